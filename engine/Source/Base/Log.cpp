@@ -1,0 +1,123 @@
+#include "Base/Log.h"
+
+#include "Platform/PrivateFile.h"
+
+#include <cstdarg>
+#include <mutex>
+
+namespace Brantle
+{
+namespace
+{
+constexpr std::size_t MessageBufferSize = 1024;
+
+std::mutex& LogMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+// Opens LOG.TXT before main() changes the current folder.
+[[maybe_unused]] const bool s_logOpenedAtStartUp = (Log::Get(), true);
+} // namespace
+
+Log::Log() : m_file(Platform::OpenPrivateFileForWrite("LOG.TXT"))
+{
+}
+
+Log::~Log()
+{
+    if (m_file)
+        std::fclose(m_file);
+    m_file = nullptr;
+}
+
+Log& Log::Get(const char*, int)
+{
+    static Log log;
+    return log;
+}
+
+void Log::Write(const char* text, std::size_t length)
+{
+    if (m_file)
+        std::fwrite(text, 1, length, m_file);
+    for (Capture* capture = m_capture; capture; capture = capture->m_previous)
+        capture->m_text.append(text, length);
+}
+
+void Log::Printf(Log& log, const char* format, ...)
+{
+    std::lock_guard<std::mutex> lock(LogMutex());
+    char buffer[MessageBufferSize];
+    va_list arguments;
+    va_start(arguments, format);
+    int length = std::vsnprintf(buffer, sizeof buffer, format, arguments);
+    va_end(arguments);
+    if (length < 0 || static_cast<std::size_t>(length) >= MessageBufferSize)
+        return;
+    log.Write(buffer, static_cast<std::size_t>(length));
+}
+
+void Log::Flush()
+{
+    std::lock_guard<std::mutex> lock(LogMutex());
+    Log& log = Get();
+    if (log.m_file)
+        std::fflush(log.m_file);
+}
+
+void Log::Close()
+{
+    std::lock_guard<std::mutex> lock(LogMutex());
+    Log& log = Get();
+    if (log.m_file)
+        std::fclose(log.m_file);
+    log.m_file = nullptr;
+}
+
+bool Log::Open(const std::string& path)
+{
+    std::FILE* file = Platform::OpenPrivateFileForWrite(path);
+    std::lock_guard<std::mutex> lock(LogMutex());
+    Log& log = Get();
+    if (log.m_file)
+        std::fclose(log.m_file);
+    log.m_file = file;
+    return file != nullptr;
+}
+
+Log::Capture::Capture()
+{
+    std::lock_guard<std::mutex> lock(LogMutex());
+    Log& log = Get();
+    m_previous = log.m_capture;
+    log.m_capture = this;
+}
+
+Log::Capture::~Capture()
+{
+    std::lock_guard<std::mutex> lock(LogMutex());
+    Log& log = Get();
+    // Captures nest; unlink this one wherever it stands.
+    for (Capture** link = &log.m_capture; *link; link = &(*link)->m_previous)
+    {
+        if (*link == this)
+        {
+            *link = m_previous;
+            break;
+        }
+    }
+}
+
+std::string Log::Capture::Text() const
+{
+    std::lock_guard<std::mutex> lock(LogMutex());
+    return m_text;
+}
+
+bool Log::Capture::Contains(const std::string& text) const
+{
+    return Text().find(text) != std::string::npos;
+}
+} // namespace Brantle

@@ -1,0 +1,57 @@
+// The engine's log: one text file, "LOG.TXT", opened in the start-up folder
+// during static initialisation. No levels, no time stamps; callers end their
+// lines with "\n" and start them with their subsystem.
+//
+// Rules:
+// - A message is formatted into at most 1,023 characters; a longer one is dropped.
+// - One lock covers formatting and writing, so the loading thread may log too.
+// - The file is flushed on Flush(), Close() and at exit, not per message.
+// - Wide text goes in as UTF-8 (ToUtf8) with %s; never pass wide strings.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+namespace Brantle
+{
+class Log
+{
+public:
+    // The log stream; the arguments name the caller and are not used.
+    static Log& Get(const char* file = nullptr, int line = 0);
+
+    static void Printf(Log& log, const char* format, ...) __attribute__((format(printf, 2, 3)));
+    static void Flush();
+    static void Close();
+
+    // Reopens the log on another file (tests and tools); false when it cannot be opened.
+    static bool Open(const std::string& path);
+
+    // While a capture lives, every message written is also appended to it (tests).
+    class Capture
+    {
+    public:
+        Capture();
+        ~Capture();
+        Capture(const Capture&) = delete;
+        Capture& operator=(const Capture&) = delete;
+        std::string Text() const;
+        bool Contains(const std::string& text) const;
+
+    private:
+        friend class Log;
+        std::string m_text;
+        Capture* m_previous;
+    };
+
+private:
+    Log();
+    ~Log();
+    void Write(const char* text, std::size_t length);
+
+    std::FILE* m_file = nullptr;
+    Capture* m_capture = nullptr;
+};
+} // namespace Brantle
+
+#define BRANTLE_LOG(...) ::Brantle::Log::Printf(::Brantle::Log::Get(__FILE__, __LINE__), __VA_ARGS__)

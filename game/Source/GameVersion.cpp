@@ -1,0 +1,4 @@
+// The game library needs one translation unit until its first classes land.
+namespace Quillbeck
+{
+}
