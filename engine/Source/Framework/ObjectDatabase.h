@@ -154,6 +154,8 @@ private:
         ObjectHandle handle;
     };
 
+    // Clears the slot's pointers; the handle stays for the next generation.
+    static void Vacate(ObjectSlot& slot, SlotState state);
     const ObjectSlot* LiveSlot(ObjectHandle handle) const;
     bool AcceptsInput(ObjectHandle handle) const;
     template <typename Call> MessageResult DispatchInput(ObjectHandle target, bool exclusive, Call call);
