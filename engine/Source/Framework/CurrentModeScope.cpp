@@ -8,14 +8,14 @@ namespace
 ObjectDatabase* s_override = nullptr;
 } // namespace
 
-CurrentModeScope::CurrentModeScope(ObjectDatabase* mode) : m_previous(s_override)
+CurrentModeScope::CurrentModeScope(ObjectDatabase* mode)
 {
     s_override = mode;
 }
 
 CurrentModeScope::~CurrentModeScope()
 {
-    s_override = m_previous;
+    s_override = nullptr;
 }
 
 ObjectDatabase* CurrentModeScope::GetOverride()

@@ -122,8 +122,8 @@ TEST(ObjectTest, CurrentScreenComesFromScopesThenTheInstalledSource)
             CurrentModeScope inner(&top);
             EXPECT_EQ(ObjectDatabase::GetCurrent(), &top);
         }
-        // Nested scopes hand the screen back to the outer one.
-        EXPECT_EQ(ObjectDatabase::GetCurrent(), &below);
+        // The end of any scope clears the override; the installed source answers again.
+        EXPECT_EQ(ObjectDatabase::GetCurrent(), &top);
     }
     EXPECT_EQ(ObjectDatabase::GetCurrent(), &top);
     ObjectDatabase::SetCurrentModeSource(nullptr);
