@@ -45,8 +45,9 @@ protected:
 
 TEST_F(NamedConstantsTest, ValuesComeFromTheConstantsSection)
 {
-    LoadConstantsFromFile(Write("; settings\r\n[Other]\r\nTestCount=99\r\n"
-                                "[constants]\r\n  launch_survey = 1 \r\nSURVEY_URL=http://example.test/a?b=c\r\n"));
+    LoadConstantsFromFile(
+        Write("; settings\r\n[Other]\r\nTestCount=99\r\n"
+              "[constants]\r\n  launch_survey = 1 \r\nSURVEY_URL=http://example.test/a?b=c\r\n"));
     EXPECT_EQ(LAUNCH_SURVEY.GetValue(), 1);
     EXPECT_EQ(SURVEY_URL.GetValue(), L"http://example.test/a?b=c");
     EXPECT_EQ(TEST_COUNT.GetValue(), 0) << "a key of another section is ignored";
