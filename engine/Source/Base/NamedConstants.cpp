@@ -2,7 +2,6 @@
 
 #include "Base/AttributeContainer.h"
 #include "Base/IniFile.h"
-#include "Platform/ExecutableFolder.h"
 
 #include <vector>
 
@@ -45,10 +44,13 @@ void LoadConstantsFromFile(const std::wstring& path)
     }
 }
 
-void LoadConstants(const wchar_t* name)
+void LoadConstants(const wchar_t* name, const std::wstring& folder)
 {
     if (Constants().empty() || !name)
         return;
-    LoadConstantsFromFile(Platform::GetExecutableFolder() + L"/" + name + L".txt");
+    std::wstring path = folder;
+    if (!path.empty() && path.back() != L'/')
+        path += L'/';
+    LoadConstantsFromFile(path + name + L".txt");
 }
 } // namespace Brantle
