@@ -14,6 +14,7 @@ for signal in TERM INT; do
     [ "$first" = "Application - Zorb - Quillbeck - Version 1.1.0" ] || fail "first log line: $first"
     grep -qx "Application: shut down" "$folder/LOG.TXT" || fail "shutdown did not run on SIG$signal"
     [ ! -e "$XDG_RUNTIME_DIR/Quillbeck1.1.0.socket" ] || fail "raise socket left behind"
+    [ -d "$XDG_DATA_HOME/Zorb/Quillbeck" ] || fail "no user-data folder"
     grep -q "Unhandled" "$folder/LOG.TXT" && fail "error logged: $(cat "$folder/LOG.TXT")"
 done
 echo "ok"

@@ -13,8 +13,8 @@ namespace Brantle
 class Window
 {
 public:
-    using NativeWindowFactory = std::unique_ptr<Platform::INativeWindow> (*)(const std::wstring& title, int width,
-                                                                             int height);
+    using NativeWindowFactory = std::unique_ptr<Platform::INativeWindow> (*)(const std::wstring& title,
+                                                                             int width, int height);
 
     // A window on SDL.
     Window();

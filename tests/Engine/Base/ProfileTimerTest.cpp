@@ -1,5 +1,5 @@
-#include "Base/Log.h"
 #include "Base/ProfileTimer.h"
+#include "Base/Log.h"
 #include "Platform/Clock.h"
 
 #include <gtest/gtest.h>

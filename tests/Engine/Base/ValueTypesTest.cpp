@@ -21,10 +21,10 @@ TEST(ValueTypesTest, RectContainmentIsHalfOpen)
         bool expected;
     };
     const Case cases[] = {
-        {RectF(0, 0, 10, 10), 0.0f, 0.0f, true},     {RectF(0, 0, 10, 10), 9.99f, 9.99f, true},
-        {RectF(0, 0, 10, 10), 10.0f, 5.0f, false},   {RectF(0, 0, 10, 10), 5.0f, 10.0f, false},
-        {RectF(0, 0, 10, 10), -0.01f, 5.0f, false},  {RectF(5, 5, 0, 10), 5.0f, 6.0f, false},
-        {RectF(-5, -5, 2, 2), -4.0f, -4.0f, true},   {RectF(0, 0, 10, 0), 0.0f, 0.0f, false},
+        {RectF(0, 0, 10, 10), 0.0f, 0.0f, true},    {RectF(0, 0, 10, 10), 9.99f, 9.99f, true},
+        {RectF(0, 0, 10, 10), 10.0f, 5.0f, false},  {RectF(0, 0, 10, 10), 5.0f, 10.0f, false},
+        {RectF(0, 0, 10, 10), -0.01f, 5.0f, false}, {RectF(5, 5, 0, 10), 5.0f, 6.0f, false},
+        {RectF(-5, -5, 2, 2), -4.0f, -4.0f, true},  {RectF(0, 0, 10, 0), 0.0f, 0.0f, false},
     };
     for (const Case& c : cases)
     {
@@ -45,7 +45,7 @@ TEST(ValueTypesTest, RectIntersection)
     const Case cases[] = {
         {RectF(0, 0, 10, 10), RectF(10, 0, 5, 5), false, RectF(10, 0, 0, 5)}, // touching edges
         {RectF(0, 0, 10, 10), RectF(5, 5, 10, 10), true, RectF(5, 5, 5, 5)},
-        {RectF(0, 0, 10, 10), RectF(2, 3, 4, 5), true, RectF(2, 3, 4, 5)},     // inside
+        {RectF(0, 0, 10, 10), RectF(2, 3, 4, 5), true, RectF(2, 3, 4, 5)},      // inside
         {RectF(0, 0, 10, 10), RectF(20, 30, 5, 5), false, RectF(20, 30, 0, 0)}, // apart: sizes clamp to 0
         {RectF(0, 0, 10, 10), RectF(0, 10, 10, 5), false, RectF(0, 10, 10, 0)},
     };
@@ -93,14 +93,10 @@ TEST(ValueTypesTest, AngleNormalisation)
         float expected; // negative: only the range is checked
     };
     const Case cases[] = {
-        {0.0f, 0.0f},
-        {-pi / 2, 3 * pi / 2},
-        {5 * pi, pi},
-        {Angle::TwoPi, Angle::TwoPi}, // 2π itself stays
-        {-Angle::TwoPi, 0.0f},
-        {1e30f, -1.0f},
-        {-1e30f, -1.0f},
-        {1e6f, -1.0f},
+        {0.0f, 0.0f},          {-pi / 2, 3 * pi / 2},
+        {5 * pi, pi},          {Angle::TwoPi, Angle::TwoPi}, // 2π itself stays
+        {-Angle::TwoPi, 0.0f}, {1e30f, -1.0f},
+        {-1e30f, -1.0f},       {1e6f, -1.0f},
         {-1e-30f, -1.0f},
     };
     for (const Case& c : cases)

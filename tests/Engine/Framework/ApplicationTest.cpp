@@ -1,7 +1,7 @@
+#include "Framework/Application.h"
 #include "Base/EngineError.h"
 #include "Base/Log.h"
 #include "Base/TextConversion.h"
-#include "Framework/Application.h"
 #include "Framework/Window.h"
 #include "Platform/HeadlessWindow.h"
 #include "Platform/IClock.h"
@@ -149,8 +149,16 @@ const TickCase TickCases[] = {
      {{0, 1, 0, 0}, {1000, 0, 1, 0}, {0, 5, 0, 0}, {0, 0, 0, 0}, {19, 0, 1, 1}, {0, 1, 0, 0}}},
     // Every update costs 30 ms, so every pass is an update pass until the
     // frame is 200 ms overdue.
-    {"FallingBehindForcesAFrame", 50.0f, 30, 1000, {{0, 1, 0, 0}, {0, 1, 0, 0}, {0, 2, 0, 0}, {0, 3, 0, 0}, {0, 0, 1, 0}}},
-    {"SlowRateStepsEveryHalfSecond", 2.0f, 0, 1000, {{0, 1, 0, 0}, {499, 0, 1, 1}, {0, 1, 0, 0}, {250, 0, 1, 250}}},
+    {"FallingBehindForcesAFrame",
+     50.0f,
+     30,
+     1000,
+     {{0, 1, 0, 0}, {0, 1, 0, 0}, {0, 2, 0, 0}, {0, 3, 0, 0}, {0, 0, 1, 0}}},
+    {"SlowRateStepsEveryHalfSecond",
+     2.0f,
+     0,
+     1000,
+     {{0, 1, 0, 0}, {499, 0, 1, 1}, {0, 1, 0, 0}, {250, 0, 1, 250}}},
     // The millisecond clock wraps after 49.7 days; the loop must go on drawing.
     {"ClockWrapKeepsDrawing",
      50.0f,
@@ -194,7 +202,8 @@ TEST_P(TickTest, RunsTheExpectedPasses)
 }
 
 INSTANTIATE_TEST_SUITE_P(Application, TickTest, testing::ValuesIn(TickCases),
-                         [](const testing::TestParamInfo<TickCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<TickCase>& info)
+                         { return std::string(info.param.name); });
 
 TEST(ApplicationTest, SlowMotionAndReset)
 {
@@ -249,6 +258,7 @@ TEST(ApplicationTest, OneInstanceAtATime)
         TestApplication application;
         EXPECT_EQ(Application::GetInstance(), &application);
         EXPECT_EQ(Application::GetWindow(), nullptr);
+        EXPECT_EQ(Application::GetFileSystem(), nullptr);
         try
         {
             TestApplication second;
@@ -289,10 +299,10 @@ TEST(ApplicationTest, HasSwitch)
         bool expected;
     };
     const Case cases[] = {
-        {L"-cheat", L"cheat", true},     {L"/cheat", L"cheat", true},     {L"cheat", L"cheat", false},
-        {L"-cheats", L"cheat", true},    {L"-Cheat", L"cheat", false},    {L"x -no3d y", L"no3d", true},
-        {L"a /no3d", L"no3d", true},     {L"no3d", L"no3d", false},       {L"", L"no3d", false},
-        {L"--no3d", L"no3d", true},      {L"- no3d", L"no3d", false},
+        {L"-cheat", L"cheat", true},  {L"/cheat", L"cheat", true},  {L"cheat", L"cheat", false},
+        {L"-cheats", L"cheat", true}, {L"-Cheat", L"cheat", false}, {L"x -no3d y", L"no3d", true},
+        {L"a /no3d", L"no3d", true},  {L"no3d", L"no3d", false},    {L"", L"no3d", false},
+        {L"--no3d", L"no3d", true},   {L"- no3d", L"no3d", false},
     };
     TestApplication application;
     for (const Case& c : cases)
@@ -310,9 +320,15 @@ TEST(ApplicationTest, FilterFolderName)
         const wchar_t* expected;
     };
     const Case cases[] = {
-        {L"Quillbeck", L"Quillbeck"},        {L"Quill:beck.", L"Quillbeck"},   {L"It's Mine 2", L"It's Mine 2"},
-        {L"../../etc", L"etc"},              {L"a/b\\c", L"abc"},               {L"..", L""},
-        {L"tab\there", L"tabhere"},          {L"Caf\u00e9 \u65e5", L"Caf\u00e9 \u65e5"}, {L"", L""},
+        {L"Quillbeck", L"Quillbeck"},
+        {L"Quill:beck.", L"Quillbeck"},
+        {L"It's Mine 2", L"It's Mine 2"},
+        {L"../../etc", L"etc"},
+        {L"a/b\\c", L"abc"},
+        {L"..", L""},
+        {L"tab\there", L"tabhere"},
+        {L"Caf\u00e9 \u65e5", L"Caf\u00e9 \u65e5"},
+        {L"", L""},
     };
     for (const Case& c : cases)
     {
@@ -349,7 +365,8 @@ TEST(ApplicationTest, FormatProductVersion)
 
 TEST(ApplicationTest, Paths)
 {
-    const std::filesystem::path data = std::filesystem::temp_directory_path() / ("app-paths-" + std::to_string(getpid()));
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("app-paths-" + std::to_string(getpid()));
     std::filesystem::remove_all(data);
     ScopedEnvironment dataHome("XDG_DATA_HOME", (data / "share").c_str());
     TestApplication application;
@@ -384,7 +401,8 @@ TEST(ApplicationTest, CheckScreen)
         testing::internal::CaptureStderr();
         EXPECT_EQ(application.CheckScreen(), c.expected) << c.width << "x" << c.height;
         const std::string err = testing::internal::GetCapturedStderr();
-        const bool told = capture.Contains("This application must be run on a screen that is at least 800x600.");
+        const bool told =
+            capture.Contains("This application must be run on a screen that is at least 800x600.");
         EXPECT_EQ(told, !c.expected);
         EXPECT_EQ(err.find("800x600") != std::string::npos, !c.expected);
     }
@@ -425,7 +443,8 @@ TEST(ApplicationTest, InactiveWindowDrawsOnlyWhenAskedTo)
     int stage = 0;
     int updatesWhenInactive = 0;
     int drawsWhenInactive = 0;
-    application.onIteration = [&]() {
+    application.onIteration = [&]()
+    {
         application.clock.now += 1;
         if (stage == 0 && window.updates == 0)
         {

@@ -1,5 +1,5 @@
-#include "Framework/EntryPoint.h"
 #include "Framework/ScreenSaver.h"
+#include "Framework/EntryPoint.h"
 
 #include <gtest/gtest.h>
 
@@ -30,8 +30,8 @@ TEST(ScreenSaverTest, Switches)
         {{L"/s"}, ScreenSaverRun, 0},
         {{L"/S"}, ScreenSaverRun, 0},
         {{L"/sx"}, ScreenSaverNone, 0},
-        {{L"/c", L"/s"}, ScreenSaverRun, 0},          // a later switch wins
-        {{L"/p", L"/s"}, ScreenSaverRun, 0},          // the window argument is still read as a switch
+        {{L"/c", L"/s"}, ScreenSaverRun, 0}, // a later switch wins
+        {{L"/p", L"/s"}, ScreenSaverRun, 0}, // the window argument is still read as a switch
         {{L"/p", L"99999999999"}, ScreenSaverPreview, INT_MAX},
         {{L"/a", L"-7"}, ScreenSaverChangePassword, -7},
     };
@@ -52,9 +52,17 @@ TEST(ScreenSaverTest, ParseDecimal)
         const wchar_t* text;
         int expected;
     };
-    const Case cases[] = {{L"567", 567},        {L"  12", 12},          {L"-3", -3},         {L"+8", 8},
-                          {L"12x", 12},         {L"x12", 0},            {L"", 0},            {L"-", 0},
-                          {L"2147483647", INT_MAX}, {L"2147483648", INT_MAX}, {L"-2147483648", INT_MIN},
+    const Case cases[] = {{L"567", 567},
+                          {L"  12", 12},
+                          {L"-3", -3},
+                          {L"+8", 8},
+                          {L"12x", 12},
+                          {L"x12", 0},
+                          {L"", 0},
+                          {L"-", 0},
+                          {L"2147483647", INT_MAX},
+                          {L"2147483648", INT_MAX},
+                          {L"-2147483648", INT_MIN},
                           {L"-99999999999", INT_MIN}};
     for (const Case& c : cases)
         EXPECT_EQ(ParseDecimal(c.text), c.expected);

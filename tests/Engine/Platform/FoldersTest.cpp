@@ -59,7 +59,8 @@ TEST(FoldersTest, UserDataRoot)
     {
         ScopedEnvironment dataHome("XDG_DATA_HOME", c.dataHome);
         ScopedEnvironment home("HOME", c.home);
-        EXPECT_EQ(GetUserDataRoot(), std::filesystem::path(c.expected)) << (c.dataHome ? c.dataHome : "(unset)");
+        EXPECT_EQ(GetUserDataRoot(), std::filesystem::path(c.expected))
+            << (c.dataHome ? c.dataHome : "(unset)");
     }
 }
 
@@ -70,7 +71,8 @@ TEST(FoldersTest, ExecutableFolder)
 
 TEST(FoldersTest, CreateFoldersMakesPrivateLevels)
 {
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / ("folders-" + std::to_string(getpid()));
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("folders-" + std::to_string(getpid()));
     std::filesystem::remove_all(root);
     EXPECT_TRUE(CreateFolders(root / "a" / "b"));
     EXPECT_TRUE(CreateFolders(root / "a" / "b")); // already there
@@ -85,7 +87,8 @@ TEST(FoldersTest, CreateFoldersMakesPrivateLevels)
 
 TEST(FoldersTest, RuntimeFolderMustBePrivate)
 {
-    const std::filesystem::path root = std::filesystem::temp_directory_path() / ("runtime-" + std::to_string(getpid()));
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("runtime-" + std::to_string(getpid()));
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root);
     std::filesystem::permissions(root, std::filesystem::perms::owner_all);
