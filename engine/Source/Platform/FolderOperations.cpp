@@ -1,4 +1,4 @@
-#include "Platform/Folders.h"
+#include "Platform/FolderOperations.h"
 
 #include <algorithm>
 #include <cerrno>
