@@ -1,0 +1,168 @@
+#include "Platform/FileStream.h"
+
+#include "Base/EngineError.h"
+#include "Framework/IFileSystem.h"
+
+#include <cerrno>
+#include <climits>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Brantle::Platform
+{
+namespace
+{
+void Store(int* out, int value)
+{
+    if (out)
+        *out = value;
+}
+} // namespace
+
+std::unique_ptr<FileStream> FileStream::Open(const std::filesystem::path& path, int access, int disposition)
+{
+    if (disposition < FileCreateAlways || disposition > FileOpenExisting)
+        return nullptr;
+    const bool canRead = (access & FileAccessRead) != 0 && access <= FileAccessReadWrite;
+    const bool canWrite = (access & FileAccessWrite) != 0 && access <= FileAccessReadWrite;
+
+    // O_NONBLOCK keeps a pipe planted under a data file's name from blocking
+    // the open; it is cleared once we know the file is a regular one.
+    // Replacing the contents waits for the lock below, so create-always needs a
+    // descriptor that can truncate even when the stream may not write.
+    const bool truncate = disposition == FileCreateAlways;
+    int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    if (canWrite || truncate)
+        flags |= canRead || !canWrite ? O_RDWR : O_WRONLY;
+    else
+        flags |= O_RDONLY;
+    if (disposition != FileOpenExisting)
+        flags |= O_CREAT;
+    if (disposition == FileCreateNew)
+        flags |= O_EXCL;
+
+    int descriptor;
+    do
+        descriptor = open(path.c_str(), flags, 0600);
+    while (descriptor < 0 && errno == EINTR);
+    if (descriptor < 0)
+        return nullptr;
+
+    struct stat info
+    {
+    };
+    bool usable =
+        fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode) && flock(descriptor, LOCK_EX | LOCK_NB) == 0;
+    if (usable && truncate)
+        usable = ftruncate(descriptor, 0) == 0;
+    if (usable)
+    {
+        int current = fcntl(descriptor, F_GETFL);
+        usable = current >= 0 && fcntl(descriptor, F_SETFL, current & ~O_NONBLOCK) == 0;
+    }
+    if (!usable)
+    {
+        close(descriptor);
+        return nullptr;
+    }
+    return std::make_unique<FileStream>(descriptor, canRead, canWrite);
+}
+
+FileStream::FileStream(int descriptor, bool canRead, bool canWrite)
+    : m_descriptor(descriptor), m_canRead(canRead), m_canWrite(canWrite)
+{
+}
+
+FileStream::~FileStream()
+{
+    if (m_descriptor >= 0)
+        close(m_descriptor);
+}
+
+std::uint32_t FileStream::GetSize()
+{
+    struct stat info
+    {
+    };
+    if (fstat(m_descriptor, &info) != 0)
+        return 0;
+    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(info.st_size) & 0xFFFFFFFFu);
+}
+
+bool FileStream::IsEOF()
+{
+    int position = Tell();
+    return position < 0 || static_cast<std::uint32_t>(position) >= GetSize();
+}
+
+bool FileStream::Read(void* buffer, int bytes, int* bytesRead)
+{
+    Store(bytesRead, 0);
+    if (!m_canRead || bytes < 0 || (bytes > 0 && !buffer))
+        return false;
+    char* target = static_cast<char*>(buffer);
+    int done = 0;
+    while (done < bytes)
+    {
+        ssize_t count = read(m_descriptor, target + done, static_cast<std::size_t>(bytes - done));
+        if (count < 0)
+        {
+            if (errno == EINTR)
+                continue;
+            Store(bytesRead, done);
+            return false;
+        }
+        if (count == 0)
+            break;
+        done += static_cast<int>(count);
+    }
+    Store(bytesRead, done);
+    return true;
+}
+
+bool FileStream::ReadOptimized(const void** data, int size, int* bytesRead)
+{
+    throw engine_error(__FILE__, __LINE__, "FileStream does not implement ReadOptimized.");
+}
+
+bool FileStream::Write(const void* buffer, int bytes, int* bytesWritten)
+{
+    Store(bytesWritten, 0);
+    if (!m_canWrite || bytes < 0 || (bytes > 0 && !buffer))
+        return false;
+    const char* source = static_cast<const char*>(buffer);
+    int done = 0;
+    // A single write may stop short (a signal, a full pipe); go on until all is
+    // written or the system reports a real error.
+    while (done < bytes)
+    {
+        ssize_t count = write(m_descriptor, source + done, static_cast<std::size_t>(bytes - done));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+        {
+            Store(bytesWritten, done);
+            return false;
+        }
+        done += static_cast<int>(count);
+    }
+    Store(bytesWritten, done);
+    return true;
+}
+
+int FileStream::Seek(int origin, int offset)
+{
+    int whence = origin == SeekCurrent ? SEEK_CUR : origin == SeekEnd ? SEEK_END : SEEK_SET;
+    off_t position = lseek(m_descriptor, offset, whence);
+    if (position < 0 || position > INT_MAX)
+        return -1;
+    return static_cast<int>(position);
+}
+
+int FileStream::Tell()
+{
+    return Seek(SeekCurrent, 0);
+}
+} // namespace Brantle::Platform

@@ -1,0 +1,51 @@
+// A file opened through the file system: a POSIX descriptor owned by the
+// stream and closed by its destructor.
+//
+// Files are opened exclusively (an advisory flock), so a second stream on a
+// file that is already open fails, as the engine's loaders expect. Only
+// regular files are opened: folders, pipes and devices are refused without
+// blocking.
+#pragma once
+
+#include "Framework/IStream.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace Brantle::Platform
+{
+class FileStream : public IStream
+{
+public:
+    // Opens path with the access and disposition codes of IFileSystem
+    // (FileAccessRead ..., FileCreateAlways ...). Null when the file cannot be
+    // opened, is not a regular file, is open elsewhere in this program, or the
+    // disposition is not one of the four codes. Never throws.
+    static std::unique_ptr<FileStream> Open(const std::filesystem::path& path, int access, int disposition);
+
+    // Takes ownership of an open descriptor.
+    FileStream(int descriptor, bool canRead, bool canWrite);
+    ~FileStream() override;
+    FileStream(const FileStream&) = delete;
+    FileStream& operator=(const FileStream&) = delete;
+
+    std::uint32_t GetSize() override;
+    bool IsEOF() override;
+    bool CanRead() const override { return m_canRead; }
+    // Fills the buffer unless the file ends or a real error occurs.
+    bool Read(void* buffer, int bytes, int* bytesRead) override;
+    bool CanReadOptimized() const override { return false; }
+    // Throws engine_error "FileStream does not implement ReadOptimized.".
+    bool ReadOptimized(const void** data, int size, int* bytesRead) override;
+    bool CanWrite() const override { return m_canWrite; }
+    bool Write(const void* buffer, int bytes, int* bytesWritten) override;
+    bool CanSeek() const override { return true; }
+    int Seek(int origin, int offset) override;
+    int Tell() override;
+
+private:
+    int m_descriptor;
+    bool m_canRead;
+    bool m_canWrite;
+};
+} // namespace Brantle::Platform
