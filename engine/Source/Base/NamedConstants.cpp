@@ -2,7 +2,8 @@
 
 #include "Base/AttributeContainer.h"
 #include "Base/IniFile.h"
-#include "Platform/ExecutableFolder.h"
+#include "Base/TextConversion.h"
+#include "Platform/Folders.h"
 
 #include <vector>
 
@@ -49,6 +50,6 @@ void LoadConstants(const wchar_t* name)
 {
     if (Constants().empty() || !name)
         return;
-    LoadConstantsFromFile(Platform::GetExecutableFolder() + L"/" + name + L".txt");
+    LoadConstantsFromFile(FromUtf8(Platform::GetExecutableFolder().string()) + L"/" + name + L".txt");
 }
 } // namespace Brantle
