@@ -2,6 +2,7 @@
 
 #include "Base/Log.h"
 #include "Base/TextConversion.h"
+#include "Framework/Application.h"
 #include "Framework/UserAccount.h"
 #include "Platform/Clock.h"
 #include "Platform/FolderOperations.h"
@@ -84,15 +85,23 @@ std::wstring CreateProfileFolder(const std::wstring& userDataFolder)
 }
 } // namespace
 
+void InitUserAccounts()
+{
+    InitUserAccounts(Application::GetInstance()->GetUserDataPath());
+}
+
 void InitUserAccounts(const std::wstring& userDataFolder)
 {
     AccountState& state = State();
     state.accounts.clear();
-    state.folder = userDataFolder;
+    // Profiles never go to a folder relative to wherever the program happens to run.
+    state.folder = userDataFolder.empty() || userDataFolder.front() != L'/' ? std::wstring() : userDataFolder;
+    if (state.folder.empty())
+        BRANTLE_LOG("UserAccounts: no user-data folder (\"%s\")\n", ToUtf8(userDataFolder).c_str());
 
-    if (!userDataFolder.empty())
+    if (!state.folder.empty())
     {
-        const std::string folder = ToUtf8(userDataFolder);
+        const std::string folder = ToUtf8(state.folder);
         for (const Platform::FolderEntry& entry : Platform::ListFolder(folder))
         {
             if (!entry.isFolder)

@@ -6,7 +6,7 @@
 // when it runs; a listener must treat a null current profile (before start-up,
 // after shutdown) as "use the defaults".
 //
-// UI thread only; nothing here throws.
+// UI thread only; nothing here throws, but InitUserAccounts() as said there.
 #pragma once
 
 #include <functional>
@@ -21,7 +21,9 @@ class UserAccount;
 // and loads their records. With none, creates "Player" and makes it current;
 // when that cannot be done, an in-memory "Player" that is never saved becomes
 // current. Otherwise, when no profile is marked current, the first becomes
-// current. Profiles are listed in name order of their folders.
+// current. Profiles are listed in name order of their folders. The folder is
+// the application's user-data folder (throws std::runtime_error when no
+// Application exists); an empty or relative one gives the in-memory "Player".
 void InitUserAccounts();
 // The same over a given user-data folder (an absolute path).
 void InitUserAccounts(const std::wstring& userDataFolder);

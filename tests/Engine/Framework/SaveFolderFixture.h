@@ -1,15 +1,14 @@
 // A fresh, empty folder per test for the saved-data tests (profiles, high
-// scores), removed afterwards, with small file helpers.
+// scores), removed afterwards; resets the save fault hook.
 #pragma once
 
+#include "Engine/Platform/TempFolder.h"
 #include "Platform/AtomicFile.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <random>
+#include <memory>
 #include <string>
 
 class SaveFolderFixture : public ::testing::Test
@@ -17,32 +16,25 @@ class SaveFolderFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
-        std::random_device random;
-        m_folder = std::filesystem::temp_directory_path() /
-                   ("quillbeck-save-" + std::to_string(random()) + "-" + std::to_string(random()));
-        std::filesystem::create_directories(m_folder);
+        m_temp = std::make_unique<TempFolder>();
+        m_folder = m_temp->Path();
     }
 
     void TearDown() override
     {
         Brantle::Platform::SetAtomicWriteFault(Brantle::Platform::AtomicWriteFault::None);
-        std::error_code ignored;
-        std::filesystem::remove_all(m_folder, ignored);
+        m_temp.reset();
     }
 
     std::wstring Folder() const { return m_folder.wstring(); }
     std::filesystem::path Path(const std::string& name) const { return m_folder / name; }
 
-    static std::string ReadBytes(const std::filesystem::path& path)
+    static std::string ReadBytes(const std::filesystem::path& path) { return TempFolder::ReadAll(path); }
+    void WriteBytes(const std::filesystem::path& path, const std::string& bytes) const
     {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    static void WriteBytes(const std::filesystem::path& path, const std::string& bytes)
-    {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out << bytes;
+        m_temp->Write(std::filesystem::relative(path, m_folder).string(), bytes);
     }
 
+    std::unique_ptr<TempFolder> m_temp;
     std::filesystem::path m_folder;
 };
