@@ -1,12 +1,17 @@
 #include "Framework/UserAccounts.h"
 
 #include "Base/Log.h"
+#include "Framework/Application.h"
+#include "Framework/HighScoreTable.h"
 #include "Framework/UserAccount.h"
+#include "Framework/Window.h"
 #include "Platform/AtomicFile.h"
 #include "SaveFolderFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
 #include <regex>
 #include <sys/stat.h>
 
@@ -265,16 +270,19 @@ TEST_F(UserAccountsTest, SettingTheCurrentProfileWritesOnlyChangedMarks)
 
 TEST_F(UserAccountsTest, WithoutAWritableFolderAnUnsavedPlayerIsCurrent)
 {
-    // A failing save of the first record, and a user-data "folder" that is a file.
+    // A failing save of the first record, a user-data "folder" that is a file,
+    // and a relative folder (which would depend on the current directory).
     WriteBytes(Path("file"), "x");
-    for (int scenario = 0; scenario < 2; ++scenario)
+    for (int scenario = 0; scenario < 3; ++scenario)
     {
         SCOPED_TRACE(scenario);
         std::wstring folder = Folder();
         if (scenario == 0)
             Platform::SetAtomicWriteFault(Platform::AtomicWriteFault::BeforeRename);
-        else
+        else if (scenario == 1)
             folder = Path("file").wstring();
+        else
+            folder = L"Zorb/Quillbeck";
         m_changes = 0;
         InitUserAccounts(folder);
         Platform::SetAtomicWriteFault(Platform::AtomicWriteFault::None);
@@ -306,4 +314,55 @@ TEST_F(UserAccountsTest, NoCurrentProfileOutsideTheirLifetime)
     ShutdownUserAccounts();
     EXPECT_EQ(GetCurrentUserAccount(), nullptr);
     EXPECT_TRUE(GetUserAccounts().empty());
+}
+
+namespace
+{
+class BareApplication : public Application
+{
+public:
+    Window* CreateWindow() override { return nullptr; }
+};
+
+// Points XDG_DATA_HOME somewhere for one scope.
+class DataHome
+{
+public:
+    explicit DataHome(const fs::path& folder)
+    {
+        if (const char* old = std::getenv("XDG_DATA_HOME"))
+            m_old = old;
+        setenv("XDG_DATA_HOME", folder.c_str(), 1);
+    }
+    ~DataHome()
+    {
+        if (m_old)
+            setenv("XDG_DATA_HOME", m_old->c_str(), 1);
+        else
+            unsetenv("XDG_DATA_HOME");
+    }
+
+private:
+    std::optional<std::string> m_old;
+};
+} // namespace
+
+TEST_F(UserAccountsTest, FirstStartInTheApplicationsDataFolder)
+{
+    DataHome home(m_folder);
+    BareApplication application;
+    InitUserAccounts();
+
+    const fs::path userData = m_folder / "Zorb" / "Quillbeck";
+    EXPECT_EQ(GetUserAccountsFolder(), userData.wstring());
+    std::vector<fs::path> profiles;
+    for (const auto& entry : fs::directory_iterator(userData))
+        profiles.push_back(entry.path());
+    ASSERT_EQ(profiles.size(), 1u);
+    EXPECT_EQ(ReadBytes(profiles[0] / "AccountInformation.uad"), AccountRecord(u"Player", true));
+    EXPECT_EQ(GetCurrentUserAccount()->GetFolder(), profiles[0].wstring());
+
+    // High-score tables lie beside the profiles.
+    HighScoreTable(L"Fashion").Submit(HighScoreEntry(5, L"Player", 1));
+    EXPECT_TRUE(fs::exists(userData / "Fashion.uhst"));
 }
