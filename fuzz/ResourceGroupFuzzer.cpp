@@ -46,8 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     Testing::MemoryFileSystem files;
     // A fixed group loads first, so that aliases and conflicts have something to meet.
-    files.AddFile(L"Base.xml", "<r><int name=\"Shared\" value=\"1\"/><floatarray name=\"List\"><f value=\"2\"/>"
-                               "</floatarray></r>");
+    files.AddFile(L"Base.xml",
+                  "<r><int name=\"Shared\" value=\"1\"/><floatarray name=\"List\"><f value=\"2\"/>"
+                  "</floatarray></r>");
     files.AddFile(L"Fuzz.xml", std::string(reinterpret_cast<const char*>(data), size));
 
     ResourceManager* manager = ResourceManager::Instance();
