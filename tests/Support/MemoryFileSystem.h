@@ -32,7 +32,8 @@ public:
     bool CanRead() const override { return true; }
     bool Read(void* buffer, int bytes, int* bytesRead) override
     {
-        std::size_t count = std::min(static_cast<std::size_t>(std::max(bytes, 0)), m_data.size() - m_position);
+        std::size_t count =
+            std::min(static_cast<std::size_t>(std::max(bytes, 0)), m_data.size() - m_position);
         if (m_position >= m_options.stallAt)
             count = 0;
         else if (m_options.stallAt != std::string::npos)
@@ -47,7 +48,8 @@ public:
     bool CanReadOptimized() const override { return m_options.optimized; }
     bool ReadOptimized(const void** data, int size, int* bytesRead) override
     {
-        const std::size_t count = std::min(static_cast<std::size_t>(std::max(size, 0)), m_data.size() - m_position);
+        const std::size_t count =
+            std::min(static_cast<std::size_t>(std::max(size, 0)), m_data.size() - m_position);
         *data = m_data.data() + m_position;
         m_position += count;
         *bytesRead = static_cast<int>(count);

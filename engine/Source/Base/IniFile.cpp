@@ -83,7 +83,8 @@ void IniFile::Parse(const std::wstring& text)
         if (!inSection || equals == std::wstring::npos)
             continue;
         std::wstring value = Trim(line.substr(equals + 1));
-        if (value.size() >= 2 && (value.front() == L'"' || value.front() == L'\'') && value.back() == value.front())
+        if (value.size() >= 2 && (value.front() == L'"' || value.front() == L'\'') &&
+            value.back() == value.front())
             value = value.substr(1, value.size() - 2);
         m_entries.push_back(Entry{section, Trim(line.substr(0, equals)), value});
     }
@@ -95,7 +96,8 @@ std::wstring IniFile::GetString(const std::wstring& section, const std::wstring&
     for (const Entry& entry : m_entries)
     {
         if (EqualIgnoringCase(entry.section, section) && EqualIgnoringCase(entry.key, key))
-            return maxLength && entry.value.size() > maxLength ? entry.value.substr(0, maxLength) : entry.value;
+            return maxLength && entry.value.size() > maxLength ? entry.value.substr(0, maxLength)
+                                                               : entry.value;
     }
     return maxLength && defaultValue.size() > maxLength ? defaultValue.substr(0, maxLength) : defaultValue;
 }

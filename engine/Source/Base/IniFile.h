@@ -20,8 +20,8 @@ public:
 
     // The value, or defaultValue when the section or key is missing; at most
     // maxLength characters of it (0: no limit).
-    std::wstring GetString(const std::wstring& section, const std::wstring& key, const std::wstring& defaultValue,
-                           std::size_t maxLength = 0) const;
+    std::wstring GetString(const std::wstring& section, const std::wstring& key,
+                           const std::wstring& defaultValue, std::size_t maxLength = 0) const;
 
 private:
     struct Entry

@@ -2,8 +2,6 @@
 
 #include "Base/AttributeContainer.h"
 #include "Base/IniFile.h"
-#include "Base/TextConversion.h"
-#include "Platform/Folders.h"
 
 #include <vector>
 
@@ -46,10 +44,13 @@ void LoadConstantsFromFile(const std::wstring& path)
     }
 }
 
-void LoadConstants(const wchar_t* name)
+void LoadConstants(const wchar_t* name, const std::wstring& folder)
 {
     if (Constants().empty() || !name)
         return;
-    LoadConstantsFromFile(FromUtf8(Platform::GetExecutableFolder().string()) + L"/" + name + L".txt");
+    std::wstring path = folder;
+    if (!path.empty() && path.back() != L'/')
+        path += L'/';
+    LoadConstantsFromFile(path + name + L".txt");
 }
 } // namespace Brantle

@@ -3,7 +3,7 @@
 // the executable, section "Constants", key = the constant's name (any case).
 //
 //   static IntConstantDescriptor LAUNCH_SURVEY(L"LAUNCH_SURVEY");
-//   LoadConstants(L"constants");   // once, at start-up
+//   LoadConstants(L"constants", executableFolder);   // once, at start-up
 //   if (LAUNCH_SURVEY.GetValue()) ...
 //
 // Nothing is reported: a missing file, section, key or empty value leaves the
@@ -57,8 +57,9 @@ private:
     std::wstring m_value;
 };
 
-// Reads "<name>.txt" in the executable's folder into every registered constant.
-void LoadConstants(const wchar_t* name);
+// Reads "<name>.txt" in folder (the executable's folder, as the application
+// knows it) into every registered constant.
+void LoadConstants(const wchar_t* name, const std::wstring& folder);
 // The same from a file given by its full path.
 void LoadConstantsFromFile(const std::wstring& path);
 } // namespace Brantle

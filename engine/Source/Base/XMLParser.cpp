@@ -43,9 +43,7 @@ struct XMLParserHandlers
     }
 };
 
-XMLParser::XMLParser() : m_current(m_queue.end())
-{
-}
+XMLParser::XMLParser() : m_current(m_queue.end()) {}
 
 XMLParser::~XMLParser()
 {

@@ -16,8 +16,8 @@ public:
     // Takes ownership of value. The attributes are copied when they are an
     // AttributeContainer (every container the engine makes is); otherwise the
     // descriptor has none.
-    ResourceDescriptor(const std::wstring& file, const InternedName& name, const IAttributeContainer& attributes,
-                       T* value)
+    ResourceDescriptor(const std::wstring& file, const InternedName& name,
+                       const IAttributeContainer& attributes, T* value)
         : m_file(file), m_name(name), m_value(value)
     {
         if (const auto* container = dynamic_cast<const AttributeContainer*>(&attributes))

@@ -146,7 +146,8 @@ ResourceDescriptor<float>* GetFloatResource(const InternedName& name)
     if (ResourceDescriptor<float>* descriptor = FindDescriptor<float>(name))
         return descriptor;
     BRANTLE_LOG("ResourceManager: float resource \"%s\" is not loaded, using 0\n", name.c_str());
-    static ResourceDescriptor<float> missing(std::wstring(), InternedName(), AttributeContainer(), new float(0.0f));
+    static ResourceDescriptor<float> missing(std::wstring(), InternedName(), AttributeContainer(),
+                                             new float(0.0f));
     return &missing;
 }
 } // namespace Brantle

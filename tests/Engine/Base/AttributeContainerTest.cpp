@@ -33,11 +33,11 @@ TEST(AttributeContainerTest, BoolTakesOnlyTheWords)
     const struct
     {
         const wchar_t* text;
-        bool expected; // with default true ...
+        bool expected;          // with default true ...
         bool expectedWithFalse; // ... and with default false
     } cases[] = {
-        {L"true", true, true},   {L" true", true, true},   {L"false", false, false}, {L"\tfalse ", false, false},
-        {L"1", true, false},     {L"True", true, false},   {L"yes", true, false},    {L"", true, false},
+        {L"true", true, true}, {L" true", true, true}, {L"false", false, false}, {L"\tfalse ", false, false},
+        {L"1", true, false},   {L"True", true, false}, {L"yes", true, false},    {L"", true, false},
     };
     for (const auto& test : cases)
     {
@@ -54,9 +54,16 @@ TEST(AttributeContainerTest, NumbersTakeTheLongestValidPrefix)
         int integer;
         float real;
     } cases[] = {
-        {L"-12", -12, -12.0f},     {L"12abc", 12, 12.0f}, {L"3.7", 3, 3.7f},         {L"0x10", 0, 16.0f},
-        {L"abc", 0, 0.0f},         {L"", 0, 0.0f},        {L"  +5", 5, 5.0f},         {L"1e3", 1, 1000.0f},
-        {L"99999999999", INT_MAX, 99999999999.0f},        {L"-99999999999", INT_MIN, -99999999999.0f},
+        {L"-12", -12, -12.0f},
+        {L"12abc", 12, 12.0f},
+        {L"3.7", 3, 3.7f},
+        {L"0x10", 0, 16.0f},
+        {L"abc", 0, 0.0f},
+        {L"", 0, 0.0f},
+        {L"  +5", 5, 5.0f},
+        {L"1e3", 1, 1000.0f},
+        {L"99999999999", INT_MAX, 99999999999.0f},
+        {L"-99999999999", INT_MIN, -99999999999.0f},
     };
     for (const auto& test : cases)
     {

@@ -1,7 +1,6 @@
 #include "Base/NamedConstants.h"
 
 #include "Base/TextConversion.h"
-#include "Platform/ExecutableFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -45,8 +44,9 @@ protected:
 
 TEST_F(NamedConstantsTest, ValuesComeFromTheConstantsSection)
 {
-    LoadConstantsFromFile(Write("; settings\r\n[Other]\r\nTestCount=99\r\n"
-                                "[constants]\r\n  launch_survey = 1 \r\nSURVEY_URL=http://example.test/a?b=c\r\n"));
+    LoadConstantsFromFile(
+        Write("; settings\r\n[Other]\r\nTestCount=99\r\n"
+              "[constants]\r\n  launch_survey = 1 \r\nSURVEY_URL=http://example.test/a?b=c\r\n"));
     EXPECT_EQ(LAUNCH_SURVEY.GetValue(), 1);
     EXPECT_EQ(SURVEY_URL.GetValue(), L"http://example.test/a?b=c");
     EXPECT_EQ(TEST_COUNT.GetValue(), 0) << "a key of another section is ignored";
@@ -70,17 +70,14 @@ TEST_F(NamedConstantsTest, LongValuesAreCutTo1023Characters)
 TEST_F(NamedConstantsTest, NoFileLeavesTheDefaults)
 {
     LoadConstantsFromFile((m_folder / "absent.txt").wstring());
-    LoadConstants(L"no-such-constants-file");
+    LoadConstants(L"no-such-constants-file", m_folder.wstring());
     EXPECT_EQ(LAUNCH_SURVEY.GetValue(), 0);
     EXPECT_EQ(SURVEY_URL.GetValue(), L"");
 }
 
-TEST_F(NamedConstantsTest, LoadConstantsReadsTheFileBesideTheExecutable)
+TEST_F(NamedConstantsTest, LoadConstantsReadsNameDotTxtInTheFolder)
 {
-    const std::filesystem::path path =
-        std::filesystem::path(ToUtf8(Platform::GetExecutableFolder())) / "constants-beside-test.txt";
-    std::ofstream(path) << "[Constants]\nTestCount=-4\n";
-    LoadConstants(L"constants-beside-test");
-    std::filesystem::remove(path);
+    std::ofstream(m_folder / "tuning.txt") << "[Constants]\nTestCount=-4\n";
+    LoadConstants(L"tuning", m_folder.wstring());
     EXPECT_EQ(TEST_COUNT.GetValue(), -4);
 }

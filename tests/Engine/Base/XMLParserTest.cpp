@@ -62,8 +62,8 @@ TEST(XMLParserTest, SelfClosingElementGivesStartAndEndWithAttributes)
 
 TEST(XMLParserTest, IndentationArrivesAsTextEvents)
 {
-    const std::vector<Event> expected = {
-        {Start, L"root"}, {Text, L"\n"}, {Text, L"  "}, {Start, L"b"}, {End, L"b"}, {Text, L"\n"}, {End, L"root"}};
+    const std::vector<Event> expected = {{Start, L"root"}, {Text, L"\n"}, {Text, L"  "}, {Start, L"b"},
+                                         {End, L"b"},      {Text, L"\n"}, {End, L"root"}};
     EXPECT_EQ(Parse("<root>\n  <b/>\n</root>"), expected);
 }
 

@@ -49,7 +49,8 @@ protected:
             {
                 const std::string name = ToUtf8(group) + std::to_string(i);
                 body += "  <int name=\"" + name + "\" value=\"" + std::to_string(i) + "\"/>\n";
-                body += "  <floatarray name=\"" + name + "List\"><f value=\"1\"/><f value=\"2\"/></floatarray>\n";
+                body +=
+                    "  <floatarray name=\"" + name + "List\"><f value=\"1\"/><f value=\"2\"/></floatarray>\n";
             }
             m_files.AddFile(std::wstring(group) + L".xml", body + "</resources>\n");
         }
@@ -97,8 +98,8 @@ TEST_F(ResourceLoadThreadTest, LoadsWhileTheUiThreadRunsAndEndsAtOne)
 
 TEST_F(ResourceLoadThreadTest, FactoryErrorsAreCaughtWithTheirText)
 {
-    ResourceManager::Instance()->RegisterFactory(L"int", new ThrowingFactory<std::logic_error>(
-                                                             std::logic_error("int factory refused")));
+    ResourceManager::Instance()->RegisterFactory(
+        L"int", new ThrowingFactory<std::logic_error>(std::logic_error("int factory refused")));
     ResourceLoadThread loader;
     loader.Start({{L"First", false}, {L"Game", true}});
     PollUntilFinished(loader);

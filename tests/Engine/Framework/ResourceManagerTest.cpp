@@ -2,9 +2,11 @@
 
 #include "Base/Log.h"
 #include "Base/XMLParser.h"
+#include "Engine/Platform/TempFolder.h"
 #include "Framework/IResourceLoadProgress.h"
 #include "Framework/ResourcePtr.h"
 #include "Framework/ValueResourceFactories.h"
+#include "Platform/FileSystem.h"
 #include "Support/MemoryFileSystem.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +55,10 @@ class RecordingProgress : public IResourceLoadProgress
 public:
     explicit RecordingProgress(int cancelAfter = -1) : m_cancelAfter(cancelAfter) {}
     void SetProgress(float fraction) override { reports.push_back(fraction); }
-    bool IsCancelled() override { return m_cancelAfter >= 0 && static_cast<int>(reports.size()) > m_cancelAfter; }
+    bool IsCancelled() override
+    {
+        return m_cancelAfter >= 0 && static_cast<int>(reports.size()) > m_cancelAfter;
+    }
     std::vector<float> reports;
 
 private:
@@ -202,7 +207,8 @@ TEST_F(ResourceManagerTest, MissingGroupLoadsNothingAndSaysSo)
 
 TEST_F(ResourceManagerTest, ErrorsLeaveEarlierResourcesAndCloseTheFile)
 {
-    m_files.AddFile(L"Broken.xml", "<r><int name=\"Kept\" value=\"5\"/>\n<int name=\"Lost\" value=\"6\">\n</r>");
+    m_files.AddFile(L"Broken.xml",
+                    "<r><int name=\"Kept\" value=\"5\"/>\n<int name=\"Lost\" value=\"6\">\n</r>");
     EXPECT_THROW(m_manager->Load(L"Broken", nullptr), xml_error);
     EXPECT_EQ(m_files.GetOpenStreams(), 0);
 
@@ -261,4 +267,25 @@ TEST_F(ResourceManagerTest, MissingFloatReadsAsZeroWithALogLine)
         EXPECT_EQ(*descriptor->Get(), 0.0f);
         EXPECT_TRUE(log.Contains(name)) << log.Text();
     }
+}
+
+TEST(ResourceManagerFileTest, GroupFilesAreFoundBelowTheExecutableFolderByBareName)
+{
+    TempFolder folder;
+    folder.Write("data/menus/mainmenu.XML", "<resources>\n<int name=\"Depth\" value=\"2\"/>\n</resources>\n");
+    Platform::FileSystem files(Platform::FileSystemRoots{folder.Path().wstring(), L"", L""});
+    files.Init();
+    ResourceManager* manager = ResourceManager::Instance();
+    manager->SetFileSystem(&files);
+    RegisterValueResourceFactories(*manager);
+
+    manager->Load(L"MainMenu", nullptr);
+    ASSERT_TRUE(ResourcePtr<int>("Depth"));
+    EXPECT_EQ(*ResourcePtr<int>("Depth"), 2);
+    EXPECT_EQ(manager->Find("Depth")->GetFile(), L"MainMenu");
+    manager->Unload(L"MainMenu");
+    EXPECT_EQ(manager->Find("Depth"), nullptr);
+
+    ResourceManager::Destroy();
+    files.Shutdown();
 }
