@@ -35,9 +35,9 @@ void GameTextManager::Load(const std::wstring& name)
         std::wstring text = Brantle::FromUtf8(error.what());
         if (text.size() > MaxMessageLength)
             text.resize(MaxMessageLength);
-        Brantle::Platform::ShowMessageBox(
-            "GameTextManager: there was an error loading \"" + Brantle::ToUtf8(name) + "\"", Brantle::ToUtf8(text),
-            Brantle::Platform::MessageBoxIcon::Error);
+        Brantle::Platform::ShowMessageBox("GameTextManager: there was an error loading \"" +
+                                              Brantle::ToUtf8(name) + "\"",
+                                          Brantle::ToUtf8(text), Brantle::Platform::MessageBoxIcon::Error);
         // A failed load leaves no partial table.
         m_texts.clear();
     }

@@ -41,8 +41,8 @@ bool Parse(std::string_view text, float& value)
     if (text.empty())
         return false;
     float result = 0.0f;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), result,
-                                        std::chars_format::general);
+    auto [end, error] =
+        std::from_chars(text.data(), text.data() + text.size(), result, std::chars_format::general);
     // A NaN would slip through every range check, so only finite values count.
     if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(result))
         return false;

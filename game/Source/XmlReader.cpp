@@ -31,8 +31,8 @@ std::atomic<Brantle::IFileSystem*> s_fileSystem{nullptr};
 // libxml2 would print its messages to stderr; they reach the exception anyway.
 constexpr int ParserOptionsOn =
     XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_BIG_LINES | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
-constexpr int ParserOptionsOff = XML_PARSE_NOENT | XML_PARSE_DTDLOAD | XML_PARSE_DTDATTR | XML_PARSE_DTDVALID |
-                                 XML_PARSE_XINCLUDE | XML_PARSE_HUGE | XML_PARSE_RECOVER;
+constexpr int ParserOptionsOff = XML_PARSE_NOENT | XML_PARSE_DTDLOAD | XML_PARSE_DTDATTR |
+                                 XML_PARSE_DTDVALID | XML_PARSE_XINCLUDE | XML_PARSE_HUGE | XML_PARSE_RECOVER;
 
 constexpr std::size_t MaxFileNameBytes = 1024;
 
@@ -206,8 +206,8 @@ std::vector<xmlpp::Node*> XmlReader::FindNodesAtLeast(const xmlpp::Node* node, c
 {
     std::vector<xmlpp::Node*> nodes = FindNodes(node, xpath);
     if (nodes.size() < min)
-        Fail(node, "node must have at least " + std::to_string(min) + " " + Quoted(xpath) + " children (it has " +
-                       std::to_string(nodes.size()) + ")");
+        Fail(node, "node must have at least " + std::to_string(min) + " " + Quoted(xpath) +
+                       " children (it has " + std::to_string(nodes.size()) + ")");
     return nodes;
 }
 
@@ -322,8 +322,8 @@ T XmlReader::GetAttributeMin(const xmlpp::Node* node, const std::string& name, T
 }
 
 template <class T>
-T XmlReader::GetAttributeInRange(const xmlpp::Node* node, const std::string& name, T min, T max, bool optional,
-                                 bool* found) const
+T XmlReader::GetAttributeInRange(const xmlpp::Node* node, const std::string& name, T min, T max,
+                                 bool optional, bool* found) const
 {
     bool present = false;
     const T value = GetAttribute<T>(node, name, optional, &present);
@@ -333,8 +333,8 @@ T XmlReader::GetAttributeInRange(const xmlpp::Node* node, const std::string& nam
     {
         if (min == max)
             Fail(node, "attribute " + Quoted(name) + " has a required value of " + XmlLexical::Describe(min));
-        Fail(node, "attribute " + Quoted(name) + " must be in the range [" + XmlLexical::Describe(min) + ", " +
-                       XmlLexical::Describe(max) + "]");
+        Fail(node, "attribute " + Quoted(name) + " must be in the range [" + XmlLexical::Describe(min) +
+                       ", " + XmlLexical::Describe(max) + "]");
     }
     return value;
 }

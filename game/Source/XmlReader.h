@@ -15,6 +15,8 @@
 // UI thread (and one reader per thread); readers do not share state.
 #pragma once
 
+#include "Framework/FileSpec.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -30,7 +32,6 @@ class Node;
 
 namespace Brantle
 {
-class FileSpec;
 class IFileSystem;
 class IStream;
 } // namespace Brantle
@@ -136,11 +137,9 @@ private:
     std::wstring m_fileName;
 };
 
-template <>
-bool XmlReader::GetAttribute<bool>(const xmlpp::Node*, const std::string&, bool, bool*) const;
+template <> bool XmlReader::GetAttribute<bool>(const xmlpp::Node*, const std::string&, bool, bool*) const;
 template <> int XmlReader::GetAttribute<int>(const xmlpp::Node*, const std::string&, bool, bool*) const;
-template <>
-float XmlReader::GetAttribute<float>(const xmlpp::Node*, const std::string&, bool, bool*) const;
+template <> float XmlReader::GetAttribute<float>(const xmlpp::Node*, const std::string&, bool, bool*) const;
 
 // GetAttributeMin and GetAttributeInRange are instantiated for int and float in XmlReader.cpp.
 } // namespace Quillbeck

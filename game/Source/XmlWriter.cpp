@@ -84,7 +84,8 @@ void XmlWriter::Check(int result, const std::string& message) const
 
 void XmlWriter::StartDocument()
 {
-    Check(xmlTextWriterStartDocument(m_writer, "1.0", "UTF-8", nullptr), "Error at xmlTextWriterStartDocument: ");
+    Check(xmlTextWriterStartDocument(m_writer, "1.0", "UTF-8", nullptr),
+          "Error at xmlTextWriterStartDocument: ");
 }
 
 void XmlWriter::EndDocument()
@@ -96,7 +97,8 @@ void XmlWriter::StartElement(const std::string& name)
 {
     if (!IsXmlText(name))
         Fail("Error creating xmlChar data: not UTF-8 text");
-    Check(xmlTextWriterStartElement(m_writer, Chars(name)), "Error at xmlTextWriterStartElement (" + name + "): ");
+    Check(xmlTextWriterStartElement(m_writer, Chars(name)),
+          "Error at xmlTextWriterStartElement (" + name + "): ");
 }
 
 void XmlWriter::EndElement()
@@ -139,7 +141,8 @@ void XmlWriter::WriteComment(const std::string& text)
 {
     if (!IsXmlText(text))
         Fail("Error creating xmlChar data: not UTF-8 text");
-    Check(xmlTextWriterWriteComment(m_writer, Chars(text)), "Error at xmlTextWriterWriteComment (" + text + "): ");
+    Check(xmlTextWriterWriteComment(m_writer, Chars(text)),
+          "Error at xmlTextWriterWriteComment (" + text + "): ");
 }
 
 void XmlWriter::WriteString(const std::string& text)

@@ -34,7 +34,10 @@ public:
     void StartElement(const std::string& name);
     void EndElement();
     void WriteAttribute(const std::string& name, const std::string& value);
-    void WriteAttribute(const std::string& name, const char* value) { WriteAttribute(name, std::string(value)); }
+    void WriteAttribute(const std::string& name, const char* value)
+    {
+        WriteAttribute(name, std::string(value));
+    }
     // bool, int and float in their XML text form (see XmlLexical.h).
     template <class T> void WriteAttribute(const std::string& name, T value);
     // An element holding only text.

@@ -58,14 +58,16 @@ TEST(FileExceptionsTest, MessagesJoinCodeFileLineAndDetail)
     EXPECT_STREQ(FileOpenException(0, "text", "").what(), "(0) Error opening file \"text\"");
     EXPECT_STREQ(FileReadException(0, "GameSettings", 12, "bad").what(),
                  "(0) Error reading file \"GameSettings\" (line 12): bad");
-    EXPECT_STREQ(FileReadException(0, "GameSettings", "bad").what(), "(0) Error reading file \"GameSettings\": bad");
+    EXPECT_STREQ(FileReadException(0, "GameSettings", "bad").what(),
+                 "(0) Error reading file \"GameSettings\": bad");
     EXPECT_STREQ(FileReadException(0, "x", "").what(), "(0) Error reading file \"x\"");
     EXPECT_STREQ(FileWriteException(0, "detail", "a/b.uad").what(),
                  "(0) Error writing to file \"a/b.uad\": detail");
     EXPECT_STREQ(FileWriteException(0, "detail", "").what(), "(0) Error writing to file: detail");
     // The runtime_error's own text is the class name.
-    EXPECT_STREQ(static_cast<const std::runtime_error&>(FileReadException(0, "x", "y")).std::runtime_error::what(),
-                 "FileReadException");
+    EXPECT_STREQ(
+        static_cast<const std::runtime_error&>(FileReadException(0, "x", "y")).std::runtime_error::what(),
+        "FileReadException");
 }
 
 // Each query's error, with the file and the line of the node it was given.
@@ -149,18 +151,21 @@ TEST(XmlReaderTest, AttributeCastsAreStrict)
         const char* attribute;
         bool asBool, asInt, asFloat; // converts?
     } cases[] = {
-        {"word", false, false, false},     {"blank", false, false, false},  {"suffix", false, false, false},
-        {"fraction", false, false, true},  {"huge", false, false, true},    {"nan", false, false, false},
-        {"inf", false, false, false},      {"flag", true, true, true},      {"plus", false, true, true},
+        {"word", false, false, false},    {"blank", false, false, false}, {"suffix", false, false, false},
+        {"fraction", false, false, true}, {"huge", false, false, true},   {"nan", false, false, false},
+        {"inf", false, false, false},     {"flag", true, true, true},     {"plus", false, true, true},
         {"exponent", false, false, true},
     };
     for (const auto& c : cases)
     {
-        EXPECT_EQ(ReadError([&] { reader->GetRequiredAttribute<bool>(settings, c.attribute); }).empty(), c.asBool)
+        EXPECT_EQ(ReadError([&] { reader->GetRequiredAttribute<bool>(settings, c.attribute); }).empty(),
+                  c.asBool)
             << c.attribute;
-        EXPECT_EQ(ReadError([&] { reader->GetRequiredAttribute<int>(settings, c.attribute); }).empty(), c.asInt)
+        EXPECT_EQ(ReadError([&] { reader->GetRequiredAttribute<int>(settings, c.attribute); }).empty(),
+                  c.asInt)
             << c.attribute;
-        EXPECT_EQ(ReadError([&] { reader->GetRequiredAttribute<float>(settings, c.attribute); }).empty(), c.asFloat)
+        EXPECT_EQ(ReadError([&] { reader->GetRequiredAttribute<float>(settings, c.attribute); }).empty(),
+                  c.asFloat)
             << c.attribute;
     }
 
@@ -220,12 +225,12 @@ TEST(XmlReaderTest, ToWideStringStopsAtMalformedInput)
         {"plain", L"plain"},
         {"a\xC3\xA9z", L"a\u00E9z"},
         {"\xF0\x9F\x9B\x92!", L"\U0001F6D2!"},
-        {"ab\xC3", L"ab"},                     // cut sequence
-        {"ab\x80z", L"ab"},                    // stray continuation byte
-        {"ab\xC0\xAFz", L"ab"},                // overlong
-        {"a\xE2\x28\xA1z", L"a"},              // bad continuation
-        {"a\xED\xA0\x80z", L"a\uFFFDz"},       // encoded surrogate
-        {"a\xF5\x80\x80\x80z", L"a\uFFFDz"},   // above U+10FFFF
+        {"ab\xC3", L"ab"},                   // cut sequence
+        {"ab\x80z", L"ab"},                  // stray continuation byte
+        {"ab\xC0\xAFz", L"ab"},              // overlong
+        {"a\xE2\x28\xA1z", L"a"},            // bad continuation
+        {"a\xED\xA0\x80z", L"a\uFFFDz"},     // encoded surrogate
+        {"a\xF5\x80\x80\x80z", L"a\uFFFDz"}, // above U+10FFFF
         {"", L""},
     };
     for (const auto& c : cases)
@@ -235,7 +240,8 @@ TEST(XmlReaderTest, ToWideStringStopsAtMalformedInput)
 TEST(XmlReaderTest, ParseErrorsHaveNoLine)
 {
     const std::string malformed = ReadError([] { ReadText("<Root><open></Root>"); });
-    EXPECT_EQ(malformed.rfind("(0) Error reading file \"GameSettings\": libxml++ error (", 0), 0u) << malformed;
+    EXPECT_EQ(malformed.rfind("(0) Error reading file \"GameSettings\": libxml++ error (", 0), 0u)
+        << malformed;
     EXPECT_EQ(malformed.back(), ')');
 
     const std::string empty = ReadError([] { ReadText(""); });
@@ -315,7 +321,8 @@ TEST_F(XmlReaderFileTest, OpenErrors)
         }
         return "";
     };
-    EXPECT_EQ(openError([] { XmlReader reader{Brantle::FileSpec()}; }), "(0) : XmlReader requires a filename");
+    EXPECT_EQ(openError([] { XmlReader reader{Brantle::FileSpec()}; }),
+              "(0) : XmlReader requires a filename");
     EXPECT_EQ(openError([] { XmlReader reader(Brantle::FileSpec(1, L"Missing", L".xml")); }),
               "(0) Error opening file \"Missing\": file doesn't exist");
     EXPECT_EQ(openError([] { XmlReader reader(L"Missing", L".xml", 1); }),
