@@ -35,7 +35,8 @@ int PlotLine(int x1, int y1, int x2, int y2, const DrawParams& params, IPixelSet
     Rect<int> visible = params.clipRect;
     if (const Rect<int>* bounds = pixels->GetBounds())
         visible = bounds->Intersection(params.clipRect);
-    auto plot = [&](int x, int y) {
+    auto plot = [&](int x, int y)
+    {
         if (visible.Contains(x, y))
             SetBlendedPixel(static_cast<float>(x), static_cast<float>(y), params, pixels);
     };
@@ -193,8 +194,8 @@ namespace
 {
 Rect<int> AlignDestination(const Rect<int>& dest, const DrawParams& params)
 {
-    return Rect<int>(dest.x - AlignOffset(params.halign, dest.width), dest.y - AlignOffset(params.valign, dest.height),
-                     dest.width, dest.height);
+    return Rect<int>(dest.x - AlignOffset(params.halign, dest.width),
+                     dest.y - AlignOffset(params.valign, dest.height), dest.width, dest.height);
 }
 } // namespace
 
@@ -238,16 +239,18 @@ int DrawRotatedImage(Image* image, float x, float y, Angle angle, const DrawPara
     if (params.halign != AlignCentre || params.valign != AlignCentre)
     {
         const bool useSource = (params.flags & DrawParams::UseSourceRect) != 0;
-        const float halfWidth = static_cast<float>(useSource ? params.sourceRect.width : image->GetWidth()) * 0.5f;
+        const float halfWidth =
+            static_cast<float>(useSource ? params.sourceRect.width : image->GetWidth()) * 0.5f;
         const float halfHeight =
             static_cast<float>(useSource ? params.sourceRect.height : image->GetHeight()) * 0.5f;
-        auto offset = [](int align, float half) {
+        auto offset = [](int align, float half)
+        {
             if (align == AlignCentre)
                 return 0.0f;
             return align == AlignFar ? -half : half;
         };
-        const Vector2<float> turned =
-            RotateVector(Vector2<float>(offset(params.halign, halfWidth), offset(params.valign, halfHeight)), angle);
+        const Vector2<float> turned = RotateVector(
+            Vector2<float>(offset(params.halign, halfWidth), offset(params.valign, halfHeight)), angle);
         x += turned.x;
         y += turned.y;
     }
@@ -263,8 +266,8 @@ int DrawImageStrip(Image* image, int count, const Vector2<float>* points, const 
     return quads ? quads->DrawImageStrip(image, count, points, params) : -2;
 }
 
-int DrawSprites(Image* image, int count, const SpriteInstance* first, int strideBytes, const DrawParams& params,
-                ICanvas* canvas)
+int DrawSprites(Image* image, int count, const SpriteInstance* first, int strideBytes,
+                const DrawParams& params, ICanvas* canvas)
 {
     if (!canvas || !image)
         return 1;
@@ -276,7 +279,8 @@ int DrawSprites(Image* image, int count, const SpriteInstance* first, int stride
 
     int result = 1;
     DrawParams spriteParams = params;
-    const Vector2<float> imageSize(static_cast<float>(image->GetWidth()), static_cast<float>(image->GetHeight()));
+    const Vector2<float> imageSize(static_cast<float>(image->GetWidth()),
+                                   static_cast<float>(image->GetHeight()));
     const SpriteInstance* sprite = first;
     for (int i = 0; i < count; ++i, sprite = AdvanceByStride(sprite, strideBytes))
     {

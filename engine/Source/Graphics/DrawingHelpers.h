@@ -71,8 +71,8 @@ int DrawImageStrip(Image* image, int count, const Vector2<float>* points, const 
 // count copies of image, each centred on its instance's position, scaled and
 // tinted by it; instances are strideBytes apart. Without ISpriteDrawingCanvas
 // one DrawStretchedImage per sprite (the last sprite's result; 1 for none).
-int DrawSprites(Image* image, int count, const SpriteInstance* first, int strideBytes, const DrawParams& params,
-                ICanvas* canvas);
+int DrawSprites(Image* image, int count, const SpriteInstance* first, int strideBytes,
+                const DrawParams& params, ICanvas* canvas);
 
 // Deletes a canvas the engine made: an image canvas, a sub canvas or a screen
 // canvas (one that implements IScreen). Returns 0 after a deletion, -1 for

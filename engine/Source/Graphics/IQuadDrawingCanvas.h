@@ -22,13 +22,15 @@ public:
     virtual int DrawImage(PalettizedImage* image, float x, float y, const DrawParams& params) = 0;
     virtual int DrawImage(Image* image, float x, float y, const DrawParams& params) = 0;
     // The image (or its source rectangle) scaled into dest.
-    virtual int DrawStretchedImage(PalettizedImage* image, const Rect<int>& dest, const DrawParams& params) = 0;
+    virtual int DrawStretchedImage(PalettizedImage* image, const Rect<int>& dest,
+                                   const DrawParams& params) = 0;
     virtual int DrawStretchedImage(Image* image, const Rect<int>& dest, const DrawParams& params) = 0;
     // The image's centre at (x, y), turned clockwise on the screen by angle.
     virtual int DrawRotatedImage(Image* image, float x, float y, Angle angle, const DrawParams& params) = 0;
     // One textured band through count points taken in pairs (the band's two
     // edges); count is even and at least 4.
-    virtual int DrawImageStrip(Image* image, int count, const Vector2<float>* points, const DrawParams& params) = 0;
+    virtual int DrawImageStrip(Image* image, int count, const Vector2<float>* points,
+                               const DrawParams& params) = 0;
 
     static const InternedName& Name()
     {

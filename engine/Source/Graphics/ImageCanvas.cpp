@@ -3,10 +3,10 @@
 #include "Graphics/ArgbPixel.h"
 #include "Graphics/Blitter.h"
 #include "Graphics/CircleOutlineCache.h"
+#include "Graphics/CircleRasterizer.h"
 #include "Graphics/DrawParams.h"
 #include "Graphics/Image.h"
 #include "Graphics/ImageRotationCache.h"
-#include "Graphics/SoftwareShapes.h"
 
 #include <cmath>
 
@@ -139,27 +139,42 @@ std::uint32_t cImageCanvas::GetPixel(float x, float y)
     return m_image ? m_image->GetPixel(static_cast<int>(x), static_cast<int>(y)) : 0;
 }
 
+namespace
+{
+// The visible area with inclusive right and bottom edges.
+PixelLimits ToLimits(const Rect<int>& visible)
+{
+    PixelLimits limits;
+    limits.left = visible.x;
+    limits.top = visible.y;
+    limits.right = visible.x + visible.width - 1;
+    limits.bottom = visible.y + visible.height - 1;
+    return limits;
+}
+
+bool BoxTouches(const PixelLimits& limits, int left, int top, int right, int bottom)
+{
+    return right >= limits.left && bottom >= limits.top && left <= limits.right && top <= limits.bottom;
+}
+} // namespace
+
 int cImageCanvas::DrawCircle(float cx, float cy, float radius, const DrawParams& params, bool filled)
 {
     const int x0 = static_cast<int>(cx);
     const int y0 = static_cast<int>(cy);
     const int r = static_cast<int>(std::floor(radius + 0.5f));
-    SoftwareShapes shapes(GetTarget(), GetVisible(params));
-    if (!m_image || params.color.a < 0.5f || r < 0 || !shapes.BoxTouches(x0 - r, y0 - r, x0 + r, y0 + r))
+    const PixelLimits limits = ToLimits(GetVisible(params));
+    if (!m_image || params.color.a < 0.5f || r < 0 || !BoxTouches(limits, x0 - r, y0 - r, x0 + r, y0 + r))
         return 1;
     const std::uint32_t argb = ColorToArgb(params.color);
     if (radius == 0.5f)
         return SetPixel(cx, cy, argb);
 
     // Every other radius, 1 included, comes from the outline table, as on the
-    // screen canvas.
-    const auto& table = GetIntegerCircleOutlines().GetOutline(radius);
-    if (table.empty())
+    // screen canvas. Radii too small for a single point draw nothing.
+    if (GetIntegerCircleOutlines().GetOutline(radius).empty())
         return 1;
-    if (filled)
-        shapes.FillCircle(x0, y0, table, argb);
-    else
-        shapes.OutlineCircle(x0, y0, table, argb);
+    RasterizeCircle(GetTarget(), limits, x0, y0, radius, argb, filled);
     m_image->MarkDirty();
     return 0;
 }
@@ -173,21 +188,14 @@ int cImageCanvas::DrawEllipse(const Rect<float>& bounds, const DrawParams& param
 
     const int x0 = static_cast<int>(bounds.x);
     const int y0 = static_cast<int>(bounds.y);
-    SoftwareShapes shapes(GetTarget(), GetVisible(params));
+    const PixelLimits limits = ToLimits(GetVisible(params));
     if (!m_image || params.color.a < 0.5f ||
-        !shapes.BoxTouches(x0, y0, x0 + static_cast<int>(w), y0 + static_cast<int>(h)))
+        !BoxTouches(limits, x0, y0, x0 + static_cast<int>(w), y0 + static_cast<int>(h)))
         return 1;
-    const int cx = static_cast<int>(bounds.x + w / 2.0f);
-    const int cy = static_cast<int>(bounds.y + h / 2.0f);
-    const bool wide = w > h;
-    const auto& table = GetIntegerCircleOutlines().GetOutline(wide ? w / 2.0f : h / 2.0f);
-    if (table.empty())
+    if (!(w > 0.0f) || !(h > 0.0f) || GetIntegerCircleOutlines().GetOutline((w > h ? w : h) / 2.0f).empty())
         return 1;
-    const std::uint32_t argb = ColorToArgb(params.color);
-    if (filled)
-        shapes.FillEllipse(cx, cy, table, wide, wide ? h : w, wide ? w : h, argb);
-    else
-        shapes.OutlineEllipse(cx, cy, table, wide, wide ? h : w, wide ? w : h, argb);
+    RasterizeEllipse(GetTarget(), limits, static_cast<int>(bounds.x + w / 2.0f),
+                     static_cast<int>(bounds.y + h / 2.0f), w, h, ColorToArgb(params.color), filled);
     m_image->MarkDirty();
     return 0;
 }

@@ -8,8 +8,8 @@ namespace Brantle::Graphics
 {
 struct SpriteInstance
 {
-    Vector2<float> position; // the sprite's centre
-    ColorF colour;           // multiplied into the image tint
+    Vector2<float> position;          // the sprite's centre
+    ColorF colour;                    // multiplied into the image tint
     Vector2<float> scale{1.0f, 1.0f}; // multiplied into the image size
 };
 } // namespace Brantle::Graphics

@@ -45,7 +45,8 @@ DrawParams cSubCanvas::Forward(const DrawParams& params) const
 
 template <typename T> Rect<T> cSubCanvas::Move(const Rect<T>& rect) const
 {
-    return Rect<T>(rect.x + static_cast<T>(m_area.x), rect.y + static_cast<T>(m_area.y), rect.width, rect.height);
+    return Rect<T>(rect.x + static_cast<T>(m_area.x), rect.y + static_cast<T>(m_area.y), rect.width,
+                   rect.height);
 }
 
 int cSubCanvas::DrawLine(float x1, float y1, float x2, float y2, const DrawParams& params)
@@ -100,8 +101,8 @@ int cSubCanvas::DrawRotatedImage(Image* image, float x, float y, Angle angle, co
     DrawParams forwarded = Forward(params);
     forwarded.halign = AlignCentre;
     forwarded.valign = AlignCentre;
-    return Graphics::DrawRotatedImage(image, static_cast<float>(m_area.x) + x, static_cast<float>(m_area.y) + y,
-                                      angle, forwarded, m_parent);
+    return Graphics::DrawRotatedImage(image, static_cast<float>(m_area.x) + x,
+                                      static_cast<float>(m_area.y) + y, angle, forwarded, m_parent);
 }
 
 int cSubCanvas::DrawImageStrip(Image*, int, const Vector2<float>*, const DrawParams&)
@@ -111,8 +112,8 @@ int cSubCanvas::DrawImageStrip(Image*, int, const Vector2<float>*, const DrawPar
 
 int cSubCanvas::DrawLineCircle(float cx, float cy, float radius, const DrawParams& params)
 {
-    return Graphics::DrawLineCircle(static_cast<float>(m_area.x) + cx, static_cast<float>(m_area.y) + cy, radius,
-                                    Forward(params), m_parent);
+    return Graphics::DrawLineCircle(static_cast<float>(m_area.x) + cx, static_cast<float>(m_area.y) + cy,
+                                    radius, Forward(params), m_parent);
 }
 
 int cSubCanvas::DrawFilledCircle(float cx, float cy, float radius, const DrawParams& params)

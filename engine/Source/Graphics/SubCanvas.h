@@ -55,7 +55,8 @@ public:
     int DrawStretchedImage(PalettizedImage* image, const Rect<int>& dest, const DrawParams& params) override;
     int DrawStretchedImage(Image* image, const Rect<int>& dest, const DrawParams& params) override;
     int DrawRotatedImage(Image* image, float x, float y, Angle angle, const DrawParams& params) override;
-    int DrawImageStrip(Image* image, int count, const Vector2<float>* points, const DrawParams& params) override;
+    int DrawImageStrip(Image* image, int count, const Vector2<float>* points,
+                       const DrawParams& params) override;
 
     // IEllipseDrawingCanvas (reachable only through a cSubCanvas pointer)
     int DrawLineCircle(float cx, float cy, float radius, const DrawParams& params) override;

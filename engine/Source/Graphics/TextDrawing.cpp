@@ -72,17 +72,20 @@ int DrawWrappedTextEx(const wchar_t* text, float x, float y, float maxWidth, Rec
     WrappedTextLines lines;
     lines.Find(font, text, maxWidth);
     const int lineHeight = font.GetLineHeight();
-    const int blockHeight = lineHeight * lines.GetLineCount() + WrappedTextLines::LineGap * lines.GetBreakCount();
+    const int blockHeight =
+        lineHeight * lines.GetLineCount() + WrappedTextLines::LineGap * lines.GetBreakCount();
     if (params.valign == AlignCentre)
         y -= static_cast<float>(blockHeight / 2);
     else if (params.valign == AlignFar)
         y -= static_cast<float>(blockHeight);
 
     const int left = static_cast<int>(x);
-    auto lineStart = [&](int line) {
+    auto lineStart = [&](int line)
+    {
         const int width = lines.GetLineWidth(line);
         if (params.halign == AlignCentre)
-            return static_cast<float>(static_cast<int>(static_cast<float>(left) - static_cast<float>(width) / 2.0f));
+            return static_cast<float>(
+                static_cast<int>(static_cast<float>(left) - static_cast<float>(width) / 2.0f));
         if (params.halign == AlignFar)
             return static_cast<float>(left - width);
         return static_cast<float>(left);

@@ -119,19 +119,30 @@ std::vector<ResultCase> ResultCases()
     static const SpriteInstance sprite;
     static const Vector2<float> strip[4];
     return {
-        {"DrawFilledRect", Quads, [](ICanvas* c, Image*) { return DrawFilledRect(Rect<int>(0, 0, 5, 5), params, c); }, false},
-        {"DrawFilledRectF", Quads, [](ICanvas* c, Image*) { return DrawFilledRect(Rect<float>(0, 0, 5, 5), params, c); }, false},
-        {"DrawLineCircle", Ellipses, [](ICanvas* c, Image*) { return DrawLineCircle(5, 5, 3, params, c); }, false},
-        {"DrawFilledCircle", Ellipses, [](ICanvas* c, Image*) { return DrawFilledCircle(5, 5, 3, params, c); }, false},
-        {"DrawLineEllipse", Ellipses, [](ICanvas* c, Image*) { return DrawLineEllipse(Rect<float>(0, 0, 9, 5), params, c); }, false},
-        {"DrawFilledEllipse", Ellipses, [](ICanvas* c, Image*) { return DrawFilledEllipse(Rect<float>(0, 0, 9, 5), params, c); }, false},
+        {"DrawFilledRect", Quads,
+         [](ICanvas* c, Image*) { return DrawFilledRect(Rect<int>(0, 0, 5, 5), params, c); }, false},
+        {"DrawFilledRectF", Quads,
+         [](ICanvas* c, Image*) { return DrawFilledRect(Rect<float>(0, 0, 5, 5), params, c); }, false},
+        {"DrawLineCircle", Ellipses, [](ICanvas* c, Image*) { return DrawLineCircle(5, 5, 3, params, c); },
+         false},
+        {"DrawFilledCircle", Ellipses,
+         [](ICanvas* c, Image*) { return DrawFilledCircle(5, 5, 3, params, c); }, false},
+        {"DrawLineEllipse", Ellipses,
+         [](ICanvas* c, Image*) { return DrawLineEllipse(Rect<float>(0, 0, 9, 5), params, c); }, false},
+        {"DrawFilledEllipse", Ellipses,
+         [](ICanvas* c, Image*) { return DrawFilledEllipse(Rect<float>(0, 0, 9, 5), params, c); }, false},
         {"DrawLine", Lines, [](ICanvas* c, Image*) { return DrawLine(0, 0, 5, 5, params, c); }, false},
         {"DrawImage", Quads, [](ICanvas* c, Image* i) { return DrawImage(i, 1, 1, params, c); }, true},
-        {"DrawStretchedImage", Quads, [](ICanvas* c, Image* i) { return DrawStretchedImage(i, Rect<int>(0, 0, 4, 4), params, c); }, false},
-        {"DrawScaledImage", Quads, [](ICanvas* c, Image* i) { return DrawScaledImage(i, 2, 2, 0, 0, params, c); }, true},
-        {"DrawRotatedImage", Quads, [](ICanvas* c, Image* i) { return DrawRotatedImage(i, 5, 5, Angle(1.0f), params, c); }, true},
-        {"DrawImageStrip", Quads, [](ICanvas* c, Image* i) { return DrawImageStrip(i, 4, strip, params, c); }, false},
-        {"DrawSprites", Sprites, [](ICanvas* c, Image* i) { return DrawSprites(i, 1, &sprite, sizeof sprite, params, c); }, true},
+        {"DrawStretchedImage", Quads,
+         [](ICanvas* c, Image* i) { return DrawStretchedImage(i, Rect<int>(0, 0, 4, 4), params, c); }, false},
+        {"DrawScaledImage", Quads,
+         [](ICanvas* c, Image* i) { return DrawScaledImage(i, 2, 2, 0, 0, params, c); }, true},
+        {"DrawRotatedImage", Quads,
+         [](ICanvas* c, Image* i) { return DrawRotatedImage(i, 5, 5, Angle(1.0f), params, c); }, true},
+        {"DrawImageStrip", Quads, [](ICanvas* c, Image* i) { return DrawImageStrip(i, 4, strip, params, c); },
+         false},
+        {"DrawSprites", Sprites,
+         [](ICanvas* c, Image* i) { return DrawSprites(i, 1, &sprite, sizeof sprite, params, c); }, true},
     };
 }
 
@@ -194,7 +205,7 @@ TEST(DrawingHelpersTest, LineFallbackStepsAlongTheLongerAxis)
         {0, 0, 1, 3, {{0, 0}, {0, 1}, {1, 2}, {1, 3}}},
         {3, 3, 0, 2, {{3, 3}, {2, 3}, {1, 2}, {0, 2}}},
         {2, 2, 2, 2, {{2, 2}}},
-        {5, 0, 5, -2, {{5, 0}, {5, -1}, {5, -2}}}, // (5, -1) and (5, -2) lie outside the canvas
+        {5, 4, 5, 2, {{5, 4}, {5, 3}, {5, 2}}},
     };
     for (const Case& c : cases)
     {

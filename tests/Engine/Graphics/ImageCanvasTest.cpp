@@ -1,6 +1,7 @@
 #include "Engine/Graphics/CanvasFakes.h"
 
 #include "Graphics/DrawingHelpers.h"
+#include "Graphics/IScreen.h"
 #include "Graphics/ImageCanvas.h"
 #include "Graphics/ImageRotationCache.h"
 #include "Graphics/TextDrawing.h"
@@ -129,7 +130,8 @@ TEST(ImageCanvasTest, ImagesAreBlittedAtTheIntegerPosition)
     Target untouched(10, 10);
     EXPECT_EQ(untouched.canvas.DrawImage(static_cast<Image*>(nullptr), 0, 0, DrawParams()), 1);
     EXPECT_EQ(untouched.canvas.DrawImage(&source, 20, 0, DrawParams()), 1);
-    EXPECT_EQ(untouched.canvas.DrawStretchedImage(static_cast<Image*>(nullptr), Rect<int>(0, 0, 4, 4), DrawParams()),
+    EXPECT_EQ(untouched.canvas.DrawStretchedImage(static_cast<Image*>(nullptr), Rect<int>(0, 0, 4, 4),
+                                                  DrawParams()),
               1);
     EXPECT_EQ(untouched.canvas.DrawImage(static_cast<PalettizedImage*>(nullptr), 0, 0, DrawParams()), 1);
     const Vector2<float> strip[4];

@@ -9,6 +9,7 @@
 //   row 6: a fan of lines, blended lines and rectangle outlines.
 #include "Engine/Graphics/PngWriter.h"
 
+#include "Graphics/DrawParams.h"
 #include "Graphics/DrawingHelpers.h"
 #include "Graphics/Image.h"
 #include "Graphics/ImageCanvas.h"
@@ -29,6 +30,12 @@ constexpr int Size = 48;
 constexpr int Pitch = 80; // column spacing of the blit-mode rows
 constexpr std::uint32_t Dark = 0xFF505050;
 constexpr std::uint32_t Light = 0xFF8C8C8C;
+
+// The checkerboard's colour at (x, y): cells of 12 pixels.
+std::uint32_t CheckerAt(int x, int y)
+{
+    return ((x / 12 + y / 12) % 2) ? Light : Dark;
+}
 
 std::uint32_t Gradient(int x, int y)
 {
@@ -102,8 +109,8 @@ protected:
         for (int y = 0; y < m_scene.GetHeight(); y += 12)
             for (int x = 0; x < m_scene.GetWidth(); x += 12)
             {
-                const bool light = ((x + y) / 12) % 2 != 0;
-                params.SetColor(light ? ColorF(0.55f, 0.55f, 0.55f) : ColorF(0.314f, 0.314f, 0.314f));
+                params.SetColor(CheckerAt(x, y) == Light ? ColorF(0.55f, 0.55f, 0.55f)
+                                                         : ColorF(0.314f, 0.314f, 0.314f));
                 DrawFilledRect(Rect<int>(x, y, 12, 12), params, &m_canvas);
             }
     }
@@ -218,7 +225,8 @@ TEST_F(PixelSceneTest, WritesAPictureOfEveryDrawingKind)
         {
             const float a = Angle::Pi * static_cast<float>(i) / 12.0f;
             params.SetColor(ColorF(1.0f - i / 12.0f, i / 12.0f, 0.5f));
-            ASSERT_EQ(DrawLine(110, 590, 110 + 95 * std::cos(a), 590 - 95 * std::sin(a), params, &m_canvas), 0);
+            ASSERT_EQ(DrawLine(110, 590, 110 + 95 * std::cos(a), 590 - 95 * std::sin(a), params, &m_canvas),
+                      0);
         }
         DrawParams blended;
         blended.SetColor(ColorF(1.0f, 1.0f, 1.0f, 0.5f));
@@ -242,12 +250,13 @@ TEST_F(PixelSceneTest, WritesAPictureOfEveryDrawingKind)
     EXPECT_TRUE(corner == Dark || corner == Light);
     // Without the blend flag the transparent corner is copied.
     EXPECT_EQ(m_scene.GetPixel(16 + 7 * Pitch, 16), 0u);
-    // Faded: half way between the tile's grey and the image.
-    const std::uint32_t fadedPixel = m_scene.GetPixel(16 + Pitch + 7, 88 + 7);
-    const int red = static_cast<int>((fadedPixel >> 16) & 0xFF);
+    // Faded: d + (s - d) * 127 / 255 over the checkerboard.
+    const int fadedX = 16 + Pitch + 7;
+    const int fadedY = 88 + 7;
+    const int red = static_cast<int>((m_scene.GetPixel(fadedX, fadedY) >> 16) & 0xFF);
     const int sourceRed = static_cast<int>((opaque->GetPixel(7, 7) >> 16) & 0xFF);
-    const int backRed = static_cast<int>((m_scene.GetPixel(16 + Pitch - 4, 88 + 7) >> 16) & 0xFF);
-    EXPECT_NEAR(red, (sourceRed + backRed) / 2, 24);
+    const int backRed = static_cast<int>((CheckerAt(fadedX, fadedY) >> 16) & 0xFF);
+    EXPECT_EQ(red, backRed + (sourceRed - backRed) * 127 / 255);
     // The filled circle of radius 16 (centre x 155), and the clipped circle
     // only inside its band.
     EXPECT_EQ(m_scene.GetPixel(155, 440), 0xFFFFE533u);

@@ -74,7 +74,9 @@ TEST(SubCanvasTest, ForwardedCallsAreMovedClippedAndNotAlignedTwice)
         // The caller's clip (10, -5, 30, 12) within (0, 0, 20, 20) is (10, 0, 10, 7), moved by (100, 50).
         EXPECT_EQ(call.params.clipRect, Rect<int>(110, 50, 10, 7)) << call.operation;
         if (call.operation != "RotatedImage")
+        {
             EXPECT_EQ(call.params.halign, 0) << call.operation;
+        }
     }
 }
 

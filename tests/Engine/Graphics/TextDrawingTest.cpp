@@ -160,19 +160,40 @@ INSTANTIATE_TEST_SUITE_P(
         // The second word overflows: the break is at the space, which is not drawn.
         WrapCase{L"A B", 25, 0, 0, {L'A', L'B'}, {{100, 50}, {100, 64}}, {100, 50, 25, 26}},
         // Everything fits: spaces are drawn like any glyph.
-        WrapCase{L"A B", 100, 0, 0, {L'A', L' ', L'B'}, {{100, 50}, {110, 50}, {120, 50}}, {100, 50, 100, 12}},
+        WrapCase{
+            L"A B", 100, 0, 0, {L'A', L' ', L'B'}, {{100, 50}, {110, 50}, {120, 50}}, {100, 50, 100, 12}},
         // A newline breaks and is not drawn; centred lines by their own widths.
-        WrapCase{L"ab\ncde", 100, 1, 0, {L'a', L'b', L'c', L'd', L'e'},
-                 {{90, 50}, {100, 50}, {85, 64}, {95, 64}, {105, 64}}, {90, 50, 100, 26}},
+        WrapCase{L"ab\ncde",
+                 100,
+                 1,
+                 0,
+                 {L'a', L'b', L'c', L'd', L'e'},
+                 {{90, 50}, {100, 50}, {85, 64}, {95, 64}, {105, 64}},
+                 {90, 50, 100, 26}},
         // Right-aligned, bottom: the block is 26 high.
-        WrapCase{L"ab\ncde", 100, 2, 2, {L'a', L'b', L'c', L'd', L'e'},
-                 {{80, 24}, {90, 24}, {70, 38}, {80, 38}, {90, 38}}, {80, 24, 100, 26}},
+        WrapCase{L"ab\ncde",
+                 100,
+                 2,
+                 2,
+                 {L'a', L'b', L'c', L'd', L'e'},
+                 {{80, 24}, {90, 24}, {70, 38}, {80, 38}, {90, 38}},
+                 {80, 24, 100, 26}},
         // Middle: half the block (13) up.
-        WrapCase{L"ab\ncd", 100, 0, 1, {L'a', L'b', L'c', L'd'}, {{100, 37}, {110, 37}, {100, 51}, {110, 51}},
+        WrapCase{L"ab\ncd",
+                 100,
+                 0,
+                 1,
+                 {L'a', L'b', L'c', L'd'},
+                 {{100, 37}, {110, 37}, {100, 51}, {110, 51}},
                  {100, 37, 100, 26}},
         // Two words on the first line; the third wraps at the space before it.
-        WrapCase{L"ab cd ef", 55, 2, 0, {L'a', L'b', L' ', L'c', L'd', L'e', L'f'},
-                 {{50, 50}, {60, 50}, {70, 50}, {80, 50}, {90, 50}, {80, 64}, {90, 64}}, {50, 50, 55, 26}}));
+        WrapCase{L"ab cd ef",
+                 55,
+                 2,
+                 0,
+                 {L'a', L'b', L' ', L'c', L'd', L'e', L'f'},
+                 {{50, 50}, {60, 50}, {70, 50}, {80, 50}, {90, 50}, {80, 64}, {90, 64}},
+                 {50, 50, 55, 26}}));
 
 TEST(TextDrawingTest, WrappedTextWithoutCanvasOrFont)
 {
