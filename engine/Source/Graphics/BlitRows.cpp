@@ -72,7 +72,8 @@ std::uint32_t LerpPixel255(std::uint32_t d, std::uint32_t x, int a)
 
 std::uint32_t LerpPixel65535(std::uint32_t d, std::uint32_t x, int w)
 {
-    return Pack(Lerp65535(Red(d), Red(x), w), Lerp65535(Green(d), Green(x), w), Lerp65535(Blue(d), Blue(x), w));
+    return Pack(Lerp65535(Red(d), Red(x), w), Lerp65535(Green(d), Green(x), w),
+                Lerp65535(Blue(d), Blue(x), w));
 }
 
 // One pixel of a mode. Opaque loops (not faded):
@@ -140,7 +141,8 @@ inline __m128i Div255(__m128i n)
 
 inline __m128i BroadcastAlpha(__m128i channels)
 {
-    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(channels, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(channels, _MM_SHUFFLE(3, 3, 3, 3)),
+                               _MM_SHUFFLE(3, 3, 3, 3));
 }
 
 // d + a(x - d)/255 truncated toward zero; a up to 255.
@@ -211,8 +213,10 @@ inline __m128i VectorPixels(__m128i s, __m128i d, const VectorParams& v)
     if constexpr (!Tinted && !Faded && C != Coverage::Blend)
         return Select(keep, d, s);
 
-    const __m128i low = VectorHalf<C, Tinted, Faded>(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), v);
-    const __m128i high = VectorHalf<C, Tinted, Faded>(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), v);
+    const __m128i low =
+        VectorHalf<C, Tinted, Faded>(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), v);
+    const __m128i high =
+        VectorHalf<C, Tinted, Faded>(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), v);
     __m128i result = _mm_or_si128(_mm_packus_epi16(low, high), opaque);
     if constexpr (C == Coverage::Blend && !Tinted && !Faded)
         result = Select(copy, s, result);
@@ -232,7 +236,8 @@ void Row(const std::uint32_t* source, std::uint32_t* destination, int count, con
     {
         const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
         const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(destination + i));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(destination + i), VectorPixels<C, Tinted, Faded>(s, d, vector));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(destination + i),
+                         VectorPixels<C, Tinted, Faded>(s, d, vector));
     }
 #endif
     for (; i < count; ++i)
@@ -257,7 +262,7 @@ RowFunction SelectRow(int mode, bool faded)
         Row<Coverage::Blend, true, false>,
     };
     static constexpr RowFunction fading[7] = {
-        Row<Coverage::All, false, true>,  Row<Coverage::All, false, true>, Row<Coverage::Keyed, false, true>,
+        Row<Coverage::All, false, true>,   Row<Coverage::All, false, true>, Row<Coverage::Keyed, false, true>,
         Row<Coverage::Blend, false, true>, Row<Coverage::All, true, true>,  Row<Coverage::Keyed, true, true>,
         Row<Coverage::Blend, true, true>,
     };

@@ -31,7 +31,10 @@ struct Box
         return Box{std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
                    std::min(bottom, other.bottom)};
     }
-    Box Moved(std::int64_t dx, std::int64_t dy) const { return Box{left + dx, top + dy, right + dx, bottom + dy}; }
+    Box Moved(std::int64_t dx, std::int64_t dy) const
+    {
+        return Box{left + dx, top + dy, right + dx, bottom + dy};
+    }
     bool IsEmpty() const { return right <= left || bottom <= top; }
     int Width() const { return static_cast<int>(right - left); }
     int Height() const { return static_cast<int>(bottom - top); }
@@ -106,7 +109,8 @@ int BlitImage(const Image* image, int x, int y, const BlitTarget& target, const 
     if (mode == 1 && rowParams.fade == 255 && width == image->GetWidth() && width == target.width &&
         height == image->GetHeight() && height == target.height)
     {
-        std::memcpy(targetPixels, sourcePixels, sizeof(std::uint32_t) * static_cast<std::size_t>(width) * height);
+        std::memcpy(targetPixels, sourcePixels,
+                    sizeof(std::uint32_t) * static_cast<std::size_t>(width) * height);
         return 0;
     }
 

@@ -12,7 +12,8 @@ template <typename T> T ToCoordinate(double value)
 }
 } // namespace
 
-template <typename T> const typename CircleOutlineCache<T>::Table& CircleOutlineCache<T>::GetOutline(float radius)
+template <typename T>
+const typename CircleOutlineCache<T>::Table& CircleOutlineCache<T>::GetOutline(float radius)
 {
     // Half-pixel steps, halves upwards, so nearby radii share one table.
     const double r = std::floor(radius / 0.5 + 0.5) * 0.5;
@@ -44,7 +45,8 @@ template <typename T> typename CircleOutlineCache<T>::Table CircleOutlineCache<T
     for (int k = 0; k <= n; ++k)
     {
         const double theta = quarterTurn * k / n;
-        const Point point(ToCoordinate<T>(radius * std::cos(theta)), ToCoordinate<T>(radius * std::sin(theta)));
+        const Point point(ToCoordinate<T>(radius * std::cos(theta)),
+                          ToCoordinate<T>(radius * std::sin(theta)));
         if (point == last)
             continue;
         table.push_back(point);

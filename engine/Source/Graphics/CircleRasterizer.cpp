@@ -50,10 +50,14 @@ private:
         if (y < m_top || y > m_bottom || from > m_right || to < m_left)
             return;
         std::uint32_t* row = Row(y);
-        std::fill(row + std::max<std::int64_t>(from, m_left), row + std::min<std::int64_t>(to, m_right) + 1, m_argb);
+        std::fill(row + std::max<std::int64_t>(from, m_left), row + std::min<std::int64_t>(to, m_right) + 1,
+                  m_argb);
     }
 
-    std::uint32_t* Row(std::int64_t y) { return m_target.pixels + static_cast<std::size_t>(y) * m_target.width; }
+    std::uint32_t* Row(std::int64_t y)
+    {
+        return m_target.pixels + static_cast<std::size_t>(y) * m_target.width;
+    }
 
     const BlitTarget& m_target;
     std::int64_t m_centreX;
@@ -67,8 +71,8 @@ private:
 };
 } // namespace
 
-void RasterizeCircle(const BlitTarget& target, const PixelLimits& limits, int centreX, int centreY, float radius,
-                     std::uint32_t argb, bool filled)
+void RasterizeCircle(const BlitTarget& target, const PixelLimits& limits, int centreX, int centreY,
+                     float radius, std::uint32_t argb, bool filled)
 {
     Plotter plotter(target, limits, centreX, centreY, argb, filled);
     if (plotter.IsEmpty())
@@ -77,8 +81,8 @@ void RasterizeCircle(const BlitTarget& target, const PixelLimits& limits, int ce
         plotter.Point(point.x, point.y);
 }
 
-void RasterizeEllipse(const BlitTarget& target, const PixelLimits& limits, int centreX, int centreY, float width,
-                      float height, std::uint32_t argb, bool filled)
+void RasterizeEllipse(const BlitTarget& target, const PixelLimits& limits, int centreX, int centreY,
+                      float width, float height, std::uint32_t argb, bool filled)
 {
     Plotter plotter(target, limits, centreX, centreY, argb, filled);
     if (plotter.IsEmpty() || !(width > 0.0f) || !(height > 0.0f))
@@ -88,8 +92,9 @@ void RasterizeEllipse(const BlitTarget& target, const PixelLimits& limits, int c
     Vector2<int> last(0, 0);
     for (const auto& point : table)
     {
-        const Vector2<int> squashed = wide ? Vector2<int>(point.x, static_cast<int>(point.y * height / width))
-                                           : Vector2<int>(static_cast<int>(point.x * width / height), point.y);
+        const Vector2<int> squashed = wide
+                                          ? Vector2<int>(point.x, static_cast<int>(point.y * height / width))
+                                          : Vector2<int>(static_cast<int>(point.x * width / height), point.y);
         if (squashed == last)
             continue;
         last = squashed;

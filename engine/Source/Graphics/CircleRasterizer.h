@@ -26,13 +26,13 @@ struct PixelLimits
 // The circle of the outline table for radius around (centreX, centreY); the
 // four mirrored points of each table point (outline) or the span between them
 // on both mirrored rows (filled).
-void RasterizeCircle(const BlitTarget& target, const PixelLimits& limits, int centreX, int centreY, float radius,
-                     std::uint32_t argb, bool filled);
+void RasterizeCircle(const BlitTarget& target, const PixelLimits& limits, int centreX, int centreY,
+                     float radius, std::uint32_t argb, bool filled);
 
 // The ellipse of width x height around (centreX, centreY) from the table of the
 // wider axis: for width > height the table for width / 2 with each point
 // (x, (int)(y * height / width)), otherwise the table for height / 2 with
 // ((int)(x * width / height), y). A point equal to the one before it is skipped.
-void RasterizeEllipse(const BlitTarget& target, const PixelLimits& limits, int centreX, int centreY, float width,
-                      float height, std::uint32_t argb, bool filled);
+void RasterizeEllipse(const BlitTarget& target, const PixelLimits& limits, int centreX, int centreY,
+                      float width, float height, std::uint32_t argb, bool filled);
 } // namespace Brantle::Graphics

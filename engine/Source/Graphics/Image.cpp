@@ -25,7 +25,8 @@ std::int64_t CheckedPixelCount(int width, int height)
     const std::int64_t count = std::int64_t(width) * height;
     if (count > MaxPixels)
         throw engine_error(__FILE__, __LINE__,
-                           "Image: size " + std::to_string(width) + "x" + std::to_string(height) + " is too large");
+                           "Image: size " + std::to_string(width) + "x" + std::to_string(height) +
+                               " is too large");
     return count;
 }
 
@@ -44,8 +45,8 @@ int ClampByte(std::int64_t value)
 
 std::uint32_t WithColour(std::uint32_t pixel, int red, int green, int blue)
 {
-    return (pixel & 0xFF000000u) | static_cast<std::uint32_t>(red) << 16 | static_cast<std::uint32_t>(green) << 8 |
-           static_cast<std::uint32_t>(blue);
+    return (pixel & 0xFF000000u) | static_cast<std::uint32_t>(red) << 16 |
+           static_cast<std::uint32_t>(green) << 8 | static_cast<std::uint32_t>(blue);
 }
 } // namespace
 
@@ -60,13 +61,14 @@ Image::Image(const std::string& name, std::unique_ptr<std::uint32_t[]> pixels, i
       m_keyedAlpha(keyedAlpha)
 {
     if (CheckedPixelCount(width, height) > 0 && !m_pixels)
-        throw engine_error(__FILE__, __LINE__, "Image: no pixels for a " + std::to_string(width) + "x" +
-                                                   std::to_string(height) + " image \"" + name + "\"");
+        throw engine_error(__FILE__, __LINE__,
+                           "Image: no pixels for a " + std::to_string(width) + "x" + std::to_string(height) +
+                               " image \"" + name + "\"");
 }
 
 Image::Image(const std::string& name, int width, int height)
-    : m_name(name), m_pixels(AllocatePixels(width, height)), m_width(width), m_height(height), m_hasAlpha(true),
-      m_keyedAlpha(false)
+    : m_name(name), m_pixels(AllocatePixels(width, height)), m_width(width), m_height(height),
+      m_hasAlpha(true), m_keyedAlpha(false)
 {
 }
 
@@ -204,7 +206,8 @@ std::unique_ptr<Image> Image::CreateRotated(Angle angle) const
         BRANTLE_LOG("Image: cannot rotate \"%s\" by a non-finite angle, copying it\n", m_name.c_str());
         return Clone();
     }
-    const auto near = [degrees](float target) { return target - 0.001f < degrees && degrees < target + 0.001f; };
+    const auto near = [degrees](float target)
+    { return target - 0.001f < degrees && degrees < target + 0.001f; };
     if (near(90.0f))
         return CreateRotated90();
     if (near(180.0f))
@@ -244,8 +247,9 @@ std::unique_ptr<Image> Image::CreateRotated(Angle angle) const
     return rotated;
 }
 
-std::unique_ptr<Image> Image::CreateRadialAngularMask(Vector2<float> centre, float innerRadius, float outerRadius,
-                                                      float startDegrees, float endDegrees) const
+std::unique_ptr<Image> Image::CreateRadialAngularMask(Vector2<float> centre, float innerRadius,
+                                                      float outerRadius, float startDegrees,
+                                                      float endDegrees) const
 {
     auto mask = MakeDerived(" Radial Angular Mask", m_width, m_height);
     const double start = startDegrees * 3.141592653589793 / 180.0;
@@ -276,7 +280,8 @@ std::unique_ptr<Image> Image::CreateRadialAngularMask(Vector2<float> centre, flo
             const double py = centre.y + r * sinA;
             if (!(py > -1.0) || py >= m_height)
                 break;
-            const std::size_t index = static_cast<std::size_t>(static_cast<int>(py)) * m_width + static_cast<int>(px);
+            const std::size_t index =
+                static_cast<std::size_t>(static_cast<int>(py)) * m_width + static_cast<int>(px);
             if (result[index] != 0)
                 continue;
             const std::uint32_t source = m_pixels[index];
@@ -286,14 +291,16 @@ std::unique_ptr<Image> Image::CreateRadialAngularMask(Vector2<float> centre, flo
     return mask;
 }
 
-std::unique_ptr<Image> Image::CreateAngularMask(Vector2<float> centre, float startDegrees, float endDegrees) const
+std::unique_ptr<Image> Image::CreateAngularMask(Vector2<float> centre, float startDegrees,
+                                                float endDegrees) const
 {
     const std::int64_t sum = std::int64_t(m_width) * m_width + std::int64_t(m_height) * m_height;
     return CreateRadialAngularMask(centre, 0.0f, static_cast<float>(std::sqrt(static_cast<double>(sum))),
                                    startDegrees, endDegrees);
 }
 
-std::unique_ptr<Image> Image::CreateRadialMask(Vector2<float> centre, float innerRadius, float outerRadius) const
+std::unique_ptr<Image> Image::CreateRadialMask(Vector2<float> centre, float innerRadius,
+                                               float outerRadius) const
 {
     return CreateRadialAngularMask(centre, innerRadius, outerRadius, 0.0f, 360.0f);
 }
@@ -326,13 +333,15 @@ std::unique_ptr<Image> Image::CreateDarkened(float fraction) const
     auto darkened = MakeDerived(" Darken", m_width, m_height);
     const double scaled = static_cast<double>(fraction) * 100.0;
     // Out-of-range fractions are limited so that every channel stays a byte.
-    const std::int64_t k = std::isfinite(scaled) ? static_cast<std::int64_t>(std::clamp(scaled, -1e6, 1e6)) : 0;
+    const std::int64_t k =
+        std::isfinite(scaled) ? static_cast<std::int64_t>(std::clamp(scaled, -1e6, 1e6)) : 0;
     const std::size_t count = static_cast<std::size_t>(m_width) * m_height;
     for (std::size_t i = 0; i < count; ++i)
     {
         const std::uint32_t p = m_pixels[i];
-        darkened->m_pixels[i] = WithColour(p, ClampByte(((p >> 16) & 0xFF) * k / 100),
-                                           ClampByte(((p >> 8) & 0xFF) * k / 100), ClampByte((p & 0xFF) * k / 100));
+        darkened->m_pixels[i] =
+            WithColour(p, ClampByte(((p >> 16) & 0xFF) * k / 100), ClampByte(((p >> 8) & 0xFF) * k / 100),
+                       ClampByte((p & 0xFF) * k / 100));
     }
     return darkened;
 }

@@ -90,18 +90,21 @@ public:
     // " Rotate"; a positive angle turns clockwise on the screen (y down). Exact
     // quarter turns (within 0.001 degree) use the exact forms; 0 and 360 give Clone.
     std::unique_ptr<Image> CreateRotated(Angle angle) const;
-    std::unique_ptr<Image> CreateRotated90() const;  // clockwise
+    std::unique_ptr<Image> CreateRotated90() const; // clockwise
     std::unique_ptr<Image> CreateRotated180() const;
     std::unique_ptr<Image> CreateRotated270() const; // counter-clockwise
     // " Radial Angular Mask": keeps the pixels swept by rays from centre between
     // the two angles (degrees, clockwise on the screen) and between the two
     // radii; alpha fades to 0 over the last 0.4 radian before the end angle.
-    std::unique_ptr<Image> CreateRadialAngularMask(Vector2<float> centre, float innerRadius, float outerRadius,
-                                                   float startDegrees, float endDegrees) const;
+    std::unique_ptr<Image> CreateRadialAngularMask(Vector2<float> centre, float innerRadius,
+                                                   float outerRadius, float startDegrees,
+                                                   float endDegrees) const;
     // The sweep from the centre out to the image's diagonal.
-    std::unique_ptr<Image> CreateAngularMask(Vector2<float> centre, float startDegrees, float endDegrees) const;
+    std::unique_ptr<Image> CreateAngularMask(Vector2<float> centre, float startDegrees,
+                                             float endDegrees) const;
     // The full turn between the two radii.
-    std::unique_ptr<Image> CreateRadialMask(Vector2<float> centre, float innerRadius, float outerRadius) const;
+    std::unique_ptr<Image> CreateRadialMask(Vector2<float> centre, float innerRadius,
+                                            float outerRadius) const;
     // " Bottom Up Mask": the bottom visibleRows rows unchanged, a 20-row alpha
     // ramp above them, everything higher transparent.
     std::unique_ptr<Image> CreateBottomUpMask(int visibleRows) const;

@@ -37,9 +37,7 @@ ImageRotationCache::ImageRotationCache(int count)
     m_owned.assign(count, false);
 }
 
-ImageRotationCache::ImageRotationCache(Angle step) : ImageRotationCache(CountForStep(step))
-{
-}
+ImageRotationCache::ImageRotationCache(Angle step) : ImageRotationCache(CountForStep(step)) {}
 
 ImageRotationCache::~ImageRotationCache()
 {

@@ -107,7 +107,8 @@ TEST(BlitterTest, EveryModeOnHandComputedPixels)
         SCOPED_TRACE(c.name);
         auto image = MakeImage(1, 1, {c.source}, c.kind != Opaque, c.kind == Keyed);
         // A few pixels wide, so that both the four-pixel and the single-pixel paths run.
-        auto wide = MakeImage(7, 1, std::vector<std::uint32_t>(7, c.source), c.kind != Opaque, c.kind == Keyed);
+        auto wide =
+            MakeImage(7, 1, std::vector<std::uint32_t>(7, c.source), c.kind != Opaque, c.kind == Keyed);
         Target target(9, 2, c.target);
         EXPECT_EQ(BlitImage(image.get(), 1, 1, target.blit, c.params), 0);
         EXPECT_EQ(target.At(1, 1), c.expected);
@@ -122,7 +123,8 @@ TEST(BlitterTest, EveryModeOnHandComputedPixels)
 namespace
 {
 // The blend rules written out plainly, one channel at a time.
-std::uint32_t ReferencePixel(std::uint32_t s, std::uint32_t d, bool hasAlpha, bool keyed, const DrawParams& params)
+std::uint32_t ReferencePixel(std::uint32_t s, std::uint32_t d, bool hasAlpha, bool keyed,
+                             const DrawParams& params)
 {
     const int tint[3] = {ColorChannelToByte(params.imageColor.r), ColorChannelToByte(params.imageColor.g),
                          ColorChannelToByte(params.imageColor.b)};
@@ -202,8 +204,8 @@ TEST(BlitterTest, AllModesMatchTheRulesOnRandomPictures)
                             const int ix = tx - x, iy = ty - y;
                             const bool inside = ix >= 0 && iy >= 0 && ix < width && iy < height;
                             const std::uint32_t expected =
-                                inside ? ReferencePixel(source[iy * width + ix], d, kind != Opaque, kind == Keyed,
-                                                        params)
+                                inside ? ReferencePixel(source[iy * width + ix], d, kind != Opaque,
+                                                        kind == Keyed, params)
                                        : d;
                             ASSERT_EQ(target.At(tx, ty), expected)
                                 << "kind " << kind << " flags " << flags << " red " << red << " fade " << fade
@@ -316,7 +318,8 @@ TEST(BlitterTest, StretchedTintsAndBlends)
     EXPECT_EQ(target.At(0, 0), ModulateArgb(0xFFFF7F00, 0x80FFFFFF));
     EXPECT_EQ(target.At(0, 0), 0x80FF7F00u);
     // Image colour 0 draws nothing; a destination wholly clipped covers nothing.
-    EXPECT_EQ(BlitStretchedImage(image.get(), Rect<int>(0, 0, 2, 2), target.blit, WithImageColor(0, 0, 0, 0)), 1);
+    EXPECT_EQ(BlitStretchedImage(image.get(), Rect<int>(0, 0, 2, 2), target.blit, WithImageColor(0, 0, 0, 0)),
+              1);
     EXPECT_EQ(BlitStretchedImage(image.get(), Rect<int>(5, 5, 2, 2), target.blit, DrawParams()), 0);
     EXPECT_EQ(BlitStretchedImage(nullptr, Rect<int>(0, 0, 2, 2), target.blit, DrawParams()), 1);
 }
