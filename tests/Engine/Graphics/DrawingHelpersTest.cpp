@@ -139,6 +139,10 @@ std::vector<ResultCase> ResultCases()
          [](ICanvas* c, Image* i) { return DrawScaledImage(i, 2, 2, 0, 0, params, c); }, true},
         {"DrawRotatedImage", Quads,
          [](ICanvas* c, Image* i) { return DrawRotatedImage(i, 5, 5, Angle(1.0f), params, c); }, true},
+        {"DrawStretchedPalettizedImage", Quads,
+         [](ICanvas* c, Image*)
+         { return DrawStretchedPalettizedImage(nullptr, Rect<int>(0, 0, 4, 4), params, c); },
+         false},
         {"DrawImageStrip", Quads, [](ICanvas* c, Image* i) { return DrawImageStrip(i, 4, strip, params, c); },
          false},
         {"DrawSprites", Sprites,

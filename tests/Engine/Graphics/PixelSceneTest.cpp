@@ -3,7 +3,9 @@
 //   rows 1 and 2: the seven blit modes, opaque and faded to half, over a checkerboard
 //                 (0 whole-target copy, 1 row copy, 2 colour key, 3 alpha blend,
 //                  4 tint, 5 tint with key, 6 tint with alpha);
-//   row 3: stretched, scaled and source-rectangle images, opaque and faded;
+//   row 3: stretched, scaled and source-rectangle images; the fourth is drawn
+//          faded but shows opaque: a stretched image without alpha is stored
+//          unblended on the software canvases, its fade only in the alpha byte;
 //   row 4: an image rotated in steps through its rotation cache;
 //   row 5: circles and ellipses, outlined and filled, from radius 0.5 up;
 //   row 6: a fan of lines, blended lines and rectangle outlines.
