@@ -1,8 +1,14 @@
-// Placeholder entry point until the application shell lands.
-#include "Base/Log.h"
+// The program's entry: the one game application, made during static
+// initialisation, run by the engine.
+#include "Framework/EntryPoint.h"
+#include "GameApplication.h"
 
-int main()
+namespace
 {
-    BRANTLE_LOG("Quillbeck\n");
-    return 0;
+Quillbeck::GameApplication s_application;
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return Brantle::EngineMain(argc, argv);
 }

@@ -1,0 +1,388 @@
+#include "Framework/Application.h"
+
+#include "Base/EngineError.h"
+#include "Base/InternedName.h"
+#include "Base/Log.h"
+#include "Base/TextConversion.h"
+#include "Framework/IFileSystem.h"
+#include "Framework/ResourceManager.h"
+#include "Framework/ValueResourceFactories.h"
+#include "Framework/Window.h"
+#include "Platform/ExecutableVersion.h"
+#include "Platform/FileSystem.h"
+#include "Platform/Folders.h"
+#include "Platform/INativeWindow.h"
+#include "Platform/InstanceLock.h"
+#include "Platform/MessageBox.h"
+#include "Platform/SystemClock.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cwctype>
+#include <stdexcept>
+
+namespace Brantle
+{
+namespace
+{
+Application* s_instance = nullptr;
+
+// A frame is forced when none was drawn for this long while updates ran.
+constexpr std::uint32_t ForcedFrameMs = 200;
+// The backlog of update steps caught up in one pass.
+constexpr std::uint32_t MaxCatchUpSteps = 5;
+// While inactive the loop wakes this often to answer raise requests.
+constexpr std::uint32_t IdleWakeMs = 100;
+
+// The millisecond clock wraps after 49.7 days: compare times by their difference.
+bool IsBefore(std::uint32_t earlier, std::uint32_t later)
+{
+    return static_cast<std::int32_t>(later - earlier) > 0;
+}
+
+std::filesystem::path ToPath(const std::wstring& text)
+{
+    return std::filesystem::path(ToUtf8(text));
+}
+
+std::wstring ToWide(const std::filesystem::path& path)
+{
+    return FromUtf8(path.native());
+}
+
+std::wstring Combine(const std::filesystem::path& folder, const wchar_t* file)
+{
+    if (!file || !*file)
+        return ToWide(folder);
+    return ToWide(folder / ToPath(file));
+}
+
+// One "%d" of the C library's scanner: blanks, a sign, at least one digit.
+bool ScanInt(const std::wstring& text, std::size_t& i, int& value)
+{
+    while (i < text.size() && std::iswspace(text[i]))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == L'+' || text[i] == L'-'))
+        negative = text[i++] == L'-';
+    if (i >= text.size() || text[i] < L'0' || text[i] > L'9')
+        return false;
+    long long number = 0;
+    for (; i < text.size() && text[i] >= L'0' && text[i] <= L'9'; ++i)
+    {
+        number = number * 10 + (text[i] - L'0');
+        if (number > static_cast<long long>(INT_MAX) + 1)
+            return false; // out of range: not a version we can show
+    }
+    number = negative ? -number : number;
+    if (number > INT_MAX || number < INT_MIN)
+        return false;
+    value = static_cast<int>(number);
+    return true;
+}
+} // namespace
+
+Application::Application() : m_clock(&Platform::SystemClock::Get())
+{
+    Log::Get(); // the log must outlive the application, so it is made first
+    SetUpdateRate(50.0f);
+    if (s_instance)
+        throw engine_error(__FILE__, __LINE__, "More than one instance of Application exists.");
+    s_instance = this;
+    ReadVersionInfo();
+}
+
+Application::~Application()
+{
+    m_window.reset();
+    m_instanceLock.reset();
+    m_fileSystem.reset();
+    // A dangling instance pointer would outlive us otherwise.
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+Application* Application::GetInstance()
+{
+    if (!s_instance)
+        throw std::runtime_error("Application instance was not created.");
+    return s_instance;
+}
+
+Window* Application::GetWindow()
+{
+    return GetInstance()->m_window.get();
+}
+
+IFileSystem* Application::GetFileSystem()
+{
+    return GetInstance()->m_fileSystem.get();
+}
+
+void Application::ReadVersionInfo()
+{
+    Platform::ExecutableVersion version;
+    if (!Platform::ReadExecutableVersion(version))
+        return;
+    if (!version.productVersion.empty())
+        m_version = FormatProductVersion(version.productVersion);
+    if (!version.productName.empty())
+        m_title = version.productName;
+    if (!version.companyName.empty())
+        m_company = version.companyName;
+}
+
+std::wstring Application::FormatProductVersion(const std::wstring& text)
+{
+    // The format "%d, %d, %d, %d": each "," must follow its number directly,
+    // each blank in the format skips any blanks.
+    int parts[4];
+    std::size_t i = 0;
+    for (int k = 0; k < 4; ++k)
+    {
+        if (k > 0)
+        {
+            if (i >= text.size() || text[i] != L',')
+                return text;
+            ++i;
+        }
+        if (!ScanInt(text, i, parts[k]))
+            return text;
+    }
+    return std::to_wstring(parts[0]) + L"." + std::to_wstring(parts[1]) + L"." + std::to_wstring(parts[2]);
+}
+
+void Application::FilterFolderName(std::wstring& name)
+{
+    std::wstring kept;
+    for (wchar_t c : name)
+    {
+        const bool asciiKept = (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') ||
+                               (c >= L'0' && c <= L'9') || c == L' ' || c == L'\'';
+        if (asciiKept || static_cast<std::uint32_t>(c) > 0x7F)
+            kept += c;
+    }
+    name = kept;
+}
+
+bool Application::CanStart()
+{
+    return !IsAnotherInstanceRunning();
+}
+
+bool Application::IsAnotherInstanceRunning()
+{
+    std::filesystem::path folder = Platform::GetRuntimeFolder();
+    if (folder.empty())
+        folder = GetUserDataFolder() / "Instance";
+    m_instanceLock = std::make_unique<Platform::InstanceLock>(folder, ToUtf8(m_title + m_version));
+    // A holder that cannot be reached is treated as absent: this copy starts.
+    return m_instanceLock->IsHeldByAnother() && m_instanceLock->SendRaise();
+}
+
+void Application::Init(const std::wstring& commandLine)
+{
+    m_state = StateInit;
+    BRANTLE_LOG("Application - %s - %s - Version %s\n", ToUtf8(m_company).c_str(), ToUtf8(m_title).c_str(),
+                ToUtf8(m_version).c_str());
+    Platform::SetCurrentFolder(GetExeFolder());
+    SetCommandLine(commandLine);
+    m_cheat = HasSwitch(L"cheat");
+    m_no3D = HasSwitch(L"no3d");
+
+    // This platform has one application-data folder per user, so the shared
+    // kind and the user's kind both lie in it.
+    Platform::FileSystemRoots roots;
+    roots.executableFolder = GetExePath();
+    roots.sharedDataFolder = GetUserDataPath();
+    roots.userDataFolder = GetUserDataPath();
+    m_fileSystem = std::make_unique<Platform::FileSystem>(roots);
+    m_fileSystem->Init();
+
+    // Still to come here, in this order: the random streams (seeded from the
+    // calendar time) and the user accounts.
+    RegisterResourceFactories();
+    InitWindow();
+    // The monotonic clock is exact to a millisecond already: no timer resolution to raise.
+}
+
+void Application::RegisterResourceFactories()
+{
+    // Element factories in registration order: "image", "imagelist", "filmstrip",
+    // "layout", "font", "truetype", "sound" and "soundlist" join here as their
+    // resources are built, ahead of the value and array elements.
+    ResourceManager* manager = ResourceManager::Instance();
+    manager->SetFileSystem(m_fileSystem.get());
+    RegisterValueResourceFactories(*manager);
+}
+
+void Application::InitWindow()
+{
+    m_window.reset(CreateWindow());
+    if (!m_window)
+        throw engine_error(__FILE__, __LINE__, "CreateWindow returned no window.");
+    m_window->Create();
+    m_window->Show();
+}
+
+bool Application::CheckScreen()
+{
+    int width = 0;
+    int height = 0;
+    m_window->GetHandle()->GetScreenSize(width, height);
+    if (width >= m_window->GetWidth() && height >= m_window->GetHeight())
+        return true;
+    Platform::ShowMessageBox(ToUtf8(m_title),
+                             "This application must be run on a screen that is at least 800x600.",
+                             Platform::MessageBoxIcon::Error);
+    return false;
+}
+
+int Application::Run()
+{
+    m_state = StateRun;
+    ResetTimers();
+    Platform::INativeWindow* handle = m_window->GetHandle();
+    for (;;)
+    {
+        OnLoopIteration();
+        ServiceRaiseRequests();
+        Platform::WindowEvent event;
+        if (handle->PollEvent(event))
+        {
+            if (event.type == Platform::WindowEvent::Type::Quit)
+                return 0;
+            m_window->WndProc(event);
+        }
+        else if (m_window->IsActive())
+            Tick();
+        else if (m_repaintRequested)
+            m_window->Draw();
+        else
+        {
+            handle->WaitEvent(IdleWakeMs);
+            ResetTimers();
+        }
+    }
+}
+
+void Application::ServiceRaiseRequests()
+{
+    if (m_instanceLock && m_instanceLock->TakeRaiseRequest() && m_window)
+    {
+        BRANTLE_LOG("Application: another copy was started, bringing the window to the front\n");
+        m_window->GetHandle()->Raise();
+    }
+}
+
+void Application::Shutdown()
+{
+    m_state = StateShutdown;
+    m_window.reset();
+    m_instanceLock.reset();
+    ResourceManager::Destroy();
+    // Still to come here, in this order: the user accounts and the random streams.
+    if (m_fileSystem)
+    {
+        m_fileSystem->Shutdown();
+        m_fileSystem.reset();
+    }
+    InternedNameTable::Destroy();
+    BRANTLE_LOG("Application: shut down\n");
+}
+
+void Application::SetUpdateRate(float hz)
+{
+    if (!std::isfinite(hz) || hz <= 0.0f)
+        throw engine_error(__FILE__, __LINE__, "The update rate must be a positive number.");
+    m_updateRate = hz;
+    m_updateStep = 1.0f / hz;
+    // An interval of 0 would make the catch-up loop endless.
+    const float interval = 1000.0f / hz;
+    m_updateInterval = interval < 1.0f ? 1u : static_cast<std::uint32_t>(std::min(interval, 3600000.0f));
+}
+
+void Application::SetClock(Platform::IClock* clock)
+{
+    m_clock = clock ? clock : &Platform::SystemClock::Get();
+}
+
+void Application::ResetTimers()
+{
+    const std::uint32_t now = m_clock->GetMilliseconds();
+    m_lastDrawTime = now;
+    m_lastUpdateTime = now - m_updateInterval;
+}
+
+void Application::Tick()
+{
+    const std::uint32_t now = m_clock->GetMilliseconds();
+    std::uint32_t sinceUpdate = now - m_lastUpdateTime;
+    const std::uint32_t sinceDraw = now - m_lastDrawTime;
+
+    const bool frameOverdue = sinceDraw > ForcedFrameMs && !IsBefore(m_lastUpdateTime, m_lastDrawTime);
+    if (sinceUpdate < m_updateInterval || frameOverdue)
+    {
+        if (!IsBefore(m_lastDrawTime, now))
+            return;
+        m_window->Draw();
+        m_dpsAverage =
+            (m_dpsAverage * 50.0f + static_cast<float>(1.0 / ((now - m_lastDrawTime) / 1000.0))) / 51.0f;
+        m_lastDrawTime = now;
+        const std::uint32_t sinceUpdateNow = m_clock->GetMilliseconds() - m_lastUpdateTime;
+        if (sinceUpdateNow < m_updateInterval)
+            m_clock->Sleep(m_updateInterval - sinceUpdateNow);
+        return;
+    }
+
+    sinceUpdate = std::min(sinceUpdate, MaxCatchUpSteps * m_updateInterval);
+    while (sinceUpdate >= m_updateInterval)
+    {
+        m_window->Update(m_updateStep);
+        sinceUpdate -= m_updateInterval;
+    }
+    m_upsAverage =
+        (m_upsAverage * 50.0f + static_cast<float>(1.0 / ((now - m_lastUpdateTime) / 1000.0))) / 51.0f;
+    m_lastUpdateTime = now - sinceUpdate;
+}
+
+bool Application::HasSwitch(const std::wstring& name) const
+{
+    return m_commandLine.find(L"-" + name) != std::wstring::npos ||
+           m_commandLine.find(L"/" + name) != std::wstring::npos;
+}
+
+std::filesystem::path Application::GetExeFolder()
+{
+    if (m_exeFolder.empty())
+        m_exeFolder = Platform::GetExecutableFolder();
+    return m_exeFolder;
+}
+
+std::filesystem::path Application::GetUserDataFolder()
+{
+    if (m_userDataFolder.empty())
+    {
+        std::wstring company = m_company;
+        std::wstring title = m_title;
+        FilterFolderName(company);
+        FilterFolderName(title);
+        std::filesystem::path root = Platform::GetUserDataRoot();
+        Platform::CreateFolders(root);
+        m_userDataFolder = root / ToPath(company) / ToPath(title);
+        Platform::CreateFolders(m_userDataFolder);
+    }
+    return m_userDataFolder;
+}
+
+std::wstring Application::GetExePath(const wchar_t* file)
+{
+    return Combine(GetExeFolder(), file);
+}
+
+std::wstring Application::GetUserDataPath(const wchar_t* file)
+{
+    return Combine(GetUserDataFolder(), file);
+}
+} // namespace Brantle

@@ -1,0 +1,42 @@
+// The array form of a value element: every start tag nested at any depth
+// inside the array element yields one value, read by a fresh F from that
+// tag's attributes (the tag's name is not looked at). A child with children
+// of its own gives its value and one more per descendant.
+#pragma once
+
+#include "Base/XMLParser.h"
+#include "Framework/ResourceFactory.h"
+
+#include <memory>
+#include <vector>
+
+namespace Brantle
+{
+template <typename T, typename F> class ArrayResourceFactory : public ResourceFactory<std::vector<T>>
+{
+public:
+    std::vector<T>* Load(const IAttributeContainer& attributes, XMLParser& parser) override
+    {
+        auto values = std::make_unique<std::vector<T>>();
+        // Off the array's own start tag; the walk ends one event past its end tag.
+        parser.Next();
+        int depth = 1;
+        while (!parser.AtEnd() && depth > 0)
+        {
+            XMLParser::Element* element = parser.Current();
+            if (element->type == XMLParser::Element::StartTag)
+            {
+                ++depth;
+                F factory;
+                std::unique_ptr<T> value(factory.Load(*element, parser));
+                if (value)
+                    values->push_back(*value);
+            }
+            else if (element->type == XMLParser::Element::EndTag)
+                --depth;
+            parser.Next();
+        }
+        return values.release();
+    }
+};
+} // namespace Brantle

@@ -1,0 +1,100 @@
+#include "Framework/EntryPoint.h"
+
+#include "Base/EngineError.h"
+#include "Base/Log.h"
+#include "Base/TextConversion.h"
+#include "Framework/Application.h"
+#include "Framework/ScreenSaver.h"
+#include "Platform/MessageBox.h"
+
+#include <exception>
+
+namespace Brantle
+{
+namespace
+{
+constexpr char ErrorCaption[] = "Brantle 2DEngine Library";
+
+void ReportEngineError(const engine_error& error)
+{
+    BRANTLE_LOG("Unhandled Exception!\n");
+    BRANTLE_LOG("\tFile:\t%s\n", error.GetFile());
+    BRANTLE_LOG("\tLine:\t%d\n", error.GetLine());
+    BRANTLE_LOG("\tMessage:\t%s\n", error.what());
+    Log::Flush();
+    const std::string text = std::string("Unhandled Exception!\n\nFile:\t") + error.GetFile() + "\nLine:\t" +
+                             std::to_string(error.GetLine()) + "\n\n" + error.what();
+    Platform::ShowMessageBox(ErrorCaption, text, Platform::MessageBoxIcon::Error);
+}
+
+void ReportError(const std::exception& error)
+{
+    BRANTLE_LOG("Unhandled Exception!\n");
+    BRANTLE_LOG("\tMessage:\t%s\n", error.what());
+    Log::Flush();
+    Platform::ShowMessageBox(ErrorCaption, std::string("Unhandled Exception\n\nMessage:\n") + error.what(),
+                             Platform::MessageBoxIcon::Error);
+}
+
+void ShowScreenSaverMessage(const Application& application, const wchar_t* what)
+{
+    // The parent window number of the switch has no meaning on this platform.
+    const std::string title = ToUtf8(application.GetTitle());
+    Platform::ShowMessageBox(title, "The " + title + " screen saver " + ToUtf8(what),
+                             Platform::MessageBoxIcon::Information);
+}
+} // namespace
+
+std::wstring JoinArguments(const std::vector<std::wstring>& arguments)
+{
+    std::wstring line;
+    for (const std::wstring& argument : arguments)
+    {
+        if (!line.empty())
+            line += L' ';
+        line += argument;
+    }
+    return line;
+}
+
+int EngineMain(int argc, char** argv)
+{
+    try
+    {
+        Application* application = Application::GetInstance();
+        std::vector<std::wstring> arguments;
+        for (int i = 1; i < argc; ++i)
+            arguments.push_back(FromUtf8(argv[i]));
+        ParseScreenSaverCommandLine(arguments);
+        switch (GetScreenSaverMode())
+        {
+        case ScreenSaverConfigure:
+            ShowScreenSaverMessage(*application, L"does not have any options.");
+            return 0;
+        case ScreenSaverChangePassword:
+            ShowScreenSaverMessage(*application, L"does not support passwords.");
+            return 0;
+        case ScreenSaverPreview:
+            return 0;
+        default:
+            break;
+        }
+        if (application->CanStart())
+        {
+            application->Init(JoinArguments(arguments));
+            if (application->CheckScreen())
+                application->Run();
+        }
+        application->Shutdown();
+    }
+    catch (const engine_error& error)
+    {
+        ReportEngineError(error);
+    }
+    catch (const std::exception& error)
+    {
+        ReportError(error);
+    }
+    return 0;
+}
+} // namespace Brantle

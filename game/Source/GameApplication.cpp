@@ -1,0 +1,11 @@
+#include "GameApplication.h"
+
+#include "Framework/Window.h"
+
+namespace Quillbeck
+{
+Brantle::Window* GameApplication::CreateWindow()
+{
+    return new Brantle::Window();
+}
+} // namespace Quillbeck
