@@ -4,6 +4,9 @@
 #include "Framework/Message.h"
 #include "Framework/ObjectDatabase.h"
 #include "GameDefinitions.h"
+#include "Graphics/DrawParams.h"
+#include "Graphics/DrawingHelpers.h"
+#include "Graphics/RenderState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -309,6 +312,40 @@ float MyMovingObject::GetClampedAlpha() const
 bool MyMovingObject::IsAlphaZero() const
 {
     return GetClampedAlpha() == 0.0f;
+}
+
+int MyMovingObject::DrawImage(Brantle::Graphics::Image* image)
+{
+    return DrawImageAt(image, GetLocation());
+}
+
+int MyMovingObject::DrawImageAt(Brantle::Graphics::Image* image, const Vector2<float>& point)
+{
+    namespace Graphics = Brantle::Graphics;
+    if (!image)
+        return 1;
+    const bool scaled = IsScaled();
+    const bool rotated = IsRotated();
+    if (scaled && rotated)
+        return 1;
+
+    Graphics::DrawParams params = *Graphics::GetCurrentDrawParams();
+    params.clipRect = GetClipRect();
+    Brantle::ColorF tint = GetColor();
+    tint.a = GetClampedAlpha();
+    params.SetImageColor(tint);
+    Graphics::ICanvas* canvas = Graphics::GetCurrentCanvas();
+
+    if (scaled)
+        return Graphics::DrawStretchedImage(image, GetAlignedIntRect(point), params, canvas);
+    if (rotated)
+    {
+        params.SetHAlign(Graphics::AlignCentre).SetVAlign(Graphics::AlignCentre);
+        const Vector2<float> centre = GetCentre(point);
+        return Graphics::DrawRotatedImage(image, centre.x, centre.y, GetOrientation(), params, canvas);
+    }
+    params.SetHAlign(m_hAlign).SetVAlign(m_vAlign);
+    return Graphics::DrawImage(image, point.x, point.y, params, canvas);
 }
 
 void MyMovingObject::Link(MyMovingObject* child)
