@@ -55,7 +55,9 @@ struct Sse2Ops
 };
 #endif
 
-std::atomic<InstructionSet> g_instructionSet{GetBestInstructionSet()};
+// Chosen on the first blit (-1 until then), so that no static initialiser
+// depends on it.
+std::atomic<int> g_instructionSet{-1};
 } // namespace
 
 const RowFunction* GetPlainRows(bool faded)
@@ -92,6 +94,7 @@ InstructionSet GetBestInstructionSet()
 {
 #if defined(__x86_64__) || defined(__i386__)
     // Ask the processor first: the AVX2 unit must not be entered on one without it.
+    __builtin_cpu_init();
     if (__builtin_cpu_supports("avx2") && GetAvx2Rows(false))
         return InstructionSet::Avx2;
 #endif
@@ -103,7 +106,7 @@ InstructionSet SetInstructionSet(InstructionSet set)
     const InstructionSet best = GetBestInstructionSet();
     if (static_cast<int>(set) > static_cast<int>(best))
         set = best;
-    g_instructionSet.store(set);
+    g_instructionSet.store(static_cast<int>(set));
     return set;
 }
 
@@ -111,7 +114,13 @@ RowFunction SelectRow(int mode, bool faded)
 {
     if (mode < 0 || mode > 6)
         return nullptr;
-    switch (g_instructionSet.load(std::memory_order_relaxed))
+    int set = g_instructionSet.load(std::memory_order_relaxed);
+    if (set < 0)
+    {
+        set = static_cast<int>(GetBestInstructionSet());
+        g_instructionSet.store(set, std::memory_order_relaxed);
+    }
+    switch (static_cast<InstructionSet>(set))
     {
     case InstructionSet::Avx2:
         return GetAvx2Rows(faded)[mode];
