@@ -4,11 +4,13 @@
 #include "Base/InternedName.h"
 #include "Base/Log.h"
 #include "Base/TextConversion.h"
+#include "Framework/IFileSystem.h"
 #include "Framework/Window.h"
 #include "Platform/ExecutableVersion.h"
+#include "Platform/FileSystem.h"
 #include "Platform/Folders.h"
-#include "Platform/InstanceLock.h"
 #include "Platform/INativeWindow.h"
+#include "Platform/InstanceLock.h"
 #include "Platform/MessageBox.h"
 #include "Platform/SystemClock.h"
 
@@ -93,6 +95,7 @@ Application::~Application()
 {
     m_window.reset();
     m_instanceLock.reset();
+    m_fileSystem.reset();
     // A dangling instance pointer would outlive us otherwise.
     if (s_instance == this)
         s_instance = nullptr;
@@ -108,6 +111,11 @@ Application* Application::GetInstance()
 Window* Application::GetWindow()
 {
     return GetInstance()->m_window.get();
+}
+
+IFileSystem* Application::GetFileSystem()
+{
+    return GetInstance()->m_fileSystem.get();
 }
 
 void Application::ReadVersionInfo()
@@ -148,8 +156,8 @@ void Application::FilterFolderName(std::wstring& name)
     std::wstring kept;
     for (wchar_t c : name)
     {
-        const bool asciiKept = (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || (c >= L'0' && c <= L'9') ||
-                               c == L' ' || c == L'\'';
+        const bool asciiKept = (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') ||
+                               (c >= L'0' && c <= L'9') || c == L' ' || c == L'\'';
         if (asciiKept || static_cast<std::uint32_t>(c) > 0x7F)
             kept += c;
     }
@@ -180,9 +188,18 @@ void Application::Init(const std::wstring& commandLine)
     SetCommandLine(commandLine);
     m_cheat = HasSwitch(L"cheat");
     m_no3D = HasSwitch(L"no3d");
-    // Still to come here, in this order: the file system over the executable's
-    // folder, the random streams (seeded from the calendar time), the user
-    // accounts and the resource manager's factories.
+
+    // This platform has one application-data folder per user, so the shared
+    // kind and the user's kind both lie in it.
+    Platform::FileSystemRoots roots;
+    roots.executableFolder = GetExePath();
+    roots.sharedDataFolder = GetUserDataPath();
+    roots.userDataFolder = GetUserDataPath();
+    m_fileSystem = std::make_unique<Platform::FileSystem>(roots);
+    m_fileSystem->Init();
+
+    // Still to come here, in this order: the random streams (seeded from the
+    // calendar time), the user accounts and the resource manager's factories.
     InitWindow();
     // The monotonic clock is exact to a millisecond already: no timer resolution to raise.
 }
@@ -203,7 +220,8 @@ bool Application::CheckScreen()
     m_window->GetHandle()->GetScreenSize(width, height);
     if (width >= m_window->GetWidth() && height >= m_window->GetHeight())
         return true;
-    Platform::ShowMessageBox(ToUtf8(m_title), "This application must be run on a screen that is at least 800x600.",
+    Platform::ShowMessageBox(ToUtf8(m_title),
+                             "This application must be run on a screen that is at least 800x600.",
                              Platform::MessageBoxIcon::Error);
     return false;
 }
@@ -251,7 +269,12 @@ void Application::Shutdown()
     m_window.reset();
     m_instanceLock.reset();
     // Still to come here, in this order: the resource manager, the user
-    // accounts, the random streams and the file system.
+    // accounts and the random streams.
+    if (m_fileSystem)
+    {
+        m_fileSystem->Shutdown();
+        m_fileSystem.reset();
+    }
     InternedNameTable::Destroy();
     BRANTLE_LOG("Application: shut down\n");
 }
@@ -291,7 +314,8 @@ void Application::Tick()
         if (!IsBefore(m_lastDrawTime, now))
             return;
         m_window->Draw();
-        m_dpsAverage = (m_dpsAverage * 50.0f + static_cast<float>(1.0 / ((now - m_lastDrawTime) / 1000.0))) / 51.0f;
+        m_dpsAverage =
+            (m_dpsAverage * 50.0f + static_cast<float>(1.0 / ((now - m_lastDrawTime) / 1000.0))) / 51.0f;
         m_lastDrawTime = now;
         const std::uint32_t sinceUpdateNow = m_clock->GetMilliseconds() - m_lastUpdateTime;
         if (sinceUpdateNow < m_updateInterval)
@@ -305,7 +329,8 @@ void Application::Tick()
         m_window->Update(m_updateStep);
         sinceUpdate -= m_updateInterval;
     }
-    m_upsAverage = (m_upsAverage * 50.0f + static_cast<float>(1.0 / ((now - m_lastUpdateTime) / 1000.0))) / 51.0f;
+    m_upsAverage =
+        (m_upsAverage * 50.0f + static_cast<float>(1.0 / ((now - m_lastUpdateTime) / 1000.0))) / 51.0f;
     m_lastUpdateTime = now - sinceUpdate;
 }
 

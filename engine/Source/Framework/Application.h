@@ -26,6 +26,7 @@ class IClock;
 class InstanceLock;
 } // namespace Platform
 
+class IFileSystem;
 class Window;
 
 class Application
@@ -62,7 +63,8 @@ public:
     // Each throws std::runtime_error "Application instance was not created."
     // when no Application exists.
     static Application* GetInstance();
-    static Window* GetWindow(); // null before Init
+    static Window* GetWindow();          // null before Init
+    static IFileSystem* GetFileSystem(); // null before Init
 
     std::wstring GetTitle() const { return m_title; }
     std::wstring GetCompany() const { return m_company; }
@@ -152,6 +154,7 @@ private:
     float m_upsAverage = 50.0f;
     std::uint32_t m_lastDrawTime = 0;
     float m_dpsAverage = 50.0f;
+    std::unique_ptr<IFileSystem> m_fileSystem;
     Platform::IClock* m_clock;
 };
 } // namespace Brantle

@@ -22,8 +22,8 @@ void ReportEngineError(const engine_error& error)
     BRANTLE_LOG("\tLine:\t%d\n", error.GetLine());
     BRANTLE_LOG("\tMessage:\t%s\n", error.what());
     Log::Flush();
-    const std::string text = std::string("Unhandled Exception!\n\nFile:\t") + error.GetFile() +
-                             "\nLine:\t" + std::to_string(error.GetLine()) + "\n\n" + error.what();
+    const std::string text = std::string("Unhandled Exception!\n\nFile:\t") + error.GetFile() + "\nLine:\t" +
+                             std::to_string(error.GetLine()) + "\n\n" + error.what();
     Platform::ShowMessageBox(ErrorCaption, text, Platform::MessageBoxIcon::Error);
 }
 

@@ -11,7 +11,8 @@ int s_window = 0;
 
 bool IsSwitch(const std::wstring& argument, wchar_t letter)
 {
-    return argument.size() == 2 && argument[0] == L'/' && (argument[1] == letter || argument[1] == letter - 32);
+    return argument.size() == 2 && argument[0] == L'/' &&
+           (argument[1] == letter || argument[1] == letter - 32);
 }
 } // namespace
 

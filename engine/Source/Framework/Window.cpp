@@ -5,13 +5,9 @@
 
 namespace Brantle
 {
-Window::Window() : m_factory(&Platform::CreateSdlWindow)
-{
-}
+Window::Window() : m_factory(&Platform::CreateSdlWindow) {}
 
-Window::Window(NativeWindowFactory factory) : m_factory(factory)
-{
-}
+Window::Window(NativeWindowFactory factory) : m_factory(factory) {}
 
 Window::~Window() = default;
 

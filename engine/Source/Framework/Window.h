@@ -13,8 +13,8 @@ namespace Brantle
 class Window
 {
 public:
-    using NativeWindowFactory = std::unique_ptr<Platform::INativeWindow> (*)(const std::wstring& title, int width,
-                                                                             int height);
+    using NativeWindowFactory = std::unique_ptr<Platform::INativeWindow> (*)(const std::wstring& title,
+                                                                             int width, int height);
 
     // A window on SDL.
     Window();
@@ -41,7 +41,7 @@ public:
 
     // Makes the platform window, hidden. Throws engine_error when it cannot be made.
     void Create();
-    // Shows the window; a shown window is active.
+    // Shows the window and flushes the log; a shown window is active.
     void Show();
     // Asks the window to close, as its close button does (through the loop).
     void Close();

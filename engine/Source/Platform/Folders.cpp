@@ -19,8 +19,8 @@ std::filesystem::path HomeFolder()
     std::vector<char> buffer(16384);
     passwd entry{};
     passwd* result = nullptr;
-    if (getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &result) == 0 && result && result->pw_dir &&
-        result->pw_dir[0] == '/')
+    if (getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &result) == 0 && result &&
+        result->pw_dir && result->pw_dir[0] == '/')
         return result->pw_dir;
     return {};
 }
@@ -52,7 +52,9 @@ std::filesystem::path GetRuntimeFolder()
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     if (!runtime || runtime[0] != '/')
         return {};
-    struct stat info{};
+    struct stat info
+    {
+    };
     if (lstat(runtime, &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != geteuid() ||
         (info.st_mode & (S_IWGRP | S_IWOTH)) != 0)
         return {};
@@ -70,7 +72,9 @@ bool CreateFolders(const std::filesystem::path& folder)
         if (mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST)
             return false;
     }
-    struct stat info{};
+    struct stat info
+    {
+    };
     return stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 

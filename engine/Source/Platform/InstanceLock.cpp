@@ -23,8 +23,8 @@ std::string SafeName(const std::string& name)
 {
     std::string safe;
     for (char c : name)
-        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' ||
-            c == '_')
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+            c == '-' || c == '_')
             safe += c;
     return safe.empty() ? std::string("Brantle") : safe;
 }
@@ -36,7 +36,9 @@ bool PreparePrivateFolder(const std::filesystem::path& folder)
         return false;
     if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
         return false;
-    struct stat info{};
+    struct stat info
+    {
+    };
     return lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == geteuid() &&
            (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
@@ -56,8 +58,8 @@ bool PeerIsThisUser(int fd)
 {
     ucred credentials{};
     socklen_t length = sizeof credentials;
-    return getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) == 0 && length == sizeof credentials &&
-           credentials.uid == geteuid();
+    return getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) == 0 &&
+           length == sizeof credentials && credentials.uid == geteuid();
 }
 
 // Reads what the peer sends until it closes, at most a few bytes and a short while.
@@ -146,7 +148,8 @@ bool InstanceLock::SendRaise() const
     int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return false;
-    bool sent = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && PeerIsThisUser(fd) &&
+    bool sent = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                PeerIsThisUser(fd) &&
                 send(fd, RaiseRequest, sizeof RaiseRequest - 1, MSG_NOSIGNAL) ==
                     static_cast<ssize_t>(sizeof RaiseRequest - 1);
     close(fd);

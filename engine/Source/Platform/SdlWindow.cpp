@@ -17,9 +17,10 @@ SdlWindow::SdlWindow(const std::wstring& title, int width, int height)
     // The engine decides when to quit: closing the last window must not.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        throw engine_error(__FILE__, __LINE__, std::string("Creating the main window failed.\n") + SDL_GetError());
-    m_window = SDL_CreateWindow(ToUtf8(title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                SDL_WINDOW_HIDDEN);
+        throw engine_error(__FILE__, __LINE__,
+                           std::string("Creating the main window failed.\n") + SDL_GetError());
+    m_window = SDL_CreateWindow(ToUtf8(title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                height, SDL_WINDOW_HIDDEN);
     if (!m_window)
     {
         std::string reason = SDL_GetError();

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Started in an empty folder the game logs its first line there, and SIGTERM
+# or SIGINT ends it with exit code 0 after its shutdown ran.
+source "$(dirname "$0")/lib/common.sh"
+
+for signal in TERM INT; do
+    folder=$work/start-$signal
+    start_game "$folder"
+    wait_for_log "$folder"
+    [ -S "$XDG_RUNTIME_DIR/Quillbeck1.1.0.socket" ] || fail "no raise socket while running"
+    stop_game "$game_pid" "$signal"
+    [ "$game_status" -eq 0 ] || fail "exit code $game_status on SIG$signal"
+    first=$(head -n 1 "$folder/LOG.TXT")
+    [ "$first" = "Application - Zorb - Quillbeck - Version 1.1.0" ] || fail "first log line: $first"
+    grep -qx "Application: shut down" "$folder/LOG.TXT" || fail "shutdown did not run on SIG$signal"
+    [ ! -e "$XDG_RUNTIME_DIR/Quillbeck1.1.0.socket" ] || fail "raise socket left behind"
+    [ -d "$XDG_DATA_HOME/Zorb/Quillbeck" ] || fail "no user-data folder"
+    grep -q "Unhandled" "$folder/LOG.TXT" && fail "error logged: $(cat "$folder/LOG.TXT")"
+done
+echo "ok"
