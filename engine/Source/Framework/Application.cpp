@@ -5,6 +5,8 @@
 #include "Base/Log.h"
 #include "Base/TextConversion.h"
 #include "Framework/IFileSystem.h"
+#include "Framework/ResourceManager.h"
+#include "Framework/ValueResourceFactories.h"
 #include "Framework/Window.h"
 #include "Platform/ExecutableVersion.h"
 #include "Platform/FileSystem.h"
@@ -199,9 +201,20 @@ void Application::Init(const std::wstring& commandLine)
     m_fileSystem->Init();
 
     // Still to come here, in this order: the random streams (seeded from the
-    // calendar time), the user accounts and the resource manager's factories.
+    // calendar time) and the user accounts.
+    RegisterResourceFactories();
     InitWindow();
     // The monotonic clock is exact to a millisecond already: no timer resolution to raise.
+}
+
+void Application::RegisterResourceFactories()
+{
+    // Element factories in registration order: "image", "imagelist", "filmstrip",
+    // "layout", "font", "truetype", "sound" and "soundlist" join here as their
+    // resources are built, ahead of the value and array elements.
+    ResourceManager* manager = ResourceManager::Instance();
+    manager->SetFileSystem(m_fileSystem.get());
+    RegisterValueResourceFactories(*manager);
 }
 
 void Application::InitWindow()
@@ -268,8 +281,8 @@ void Application::Shutdown()
     m_state = StateShutdown;
     m_window.reset();
     m_instanceLock.reset();
-    // Still to come here, in this order: the resource manager, the user
-    // accounts and the random streams.
+    ResourceManager::Destroy();
+    // Still to come here, in this order: the user accounts and the random streams.
     if (m_fileSystem)
     {
         m_fileSystem->Shutdown();

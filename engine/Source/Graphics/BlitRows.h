@@ -1,0 +1,26 @@
+// The inner loops of the software blitter: one visible row of source pixels
+// drawn onto one row of the target in one of the blit modes. Internal to the
+// blitter; the arithmetic of each mode is documented in BlitRows.cpp.
+#pragma once
+
+#include <cstdint>
+
+namespace Brantle::Graphics::BlitRows
+{
+struct RowParams
+{
+    int tintRed = 255;
+    int tintGreen = 255;
+    int tintBlue = 255;
+    int fade = 255; // the global alpha; 255 runs the opaque loops
+};
+
+using RowFunction = void (*)(const std::uint32_t* source, std::uint32_t* destination, int count,
+                             const RowParams& params);
+
+// Modes: 1 plain copy, 2 colour-keyed copy, 3 alpha blend, 4 tinted copy,
+// 5 keyed tinted copy, 6 blended tinted copy (mode 0, the whole-image copy, is
+// mode 1 over one long row). faded selects the loops with a global alpha.
+// Null for a mode outside 0..6.
+RowFunction SelectRow(int mode, bool faded);
+} // namespace Brantle::Graphics::BlitRows
