@@ -6,6 +6,7 @@
 #include "Base/TextConversion.h"
 #include "Framework/IFileSystem.h"
 #include "Framework/ResourceManager.h"
+#include "Framework/UserAccounts.h"
 #include "Framework/ValueResourceFactories.h"
 #include "Framework/Window.h"
 #include "Platform/ExecutableVersion.h"
@@ -200,8 +201,8 @@ void Application::Init(const std::wstring& commandLine)
     m_fileSystem = std::make_unique<Platform::FileSystem>(roots);
     m_fileSystem->Init();
 
-    // Still to come here, in this order: the random streams (seeded from the
-    // calendar time) and the user accounts.
+    // Still to come here: the random streams (seeded from the calendar time).
+    InitUserAccounts();
     RegisterResourceFactories();
     InitWindow();
     // The monotonic clock is exact to a millisecond already: no timer resolution to raise.
@@ -282,7 +283,8 @@ void Application::Shutdown()
     m_window.reset();
     m_instanceLock.reset();
     ResourceManager::Destroy();
-    // Still to come here, in this order: the user accounts and the random streams.
+    ShutdownUserAccounts();
+    // Still to come here: the random streams.
     if (m_fileSystem)
     {
         m_fileSystem->Shutdown();
