@@ -19,7 +19,8 @@ AnimatingTask::AnimatingTask(float* target, float to, float duration, float smoo
 {
 }
 
-AnimatingTask::AnimatingTask(float* target, float to, float duration, std::shared_ptr<Interpolator> interpolator)
+AnimatingTask::AnimatingTask(float* target, float to, float duration,
+                             std::shared_ptr<Interpolator> interpolator)
     : InterpolatingTask(duration, std::move(interpolator)), m_target(target), m_to(to)
 {
 }

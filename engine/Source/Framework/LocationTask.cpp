@@ -9,14 +9,18 @@ namespace Brantle
 {
 LocationTask::LocationTask(const Vector2<float>& to) : InterpolatingTask(0.0f, Immediate()), m_to(to) {}
 
-LocationTask::LocationTask(const Vector2<float>& to, float duration) : InterpolatingTask(duration, Linear()), m_to(to) {}
+LocationTask::LocationTask(const Vector2<float>& to, float duration)
+    : InterpolatingTask(duration, Linear()), m_to(to)
+{
+}
 
 LocationTask::LocationTask(const Vector2<float>& to, float duration, float smoothness)
     : InterpolatingTask(duration, Smooth(smoothness)), m_to(to)
 {
 }
 
-LocationTask::LocationTask(const Vector2<float>& to, float duration, std::shared_ptr<Interpolator> interpolator)
+LocationTask::LocationTask(const Vector2<float>& to, float duration,
+                           std::shared_ptr<Interpolator> interpolator)
     : InterpolatingTask(duration, std::move(interpolator)), m_to(to)
 {
 }
@@ -37,7 +41,10 @@ LocationTask::LocationTask(float x, float y, float duration, std::shared_ptr<Int
 
 LocationTask::LocationTask(int x, int y) : LocationTask(static_cast<float>(x), static_cast<float>(y)) {}
 
-LocationTask::LocationTask(int x, int y, float duration) : LocationTask(static_cast<float>(x), static_cast<float>(y), duration) {}
+LocationTask::LocationTask(int x, int y, float duration)
+    : LocationTask(static_cast<float>(x), static_cast<float>(y), duration)
+{
+}
 
 LocationTask::LocationTask(int x, int y, float duration, float smoothness)
     : LocationTask(static_cast<float>(x), static_cast<float>(y), duration, smoothness)
@@ -56,7 +63,8 @@ Task* LocationTask::Clone() const
 
 TaskStatus LocationTask::Update(Object* object, float dt)
 {
-    ILocation& component = RequireComponent<ILocation>(object, "LocationTask applied to an object that does not implement ILocation");
+    ILocation& component = RequireComponent<ILocation>(
+        object, "LocationTask applied to an object that does not implement ILocation");
     if (GetElapsed() == 0.0f)
         m_from = component.GetLocation();
     const TaskStatus status = TimedTask::Update(object, dt);

@@ -9,9 +9,14 @@ namespace Brantle
 {
 OrientationTask::OrientationTask(Angle to) : InterpolatingTask(0.0f, Immediate()), m_to(to) {}
 
-OrientationTask::OrientationTask(Angle to, float duration) : InterpolatingTask(duration, Linear()), m_to(to) {}
+OrientationTask::OrientationTask(Angle to, float duration) : InterpolatingTask(duration, Linear()), m_to(to)
+{
+}
 
-OrientationTask::OrientationTask(Angle to, float duration, float smoothness) : InterpolatingTask(duration, Smooth(smoothness)), m_to(to) {}
+OrientationTask::OrientationTask(Angle to, float duration, float smoothness)
+    : InterpolatingTask(duration, Smooth(smoothness)), m_to(to)
+{
+}
 
 OrientationTask::OrientationTask(Angle to, float duration, std::shared_ptr<Interpolator> interpolator)
     : InterpolatingTask(duration, std::move(interpolator)), m_to(to)
@@ -25,8 +30,8 @@ Task* OrientationTask::Clone() const
 
 TaskStatus OrientationTask::Update(Object* object, float dt)
 {
-    IOrientation& component =
-        RequireComponent<IOrientation>(object, "OrientationTask applied to an object that does not implement IOrientation");
+    IOrientation& component = RequireComponent<IOrientation>(
+        object, "OrientationTask applied to an object that does not implement IOrientation");
     if (GetElapsed() == 0.0f)
     {
         // Both ends in [0, 2π]; then the target moves by a full turn when that

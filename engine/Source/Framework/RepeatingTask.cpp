@@ -34,6 +34,10 @@ TaskStatus RepeatingTask::Update(Object* object, float dt)
             m_roundUsedTime = true;
         if (!m_list->IsRunning())
         {
+            // A nested update (a child stepping its own object) leaves the
+            // swap to the outer one, which is still walking the old round.
+            if (m_list->IsWalking())
+                break;
             // The round has run through: the next one replays it from the start.
             m_list.reset(m_list->Clone());
             const bool roundUsedTime = m_roundUsedTime;

@@ -9,7 +9,10 @@ namespace Brantle
 {
 ScaleTask::ScaleTask(const Vector2<float>& to) : InterpolatingTask(0.0f, Immediate()), m_to(to) {}
 
-ScaleTask::ScaleTask(const Vector2<float>& to, float duration) : InterpolatingTask(duration, Linear()), m_to(to) {}
+ScaleTask::ScaleTask(const Vector2<float>& to, float duration)
+    : InterpolatingTask(duration, Linear()), m_to(to)
+{
+}
 
 ScaleTask::ScaleTask(const Vector2<float>& to, float duration, float smoothness)
     : InterpolatingTask(duration, Smooth(smoothness)), m_to(to)
@@ -37,7 +40,10 @@ ScaleTask::ScaleTask(float x, float y, float duration, std::shared_ptr<Interpola
 
 ScaleTask::ScaleTask(int x, int y) : ScaleTask(static_cast<float>(x), static_cast<float>(y)) {}
 
-ScaleTask::ScaleTask(int x, int y, float duration) : ScaleTask(static_cast<float>(x), static_cast<float>(y), duration) {}
+ScaleTask::ScaleTask(int x, int y, float duration)
+    : ScaleTask(static_cast<float>(x), static_cast<float>(y), duration)
+{
+}
 
 ScaleTask::ScaleTask(int x, int y, float duration, float smoothness)
     : ScaleTask(static_cast<float>(x), static_cast<float>(y), duration, smoothness)
@@ -56,7 +62,8 @@ Task* ScaleTask::Clone() const
 
 TaskStatus ScaleTask::Update(Object* object, float dt)
 {
-    IScale& component = RequireComponent<IScale>(object, "ScaleTask applied to an object that does not implement IScale");
+    IScale& component =
+        RequireComponent<IScale>(object, "ScaleTask applied to an object that does not implement IScale");
     if (GetElapsed() == 0.0f)
         m_from = component.GetScale();
     const TaskStatus status = TimedTask::Update(object, dt);

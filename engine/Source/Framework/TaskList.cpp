@@ -31,7 +31,8 @@ void TaskList::Add(Task* task)
 
 bool TaskList::IsRunning() const
 {
-    return std::any_of(m_active.begin(), m_active.end(), [](const TaskEntry& entry) { return entry.state == EntryState::Active; });
+    return std::any_of(m_active.begin(), m_active.end(),
+                       [](const TaskEntry& entry) { return entry.state == EntryState::Active; });
 }
 
 void TaskList::CancelAll()
