@@ -12,7 +12,9 @@ namespace Brantle
 class Message
 {
 public:
-    explicit Message(InternedName name_, ObjectHandle sender_ = ObjectHandle()) : name(name_), sender(sender_) {}
+    explicit Message(InternedName name_, ObjectHandle sender_ = ObjectHandle()) : name(name_), sender(sender_)
+    {
+    }
     // Derived messages carry more (ConfirmCloseMessage); receivers test the name, then cast.
     virtual ~Message() = default;
 

@@ -6,9 +6,7 @@
 
 namespace Brantle
 {
-Object::Object() : m_tasks(std::make_unique<TaskList>())
-{
-}
+Object::Object() : m_tasks(std::make_unique<TaskList>()) {}
 
 Object::~Object() = default;
 
@@ -22,13 +20,9 @@ InternedName Object::GetTypeName() const
     return InternedName();
 }
 
-void Object::Update(float)
-{
-}
+void Object::Update(float) {}
 
-void Object::HandleMessage(const Message&)
-{
-}
+void Object::HandleMessage(const Message&) {}
 
 void Object::Step(float dt)
 {

@@ -58,15 +58,12 @@ ObjectDatabase::~ObjectDatabase()
         if (m_slots[i].state != SlotState::RemovalPending)
             continue;
         Object* object = m_slots[i].object;
-        m_slots[i] = ObjectSlot{SlotState::Destroyed, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                m_slots[i].handle};
+        Vacate(m_slots[i], SlotState::Destroyed);
         delete object;
     }
 }
 
-void ObjectDatabase::HandleMessage(const Message&)
-{
-}
+void ObjectDatabase::HandleMessage(const Message&) {}
 
 MessageResult ObjectDatabase::KeyDown(int virtualKey)
 {
@@ -92,7 +89,8 @@ MessageResult ObjectDatabase::MouseDown(MouseButton button, int x, int y)
 
 MessageResult ObjectDatabase::MouseUp(MouseButton button, int x, int y)
 {
-    return DispatchInput(m_capture, true, [&](IInputHandler& handler) { return handler.MouseUp(button, x, y); });
+    return DispatchInput(m_capture, true,
+                         [&](IInputHandler& handler) { return handler.MouseUp(button, x, y); });
 }
 
 MessageResult ObjectDatabase::MouseLeave()
@@ -119,8 +117,7 @@ ObjectHandle ObjectDatabase::AddObject(Object* object)
             // Added again before its deletion: the old slot lets go of it, so
             // the end of the update frees the slot without deleting the object.
             if (slot.state == SlotState::RemovalPending)
-                slot = ObjectSlot{SlotState::RemovalPending, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                  slot.handle};
+                Vacate(slot, SlotState::RemovalPending);
         }
     }
 
@@ -129,7 +126,8 @@ ObjectHandle ObjectDatabase::AddObject(Object* object)
         if (m_slots.size() >= MaxSlots)
         {
             delete object;
-            throw engine_error(__FILE__, __LINE__, "ObjectDatabase is full: no slot is left for another object.");
+            throw engine_error(__FILE__, __LINE__,
+                               "ObjectDatabase is full: no slot is left for another object.");
         }
         if (m_slots.size() == m_slots.capacity())
             m_slots.reserve(m_slots.capacity() * 2);
@@ -284,8 +282,7 @@ void ObjectDatabase::Update(float dt)
         if (m_slots[i].state != SlotState::RemovalPending)
             continue;
         Object* object = m_slots[i].object;
-        m_slots[i] = ObjectSlot{SlotState::Destroyed, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                m_slots[i].handle};
+        Vacate(m_slots[i], SlotState::Destroyed);
         m_freeSlots.push_back(static_cast<unsigned>(i));
         // Last: a destructor may add or remove objects, which can move the slots.
         delete object;
@@ -400,7 +397,8 @@ bool ObjectDatabase::AcceptsInput(ObjectHandle handle) const
            (!slot->visible || slot->visible->IsVisible());
 }
 
-template <typename Call> MessageResult ObjectDatabase::DispatchInput(ObjectHandle target, bool exclusive, Call call)
+template <typename Call>
+MessageResult ObjectDatabase::DispatchInput(ObjectHandle target, bool exclusive, Call call)
 {
     if (AcceptsInput(target))
     {
@@ -471,6 +469,14 @@ void ObjectDatabase::ClearHover()
     const ObjectHandle left = m_hover;
     m_hover = ObjectHandle();
     SendMessage(Message(ControlLeaveMessageName(), left));
+}
+
+void ObjectDatabase::Vacate(ObjectSlot& slot, SlotState state)
+{
+    const ObjectHandle handle = slot.handle;
+    slot = ObjectSlot();
+    slot.state = state;
+    slot.handle = handle;
 }
 
 void ObjectDatabase::NoteClassName()

@@ -71,8 +71,10 @@ public:
     virtual MessageResult MouseLeave();
 
     // Takes ownership, sends the object "Add" and returns its handle. Adding a
-    // live object again returns its handle unchanged. Throws engine_error when
-    // all 65,535 slots are taken.
+    // live object again returns its handle unchanged; adding one whose removal
+    // is pending keeps it alive under a new handle. Null gives the invalid
+    // handle. Throws engine_error (and deletes the object) when all 65,535
+    // slots are taken.
     ObjectHandle AddObject(Object* object);
     // Sends "Remove" and drops the object from every look-up now; it is deleted
     // at the end of the next Update.
@@ -154,6 +156,8 @@ private:
         ObjectHandle handle;
     };
 
+    // Clears the slot's pointers; the handle stays for the next generation.
+    static void Vacate(ObjectSlot& slot, SlotState state);
     const ObjectSlot* LiveSlot(ObjectHandle handle) const;
     bool AcceptsInput(ObjectHandle handle) const;
     template <typename Call> MessageResult DispatchInput(ObjectHandle target, bool exclusive, Call call);
