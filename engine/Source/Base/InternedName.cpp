@@ -7,7 +7,6 @@
 #include <cstring>
 #include <cwchar>
 #include <mutex>
-#include <strings.h>
 
 namespace Brantle
 {
@@ -35,6 +34,18 @@ std::string WideToName(const wchar_t* text, std::size_t length)
         narrow.resize(cut);
     }
     return narrow;
+}
+
+// Case-insensitive for ASCII letters only; bytes above 0x7F compare as they are.
+int CompareIgnoringAsciiCase(const char* a, const char* b)
+{
+    auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
+    for (;; ++a, ++b)
+    {
+        int difference = lower(static_cast<unsigned char>(*a)) - lower(static_cast<unsigned char>(*b));
+        if (difference != 0 || *a == '\0')
+            return difference;
+    }
 }
 
 std::uint32_t NextProbe(std::uint32_t h)
@@ -185,7 +196,7 @@ int InternedNameTable::FindIndex(const char* text) const
         Entry* entry = m_buckets[Bucket(h)];
         if (!entry)
             return -1;
-        if (entry != Tombstone && strcasecmp(entry->key, text) == 0)
+        if (entry != Tombstone && CompareIgnoringAsciiCase(entry->key, text) == 0)
             return static_cast<int>(entry - m_entries);
     }
     return -1;

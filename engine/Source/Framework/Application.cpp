@@ -3,9 +3,15 @@
 #include "Base/EngineError.h"
 #include "Base/InternedName.h"
 #include "Base/Log.h"
+#include "Base/Random.h"
+#include "Base/RandomNumberStream.h"
 #include "Base/TextConversion.h"
 #include "Framework/IFileSystem.h"
+#include "Framework/ResourceManager.h"
+#include "Framework/UserAccounts.h"
+#include "Framework/ValueResourceFactories.h"
 #include "Framework/Window.h"
+#include "Platform/Clock.h"
 #include "Platform/ExecutableVersion.h"
 #include "Platform/FileSystem.h"
 #include "Platform/Folders.h"
@@ -198,10 +204,22 @@ void Application::Init(const std::wstring& commandLine)
     m_fileSystem = std::make_unique<Platform::FileSystem>(roots);
     m_fileSystem->Init();
 
-    // Still to come here, in this order: the random streams (seeded from the
-    // calendar time), the user accounts and the resource manager's factories.
+    SeedRandom(static_cast<unsigned int>(Platform::GetCalendarSeconds()));
+    InitRandomNumberStreams();
+    InitUserAccounts();
+    RegisterResourceFactories();
     InitWindow();
     // The monotonic clock is exact to a millisecond already: no timer resolution to raise.
+}
+
+void Application::RegisterResourceFactories()
+{
+    // Element factories in registration order: "image", "imagelist", "filmstrip",
+    // "layout", "font", "truetype", "sound" and "soundlist" join here as their
+    // resources are built, ahead of the value and array elements.
+    ResourceManager* manager = ResourceManager::Instance();
+    manager->SetFileSystem(m_fileSystem.get());
+    RegisterValueResourceFactories(*manager);
 }
 
 void Application::InitWindow()
@@ -268,8 +286,9 @@ void Application::Shutdown()
     m_state = StateShutdown;
     m_window.reset();
     m_instanceLock.reset();
-    // Still to come here, in this order: the resource manager, the user
-    // accounts and the random streams.
+    ResourceManager::Destroy();
+    ShutdownUserAccounts();
+    ShutdownRandomNumberStreams();
     if (m_fileSystem)
     {
         m_fileSystem->Shutdown();

@@ -126,6 +126,7 @@ protected:
 
     void SetCommandLine(const std::wstring& commandLine) { m_commandLine = commandLine; }
     // Init's window step: CreateWindow, then the window's Create and Show.
+    void RegisterResourceFactories();
     void InitWindow();
 
 private:

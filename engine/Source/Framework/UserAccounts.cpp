@@ -28,8 +28,8 @@ AccountState& State()
     return state;
 }
 
-// Folder names of profiles: "USR", hexadecimal digits, ".TMP" (letter case of
-// the fixed parts ignored, as on the system the saves come from).
+// Profile folders match "USR*.TMP", letter case ignored as on the system the
+// saves come from (we make "USR", hexadecimal digits, ".TMP").
 bool IsProfileFolderName(const std::string& name)
 {
     auto lower = [](std::string text)

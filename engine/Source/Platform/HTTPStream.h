@@ -65,8 +65,8 @@ private:
     long long m_contentLength = -1;
 };
 
-// Sends the request and waits for the response's headers. Null, without a log
-// line, when the URL is not http or https, the server cannot be reached, the
-// time runs out or the status is 400 or more. Never throws.
+// Sends the request and waits until the response's body starts (or the
+// response ends). Null, without a log line, when the URL is not http or https, the server cannot be reached,
+// the time runs out or the status is 400 or more. Never throws.
 std::unique_ptr<HTTPStream> OpenURLStream(const std::wstring& url, const HTTPOptions& options = {});
 } // namespace Brantle::Platform
