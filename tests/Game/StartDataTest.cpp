@@ -1,5 +1,6 @@
 // The start-up data shipped in data/ loads cleanly.
 #include "GameConstants.h"
+#include "GameDefinitions.h"
 #include "GameTextManager.h"
 #include "GameTips.h"
 #include "XmlReader.h"
@@ -26,18 +27,18 @@ TEST(StartDataTest, TextTableAndTipsLoad)
     XmlReader::SetFileSystem(&files);
 
     Brantle::Log::Capture log;
-    GameTextManager::Instance()->Load(L"text");
+    GameTextManager::Instance()->Load(TextTableFileName);
     EXPECT_EQ(log.Text(), "");
     for (int k = 0; k < 10; ++k)
         EXPECT_TRUE(GameTextManager::Instance()->HasText("scorestext.DefaultPlayer." + std::to_string(k)))
             << k;
-    for (const char* department : {"Fashion", "Toys", "Housewares", "Garden", "Luxury"})
+    for (const char* department : DepartmentNames)
     {
         EXPECT_TRUE(GameTextManager::Instance()->HasText(std::string("gametext.") + department));
         EXPECT_TRUE(GameTextManager::Instance()->HasText(std::string("gametext.") + department + "Caps"));
     }
 
-    XmlReader settings(Brantle::FileSpec(1, L"GameSettings", L".xml"));
+    XmlReader settings(Brantle::FileSpec(1, GameSettingsFileName, L".xml"));
     GameTips::Instance()->Clear();
     GameTips::Instance()->Load(settings, settings.GetRequiredChild(settings.GetRootNode(), "GameSettings"));
     EXPECT_GE(GameTips::Instance()->GetTips().size(), 5u);
