@@ -12,7 +12,7 @@
 // so "textElement" finds the node's children of that name and "GameTips/tip"
 // its grandchildren.
 //
-// UI thread (and one reader per thread); readers do not share state.
+// UI thread (or one reader per thread); readers share only SetFileSystem.
 #pragma once
 
 #include "Framework/FileSpec.h"
@@ -20,13 +20,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 namespace xmlpp
 {
 class DomParser;
-class Element;
 class Node;
 } // namespace xmlpp
 
