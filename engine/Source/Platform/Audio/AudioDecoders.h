@@ -23,6 +23,7 @@ std::unique_ptr<IAudioDecoder> OpenTrackerDecoder(const std::uint8_t* data, std:
 
 // A decoder for sample or stream data, chosen by content: "OggS" goes to
 // Vorbis (and nothing else), an ID3v2 tag or MPEG frame header to mpg123,
-// anything else (or MPEG-looking data mpg123 refuses) to libsndfile. Only mono and stereo data at 1,000 to 384,000 Hz is accepted.
+// anything else (or MPEG-looking data mpg123 refuses) to libsndfile. Only mono and stereo data at 1,000 to
+// 384,000 Hz is accepted.
 std::unique_ptr<IAudioDecoder> OpenSoundDecoder(const std::uint8_t* data, std::size_t size);
 } // namespace Brantle::Platform

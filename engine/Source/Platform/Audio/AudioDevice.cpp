@@ -167,14 +167,16 @@ AudioError AudioDevice::Open(int device)
         SDL_QuitSubSystem(SDL_INIT_EVENTS);
         return Report(AudioError::DriverUnavailable);
     }
-    auto quit = [] {
+    auto quit = []
+    {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         SDL_QuitSubSystem(SDL_INIT_EVENTS);
     };
     std::string name;
     if (device != kAudioDefaultDevice)
     {
-        const char* listed = device <= SDL_GetNumAudioDevices(0) ? SDL_GetAudioDeviceName(device - 1, 0) : nullptr;
+        const char* listed =
+            device <= SDL_GetNumAudioDevices(0) ? SDL_GetAudioDeviceName(device - 1, 0) : nullptr;
         if (!listed)
         {
             quit();

@@ -165,7 +165,10 @@ struct AudioMixer::State
         channel.fresh = false;
     }
 
-    void DropFired(AudioHandle sync) { fired.erase(std::remove(fired.begin(), fired.end(), sync), fired.end()); }
+    void DropFired(AudioHandle sync)
+    {
+        fired.erase(std::remove(fired.begin(), fired.end(), sync), fired.end());
+    }
 
     void ReleaseSync(std::uint32_t index)
     {
@@ -187,10 +190,12 @@ struct AudioMixer::State
     void ReleaseAllSyncs(std::uint32_t channelIndex)
     {
         ReleaseAttachedSyncs(channels[channelIndex]);
-        syncs.ForEachUsed([&](std::uint32_t index, Sync& sync) {
-            if (sync.channel == channelIndex)
-                ReleaseSync(index);
-        });
+        syncs.ForEachUsed(
+            [&](std::uint32_t index, Sync& sync)
+            {
+                if (sync.channel == channelIndex)
+                    ReleaseSync(index);
+            });
     }
 
     void FreeChannel(std::uint32_t index)
@@ -272,9 +277,9 @@ struct AudioMixer::State
                 std::uint64_t left = (end - channel.position + channel.step - 1) / channel.step;
                 std::size_t count = static_cast<std::size_t>(std::min<std::uint64_t>(left, wanted));
                 if (gain > 0.0f)
-                    channel.position =
-                        MixKernels::AddInt16Resampled(target, sample.pcm.data(), sample.channels, sample.frames,
-                                                      channel.position, channel.step, count, gain);
+                    channel.position = MixKernels::AddInt16Resampled(
+                        target, sample.pcm.data(), sample.channels, sample.frames, channel.position,
+                        channel.step, count, gain);
                 else
                     channel.position += channel.step * count;
                 produced += count;
@@ -317,8 +322,8 @@ struct AudioMixer::State
         source.base = frame;
         while (source.frames < kStreamBufferFrames && !source.ended)
         {
-            std::size_t got = Decode(source, source.buffer.data() + 2 * source.frames,
-                                     kStreamBufferFrames - source.frames);
+            std::size_t got =
+                Decode(source, source.buffer.data() + 2 * source.frames, kStreamBufferFrames - source.frames);
             if (got == 0)
                 source.ended = true;
             source.frames += got;
@@ -383,7 +388,8 @@ struct AudioMixer::State
                 std::size_t next = std::min(at + 1, last) - source.base;
                 const float* a = source.buffer.data() + 2 * (at - source.base);
                 const float* b = source.buffer.data() + 2 * next;
-                float fraction = static_cast<float>(static_cast<std::uint32_t>(channel.position)) * kFractionScale;
+                float fraction =
+                    static_cast<float>(static_cast<std::uint32_t>(channel.position)) * kFractionScale;
                 target[2 * count] += (a[0] + (b[0] - a[0]) * fraction) * gain;
                 target[2 * count + 1] += (a[1] + (b[1] - a[1]) * fraction) * gain;
                 channel.position += channel.step;
@@ -411,7 +417,8 @@ AudioMixer::AudioMixer() : m_state(std::make_unique<State>()) {}
 
 AudioMixer::~AudioMixer() = default;
 
-AudioHandle AudioMixer::CreateSample(const void* data, std::size_t size, int maxPlays, SampleOverride override)
+AudioHandle AudioMixer::CreateSample(const void* data, std::size_t size, int maxPlays,
+                                     SampleOverride override)
 {
     if (maxPlays < 1 || maxPlays > kAudioMaxSamplePlays || (!data && size != 0))
         return Fail(AudioError::InvalidArgument);

@@ -33,7 +33,7 @@ enum class AudioError : int
     NoFreeChannel = 9,      // a sample's cap on simultaneous plays is reached
     WrongHandleKind = 10,   // a valid handle of another kind (a sample channel passed to FreeStream)
     OutOfMemory = 11,
-    NotPlaying = 12,        // pausing a channel that is stopped
+    NotPlaying = 12, // pausing a channel that is stopped
 };
 
 // A short English text for log lines ("invalid handle").

@@ -46,9 +46,9 @@ std::unique_ptr<IAudioDecoder> OpenTrackerDecoder(const std::uint8_t* data, std:
         return nullptr;
     int error = 0;
     const char* message = nullptr;
-    openmpt_module* module = openmpt_module_create_from_memory2(
-        data, size, &openmpt_log_func_silent, nullptr, &openmpt_error_func_ignore, nullptr, &error, &message,
-        nullptr);
+    openmpt_module* module =
+        openmpt_module_create_from_memory2(data, size, &openmpt_log_func_silent, nullptr,
+                                           &openmpt_error_func_ignore, nullptr, &error, &message, nullptr);
     if (message)
         openmpt_free_string(message);
     if (!module)

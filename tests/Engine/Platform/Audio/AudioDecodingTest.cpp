@@ -37,7 +37,8 @@ PlayResult PlayToEnd(AudioMixer& mixer, AudioHandle channel, std::size_t limit)
     result.frames = static_cast<std::size_t>(position);
     result.rms = TestSounds::Rms(all.data(), all.size());
     for (std::size_t i = 0; i + 1 < all.size(); i += 2)
-        result.leftRightDifference = std::max(result.leftRightDifference, std::abs(double(all[i]) - all[i + 1]));
+        result.leftRightDifference =
+            std::max(result.leftRightDifference, std::abs(double(all[i]) - all[i + 1]));
     return result;
 }
 
@@ -57,7 +58,8 @@ protected:
     std::vector<std::uint8_t> Tone() const
     {
         const FormatCase& c = GetParam();
-        return TestSounds::Encode(c.format, c.rate, c.channels, TestSounds::Sine(440.0, 0.5, c.rate, c.channels, 0.5f));
+        return TestSounds::Encode(c.format, c.rate, c.channels,
+                                  TestSounds::Sine(440.0, 0.5, c.rate, c.channels, 0.5f));
     }
 
     void ExpectTone(const PlayResult& result) const
@@ -92,7 +94,8 @@ TEST_P(AudioDecodingTest, FileCutShortDecodesWhatIsThere)
 {
     // Cut inside the audio data: noise fills many Ogg pages after the headers.
     const FormatCase& c = GetParam();
-    auto file = TestSounds::Encode(c.format, c.rate, c.channels, TestSounds::Noise(3.0, c.rate, c.channels, 0.5f));
+    auto file =
+        TestSounds::Encode(c.format, c.rate, c.channels, TestSounds::Noise(3.0, c.rate, c.channels, 0.5f));
     file.resize(file.size() - file.size() / 4);
     AudioHandle sample = m_mixer.CreateSample(file.data(), file.size(), 1, SampleOverride::None);
     ASSERT_NE(sample, 0u) << DescribeAudioError(GetLastAudioError());
@@ -135,12 +138,14 @@ TEST(AudioBadDataTest, DamagedOrForeignDataIsRefused)
     std::vector<std::uint8_t> noise(4000);
     for (auto& byte : noise)
         byte = static_cast<std::uint8_t>(random());
-    auto withHead = [&](std::string head) {
+    auto withHead = [&](std::string head)
+    {
         std::vector<std::uint8_t> data(head.begin(), head.end());
         data.insert(data.end(), noise.begin(), noise.end());
         return data;
     };
-    auto ogg = TestSounds::Encode(TestSounds::kOggVorbis, 44100, 1, TestSounds::Sine(440, 0.2, 44100, 1, 0.5f));
+    auto ogg =
+        TestSounds::Encode(TestSounds::kOggVorbis, 44100, 1, TestSounds::Sine(440, 0.2, 44100, 1, 0.5f));
     auto wav = TestSounds::Wav16(std::vector<std::int16_t>(1000, 5), 44100, 1);
     std::vector<std::uint8_t> ogg100(ogg.begin(), ogg.begin() + 100);
     std::vector<std::uint8_t> wav30(wav.begin(), wav.begin() + 30);

@@ -1,10 +1,10 @@
 // The SDL output under the dummy and disk drivers: opening and failing,
 // sync delivery off the audio thread, global pause, captured output and the
 // reopening of a lost device.
-#include "Base/Log.h"
 #include "Platform/Audio/AudioDevice.h"
-#include "Platform/Audio/AudioMixer.h"
 #include "../TempFolder.h"
+#include "Base/Log.h"
+#include "Platform/Audio/AudioMixer.h"
 #include "TestSounds.h"
 
 #include <gtest/gtest.h>
@@ -64,7 +64,8 @@ class AudioDeviceTest : public ::testing::Test
 protected:
     AudioHandle LoopingTone(int volume)
     {
-        auto file = TestSounds::Encode(TestSounds::kWav16, 44100, 2, TestSounds::Sine(440, 0.25, 44100, 2, 0.5f));
+        auto file =
+            TestSounds::Encode(TestSounds::kWav16, 44100, 2, TestSounds::Sine(440, 0.25, 44100, 2, 0.5f));
         AudioHandle sample = m_mixer.CreateSample(file.data(), file.size(), 1, SampleOverride::None);
         AudioHandle channel = m_mixer.GetSampleChannel(sample);
         m_mixer.SetChannelVolume(channel, volume);
@@ -175,7 +176,8 @@ TEST_F(AudioDeviceTest, CapturedOutputIsSilentOnlyWhenMuted)
         AudioMixer mixer;
         AudioDevice device(mixer);
         ASSERT_EQ(device.Open(kAudioDefaultDevice), AudioError::None);
-        auto file = TestSounds::Encode(TestSounds::kWav16, 44100, 2, TestSounds::Sine(440, 0.25, 44100, 2, 0.5f));
+        auto file =
+            TestSounds::Encode(TestSounds::kWav16, 44100, 2, TestSounds::Sine(440, 0.25, 44100, 2, 0.5f));
         AudioHandle sample = mixer.CreateSample(file.data(), file.size(), 1, SampleOverride::None);
         AudioHandle channel = mixer.GetSampleChannel(sample);
         mixer.SetChannelVolume(channel, c.volume);

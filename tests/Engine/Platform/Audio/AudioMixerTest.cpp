@@ -381,7 +381,8 @@ TEST_F(AudioMixerTest, RefusesBadArgumentsAndHandles)
     auto wav = TestSounds::Wav16({1, 2, 3}, 44100, 1);
     EXPECT_EQ(m_mixer.CreateSample(wav.data(), wav.size(), 0, SampleOverride::None), 0u);
     EXPECT_EQ(GetLastAudioError(), AudioError::InvalidArgument);
-    EXPECT_EQ(m_mixer.CreateSample(wav.data(), wav.size(), kAudioMaxSamplePlays + 1, SampleOverride::None), 0u);
+    EXPECT_EQ(m_mixer.CreateSample(wav.data(), wav.size(), kAudioMaxSamplePlays + 1, SampleOverride::None),
+              0u);
     EXPECT_EQ(GetLastAudioError(), AudioError::InvalidArgument);
     EXPECT_EQ(m_mixer.CreateSample(wav.data(), kAudioMaxDataBytes + 1, 1, SampleOverride::None), 0u);
     EXPECT_EQ(GetLastAudioError(), AudioError::DataTooLarge);

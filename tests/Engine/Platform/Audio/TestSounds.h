@@ -24,16 +24,19 @@ public:
     SF_VIRTUAL_IO Io()
     {
         SF_VIRTUAL_IO io{};
-        io.get_filelen = [](void* user) -> sf_count_t { return static_cast<sf_count_t>(Self(user).bytes.size()); };
-        io.seek = [](sf_count_t offset, int whence, void* user) -> sf_count_t {
+        io.get_filelen = [](void* user) -> sf_count_t
+        { return static_cast<sf_count_t>(Self(user).bytes.size()); };
+        io.seek = [](sf_count_t offset, int whence, void* user) -> sf_count_t
+        {
             MemoryFile& file = Self(user);
-            sf_count_t base = whence == SEEK_SET ? 0
+            sf_count_t base = whence == SEEK_SET   ? 0
                               : whence == SEEK_CUR ? file.m_position
                                                    : static_cast<sf_count_t>(file.bytes.size());
             file.m_position = std::max<sf_count_t>(0, base + offset);
             return file.m_position;
         };
-        io.read = [](void* out, sf_count_t count, void* user) -> sf_count_t {
+        io.read = [](void* out, sf_count_t count, void* user) -> sf_count_t
+        {
             MemoryFile& file = Self(user);
             sf_count_t available = static_cast<sf_count_t>(file.bytes.size()) - file.m_position;
             sf_count_t n = std::max<sf_count_t>(0, std::min(count, available));
@@ -42,7 +45,8 @@ public:
             file.m_position += n;
             return n;
         };
-        io.write = [](const void* in, sf_count_t count, void* user) -> sf_count_t {
+        io.write = [](const void* in, sf_count_t count, void* user) -> sf_count_t
+        {
             MemoryFile& file = Self(user);
             std::size_t end = static_cast<std::size_t>(file.m_position + count);
             if (file.bytes.size() < end)
@@ -80,9 +84,10 @@ template <class Write> std::vector<std::uint8_t> Encode(int format, int rate, in
 // Encodes interleaved floats (-1..1) as a whole file of the libsndfile format.
 inline std::vector<std::uint8_t> Encode(int format, int rate, int channels, const std::vector<float>& frames)
 {
-    return Encode(format, rate, channels, [&](SNDFILE* sound) {
-        sf_writef_float(sound, frames.data(), static_cast<sf_count_t>(frames.size()) / channels);
-    });
+    return Encode(
+        format, rate, channels,
+        [&](SNDFILE* sound)
+        { sf_writef_float(sound, frames.data(), static_cast<sf_count_t>(frames.size()) / channels); });
 }
 
 inline constexpr int kWav16 = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
@@ -97,7 +102,8 @@ inline std::vector<float> Sine(double frequency, double seconds, int rate, int c
     std::vector<float> frames(count * static_cast<std::size_t>(channels));
     for (std::size_t i = 0; i < count; ++i)
     {
-        float value = amplitude * static_cast<float>(std::sin(2.0 * M_PI * frequency * static_cast<double>(i) / rate));
+        float value =
+            amplitude * static_cast<float>(std::sin(2.0 * M_PI * frequency * static_cast<double>(i) / rate));
         for (int channel = 0; channel < channels; ++channel)
             frames[i * static_cast<std::size_t>(channels) + static_cast<std::size_t>(channel)] = value;
     }
@@ -120,9 +126,10 @@ inline std::vector<float> Noise(double seconds, int rate, int channels, float am
 // A 16-bit WAV file holding exactly these interleaved values.
 inline std::vector<std::uint8_t> Wav16(const std::vector<std::int16_t>& values, int rate, int channels)
 {
-    return Encode(SF_FORMAT_WAV | SF_FORMAT_PCM_16, rate, channels, [&](SNDFILE* sound) {
-        sf_writef_short(sound, values.data(), static_cast<sf_count_t>(values.size()) / channels);
-    });
+    return Encode(
+        SF_FORMAT_WAV | SF_FORMAT_PCM_16, rate, channels,
+        [&](SNDFILE* sound)
+        { sf_writef_short(sound, values.data(), static_cast<sf_count_t>(values.size()) / channels); });
 }
 
 // A four-channel module ("M.K.") of one pattern: a looped square-wave
@@ -131,11 +138,14 @@ inline std::vector<std::uint8_t> Wav16(const std::vector<std::int16_t>& values, 
 inline std::vector<std::uint8_t> TrackerModule(int rows)
 {
     std::vector<std::uint8_t> module;
-    auto put = [&](const void* data, std::size_t size) {
+    module.reserve(2048 + 64 * 16);
+    auto put = [&](const void* data, std::size_t size)
+    {
         const auto* bytes = static_cast<const std::uint8_t*>(data);
         module.insert(module.end(), bytes, bytes + size);
     };
-    auto putBig16 = [&](unsigned value) {
+    auto putBig16 = [&](unsigned value)
+    {
         module.push_back(static_cast<std::uint8_t>(value >> 8));
         module.push_back(static_cast<std::uint8_t>(value));
     };
