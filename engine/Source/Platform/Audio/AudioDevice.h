@@ -10,8 +10,10 @@
 // their state meanwhile.
 //
 // Threads: Open, Close, Pause and Start belong to one thread (the game's UI
-// thread). Nothing throws; failures are AudioError values, also recorded as
-// the calling thread's last error.
+// thread). Close waits for the service thread, so it must not be called from a
+// sync callback, nor while holding a lock that a sync callback takes. Nothing
+// throws; failures are AudioError values, also recorded as the calling
+// thread's last error.
 #pragma once
 
 #include "Platform/Audio/AudioTypes.h"
