@@ -17,6 +17,7 @@
 // of that is the headline. Both decode Ogg with libvorbisfile, which takes
 // most of the time when several streams play, so a second mix puts WAV
 // samples in place of the streams to show the mixing alone.
+#include "Platform/Audio/AudioDecoders.h"
 #include "Platform/Audio/AudioMixer.h"
 #include "TestSounds.h"
 
@@ -176,6 +177,22 @@ void SDLCALL AfterSdlMix(void* user, Uint8*, int length)
     static_cast<Measurement*>(user)->OnBuffer(static_cast<std::size_t>(length) / 4);
 }
 
+// CPU time per second of audio played that our decoder takes for the Ogg
+// files alone, decoded on this thread the way a playing stream decodes them.
+double OurOggDecodeCost(const Files& files)
+{
+    std::vector<float> buffer(2048 * 2);
+    double start = ThreadSeconds();
+    for (const auto& ogg : files.oggs)
+    {
+        auto decoder = OpenSoundDecoder(ogg.data(), ogg.size());
+        std::size_t frames = 0;
+        while (frames < static_cast<std::size_t>(kAudioSeconds * 44100))
+            frames += decoder->Read(buffer.data(), 2048);
+    }
+    return (ThreadSeconds() - start) / kAudioSeconds;
+}
+
 // Returns the mixing cost; oggDecodeCost is the CPU time of decoding the Ogg
 // files at load per second of audio played from them.
 double RunSdlMixer(const Files& files, double& oggDecodeCost)
@@ -229,6 +246,8 @@ int main()
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
     setenv("SDL_DISKAUDIODELAY", "0", 1);
+    // The disk driver announces itself on every open.
+    SDL_LogSetOutputFunction([](void*, int, SDL_LogPriority, const char*) {}, nullptr);
     if (SDL_Init(SDL_INIT_AUDIO) != 0)
     {
         std::fprintf(stderr, "bench: SDL audio does not start: %s\n", SDL_GetError());
@@ -240,10 +259,11 @@ int main()
     for (int oggStreams : {4, 0})
     {
         Files files = MakeFiles(oggStreams);
-        double ours = 1e9, theirs = 1e9, theirDecoding = 1e9;
+        double ours = 1e9, ourDecoding = 1e9, theirs = 1e9, theirDecoding = 1e9;
         for (int round = 0; round < kRounds; ++round)
         {
             ours = std::min(ours, RunOurs(files));
+            ourDecoding = std::min(ourDecoding, OurOggDecodeCost(files));
             double decoding = 0.0;
             theirs = std::min(theirs, RunSdlMixer(files, decoding));
             theirDecoding = std::min(theirDecoding, decoding);
@@ -257,6 +277,12 @@ int main()
                     "%.2f ms per s (%.4f of real time)\n",
                     theirs * 1000.0, theirDecoding * 1000.0, sameWork * 1000.0, sameWork);
         std::printf("  ratio ours / SDL_mixer: %.3f (goal: at most 0.5)\n", ours / sameWork);
+        if (oggStreams > 0)
+            std::printf(
+                "  without Ogg decoding (ours less %.2f ms per s that our decoder alone takes for the "
+                "streams): %.2f ms per s against %.2f, ratio %.3f\n",
+                ourDecoding * 1000.0, (ours - ourDecoding) * 1000.0, theirs * 1000.0,
+                (ours - ourDecoding) / theirs);
     }
     Mix_Quit();
     SDL_Quit();
