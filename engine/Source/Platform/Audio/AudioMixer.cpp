@@ -2,11 +2,11 @@
 #include "Platform/Audio/AudioDecoders.h"
 #include "Platform/Audio/HandlePool.h"
 #include "Platform/Audio/MixKernels.h"
+#include "Platform/Audio/StreamSource.h"
 
 #include <algorithm>
 #include <cmath>
 #include <condition_variable>
-#include <cstring>
 #include <limits>
 #include <mutex>
 #include <new>
@@ -21,27 +21,11 @@ constexpr std::uint32_t kKindSample = 1;
 constexpr std::uint32_t kKindChannel = 2;
 constexpr std::uint32_t kKindSync = 3;
 
-// Frames a stream decodes ahead of its play position.
-constexpr std::size_t kStreamBufferFrames = 2048;
-
 enum class ChannelKind
 {
     SamplePlay,
     Stream,
     Music,
-};
-
-// A stream's or a music's decoder with the frames it decoded ahead, as stereo.
-struct DecodedSource
-{
-    std::vector<std::uint8_t> bytes; // the file a stream decodes from
-    std::unique_ptr<IAudioDecoder> decoder;
-    std::vector<float> buffer;  // stereo frames base .. base + frames - 1
-    std::vector<float> scratch; // mono frames before they are doubled
-    std::size_t base = 0;
-    std::size_t frames = 0;
-    std::uint64_t decodedSinceRewind = 0;
-    bool ended = false;
 };
 
 struct Channel
@@ -55,8 +39,8 @@ struct Channel
     std::uint32_t sample = 0;   // the sample a play belongs to
     std::uint64_t position = 0; // 32.32 frames of the channel's data
     std::uint64_t step = kUnitStep;
-    std::unique_ptr<DecodedSource> source;
-    std::vector<std::uint32_t> syncs; // attached syncs, in the order they were set
+    std::unique_ptr<StreamSource> source; // streams and musics
+    std::vector<std::uint32_t> syncs;     // attached syncs, in the order they were set
 };
 
 struct Sample
@@ -287,78 +271,23 @@ struct AudioMixer::State
         }
     }
 
-    static void Rewind(DecodedSource& source)
-    {
-        source.base = 0;
-        source.frames = 0;
-        source.decodedSinceRewind = 0;
-        source.ended = !source.decoder->Rewind();
-    }
-
-    // Keeps the decoded frames from frame on and decodes after them.
-    static void Refill(DecodedSource& source, std::size_t frame)
-    {
-        std::size_t bufferEnd = source.base + source.frames;
-        if (frame < bufferEnd)
-        {
-            std::size_t keep = bufferEnd - frame;
-            std::memmove(source.buffer.data(), source.buffer.data() + 2 * (frame - source.base),
-                         keep * 2 * sizeof(float));
-            source.frames = keep;
-        }
-        else
-        {
-            // A step of several frames may pass the buffer's end: skip what lies between.
-            std::size_t skip = frame - bufferEnd;
-            source.frames = 0;
-            while (skip > 0 && !source.ended)
-            {
-                std::size_t got = Decode(source, source.buffer.data(), std::min(skip, kStreamBufferFrames));
-                if (got == 0)
-                    source.ended = true;
-                skip -= std::min(skip, got);
-            }
-        }
-        source.base = frame;
-        while (source.frames < kStreamBufferFrames && !source.ended)
-        {
-            std::size_t got =
-                Decode(source, source.buffer.data() + 2 * source.frames, kStreamBufferFrames - source.frames);
-            if (got == 0)
-                source.ended = true;
-            source.frames += got;
-            source.decodedSinceRewind += got;
-        }
-    }
-
-    // Decodes up to frames frames into stereo.
-    static std::size_t Decode(DecodedSource& source, float* stereo, std::size_t frames)
-    {
-        if (source.decoder->GetChannels() == 2)
-            return source.decoder->Read(stereo, frames);
-        std::size_t got = source.decoder->Read(source.scratch.data(), frames);
-        for (std::size_t i = 0; i < got; ++i)
-            stereo[2 * i] = stereo[2 * i + 1] = source.scratch[i];
-        return got;
-    }
-
     // Mixes frames of a stream or a music; false once it has stopped.
     bool MixDecoded(Channel& channel, float* accumulator, std::size_t frames)
     {
-        DecodedSource& source = *channel.source;
+        StreamSource& source = *channel.source;
         const float gain = static_cast<float>(channel.volume) / kAudioMaxVolume * 32768.0f;
         std::size_t produced = 0;
         while (true)
         {
             std::size_t frame = static_cast<std::size_t>(channel.position >> 32);
-            if (frame + 1 >= source.base + source.frames && !source.ended)
-                Refill(source, frame);
-            if (frame >= source.base + source.frames)
+            if (frame + 1 >= source.End() && !source.Ended())
+                source.Fill(frame);
+            if (frame >= source.End())
             {
                 FireEndSyncs(channel);
-                if (!channel.loop || source.decodedSinceRewind == 0)
+                if (!channel.loop || source.DecodedSinceRewind() == 0)
                     return false;
-                Rewind(source);
+                source.Rewind();
                 channel.position = 0;
                 continue;
             }
@@ -366,28 +295,26 @@ struct AudioMixer::State
                 return true;
             std::size_t wanted = frames - produced;
             float* target = accumulator + 2 * produced;
-            const float* buffered = source.buffer.data() + 2 * (frame - source.base);
             if (channel.step == kUnitStep)
             {
-                std::size_t count = std::min(wanted, source.base + source.frames - frame);
+                std::size_t count = std::min(wanted, source.End() - frame);
                 if (gain > 0.0f)
-                    MixKernels::AddFloatStereo(target, buffered, count, gain);
+                    MixKernels::AddFloatStereo(target, source.Frame(frame), count, gain);
                 channel.position += static_cast<std::uint64_t>(count) << 32;
                 produced += count;
                 continue;
             }
             // Interpolate while the next frame is decoded; after the data's end
             // the last frame stands in for it.
-            std::size_t last = source.base + source.frames - 1;
-            std::size_t limit = source.ended ? last + 1 : last;
+            std::size_t last = source.End() - 1;
+            std::size_t limit = source.Ended() ? last + 1 : last;
             std::size_t count = 0;
             constexpr float kFractionScale = 1.0f / 4294967296.0f;
             while (count < wanted && (channel.position >> 32) < limit)
             {
                 std::size_t at = static_cast<std::size_t>(channel.position >> 32);
-                std::size_t next = std::min(at + 1, last) - source.base;
-                const float* a = source.buffer.data() + 2 * (at - source.base);
-                const float* b = source.buffer.data() + 2 * next;
+                const float* a = source.Frame(at);
+                const float* b = source.Frame(std::min(at + 1, last));
                 float fraction =
                     static_cast<float>(static_cast<std::uint32_t>(channel.position)) * kFractionScale;
                 target[2 * count] += (a[0] + (b[0] - a[0]) * fraction) * gain;
@@ -399,14 +326,14 @@ struct AudioMixer::State
         }
     }
 
-    AudioHandle AddDecodedChannel(ChannelKind kind, std::unique_ptr<DecodedSource> source)
+    AudioHandle AddDecodedChannel(ChannelKind kind, std::unique_ptr<StreamSource> source)
     {
         auto index = channels.Allocate();
         if (!index)
             return Fail(AudioError::OutOfMemory);
         Channel& channel = channels[*index];
         channel.kind = kind;
-        channel.step = StepFor(source->decoder->GetRate());
+        channel.step = StepFor(source->GetRate());
         channel.source = std::move(source);
         playing.reserve(channels.Capacity());
         return channels.HandleOf(*index);
@@ -468,13 +395,9 @@ AudioHandle AudioMixer::CreateStream(std::vector<std::uint8_t> data)
         return Fail(AudioError::DataTooLarge);
     try
     {
-        auto source = std::make_unique<DecodedSource>();
-        source->bytes = std::move(data);
-        source->decoder = OpenSoundDecoder(source->bytes.data(), source->bytes.size());
-        if (!source->decoder)
+        auto source = StreamSource::OpenSound(std::move(data));
+        if (!source)
             return Fail(AudioError::UnsupportedFormat);
-        source->buffer.resize(kStreamBufferFrames * 2);
-        source->scratch.resize(kStreamBufferFrames);
         std::lock_guard lock(m_state->mutex);
         AudioHandle handle = m_state->AddDecodedChannel(ChannelKind::Stream, std::move(source));
         if (handle)
@@ -495,11 +418,9 @@ AudioHandle AudioMixer::CreateMusic(const void* data, std::size_t size)
         return Fail(AudioError::DataTooLarge);
     try
     {
-        auto source = std::make_unique<DecodedSource>();
-        source->decoder = OpenTrackerDecoder(static_cast<const std::uint8_t*>(data), size);
-        if (!source->decoder)
+        auto source = StreamSource::OpenTracker(static_cast<const std::uint8_t*>(data), size);
+        if (!source)
             return Fail(AudioError::UnsupportedFormat);
-        source->buffer.resize(kStreamBufferFrames * 2);
         std::lock_guard lock(m_state->mutex);
         AudioHandle handle = m_state->AddDecodedChannel(ChannelKind::Music, std::move(source));
         if (handle)
@@ -608,11 +529,11 @@ AudioError AudioMixer::Play(AudioHandle handle, bool restart)
     }
     else
     {
-        DecodedSource& source = *channel.source;
-        bool atEnd = source.ended && (channel.position >> 32) >= source.base + source.frames;
+        StreamSource& source = *channel.source;
+        bool atEnd = source.Ended() && (channel.position >> 32) >= source.End();
         if (restart || atEnd)
         {
-            State::Rewind(source);
+            source.Rewind();
             channel.position = 0;
         }
     }
