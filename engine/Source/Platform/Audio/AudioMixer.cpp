@@ -286,7 +286,10 @@ struct AudioMixer::State
             {
                 FireEndSyncs(channel);
                 if (!channel.loop || source.DecodedSinceRewind() == 0)
+                {
+                    channel.position = static_cast<std::uint64_t>(source.End()) << 32;
                     return false;
+                }
                 source.Rewind();
                 channel.position = 0;
                 continue;

@@ -41,22 +41,25 @@ void StreamSource::Fill(std::size_t frame)
     {
         std::size_t keep = End() - frame;
         std::memmove(m_buffer.data(), Frame(frame), keep * 2 * sizeof(float));
+        m_first = frame;
         m_frames = keep;
     }
     else
     {
-        // A step of several frames may pass the buffer's end: skip what lies between.
-        std::size_t skip = frame - End();
+        // A step of several frames may pass the buffer's end: skip what lies
+        // between, stopping short when the data ends first.
+        std::size_t reached = End();
         m_frames = 0;
-        while (skip > 0 && !m_ended)
+        while (reached < frame && !m_ended)
         {
-            std::size_t got = Decode(m_buffer.data(), std::min(skip, kLookAheadFrames));
+            std::size_t got = Decode(m_buffer.data(), std::min(frame - reached, kLookAheadFrames));
             if (got == 0)
                 m_ended = true;
-            skip -= std::min(skip, got);
+            reached += got;
+            m_decodedSinceRewind += got;
         }
+        m_first = reached;
     }
-    m_first = frame;
     while (m_frames < kLookAheadFrames && !m_ended)
     {
         std::size_t got = Decode(m_buffer.data() + 2 * m_frames, kLookAheadFrames - m_frames);

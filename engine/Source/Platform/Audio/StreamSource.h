@@ -25,7 +25,8 @@ public:
     int GetRate() const { return m_decoder->GetRate(); }
 
     // Keeps frame and what follows, and decodes after it until the look-ahead
-    // buffer is full or the data ends. Frames before frame are dropped.
+    // buffer is full or the data ends. Frames before frame are dropped; when
+    // the data ends before frame, End() is where it ended.
     void Fill(std::size_t frame);
     // Back to the first frame, with nothing decoded.
     void Rewind();

@@ -106,6 +106,7 @@ TEST_P(AudioDecodingTest, FileCutShortDecodesWhatIsThere)
 
 INSTANTIATE_TEST_SUITE_P(Formats, AudioDecodingTest,
                          ::testing::Values(FormatCase{"Wav", TestSounds::kWav16, 44100, 2, 0},
+                                           FormatCase{"Wav96k", TestSounds::kWav16, 96000, 2, 0},
                                            FormatCase{"Aiff", TestSounds::kAiff16, 22050, 1, 0},
                                            FormatCase{"OggVorbis", TestSounds::kOggVorbis, 44100, 2, 0},
                                            FormatCase{"OggVorbisMono", TestSounds::kOggVorbis, 32000, 1, 0},
