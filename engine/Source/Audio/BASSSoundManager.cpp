@@ -236,6 +236,11 @@ int PlayOnChannel(int slot, BASSSound* sound, int loops)
         EmptySlot(channel);
         return NoChannel;
     }
+    // A slot whose play of this same stream or music has ended lets go of it
+    // now, so that it never keeps the restarted channel alive.
+    for (int other = 0; other < ChannelCount; ++other)
+        if (other != slot && module.slots[other].channel == channel.channel && IsFree(other))
+            EmptySlot(module.slots[other]);
     if (!ApplyVolume(channel))
         return NoChannel;
     // Stream and music channels are reused by later plays: set the flag either way.

@@ -315,6 +315,21 @@ TEST_F(BASSSoundManagerTest, AStreamHeldByTwoSlotsPlaysOnUntilBothStop)
     EXPECT_EQ(Mixer().GetChannelState(stream), ChannelState::Stopped);
 }
 
+TEST_F(BASSSoundManagerTest, ASlotWhoseStreamEndedDoesNotKeepItsRestartAlive)
+{
+    const int other = Manager::PlaySound("AMB_A", 0, 1.0f);
+    const int ended = Manager::PlaySound("MUS_Stream", 1, 1.0f);
+    Mix(ToneFrames + 2048);
+    ASSERT_TRUE(Manager::IsChannelFree(ended));
+    Manager::StopChannel(other);
+    const int again = Manager::PlaySound("MUS_Stream", 1, 1.0f);
+    ASSERT_EQ(again, other) << "the first free slot";
+    EXPECT_EQ(ChannelOf(ended), 0u) << "the ended play let go of the stream";
+    const AudioHandle stream = ChannelOf(again);
+    Manager::StopChannel(again);
+    EXPECT_EQ(Mixer().GetChannelState(stream), ChannelState::Stopped);
+}
+
 TEST_F(BASSSoundManagerTest, AStreamLoopedOnceEndsWhenPlayedOnceLater)
 {
     const int looped = Manager::PlaySound("MUS_Stream", 0, 1.0f);
