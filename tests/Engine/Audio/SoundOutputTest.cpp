@@ -111,9 +111,18 @@ TEST_F(SoundOutputTest, RepeatingSoundsReplayOnTheSyncThreadAndOutputPausesWhenI
 
     Manager::SetActive(false);
     Manager::SetActive(false);
-    std::this_thread::sleep_for(60ms); // a buffer being mixed may still finish
-    const AudioHandle held = ChannelOf(slot);
-    const std::uint64_t position = Position(slot);
+    // A buffer being mixed or a callback under way may still finish.
+    AudioHandle held = 0;
+    std::uint64_t position = 0;
+    ASSERT_TRUE(WaitFor(
+        [&]
+        {
+            held = ChannelOf(slot);
+            position = Position(slot);
+            std::this_thread::sleep_for(50ms);
+            return ChannelOf(slot) == held && Position(slot) == position;
+        },
+        2s));
     std::this_thread::sleep_for(150ms);
     EXPECT_EQ(ChannelOf(slot), held);
     EXPECT_EQ(Position(slot), position) << "no output while inactive";
