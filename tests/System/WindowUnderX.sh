@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game's window on a real (virtual) X display with a small window manager:
 # - started without a stored display mode it covers the screen;
-# - Alt+Enter switches to an 800 x 600 window and back;
+# - Alt+Enter switches to an 800 x 600 window and back, and the profile keeps
+#   the mode for the next start;
 # - the window manager's close request (what the close button sends) ends it
 #   with exit code 0 after its shutdown ran;
 # - started with /s it covers the screen, moving the mouse keeps it running
@@ -90,12 +91,33 @@ wait_for_exit() {
     wait "$1" || game_status=$?
 }
 
+# record_is BYTES: the current profile's stored display mode, as hexadecimal bytes.
+record_is() {
+    local record
+    record=$(ls "$XDG_DATA_HOME"/Zorb/Quillbeck/USR*.TMP/Brantle_Window.uad 2>/dev/null | head -n 1)
+    [ -n "$record" ] || fail "no display mode was stored"
+    [ "$(od -An -tx1 "$record" | tr -d ' \n')" = "$1" ] || fail "stored display mode is $(od -An -tx1 "$record")"
+}
+
+# close_game PID FOLDER: the window manager's close request; the game must end
+# with 0 after its shutdown.
+close_game() {
+    # evilwm's "delete" asks the window to close the way a close button does.
+    xdotool key ctrl+alt+Escape
+    wait_for_exit "$1"
+    [ "$game_status" -eq 0 ] || fail "exit code $game_status after the close request"
+    grep -qx "Application: shut down" "$2/LOG.TXT" || fail "shutdown did not run: $(cat "$2/LOG.TXT")"
+    if grep -q "Unhandled" "$2/LOG.TXT"; then
+        fail "error logged: $(cat "$2/LOG.TXT")"
+    fi
+}
+
 xdotool mousemove 512 384
 
-# Full screen first: no profile holds a display mode yet.
-folder=$work/game
+# The first start: the new profile has no display mode yet, so full screen.
+folder=$work/first
 start_game "$folder"
-windowed_pid=$game_pid
+pid=$game_pid
 window=$(find_window)
 wait_for_size "$window" 1024x768
 pixel_is 5 5 black
@@ -104,17 +126,35 @@ xdotool key alt+Return
 wait_for_size "$window" 800x600
 pixel_is 5 5 white
 pixel_is 512 384 black
+record_is 00000000
 
 xdotool key alt+Return
 wait_for_size "$window" 1024x768
 pixel_is 5 5 black
+record_is 01000000
+close_game "$pid" "$folder"
+record_is 01000000
 
-# evilwm's "delete" asks the window to close the way a close button does.
-xdotool key ctrl+alt+Escape
-wait_for_exit "$windowed_pid"
-[ "$game_status" -eq 0 ] || fail "exit code $game_status after the close request"
-grep -qx "Application: shut down" "$folder/LOG.TXT" || fail "shutdown did not run: $(cat "$folder/LOG.TXT")"
-grep -q "Unhandled" "$folder/LOG.TXT" && fail "error logged: $(cat "$folder/LOG.TXT")"
+# The profile keeps the mode: full screen again; switched to a window, the
+# next start opens the 800 x 600 window.
+folder=$work/second
+start_game "$folder"
+pid=$game_pid
+window=$(find_window)
+wait_for_size "$window" 1024x768
+xdotool key alt+Return
+wait_for_size "$window" 800x600
+close_game "$pid" "$folder"
+
+folder=$work/third
+start_game "$folder"
+pid=$game_pid
+window=$(find_window)
+wait_for_size "$window" 800x600
+pixel_is 5 5 white
+pixel_is 512 384 black
+close_game "$pid" "$folder"
+record_is 00000000
 
 # The screen saver.
 folder=$work/saver

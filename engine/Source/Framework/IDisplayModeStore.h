@@ -1,6 +1,5 @@
 // Where the window keeps its display mode (0 windowed, 1 full screen) for the
-// current profile: the profile's raw 4-byte record "Brantle_Window". The
-// profiles supply it; without one the window always starts with its default.
+// current profile. ProfileDisplayModeStore is the program's; tests bring their own.
 #pragma once
 
 #include <functional>

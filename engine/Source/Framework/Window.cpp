@@ -9,6 +9,7 @@
 #include "Framework/ConfirmCloseMessage.h"
 #include "Framework/CurrentModeScope.h"
 #include "Framework/IDisplayModeStore.h"
+#include "Framework/ProfileDisplayModeStore.h"
 #include "Framework/ScreenSaver.h"
 #include "Graphics/IDisplay.h"
 #include "Graphics/RenderState.h"
@@ -46,23 +47,22 @@ Window::Window(NativeWindowFactory factory) : Window(MakeBackend(factory)) {}
 
 Window::Window(const Backend& backend)
     : m_factory(backend.nativeWindow), m_displayFactory(backend.display),
-      m_displayModeStore(backend.displayModeStore), m_listenerToken(std::make_shared<Window*>(this))
+      m_displayModeStore(backend.displayModeStore ? backend.displayModeStore
+                                                  : &ProfileDisplayModeStore::Get()),
+      m_listenerToken(std::make_shared<Window*>(this))
 {
     Graphics::SetScreenCanvas(&m_canvasProxy);
     ObjectDatabase::SetCurrentModeSource([this]() -> ObjectDatabase* { return GetTopMode(); });
     LoadDisplayMode(false);
-    if (m_displayModeStore)
-    {
-        // The profiles keep their listeners for the whole run; once the window
-        // is gone the listener does nothing.
-        std::weak_ptr<Window*> token = m_listenerToken;
-        m_displayModeStore->AddChangeListener(
-            [token]()
-            {
-                if (std::shared_ptr<Window*> window = token.lock())
-                    (*window)->LoadDisplayMode(true);
-            });
-    }
+    // The profiles keep their listeners for the whole run; once the window is
+    // gone the listener does nothing.
+    std::weak_ptr<Window*> token = m_listenerToken;
+    m_displayModeStore->AddChangeListener(
+        [token]()
+        {
+            if (std::shared_ptr<Window*> window = token.lock())
+                (*window)->LoadDisplayMode(true);
+        });
 }
 
 Window::~Window()
@@ -125,12 +125,13 @@ ApplicationMode* Window::GetCurrentMode() const
 
 void Window::RequestModeChange(ApplicationMode* mode, int operation)
 {
-    const bool needsMode = operation == ModeChangeReplace || operation == ModeChangePush ||
-                           operation == ModeChangePopTo;
+    const bool needsMode =
+        operation == ModeChangeReplace || operation == ModeChangePush || operation == ModeChangePopTo;
     if (operation < ModeChangeReplace || operation > ModeChangePop || (needsMode && !mode))
     {
         // Nothing sensible can be queued; the window still owns what it was given.
-        BRANTLE_LOG("Window: screen change %d %s ignored\n", operation, mode ? "with a screen" : "without a screen");
+        BRANTLE_LOG("Window: screen change %d %s ignored\n", operation,
+                    mode ? "with a screen" : "without a screen");
         const bool held = std::find(m_modes.begin(), m_modes.end(), mode) != m_modes.end() ||
                           std::any_of(m_pending.begin(), m_pending.end(),
                                       [mode](const PendingChange& change) { return change.mode == mode; });

@@ -78,7 +78,8 @@ public:
         NativeWindowFactory nativeWindow = &Platform::CreateSdlWindow;
         // Empty: the native window's own display.
         DisplayFactory display;
-        // Not owned; must outlive the window. Null: no profile, the default mode.
+        // Not owned; must outlive the window. Null: the current profile's
+        // record "Brantle_Window" (ProfileDisplayModeStore).
         IDisplayModeStore* displayModeStore = nullptr;
     };
 

@@ -58,8 +58,7 @@ void Window::LoadDisplayMode(bool apply)
 {
     int mode = 0;
     // A damaged record holds neither mode and counts as none.
-    if (!m_displayModeStore || !m_displayModeStore->Load(mode) ||
-        (mode != DisplayModeWindowed && mode != DisplayModeFullscreen))
+    if (!m_displayModeStore->Load(mode) || (mode != DisplayModeWindowed && mode != DisplayModeFullscreen))
         mode = DefaultDisplayMode();
     if (!apply)
         m_displayMode = mode;
@@ -70,8 +69,7 @@ void Window::LoadDisplayMode(bool apply)
 void Window::SetDisplayMode(int mode)
 {
     ChangeDisplayMode(mode);
-    if (m_displayModeStore)
-        m_displayModeStore->Save(m_displayMode);
+    m_displayModeStore->Save(m_displayMode);
 }
 
 void Window::ChangeDisplayMode(int mode)
@@ -305,7 +303,8 @@ void Window::DrawFrameRate()
     char text[30];
     std::snprintf(text, sizeof text, "%iUPS/%iDPS", application->GetUpdatesPerSecond(),
                   application->GetDrawsPerSecond());
-    if (m_frameRateSurface->DrawText(FromUtf8(text).c_str(), 0, 0, FrameRateBackground, FrameRateForeground) >= 0)
+    if (m_frameRateSurface->DrawText(FromUtf8(text).c_str(), 0, 0, FrameRateBackground,
+                                     FrameRateForeground) >= 0)
         m_display->BlitToBackBuffer(0, 0, m_frameRateSurface.get());
 }
 
@@ -316,8 +315,8 @@ std::int32_t Window::RestoreSurfaces()
     std::int32_t first = m_display->RestoreAllSurfaces();
     if (m_frameRateSurface)
     {
-        const std::int32_t redrawn = m_frameRateSurface->DrawText(L"FOO", 0, 0, FrameRateBackground,
-                                                                  FrameRateForeground);
+        const std::int32_t redrawn =
+            m_frameRateSurface->DrawText(L"FOO", 0, 0, FrameRateBackground, FrameRateForeground);
         if (first >= 0)
             first = redrawn;
     }

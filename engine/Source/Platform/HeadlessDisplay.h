@@ -26,6 +26,9 @@ public:
         out.reset();
         return Graphics::E_NOTIMPL;
     }
-    std::int32_t BlitToBackBuffer(int, int, Graphics::IDisplaySurface*) override { return Graphics::E_NOTIMPL; }
+    std::int32_t BlitToBackBuffer(int, int, Graphics::IDisplaySurface*) override
+    {
+        return Graphics::E_NOTIMPL;
+    }
 };
 } // namespace Brantle::Platform

@@ -46,7 +46,8 @@ void SdlDisplay::SetUp(int width, int height)
     // Without flags SDL tries the accelerated drivers first and ends with the software one.
     m_renderer = SDL_CreateRenderer(m_window, -1, m_no3D ? SDL_RENDERER_SOFTWARE : 0);
     if (!m_renderer)
-        throw engine_error(__FILE__, __LINE__, std::string("Could not create the renderer.\n") + SDL_GetError());
+        throw engine_error(__FILE__, __LINE__,
+                           std::string("Could not create the renderer.\n") + SDL_GetError());
     if (SDL_RenderSetLogicalSize(m_renderer, width, height) != 0)
     {
         std::string reason = SDL_GetError();
@@ -83,8 +84,8 @@ std::int32_t SdlDisplay::EndSceneAndPresent()
     return 0;
 }
 
-std::int32_t SdlDisplay::CreateSurfaceFromText(std::unique_ptr<Graphics::IDisplaySurface>& out, const wchar_t*,
-                                               std::uint32_t, std::uint32_t)
+std::int32_t SdlDisplay::CreateSurfaceFromText(std::unique_ptr<Graphics::IDisplaySurface>& out,
+                                               const wchar_t*, std::uint32_t, std::uint32_t)
 {
     out.reset();
     return Graphics::E_NOTIMPL;

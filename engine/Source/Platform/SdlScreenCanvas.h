@@ -24,14 +24,23 @@ public:
 
     int DrawFilledRect(const Rect<float>& rect, const Graphics::DrawParams& params) override;
     int DrawFilledRect(const Rect<int>& rect, const Graphics::DrawParams& params) override;
-    int DrawImage(Graphics::PalettizedImage*, float, float, const Graphics::DrawParams&) override { return -2; }
+    int DrawImage(Graphics::PalettizedImage*, float, float, const Graphics::DrawParams&) override
+    {
+        return -2;
+    }
     int DrawImage(Graphics::Image*, float, float, const Graphics::DrawParams&) override { return -2; }
     int DrawStretchedImage(Graphics::PalettizedImage*, const Rect<int>&, const Graphics::DrawParams&) override
     {
         return -2;
     }
-    int DrawStretchedImage(Graphics::Image*, const Rect<int>&, const Graphics::DrawParams&) override { return -2; }
-    int DrawRotatedImage(Graphics::Image*, float, float, Angle, const Graphics::DrawParams&) override { return -2; }
+    int DrawStretchedImage(Graphics::Image*, const Rect<int>&, const Graphics::DrawParams&) override
+    {
+        return -2;
+    }
+    int DrawRotatedImage(Graphics::Image*, float, float, Angle, const Graphics::DrawParams&) override
+    {
+        return -2;
+    }
     int DrawImageStrip(Graphics::Image*, int, const Vector2<float>*, const Graphics::DrawParams&) override
     {
         return -2;

@@ -88,9 +88,10 @@ void SdlWindow::SetFullscreen(bool fullscreen)
     if (fullscreen && (SDL_GetWindowFlags(m_window) & SDL_WINDOW_MINIMIZED))
         SDL_RestoreWindow(m_window);
     if (SDL_SetWindowFullscreen(m_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
-        throw engine_error(__FILE__, __LINE__,
-                           std::string(fullscreen ? "Could not enter full screen.\n" : "Could not leave full screen.\n") +
-                               SDL_GetError());
+        throw engine_error(
+            __FILE__, __LINE__,
+            std::string(fullscreen ? "Could not enter full screen.\n" : "Could not leave full screen.\n") +
+                SDL_GetError());
     if (!fullscreen)
         SDL_SetWindowSize(m_window, m_width, m_height);
     SDL_ShowWindow(m_window);
@@ -142,10 +143,11 @@ WindowEvent SdlWindow::Translate(const SDL_Event& sdl)
         const Uint16 mod = sdl.key.keysym.mod;
         // As the desktop the engine was made for reports them: keys under Alt
         // (without Ctrl, which makes AltGr characters), Alt itself and F10.
-        const bool system = ((mod & KMOD_ALT) != 0 && (mod & KMOD_CTRL) == 0) || event.virtualKey == VK_MENU ||
-                            event.virtualKey == VK_F10;
+        const bool system = ((mod & KMOD_ALT) != 0 && (mod & KMOD_CTRL) == 0) ||
+                            event.virtualKey == VK_MENU || event.virtualKey == VK_F10;
         const bool down = sdl.type == SDL_KEYDOWN;
-        event.type = system ? (down ? Type::SysKeyDown : Type::SysKeyUp) : (down ? Type::KeyDown : Type::KeyUp);
+        event.type =
+            system ? (down ? Type::SysKeyDown : Type::SysKeyUp) : (down ? Type::KeyDown : Type::KeyUp);
         event.repeat = down && sdl.key.repeat != 0;
         break;
     }

@@ -57,12 +57,13 @@ TEST(WindowDrawTest, FrameProtocolAroundTheScreens)
     Stack(rig, {ModeDrawKind::Opaque, ModeDrawKind::Modal});
     rig.application.RequestRepaint();
     rig.window->Draw();
-    EXPECT_EQ(rig.journal.lines,
-              (Lines{"display.TestCooperativeLevel", "display.Clear", "display.BeginScene", "canvas.BeginFrame",
-                     "s0.Draw", Dim, "s1.Draw", "canvas.EndFrame", "display.EndSceneAndPresent"}));
+    EXPECT_EQ(rig.journal.lines, (Lines{"display.TestCooperativeLevel", "display.Clear", "display.BeginScene",
+                                        "canvas.BeginFrame", "s0.Draw", Dim, "s1.Draw", "canvas.EndFrame",
+                                        "display.EndSceneAndPresent"}));
     EXPECT_FALSE(rig.application.IsRepaintRequested());
     EXPECT_EQ(Brantle::Graphics::GetRenderStateDepth(), 0);
-    EXPECT_EQ(Brantle::Graphics::GetCurrentDrawParams()->color, ColorF(1, 1, 1, 1)) << "the dimming colour was popped";
+    EXPECT_EQ(Brantle::Graphics::GetCurrentDrawParams()->color, ColorF(1, 1, 1, 1))
+        << "the dimming colour was popped";
 }
 
 // Drawing starts at the highest opaque screen (the bottom one when there is
@@ -88,7 +89,9 @@ TEST(WindowDrawTest, DrawWalkTable)
         {{K::Opaque, K::Overlay, K::Modal}, true, {"s0.Draw", "s1.Draw", Dim, "s2.Draw"}},
         {{K::Opaque, K::Modal, K::Overlay}, true, {"s0.Draw", Dim, "s1.Draw", "s2.Draw"}},
         {{K::Opaque, K::Opaque, K::Modal}, true, {"s1.Draw", Dim, "s2.Draw"}},
-        {{K::Modal, K::Overlay, K::Opaque, K::Overlay, K::Modal}, true, {"s2.Draw", "s3.Draw", Dim, "s4.Draw"}},
+        {{K::Modal, K::Overlay, K::Opaque, K::Overlay, K::Modal},
+         true,
+         {"s2.Draw", "s3.Draw", Dim, "s4.Draw"}},
         {{K::Overlay, K::Modal, K::Overlay}, true, {"s0.Draw", Dim, "s1.Draw", "s2.Draw"}},
         {{K::Modal, K::Modal}, true, {"s0.Draw", Dim, "s1.Draw"}},
         {{K::Opaque, K::Opaque}, true, {"s1.Draw"}},
@@ -125,15 +128,17 @@ TEST(WindowDrawTest, FiveFailedFramesAreLostThenTheWindowFallsBackStepByStep)
     EXPECT_TRUE(rig.application.IsNo3D());
 
     rig.window->Draw(); // the count is not reset by a fallback
-    EXPECT_EQ(FallBackLines(capture.Text()), (Lines{"Falling back to 2D\n", "Falling back to Windowed Mode\n"}));
+    EXPECT_EQ(FallBackLines(capture.Text()),
+              (Lines{"Falling back to 2D\n", "Falling back to Windowed Mode\n"}));
     EXPECT_FALSE(rig.application.IsNo3D()) << "the window tries 3D again";
     EXPECT_EQ(rig.window->GetDisplayMode(), DisplayModeWindowed);
 
     rig.window->Draw();
     EXPECT_EQ(FallBackLines(capture.Text()),
               (Lines{"Falling back to 2D\n", "Falling back to Windowed Mode\n", "Falling back to 2D\n"}));
-    EXPECT_EQ(rig.Lines("display.Init"), (Lines{"display.InitFullscreen 800x600x32 2D",
-                                               "display.InitWindowed 800x600 3D", "display.InitWindowed 800x600 2D"}));
+    EXPECT_EQ(rig.Lines("display.Init"),
+              (Lines{"display.InitFullscreen 800x600x32 2D", "display.InitWindowed 800x600 3D",
+                     "display.InitWindowed 800x600 2D"}));
     EXPECT_EQ(rig.Lines("s0.WindowModeChange").size(), 3u);
 
     // A 2D window is the last resort: the error goes on to the loop.
@@ -204,7 +209,8 @@ TEST(WindowDrawTest, SetUpFailuresFallBackUntilOneSucceeds)
     EXPECT_EQ(rig.Lines("display.Init"),
               (Lines{"display.InitFullscreen 800x600x32 3D", "display.InitFullscreen 800x600x32 2D",
                      "display.InitWindowed 800x600 3D"}));
-    EXPECT_EQ(FallBackLines(capture.Text()), (Lines{"Falling back to 2D\n", "Falling back to Windowed Mode\n"}));
+    EXPECT_EQ(FallBackLines(capture.Text()),
+              (Lines{"Falling back to 2D\n", "Falling back to Windowed Mode\n"}));
     EXPECT_TRUE(capture.Contains("Exception\n\tFile:\t"));
     EXPECT_TRUE(capture.Contains("\tMessage:\tInitFullscreen failed\n"));
     EXPECT_FALSE(rig.Headless().IsFullscreen());

@@ -74,8 +74,8 @@ public:
     }
     MessageResult MouseDown(MouseButton button, int x, int y) override
     {
-        Add(std::string("MouseDown ") + (button == MouseButton::Left ? "left " : "right ") + std::to_string(x) +
-            "," + std::to_string(y));
+        Add(std::string("MouseDown ") + (button == MouseButton::Left ? "left " : "right ") +
+            std::to_string(x) + "," + std::to_string(y));
         return ApplicationMode::MouseDown(button, x, y);
     }
     MessageResult MouseUp(MouseButton button, int x, int y) override
@@ -114,7 +114,8 @@ private:
 class RecordingScreenCanvas : public Brantle::Graphics::IScreen, public Brantle::Graphics::IQuadDrawingCanvas
 {
 public:
-    RecordingScreenCanvas(Journal& journal, int width, int height) : m_journal(journal), m_bounds(0, 0, width, height)
+    RecordingScreenCanvas(Journal& journal, int width, int height)
+        : m_journal(journal), m_bounds(0, 0, width, height)
     {
     }
     ~RecordingScreenCanvas() override { m_journal.Add("canvas.deleted"); }
@@ -159,7 +160,8 @@ public:
     {
         return DrawFilledRect(Rect<float>(rect), params);
     }
-    int DrawImage(Brantle::Graphics::PalettizedImage*, float, float, const Brantle::Graphics::DrawParams&) override
+    int DrawImage(Brantle::Graphics::PalettizedImage*, float, float,
+                  const Brantle::Graphics::DrawParams&) override
     {
         return -2;
     }
@@ -174,11 +176,13 @@ public:
     {
         return -2;
     }
-    int DrawStretchedImage(Brantle::Graphics::Image*, const Rect<int>&, const Brantle::Graphics::DrawParams&) override
+    int DrawStretchedImage(Brantle::Graphics::Image*, const Rect<int>&,
+                           const Brantle::Graphics::DrawParams&) override
     {
         return -2;
     }
-    int DrawRotatedImage(Brantle::Graphics::Image*, float, float, Angle, const Brantle::Graphics::DrawParams&) override
+    int DrawRotatedImage(Brantle::Graphics::Image*, float, float, Angle,
+                         const Brantle::Graphics::DrawParams&) override
     {
         return -2;
     }
@@ -207,7 +211,10 @@ struct DisplayScript
 
     explicit DisplayScript(Journal& journal_) : journal(journal_) {}
 
-    void Fail(const std::string& call, std::int32_t result, int times = -1) { failures[call] = {result, times}; }
+    void Fail(const std::string& call, std::int32_t result, int times = -1)
+    {
+        failures[call] = {result, times};
+    }
     bool Failing(const std::string& call, std::int32_t& result)
     {
         auto found = failures.find(call);
@@ -234,7 +241,8 @@ public:
 
     void InitFullscreen(int width, int height, int bits) override
     {
-        SetUp("InitFullscreen " + std::to_string(width) + "x" + std::to_string(height) + "x" + std::to_string(bits));
+        SetUp("InitFullscreen " + std::to_string(width) + "x" + std::to_string(height) + "x" +
+              std::to_string(bits));
     }
     void InitWindowed(int width, int height) override
     {
@@ -252,8 +260,8 @@ public:
     void Clear() override { Note("Clear"); }
     std::int32_t BeginScene() override { return Call("BeginScene"); }
     std::int32_t EndSceneAndPresent() override { return Call("EndSceneAndPresent"); }
-    std::int32_t CreateSurfaceFromText(std::unique_ptr<Brantle::Graphics::IDisplaySurface>& out, const wchar_t*,
-                                       std::uint32_t, std::uint32_t) override
+    std::int32_t CreateSurfaceFromText(std::unique_ptr<Brantle::Graphics::IDisplaySurface>& out,
+                                       const wchar_t*, std::uint32_t, std::uint32_t) override
     {
         out.reset();
         return Brantle::Graphics::E_NOTIMPL;
@@ -304,7 +312,10 @@ public:
         record = mode;
         saved.push_back(mode);
     }
-    void AddChangeListener(std::function<void()> listener) override { listeners.push_back(std::move(listener)); }
+    void AddChangeListener(std::function<void()> listener) override
+    {
+        listeners.push_back(std::move(listener));
+    }
     void SwitchProfile(bool newHasRecord, int newRecord)
     {
         hasRecord = newHasRecord;
@@ -362,7 +373,10 @@ struct WindowRig
             window->Show();
     }
 
-    Platform::HeadlessWindow& Headless() { return *static_cast<Platform::HeadlessWindow*>(window->GetHandle()); }
+    Platform::HeadlessWindow& Headless()
+    {
+        return *static_cast<Platform::HeadlessWindow*>(window->GetHandle());
+    }
     RecordingMode* Mode(const std::string& name, ModeDrawKind kind = ModeDrawKind::Opaque)
     {
         return new RecordingMode(journal, name, kind);

@@ -60,9 +60,9 @@ TEST(WindowInputTest, EventsGoToTheTopScreenOnly)
 {
     StackedRig rig;
     const Platform::WindowEvent events[] = {
-        Key(Type::KeyDown, 'A'),          Key(Type::KeyUp, 'A'),           Key(Type::SysKeyDown, VK_MENU),
-        Key(Type::SysKeyUp, VK_MENU),     Mouse(Type::MouseMove, -5, 40),  Mouse(Type::LButtonDown, 10, 20),
-        Mouse(Type::LButtonUp, -1, 20),   Mouse(Type::RButtonDown, 3, 4),  Mouse(Type::RButtonUp, 5, 6),
+        Key(Type::KeyDown, 'A'),        Key(Type::KeyUp, 'A'),          Key(Type::SysKeyDown, VK_MENU),
+        Key(Type::SysKeyUp, VK_MENU),   Mouse(Type::MouseMove, -5, 40), Mouse(Type::LButtonDown, 10, 20),
+        Mouse(Type::LButtonUp, -1, 20), Mouse(Type::RButtonDown, 3, 4), Mouse(Type::RButtonUp, 5, 6),
         Mouse(Type::MouseLeave, 0, 0),
     };
     for (const Platform::WindowEvent& event : events)
@@ -183,7 +183,8 @@ TEST(WindowInputTest, TheProfilesDisplayModeIsLoadedAndFollowsProfileSwitches)
         EXPECT_EQ(rig.Lines("display."), Lines{}) << "the same mode rebuilds nothing";
 
         // A profile without the record, or with a damaged one, gets the default.
-        const int expected = Platform::WasDebuggerAttachedAtStart() ? DisplayModeWindowed : DisplayModeFullscreen;
+        const int expected =
+            Platform::WasDebuggerAttachedAtStart() ? DisplayModeWindowed : DisplayModeFullscreen;
         rig.store.SwitchProfile(false, 0);
         EXPECT_EQ(rig.window->GetDisplayMode(), expected);
         rig.store.SwitchProfile(true, 7);

@@ -64,7 +64,8 @@ TEST_F(WindowScreenStackTest, PopToAScreenOnTheStackPopsDownToIt)
     RecordingMode* a = rig.Mode("A");
     Stack({a, rig.Mode("B"), rig.Mode("C")});
     rig.window->RequestModeChange(a, ModeChangePopTo);
-    EXPECT_EQ(Step(), (Lines{"C.Deactivate", "C.Exit", "C.deleted", "B.Exit", "B.deleted", "A.Activate", "A.Update"}));
+    EXPECT_EQ(Step(), (Lines{"C.Deactivate", "C.Exit", "C.deleted", "B.Exit", "B.deleted", "A.Activate",
+                             "A.Update"}));
     EXPECT_EQ(rig.window->GetModes(), std::vector<ApplicationMode*>{a});
 }
 
@@ -73,8 +74,8 @@ TEST_F(WindowScreenStackTest, PopToAScreenNotOnTheStackEmptiesItAndPushesTheScre
     Stack({rig.Mode("A"), rig.Mode("B")});
     RecordingMode* x = rig.Mode("X");
     rig.window->RequestModeChange(x, ModeChangePopTo);
-    EXPECT_EQ(Step(), (Lines{"B.Deactivate", "B.Exit", "B.deleted", "A.Exit", "A.deleted", "X.Enter", "X.Activate",
-                             "X.Update"}));
+    EXPECT_EQ(Step(), (Lines{"B.Deactivate", "B.Exit", "B.deleted", "A.Exit", "A.deleted", "X.Enter",
+                             "X.Activate", "X.Update"}));
     EXPECT_EQ(rig.window->GetModes(), std::vector<ApplicationMode*>{x});
 }
 
@@ -107,8 +108,8 @@ TEST_F(WindowScreenStackTest, RequestsOfOneFrameAreAppliedInOrderBeforeTheOneUpd
 
     rig.window->RequestModeChange(rig.Mode("D"), ModeChangeReplace);
     rig.window->RequestModeChange(nullptr, ModeChangePop);
-    EXPECT_EQ(Step(), (Lines{"C.Deactivate", "C.Exit", "C.deleted", "D.Enter", "D.Exit", "D.deleted", "B.Activate",
-                             "B.Update"}));
+    EXPECT_EQ(Step(), (Lines{"C.Deactivate", "C.Exit", "C.deleted", "D.Enter", "D.Exit", "D.deleted",
+                             "B.Activate", "B.Update"}));
 }
 
 TEST_F(WindowScreenStackTest, ChangesQueuedByAHookAreAppliedInTheSamePass)
@@ -126,7 +127,8 @@ TEST_F(WindowScreenStackTest, HooksRunWithTheirScreenCurrent)
     Stack({rig.Mode("A")});
     rig.window->RequestModeChange(rig.Mode("B"), ModeChangePush);
     rig.window->RequestModeChange(rig.Mode("C"), ModeChangeReplace);
-    EXPECT_EQ(Step(), (Lines{"A.Deactivate", "B.Enter", "B.Exit", "B.deleted", "C.Enter", "C.Activate", "C.Update"}));
+    EXPECT_EQ(Step(),
+              (Lines{"A.Deactivate", "B.Enter", "B.Exit", "B.deleted", "C.Enter", "C.Activate", "C.Update"}));
     EXPECT_EQ(ObjectDatabase::GetCurrent(), rig.window->GetTopMode());
     EXPECT_EQ(rig.window->GetCurrentMode(), rig.window->GetTopMode());
 
@@ -155,7 +157,8 @@ TEST_F(WindowScreenStackTest, DestructionExitsTheStackTopDownAndDeletesQueuedScr
               (Lines{"canvas.deleted", "display.deleted"}))
         << "the display goes before the screens";
     Lines order = rig.Lines();
-    EXPECT_LT(std::find(order.begin(), order.end(), "B.deleted"), std::find(order.begin(), order.end(), "A.Deactivate"));
+    EXPECT_LT(std::find(order.begin(), order.end(), "B.deleted"),
+              std::find(order.begin(), order.end(), "A.Deactivate"));
     EXPECT_EQ(ObjectDatabase::GetCurrent(), nullptr);
 }
 

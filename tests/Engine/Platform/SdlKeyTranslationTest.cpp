@@ -77,5 +77,6 @@ TEST(SdlKeyTranslationTest, KeysBecomeVirtualKeyCodes)
         {SDLK_UNKNOWN, SDL_SCANCODE_UNKNOWN, 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(VirtualKeyFromSdlKey(c.key, c.scancode), c.expected) << SDL_GetKeyName(c.key) << " (" << c.key << ")";
+        EXPECT_EQ(VirtualKeyFromSdlKey(c.key, c.scancode), c.expected)
+            << SDL_GetKeyName(c.key) << " (" << c.key << ")";
 }

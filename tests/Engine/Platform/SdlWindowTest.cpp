@@ -57,24 +57,26 @@ TEST_F(SdlWindowTest, KeysUnderAltAreSystemKeys)
         bool repeat;
     };
     const Case cases[] = {
-        {"Enter", KeyEvent(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_NONE), Type::KeyDown, VK_RETURN,
-         false},
+        {"Enter", KeyEvent(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_NONE), Type::KeyDown,
+         VK_RETURN, false},
         {"Alt+Enter", KeyEvent(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT), Type::SysKeyDown,
          VK_RETURN, false},
         {"Alt+Enter held", KeyEvent(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_RALT, true),
          Type::SysKeyDown, VK_RETURN, true},
-        {"Alt+Enter released", KeyEvent(SDL_KEYUP, SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT), Type::SysKeyUp,
-         VK_RETURN, false},
-        {"Alt", KeyEvent(SDL_KEYDOWN, SDLK_LALT, SDL_SCANCODE_LALT, KMOD_LALT), Type::SysKeyDown, VK_MENU, false},
-        {"Alt released", KeyEvent(SDL_KEYUP, SDLK_LALT, SDL_SCANCODE_LALT, KMOD_NONE), Type::SysKeyUp, VK_MENU,
+        {"Alt+Enter released", KeyEvent(SDL_KEYUP, SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT),
+         Type::SysKeyUp, VK_RETURN, false},
+        {"Alt", KeyEvent(SDL_KEYDOWN, SDLK_LALT, SDL_SCANCODE_LALT, KMOD_LALT), Type::SysKeyDown, VK_MENU,
          false},
-        {"F10", KeyEvent(SDL_KEYDOWN, SDLK_F10, SDL_SCANCODE_F10, KMOD_NONE), Type::SysKeyDown, VK_F10, false},
-        {"AltGr character", KeyEvent(SDL_KEYDOWN, SDLK_q, SDL_SCANCODE_Q, KMOD_LCTRL | KMOD_RALT), Type::KeyDown,
-         'Q', false},
+        {"Alt released", KeyEvent(SDL_KEYUP, SDLK_LALT, SDL_SCANCODE_LALT, KMOD_NONE), Type::SysKeyUp,
+         VK_MENU, false},
+        {"F10", KeyEvent(SDL_KEYDOWN, SDLK_F10, SDL_SCANCODE_F10, KMOD_NONE), Type::SysKeyDown, VK_F10,
+         false},
+        {"AltGr character", KeyEvent(SDL_KEYDOWN, SDLK_q, SDL_SCANCODE_Q, KMOD_LCTRL | KMOD_RALT),
+         Type::KeyDown, 'Q', false},
         {"Shift+A held", KeyEvent(SDL_KEYDOWN, SDLK_a, SDL_SCANCODE_A, KMOD_LSHIFT, true), Type::KeyDown, 'A',
          true},
-        {"a key without a code", KeyEvent(SDL_KEYDOWN, SDLK_MUTE, SDL_SCANCODE_MUTE, KMOD_NONE), Type::Other, 0,
-         false},
+        {"a key without a code", KeyEvent(SDL_KEYDOWN, SDLK_MUTE, SDL_SCANCODE_MUTE, KMOD_NONE), Type::Other,
+         0, false},
     };
     for (const Case& c : cases)
     {
@@ -126,9 +128,12 @@ TEST_F(SdlWindowTest, MouseAndWindowEvents)
         SDL_WindowEventID id;
         Type expected;
     } windowEvents[] = {
-        {SDL_WINDOWEVENT_CLOSE, Type::Close},         {SDL_WINDOWEVENT_FOCUS_GAINED, Type::Activate},
-        {SDL_WINDOWEVENT_FOCUS_LOST, Type::Deactivate}, {SDL_WINDOWEVENT_EXPOSED, Type::Expose},
-        {SDL_WINDOWEVENT_MOVED, Type::Move},          {SDL_WINDOWEVENT_SIZE_CHANGED, Type::Move},
+        {SDL_WINDOWEVENT_CLOSE, Type::Close},
+        {SDL_WINDOWEVENT_FOCUS_GAINED, Type::Activate},
+        {SDL_WINDOWEVENT_FOCUS_LOST, Type::Deactivate},
+        {SDL_WINDOWEVENT_EXPOSED, Type::Expose},
+        {SDL_WINDOWEVENT_MOVED, Type::Move},
+        {SDL_WINDOWEVENT_SIZE_CHANGED, Type::Move},
         {SDL_WINDOWEVENT_ENTER, Type::Other},
     };
     for (const auto& w : windowEvents)
