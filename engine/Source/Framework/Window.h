@@ -19,6 +19,8 @@
 //   rebuilds the display; other failures lose the frame, and from the sixth in
 //   a row on the window falls back from 3D to 2D, then from full screen to a
 //   window (3D allowed again), and throws once no fallback is left.
+// - Started as a screen saver (/s) the window is full screen, and any key,
+//   click or loss of the focus closes it (mouse moves do not).
 // - UI thread only.
 #pragma once
 
@@ -113,7 +115,7 @@ public:
     virtual void WndProc(const Platform::WindowEvent& event);
     virtual void OnActivate(bool active);
     // Developer keys on presses (F2 slow motion with the "cheat" switch, F3
-    // frame rate, F8 texture invalidation), then the key to the top screen.
+    // the frame-rate overlay), then the key to the top screen.
     virtual void OnKey(int virtualKey, bool down, bool repeat);
     // Alt+Enter toggles full screen (once per press, not on repeats), then the
     // key goes to the top screen.
