@@ -250,6 +250,11 @@ void Window::WndProc(const Platform::WindowEvent& event)
         if (m_display)
             m_display->UpdateScreenRect();
         break;
+    case Type::Maximize:
+        // Maximising a window means full screen; a full screen stays as it is.
+        if (m_displayMode == DisplayModeWindowed)
+            SetDisplayMode(DisplayModeFullscreen);
+        break;
     case Type::KeyDown:
     case Type::KeyUp:
         OnKey(event.virtualKey, event.type == Type::KeyDown, event.repeat);

@@ -33,6 +33,7 @@ struct WindowEvent
         Deactivate,  // the window lost it
         Expose,      // the window needs repainting
         Move,        // the window moved or changed size
+        Maximize,    // the user maximised the window
         KeyDown,     // virtualKey, repeat
         KeyUp,       // virtualKey
         SysKeyDown,  // virtualKey, repeat

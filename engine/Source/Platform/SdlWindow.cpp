@@ -93,7 +93,12 @@ void SdlWindow::SetFullscreen(bool fullscreen)
             std::string(fullscreen ? "Could not enter full screen.\n" : "Could not leave full screen.\n") +
                 SDL_GetError());
     if (!fullscreen)
+    {
+        // A window maximised on its way to full screen comes back at its own size.
+        if (SDL_GetWindowFlags(m_window) & SDL_WINDOW_MAXIMIZED)
+            SDL_RestoreWindow(m_window);
         SDL_SetWindowSize(m_window, m_width, m_height);
+    }
     SDL_ShowWindow(m_window);
 }
 
@@ -188,6 +193,9 @@ WindowEvent SdlWindow::Translate(const SDL_Event& sdl)
         case SDL_WINDOWEVENT_MOVED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             event.type = Type::Move;
+            break;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            event.type = Type::Maximize;
             break;
         case SDL_WINDOWEVENT_LEAVE:
             if (m_trackingLeave)

@@ -163,6 +163,14 @@ TEST(WindowInputTest, AltEnterSwitchesTheDisplayModeAndStoresIt)
     // Plain Enter is an ordinary key.
     rig.window->WndProc(Key(Type::KeyDown, VK_RETURN));
     EXPECT_EQ(rig.window->GetDisplayMode(), DisplayModeWindowed);
+
+    // Maximising the window goes full screen the same way; in full screen it changes nothing.
+    rig.window->WndProc(Platform::WindowEvent{Type::Maximize});
+    EXPECT_EQ(rig.window->GetDisplayMode(), DisplayModeFullscreen);
+    rig.window->WndProc(Platform::WindowEvent{Type::Maximize});
+    EXPECT_EQ(rig.window->GetDisplayMode(), DisplayModeFullscreen);
+    EXPECT_EQ(rig.store.saved,
+              (std::vector<int>{DisplayModeFullscreen, DisplayModeWindowed, DisplayModeFullscreen}));
 }
 
 TEST(WindowInputTest, TheProfilesDisplayModeIsLoadedAndFollowsProfileSwitches)

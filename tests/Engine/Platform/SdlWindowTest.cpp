@@ -134,6 +134,7 @@ TEST_F(SdlWindowTest, MouseAndWindowEvents)
         {SDL_WINDOWEVENT_EXPOSED, Type::Expose},
         {SDL_WINDOWEVENT_MOVED, Type::Move},
         {SDL_WINDOWEVENT_SIZE_CHANGED, Type::Move},
+        {SDL_WINDOWEVENT_MAXIMIZED, Type::Maximize},
         {SDL_WINDOWEVENT_ENTER, Type::Other},
     };
     for (const auto& w : windowEvents)
