@@ -8,6 +8,8 @@
 #include "Framework/ResourceManager.h"
 #include "Framework/ValueResourceFactories.h"
 #include "Framework/Window.h"
+#include "Graphics/FontResourceFactory.h"
+#include "Graphics/TrueTypeFontResourceFactory.h"
 #include "Platform/ExecutableVersion.h"
 #include "Platform/FileSystem.h"
 #include "Platform/Folders.h"
@@ -214,6 +216,8 @@ void Application::RegisterResourceFactories()
     // resources are built, ahead of the value and array elements.
     ResourceManager* manager = ResourceManager::Instance();
     manager->SetFileSystem(m_fileSystem.get());
+    manager->RegisterFactory(L"font", new Graphics::FontResourceFactory());
+    manager->RegisterFactory(L"truetype", new Graphics::TrueTypeFontResourceFactory());
     RegisterValueResourceFactories(*manager);
 }
 
