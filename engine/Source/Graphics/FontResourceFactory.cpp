@@ -10,16 +10,12 @@
 #include "Graphics/Image.h"
 #include "Graphics/ImageFontBuilder.h"
 #include "Graphics/ImageFontMetrics.h"
+#include "Graphics/ImageManager.h"
 
 namespace Brantle::Graphics
 {
 namespace
 {
-std::unique_ptr<Image> LoadStripImage(const std::wstring& name)
-{
-    return nullptr;
-}
-
 bool ReadWholeFile(IFileSystem* fileSystem, const std::wstring& name, const std::wstring& extension,
                    std::string& content)
 {
@@ -39,7 +35,7 @@ bool ReadWholeFile(IFileSystem* fileSystem, const std::wstring& name, const std:
 }
 } // namespace
 
-FontResourceFactory::FontResourceFactory() : m_loader(LoadStripImage) {}
+FontResourceFactory::FontResourceFactory() = default;
 
 FontResourceFactory::FontResourceFactory(StripLoader loader) : m_loader(std::move(loader)) {}
 
@@ -66,7 +62,7 @@ std::unique_ptr<Font> FontResourceFactory::LoadFont(const std::wstring& src, IFi
         BRANTLE_LOG("Font: metrics file %s is not valid: %s.\n", file.c_str(), error.c_str());
         return nullptr;
     }
-    std::unique_ptr<Image> strip = loader ? loader(src) : nullptr;
+    std::unique_ptr<Image> strip = loader ? loader(src) : ImageManager::LoadImage(fileSystem, src, true);
     std::unique_ptr<ImageFont> font = ImageFontBuilder::Build(metrics, std::move(strip), error);
     if (!font)
         BRANTLE_LOG("Font: metrics file %s does not match its image: %s.\n", file.c_str(), error.c_str());

@@ -29,13 +29,15 @@ public:
     // Loads the strip image of a name (without extension); null when absent.
     using StripLoader = std::function<std::unique_ptr<Image>(const std::wstring& name)>;
 
-    // The strip comes through the engine's image loader.
+    // The strip comes through the engine's image loader (ImageManager, masks allowed).
     FontResourceFactory();
+    // The strip comes from loader (tests).
     explicit FontResourceFactory(StripLoader loader);
 
     Font* Load(const IAttributeContainer& attributes, XMLParser& parser) override;
 
-    // The font of src as Load builds it; null as described above.
+    // The font of src as Load builds it; null as described above. An empty
+    // loader loads the strip through ImageManager from fileSystem.
     static std::unique_ptr<Font> LoadFont(const std::wstring& src, IFileSystem* fileSystem,
                                           const StripLoader& loader);
 
