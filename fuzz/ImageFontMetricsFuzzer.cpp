@@ -41,8 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ImageFontBuilder::SheetLayout layout;
         ImageFontBuilder::LayOutSheet(metrics, static_cast<int>(std::min(reach, 1LL << 30)), layout);
         stripWidth = static_cast<int>(std::min<long long>(reach, MaxStripWidth));
-        stripHeight = static_cast<int>(std::min<long long>(static_cast<long long>(metrics.top) + metrics.height,
-                                                           MaxStripHeight));
+        stripHeight = static_cast<int>(
+            std::min<long long>(static_cast<long long>(metrics.top) + metrics.height, MaxStripHeight));
     }
 
     Testing::MemoryFileSystem files;

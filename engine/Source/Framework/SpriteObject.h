@@ -14,7 +14,10 @@
 
 namespace Brantle
 {
-class SpriteObject : public DrawableObject, public LocationComponent, public ColorComponent, public VisibleComponent
+class SpriteObject : public DrawableObject,
+                     public LocationComponent,
+                     public ColorComponent,
+                     public VisibleComponent
 {
 public:
     SpriteObject(InternedName name, float depth) : m_name(name), m_depth(depth) {}

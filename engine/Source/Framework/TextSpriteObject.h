@@ -18,8 +18,8 @@ public:
     TextSpriteObject(InternedName name, float depth, const Vector2<float>& location, const std::wstring& text,
                      Graphics::Font* font, const ColorF& color, float wrapWidth);
     // Unnamed: cannot be found by name.
-    TextSpriteObject(float depth, const Vector2<float>& location, const std::wstring& text, Graphics::Font* font,
-                     const ColorF& color, float wrapWidth);
+    TextSpriteObject(float depth, const Vector2<float>& location, const std::wstring& text,
+                     Graphics::Font* font, const ColorF& color, float wrapWidth);
 
     const std::wstring& GetText() const { return m_text; }
     void SetText(const std::wstring& text) { m_text = text; }

@@ -15,8 +15,9 @@ bool InTable(wchar_t c)
 ImageFont::ImageFont(int top, int height, int spacing, bool proportional, int spaceWidth,
                      std::vector<std::int8_t> kerning, const Table& widths, const Table& positions,
                      std::unique_ptr<Image> sheet)
-    : m_top(top), m_height(height), m_spacing(spacing), m_proportional(proportional), m_spaceWidth(spaceWidth),
-      m_kerning(std::move(kerning)), m_widths(widths), m_positions(positions), m_sheet(std::move(sheet))
+    : m_top(top), m_height(height), m_spacing(spacing), m_proportional(proportional),
+      m_spaceWidth(spaceWidth), m_kerning(std::move(kerning)), m_widths(widths), m_positions(positions),
+      m_sheet(std::move(sheet))
 {
     if (m_kerning.size() != static_cast<std::size_t>(CharacterCount) * CharacterCount)
         m_kerning.clear();
@@ -35,8 +36,8 @@ void ImageFont::GetGlyph(wchar_t c, Glyph* out)
     const int sheetWidth = m_sheet->GetWidth();
     const int position = m_positions[c];
     out->image = m_sheet.get();
-    out->sourceRect =
-        Rect<int>(position % sheetWidth, position / sheetWidth * (m_height + 2) + m_top, m_widths[c], m_height);
+    out->sourceRect = Rect<int>(position % sheetWidth, position / sheetWidth * (m_height + 2) + m_top,
+                                m_widths[c], m_height);
 }
 
 int ImageFont::GetAdvance(wchar_t c, wchar_t next)

@@ -61,8 +61,8 @@ bool ImageFontBuilder::LayOutSheet(const ImageFontMetrics& metrics, int stripWid
     return false;
 }
 
-std::unique_ptr<ImageFont> ImageFontBuilder::Build(const ImageFontMetrics& metrics, std::unique_ptr<Image> strip,
-                                                   std::string& error)
+std::unique_ptr<ImageFont> ImageFontBuilder::Build(const ImageFontMetrics& metrics,
+                                                   std::unique_ptr<Image> strip, std::string& error)
 {
     ImageFont::Table widths{};
     ImageFont::Table positions{};
@@ -85,7 +85,8 @@ std::unique_ptr<ImageFont> ImageFontBuilder::Build(const ImageFontMetrics& metri
 
     if (!strip)
         return std::make_unique<ImageFont>(metrics.top, metrics.height, metrics.spacing, proportional,
-                                           metrics.spaceWidth, std::move(kerning), widths, positions, nullptr);
+                                           metrics.spaceWidth, std::move(kerning), widths, positions,
+                                           nullptr);
 
     if (!metrics.CheckStrip(strip->GetWidth(), strip->GetHeight(), error))
         return nullptr;

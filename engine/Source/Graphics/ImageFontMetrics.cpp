@@ -79,20 +79,22 @@ bool ImageFontMetrics::Parse(const char* text, std::size_t size, std::string& er
     records.clear();
     kerning.clear();
     int count = 0;
-    if (!reader.ReadInt(top) || !reader.ReadInt(height) || !reader.ReadInt(spacing) || !reader.ReadInt(mode) ||
-        !reader.ReadInt(spaceWidth) || !reader.ReadInt(count))
+    if (!reader.ReadInt(top) || !reader.ReadInt(height) || !reader.ReadInt(spacing) ||
+        !reader.ReadInt(mode) || !reader.ReadInt(spaceWidth) || !reader.ReadInt(count))
         return Fail(error, "the header (top, height, spacing, mode, space width, count) is incomplete");
     if (!InRange(mode, 0, 2))
         return Fail(error, "mode " + std::to_string(mode) + " is not 0, 1 or 2");
     if (top < 0)
         return Fail(error, "top " + std::to_string(top) + " is negative");
     if (!InRange(height, 1, MaxGlyphSize))
-        return Fail(error, "height " + std::to_string(height) + " is outside 1.." + std::to_string(MaxGlyphSize));
+        return Fail(error,
+                    "height " + std::to_string(height) + " is outside 1.." + std::to_string(MaxGlyphSize));
     if (!InRange(spacing, -MaxSpacing, MaxSpacing) || !InRange(spaceWidth, -MaxSpacing, MaxSpacing))
         return Fail(error, "spacing or space width is outside -" + std::to_string(MaxSpacing) + ".." +
                                std::to_string(MaxSpacing));
     if (!InRange(count, 0, MaxRecords))
-        return Fail(error, "glyph count " + std::to_string(count) + " is outside 0.." + std::to_string(MaxRecords));
+        return Fail(error,
+                    "glyph count " + std::to_string(count) + " is outside 0.." + std::to_string(MaxRecords));
 
     records.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
@@ -106,7 +108,8 @@ bool ImageFontMetrics::Parse(const char* text, std::size_t size, std::string& er
             return Fail(error, "glyph record " + std::to_string(i + 1) + " has a negative position");
         if (!InRange(record.width, 1, MaxGlyphSize))
             return Fail(error, "glyph record " + std::to_string(i + 1) + " has width " +
-                                   std::to_string(record.width) + ", outside 1.." + std::to_string(MaxGlyphSize));
+                                   std::to_string(record.width) + ", outside 1.." +
+                                   std::to_string(MaxGlyphSize));
         records.push_back(record);
     }
 

@@ -40,8 +40,8 @@ struct ImageFontMetrics
     int spacing = 0;
     int mode = 0; // 0 fixed, 1 proportional, 2 proportional with kerning
     int spaceWidth = 0;
-    std::vector<Record> records;         // in file order
-    std::vector<std::int8_t> kerning;    // mode 2: records.size() squared, row by row
+    std::vector<Record> records;      // in file order
+    std::vector<std::int8_t> kerning; // mode 2: records.size() squared, row by row
 
     // Reads text (size bytes, need not be zero-terminated). False, with the
     // reason in error, for a malformed file: a missing or non-numeric item, a

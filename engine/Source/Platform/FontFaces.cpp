@@ -17,7 +17,8 @@ bool FontFaces::Register(const std::wstring& name, std::vector<unsigned char> by
     for (long index = 0; index < count; ++index)
     {
         FT_Face face = nullptr;
-        if (FT_New_Memory_Face(library, shared->data(), static_cast<FT_Long>(shared->size()), index, &face) != 0)
+        if (FT_New_Memory_Face(library, shared->data(), static_cast<FT_Long>(shared->size()), index, &face) !=
+            0)
             break;
         count = face->num_faces;
         if (FT_IS_SCALABLE(face))

@@ -22,7 +22,8 @@ bool SameFamily(const std::string& a, const std::string& b)
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                       [](char x, char y)
                       {
-                          auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+                          auto lower = [](char c)
+                          { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
                           return lower(x) == lower(y);
                       });
 }
@@ -95,7 +96,8 @@ struct GlyphRasterizer::Impl
 
     FT_Int32 LoadFlags() const
     {
-        return FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP | (antialias ? FT_LOAD_TARGET_NORMAL : FT_LOAD_TARGET_MONO);
+        return FT_LOAD_DEFAULT | FT_LOAD_NO_BITMAP |
+               (antialias ? FT_LOAD_TARGET_NORMAL : FT_LOAD_TARGET_MONO);
     }
 
     // Loads c into the face's slot with the synthetic styles applied; the
@@ -128,7 +130,8 @@ struct GlyphRasterizer::Impl
         const FT_Fixed scale = face->size->metrics.y_scale;
         underlineThickness = std::max(1, RoundPixels(FT_MulFix(face->underline_thickness, scale)));
         // FreeType gives the underline's centre, negative below the baseline.
-        underlineTop = ascent - RoundPixels(FT_MulFix(face->underline_position, scale)) - underlineThickness / 2;
+        underlineTop =
+            ascent - RoundPixels(FT_MulFix(face->underline_position, scale)) - underlineThickness / 2;
 
         FT_Pos strikePosition = face->units_per_EM / 4;
         FT_Pos strikeSize = face->underline_thickness;
@@ -260,8 +263,9 @@ int GlyphRasterizer::RenderCharacter(wchar_t c, unsigned char* cell, int size)
                 const int x = slot->bitmap_left + column;
                 if (x < 0 || x >= size)
                     continue;
-                const unsigned char value =
-                    gray ? source[column] : ((source[column >> 3] >> (7 - (column & 7))) & 1) ? 255 : 0;
+                const unsigned char value = gray ? source[column]
+                                            : ((source[column >> 3] >> (7 - (column & 7))) & 1) ? 255
+                                                                                                : 0;
                 unsigned char& target = cell[y * size + x];
                 target = std::max(target, value);
             }

@@ -127,7 +127,8 @@ TEST_F(SpriteObjectTest, TextSpritesDrawOneLineOrWrapWithinTheirWidth)
     EXPECT_EQ(m_canvas.calls.back().x, 5 + 10 * static_cast<float>(text.size() - 1));
 
     m_canvas.calls.clear();
-    TextSpriteObject wrapped(InternedName("Wrapped"), 1.0f, Vector2<float>(5, 7), text, &font, ColorF::Red, 200.0f);
+    TextSpriteObject wrapped(InternedName("Wrapped"), 1.0f, Vector2<float>(5, 7), text, &font, ColorF::Red,
+                             200.0f);
     EXPECT_EQ(wrapped.GetWrapWidth(), 200.0f);
     wrapped.Draw();
     float lastY = 7;

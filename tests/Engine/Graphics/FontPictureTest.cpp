@@ -109,8 +109,8 @@ ImageFontFixture MakeImageFontFixture(int mode)
                       std::to_string(spacing) + " " + std::to_string(mode) + " 8 " +
                       std::to_string(placed.size()) + "\n";
     for (const Placed& glyph : placed)
-        fixture.metrics +=
-            std::string(1, glyph.c) + " " + std::to_string(glyph.position) + " " + std::to_string(glyph.width) + "\n";
+        fixture.metrics += std::string(1, glyph.c) + " " + std::to_string(glyph.position) + " " +
+                           std::to_string(glyph.width) + "\n";
     if (mode == 2)
     {
         // Pairs with open sides move closer.
@@ -166,7 +166,8 @@ TEST(FontPictureTest, AllKindsOfTextInOnePicture)
     // Image font in its three modes.
     const ColorF modeColors[] = {ColorF(1.0f, 0.85f, 0.3f, 1.0f), ColorF(0.4f, 0.9f, 1.0f, 1.0f),
                                  ColorF(1.0f, 0.55f, 0.35f, 1.0f)};
-    const char* modeTexts[] = {"MODE 0, FIXED: AVATAR WAY LOTTO 1234", "MODE 1, PROPORTIONAL: AVATAR WAY LOTTO 1234",
+    const char* modeTexts[] = {"MODE 0, FIXED: AVATAR WAY LOTTO 1234",
+                               "MODE 1, PROPORTIONAL: AVATAR WAY LOTTO 1234",
                                "MODE 2, KERNED: AVATAR WAY LOTTO 1234"};
     for (int mode = 0; mode < 3; ++mode)
     {
@@ -221,15 +222,16 @@ TEST(FontPictureTest, AllKindsOfTextInOnePicture)
         text.font = &font;
         text.SetColor(style.color);
         const std::wstring line = std::wstring(style.label) + L": Quick zephyrs blow";
-        DrawText(line.c_str(), static_cast<float>(16 + (i % 2) * 390), y + static_cast<float>(i / 2 * 24), text,
-                 &canvas);
+        DrawText(line.c_str(), static_cast<float>(16 + (i % 2) * 390), y + static_cast<float>(i / 2 * 24),
+                 text, &canvas);
     }
     y += 3 * 24 + 10;
 
     // Wrapped text in three alignments, each in a box 230 wide.
     TrueTypeFont body(L"DejaVu Sans", L"DejaVuSans", 11, false, false, false, false, true);
-    const wchar_t* paragraph = L"Goods ride the belt toward the checkout. Turn them, drop them into the carts, "
-                               L"and ring up every customer before patience runs out.\nA new line starts here.";
+    const wchar_t* paragraph =
+        L"Goods ride the belt toward the checkout. Turn them, drop them into the carts, "
+        L"and ring up every customer before patience runs out.\nA new line starts here.";
     const wchar_t* alignments[] = {L"Left", L"Centre", L"Right"};
     for (int align = 0; align < 3; ++align)
     {

@@ -52,8 +52,8 @@ TEST(FontThreadTest, FontsAreMadeWhileAnotherThreadDrawsGlyphs)
             for (int round = 0; round < 12; ++round)
             {
                 // The same face as the drawing font, another registration, and the default face.
-                TrueTypeFont same(L"DejaVu Sans", L"DejaVuSans", 10 + round, round % 2 == 0, false, round % 3 == 0,
-                                  false, true);
+                TrueTypeFont same(L"DejaVu Sans", L"DejaVuSans", 10 + round, round % 2 == 0, false,
+                                  round % 3 == 0, false, true);
                 TrueTypeFont other(L"DejaVu Sans", L"DejaVuSans-Bold", 14, true, round % 2 == 1, false, true,
                                    round % 2 == 0);
                 TrueTypeFont substitute(L"Arial", L"", 9, false, true, false, false, true);

@@ -47,8 +47,8 @@ std::unique_ptr<Image> MakeStrip(int count, int width, int top, int height)
 // Metrics for count glyphs "!", "\"", "#" ... (codes 33 upward) laid out as MakeStrip does.
 std::string MakeMetrics(int count, int width, int top, int height, int spacing = 1, int mode = 1)
 {
-    std::string text = std::to_string(top) + " " + std::to_string(height) + " " + std::to_string(spacing) + " " +
-                       std::to_string(mode) + " 4 " + std::to_string(count) + "\n";
+    std::string text = std::to_string(top) + " " + std::to_string(height) + " " + std::to_string(spacing) +
+                       " " + std::to_string(mode) + " 4 " + std::to_string(count) + "\n";
     for (int k = 0; k < count; ++k)
         text += std::string(1, static_cast<char>(33 + k)) + " " + std::to_string(k * width) + " " +
                 std::to_string(width) + "\n";
@@ -116,15 +116,15 @@ TEST(ImageFontTest, AdvancesFollowTheModeAndTheKerning)
         const wchar_t* pair;
         int advance;
     } cases[] = {
-        {&fixed, L"AV", 7},         {&fixed, L" A", 7},         {&fixed, L"V", 7},
-        {&proportional, L"AV", 11}, {&proportional, L" A", 6}, {&proportional, L"V", 9},
-        {&kerned, L"AV", 9},        {&kerned, L"VA", -47},     {&kerned, L"AA", 11},
-        {&kerned, L"Q", 1}, // unlisted: width 0
+        {&fixed, L"AV", 7},        {&fixed, L" A", 7},       {&fixed, L"V", 7},   {&proportional, L"AV", 11},
+        {&proportional, L" A", 6}, {&proportional, L"V", 9}, {&kerned, L"AV", 9}, {&kerned, L"VA", -47},
+        {&kerned, L"AA", 11},      {&kerned, L"Q", 1}, // unlisted: width 0
     };
     for (const Case& c : cases)
     {
         auto font = BuildFont(*c.metrics, nullptr);
-        EXPECT_EQ(font->GetAdvance(c.pair[0], c.pair[1]), c.advance) << *c.metrics << " pair " << static_cast<int>(c.pair[0]);
+        EXPECT_EQ(font->GetAdvance(c.pair[0], c.pair[1]), c.advance)
+            << *c.metrics << " pair " << static_cast<int>(c.pair[0]);
     }
     auto font = BuildFont(kerned, nullptr);
     EXPECT_EQ(font->GetTextWidth(L"AVA"), 9 + (1 + 8 - 56) + 11);
@@ -187,7 +187,8 @@ TEST(ImageFontTest, AFontWhoseSheetDidNotLoadMeasuresButDrawsNothing)
 
 TEST(ImageFontTest, BadMetricsFilesGiveNoFontAndALogLine)
 {
-    const std::string many = [] {
+    const std::string many = []
+    {
         std::string text = "0 1024 0 0 0 256\n";
         for (int k = 0; k < 256; ++k)
             text += std::string(1, static_cast<char>(33 + k % 94)) + " 0 1024\n";
@@ -216,7 +217,8 @@ TEST(ImageFontTest, BadMetricsFilesGiveNoFontAndALogLine)
         {"negative position", "0 12 1 1 5 1 A -4 10", "negative position"},
         {"number too large", "0 12 1 1 5 99999999999", "the header"},
         {"short kerning", "0 12 1 2 5 2 A 0 10 B 10 10 0 0 0", "3 of 4 values"},
-        {"glyph beyond the strip", "0 12 1 1 5 2 A 0 10 B 95 10", "record 2 lies outside the strip of width 100"},
+        {"glyph beyond the strip", "0 12 1 1 5 2 A 0 10 B 95 10",
+         "record 2 lies outside the strip of width 100"},
         {"rows beyond the strip", "10 12 1 1 5 1 A 0 10", "outside the strip of height 15"},
         {"no sheet holds it", many, "do not fit on a sheet of 4096 x 4096"},
     };
@@ -227,7 +229,8 @@ TEST(ImageFontTest, BadMetricsFilesGiveNoFontAndALogLine)
         files.AddFile(L"Bad.txt", c.metrics);
         const bool big = c.metrics.size() > 1000;
         auto loader = [big](const std::wstring&) {
-            return big ? std::make_unique<Image>("strip", 1024, 1024) : std::make_unique<Image>("strip", 100, 15);
+            return big ? std::make_unique<Image>("strip", 1024, 1024)
+                       : std::make_unique<Image>("strip", 100, 15);
         };
         EXPECT_EQ(FontResourceFactory::LoadFont(L"Bad", &files, loader), nullptr) << c.what;
         EXPECT_TRUE(log.Contains("Font: metrics file Bad.txt")) << c.what;

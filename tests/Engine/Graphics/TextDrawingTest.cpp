@@ -250,7 +250,6 @@ TEST(TextDrawingTest, WrappedTextHeight)
     EXPECT_EQ(DrawWrappedText(L"ab cd", 100, 0, 32, params, &canvas), 0);
     const Glyphs glyphs = ReadGlyphs(canvas);
     EXPECT_EQ(glyphs.characters, (std::vector<wchar_t>{L'a', L'b', L'c', L'd'}));
-    EXPECT_EQ(glyphs.positions,
-              (std::vector<std::pair<float, float>>{{80, 0}, {90, 0}, {84, 14}, {90, 14}}));
+    EXPECT_EQ(glyphs.positions, (std::vector<std::pair<float, float>>{{80, 0}, {90, 0}, {84, 14}, {90, 14}}));
 }
 } // namespace

@@ -23,7 +23,8 @@ using namespace Brantle::Graphics::Testing;
 
 namespace
 {
-std::unique_ptr<TrueTypeFont> MakeSans(int size, bool bold = false, bool italic = false, bool antialias = true)
+std::unique_ptr<TrueTypeFont> MakeSans(int size, bool bold = false, bool italic = false,
+                                       bool antialias = true)
 {
     return std::make_unique<TrueTypeFont>(L"DejaVu Sans", L"DejaVuSans", size, bold, italic, false, false,
                                           antialias);
@@ -43,7 +44,7 @@ TEST(TrueTypeFontTest, PointSizesBecomeEmHeightsAtNinetySixPixelsPerInch)
 {
     // size * 96 / 72, rounded half away from zero, negative for an em height.
     const std::pair<int, int> cases[] = {{12, -16}, {9, -12}, {10, -13}, {11, -15}, {8, -11},
-                                          {1, -1},  {0, 0},   {72, -96}, {-12, 16}, {100000, -133333}};
+                                         {1, -1},   {0, 0},   {72, -96}, {-12, 16}, {100000, -133333}};
     for (const auto& [points, height] : cases)
         EXPECT_EQ(TrueTypeFont::PointsToHeight(points), height) << points;
 
@@ -214,7 +215,8 @@ TEST(TrueTypeFontTest, CharactersAboveTwoFiftyFiveHaveGlyphs)
         for (int y = 0; y < glyph.sourceRect.height; ++y)
             for (int x = 0; x < glyph.sourceRect.width; ++x)
             {
-                const std::uint32_t pixel = glyph.image->GetPixel(glyph.sourceRect.x + x, glyph.sourceRect.y + y);
+                const std::uint32_t pixel =
+                    glyph.image->GetPixel(glyph.sourceRect.x + x, glyph.sourceRect.y + y);
                 ASSERT_TRUE(pixel == 0 || (pixel & 0x00FFFFFF) == 0x00FFFFFF) << std::hex << pixel;
             }
     }
@@ -267,7 +269,8 @@ TEST(TrueTypeFontTest, WrappedTextHeightCountsLinesAndGaps)
     WrappedTextLines lines;
     lines.Find(*font, text, 120.0f);
     EXPECT_GE(lines.GetLineCount(), 4);
-    EXPECT_EQ(font->GetWrappedTextHeight(text, 120.0f), lines.GetLineCount() * line + 2 * lines.GetBreakCount());
+    EXPECT_EQ(font->GetWrappedTextHeight(text, 120.0f),
+              lines.GetLineCount() * line + 2 * lines.GetBreakCount());
     for (int i = 0; i < lines.GetLineCount(); ++i)
         EXPECT_LE(lines.GetLineWidth(i), 120);
 }
