@@ -27,8 +27,8 @@ class ITextureMaker;
 class Image
 {
 public:
-    // Adopts a pixel array of width * height values (a decoder's output); empty
-    // name. Throws engine_error for a negative size, or a null array with a
+    // Adopts a pixel array of (at least) width * height values, a decoder's
+    // output; empty name. Throws engine_error for a negative size, or a null array with a
     // non-zero size.
     Image(std::unique_ptr<std::uint32_t[]> pixels, int width, int height, bool hasAlpha, bool keyedAlpha);
     Image(const std::string& name, std::unique_ptr<std::uint32_t[]> pixels, int width, int height,

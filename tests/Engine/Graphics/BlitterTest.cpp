@@ -1,6 +1,7 @@
 #include "Graphics/Blitter.h"
 
 #include "Graphics/ArgbPixel.h"
+#include "Graphics/BlitRows.h"
 #include "Graphics/DrawParams.h"
 #include "Graphics/Image.h"
 #include "ImageTestHelpers.h"
@@ -33,6 +34,22 @@ DrawParams WithImageColor(float r, float g, float b, float a, int flags = DrawPa
     params.SetImageColor(ColorF(r, g, b, a));
     params.flags = flags;
     return params;
+}
+
+using BlitRows::InstructionSet;
+
+// Runs body once per loop family this processor has (plain, SSE2, AVX2), so
+// that each gives the same pixels; the best one is restored afterwards.
+template <typename Body> void ForEachInstructionSet(Body body)
+{
+    for (InstructionSet set : {InstructionSet::Plain, InstructionSet::Sse2, InstructionSet::Avx2})
+    {
+        if (BlitRows::SetInstructionSet(set) != set)
+            continue;
+        SCOPED_TRACE("instruction set " + std::to_string(static_cast<int>(set)));
+        body();
+    }
+    BlitRows::SetInstructionSet(BlitRows::GetBestInstructionSet());
 }
 
 enum ImageKind
@@ -102,22 +119,26 @@ TEST(BlitterTest, EveryModeOnHandComputedPixels)
         // ... at alpha 0x40: w = 8128: 12, 12, 6
         {"faded tinted alpha 0x40", Blended, 0x40C86432, 0xFF000000, redHalfFaded, 0xFF0C0C06},
     };
-    for (const PixelCase& c : cases)
-    {
-        SCOPED_TRACE(c.name);
-        auto image = MakeImage(1, 1, {c.source}, c.kind != Opaque, c.kind == Keyed);
-        // A few pixels wide, so that both the four-pixel and the single-pixel paths run.
-        auto wide =
-            MakeImage(7, 1, std::vector<std::uint32_t>(7, c.source), c.kind != Opaque, c.kind == Keyed);
-        Target target(9, 2, c.target);
-        EXPECT_EQ(BlitImage(image.get(), 1, 1, target.blit, c.params), 0);
-        EXPECT_EQ(target.At(1, 1), c.expected);
-        EXPECT_EQ(target.At(0, 1), c.target);
-        EXPECT_EQ(BlitImage(wide.get(), 1, 0, target.blit, c.params), 0);
-        for (int x = 1; x < 8; ++x)
-            EXPECT_EQ(target.At(x, 0), c.expected) << x;
-        EXPECT_EQ(target.At(8, 0), c.target);
-    }
+    ForEachInstructionSet(
+        [&]
+        {
+            for (const PixelCase& c : cases)
+            {
+                SCOPED_TRACE(c.name);
+                auto image = MakeImage(1, 1, {c.source}, c.kind != Opaque, c.kind == Keyed);
+                // Wide enough for the eight-pixel, four-pixel and single-pixel steps.
+                auto wide = MakeImage(15, 1, std::vector<std::uint32_t>(15, c.source), c.kind != Opaque,
+                                      c.kind == Keyed);
+                Target target(17, 2, c.target);
+                EXPECT_EQ(BlitImage(image.get(), 1, 1, target.blit, c.params), 0);
+                EXPECT_EQ(target.At(1, 1), c.expected);
+                EXPECT_EQ(target.At(0, 1), c.target);
+                EXPECT_EQ(BlitImage(wide.get(), 1, 0, target.blit, c.params), 0);
+                for (int x = 1; x < 16; ++x)
+                    EXPECT_EQ(target.At(x, 0), c.expected) << x;
+                EXPECT_EQ(target.At(16, 0), c.target);
+            }
+        });
 }
 
 namespace
@@ -170,48 +191,53 @@ std::uint32_t ReferencePixel(std::uint32_t s, std::uint32_t d, bool hasAlpha, bo
 // partly outside the target: every pixel must follow the rules exactly.
 TEST(BlitterTest, AllModesMatchTheRulesOnRandomPictures)
 {
-    std::mt19937 random(12345);
-    const auto next = [&] { return static_cast<std::uint32_t>(random()); };
-    const float colours[] = {1.0f, 0.0f, 0.004f, 0.5f, 0.9f, 0.999f};
-    const float fades[] = {1.0f, 0.004f, 0.5f, 0.7f, 0.998f};
-    for (int kind = Opaque; kind <= Blended; ++kind)
-        for (int flags : {0, DrawParams::Blend})
-            for (float red : colours)
-                for (float fade : fades)
-                {
-                    const int width = 13 + static_cast<int>(next() % 9);
-                    const int height = 1 + static_cast<int>(next() % 5);
-                    std::vector<std::uint32_t> source(static_cast<std::size_t>(width) * height);
-                    for (auto& p : source)
-                    {
-                        p = next();
-                        if (kind == Keyed)
-                            p = (p & 1) ? (p | 0xFF000000) : (p & 0x00FFFFFF);
-                    }
-                    auto image = MakeImage(width, height, source, kind != Opaque, kind == Keyed);
-                    Target target(24, 6, 0);
-                    for (auto& p : target.pixels)
-                        p = next();
-                    const std::vector<std::uint32_t> before = target.pixels;
-                    const DrawParams params = WithImageColor(red, colours[next() % 6], 1.0f, fade, flags);
-                    const int x = static_cast<int>(next() % 9) - 4;
-                    const int y = height > 1 ? static_cast<int>(next() % 3) - 1 : 0;
-                    ASSERT_EQ(BlitImage(image.get(), x, y, target.blit, params), 0);
-                    for (int ty = 0; ty < 6; ++ty)
-                        for (int tx = 0; tx < 24; ++tx)
+    ForEachInstructionSet(
+        []
+        {
+            std::mt19937 random(12345);
+            const auto next = [&] { return static_cast<std::uint32_t>(random()); };
+            const float colours[] = {1.0f, 0.0f, 0.004f, 0.5f, 0.9f, 0.999f};
+            const float fades[] = {1.0f, 0.004f, 0.5f, 0.7f, 0.998f};
+            for (int kind = Opaque; kind <= Blended; ++kind)
+                for (int flags : {0, DrawParams::Blend})
+                    for (float red : colours)
+                        for (float fade : fades)
                         {
-                            const std::uint32_t d = before[ty * 24 + tx];
-                            const int ix = tx - x, iy = ty - y;
-                            const bool inside = ix >= 0 && iy >= 0 && ix < width && iy < height;
-                            const std::uint32_t expected =
-                                inside ? ReferencePixel(source[iy * width + ix], d, kind != Opaque,
-                                                        kind == Keyed, params)
-                                       : d;
-                            ASSERT_EQ(target.At(tx, ty), expected)
-                                << "kind " << kind << " flags " << flags << " red " << red << " fade " << fade
-                                << " at " << tx << "," << ty;
+                            const int width = 13 + static_cast<int>(next() % 11);
+                            const int height = 1 + static_cast<int>(next() % 5);
+                            std::vector<std::uint32_t> source(static_cast<std::size_t>(width) * height);
+                            for (auto& p : source)
+                            {
+                                p = next();
+                                if (kind == Keyed)
+                                    p = (p & 1) ? (p | 0xFF000000) : (p & 0x00FFFFFF);
+                            }
+                            auto image = MakeImage(width, height, source, kind != Opaque, kind == Keyed);
+                            Target target(24, 6, 0);
+                            for (auto& p : target.pixels)
+                                p = next();
+                            const std::vector<std::uint32_t> before = target.pixels;
+                            const DrawParams params =
+                                WithImageColor(red, colours[next() % 6], 1.0f, fade, flags);
+                            const int x = static_cast<int>(next() % 9) - 4;
+                            const int y = height > 1 ? static_cast<int>(next() % 3) - 1 : 0;
+                            ASSERT_EQ(BlitImage(image.get(), x, y, target.blit, params), 0);
+                            for (int ty = 0; ty < 6; ++ty)
+                                for (int tx = 0; tx < 24; ++tx)
+                                {
+                                    const std::uint32_t d = before[ty * 24 + tx];
+                                    const int ix = tx - x, iy = ty - y;
+                                    const bool inside = ix >= 0 && iy >= 0 && ix < width && iy < height;
+                                    const std::uint32_t expected =
+                                        inside ? ReferencePixel(source[iy * width + ix], d, kind != Opaque,
+                                                                kind == Keyed, params)
+                                               : d;
+                                    ASSERT_EQ(target.At(tx, ty), expected)
+                                        << "kind " << kind << " flags " << flags << " red " << red << " fade "
+                                        << fade << " at " << tx << "," << ty;
+                                }
                         }
-                }
+        });
 }
 
 TEST(BlitterTest, NothingToDraw)
