@@ -3,14 +3,18 @@
 #include "Base/EngineError.h"
 #include "Base/InternedName.h"
 #include "Base/Log.h"
+#include "Base/Random.h"
+#include "Base/RandomNumberStream.h"
 #include "Base/TextConversion.h"
 #include "Framework/IFileSystem.h"
 #include "Framework/ResourceManager.h"
+#include "Framework/UserAccounts.h"
 #include "Framework/ValueResourceFactories.h"
 #include "Framework/Window.h"
 #include "Graphics/FilmStripResourceFactory.h"
 #include "Graphics/ImageListResourceFactory.h"
 #include "Graphics/ImageResourceFactory.h"
+#include "Platform/Clock.h"
 #include "Platform/ExecutableVersion.h"
 #include "Platform/FileSystem.h"
 #include "Platform/Folders.h"
@@ -203,8 +207,9 @@ void Application::Init(const std::wstring& commandLine)
     m_fileSystem = std::make_unique<Platform::FileSystem>(roots);
     m_fileSystem->Init();
 
-    // Still to come here, in this order: the random streams (seeded from the
-    // calendar time) and the user accounts.
+    SeedRandom(static_cast<unsigned int>(Platform::GetCalendarSeconds()));
+    InitRandomNumberStreams();
+    InitUserAccounts();
     RegisterResourceFactories();
     InitWindow();
     // The monotonic clock is exact to a millisecond already: no timer resolution to raise.
@@ -288,7 +293,8 @@ void Application::Shutdown()
     m_window.reset();
     m_instanceLock.reset();
     ResourceManager::Destroy();
-    // Still to come here, in this order: the user accounts and the random streams.
+    ShutdownUserAccounts();
+    ShutdownRandomNumberStreams();
     if (m_fileSystem)
     {
         m_fileSystem->Shutdown();

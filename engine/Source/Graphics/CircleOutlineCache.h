@@ -39,7 +39,7 @@ private:
 
     mutable std::mutex m_mutex;
     std::vector<std::unique_ptr<Table>> m_index;
-    const Table m_empty;
+    const Table m_empty{};
 };
 
 extern template class CircleOutlineCache<float>;

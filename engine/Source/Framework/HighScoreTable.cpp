@@ -1,0 +1,198 @@
+#include "Framework/HighScoreTable.h"
+
+#include "Base/Log.h"
+#include "Base/MessageFormatter.h"
+#include "Base/TextConversion.h"
+#include "Base/XMLParser.h"
+#include "Framework/Application.h"
+#include "Framework/IFileSystem.h"
+#include "Platform/AtomicFile.h"
+#include "Platform/FileStream.h"
+#include "Platform/LocalDate.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace Brantle
+{
+namespace
+{
+bool IsReservedAttribute(const std::wstring& key)
+{
+    return key == L"name" || key == L"score" || key == L"time";
+}
+
+// Characters XML 1.0 allows in a document.
+bool IsXmlCharacter(wchar_t character)
+{
+    const auto code = static_cast<std::uint32_t>(character);
+    return code == 0x9 || code == 0xA || code == 0xD || (code >= 0x20 && code <= 0xD7FF) ||
+           (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
+}
+
+// Extra keys are written as attribute names; anything but a plain ASCII XML
+// name (or a key that would repeat a fixed attribute) would break the file.
+bool IsWritableKey(const std::wstring& key)
+{
+    if (key.empty() || IsReservedAttribute(key))
+        return false;
+    for (std::size_t i = 0; i < key.size(); ++i)
+    {
+        const wchar_t c = key[i];
+        const bool letter = (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z') || c == L'_' || c == L':';
+        const bool other = (c >= L'0' && c <= L'9') || c == L'-' || c == L'.';
+        if (!letter && (i == 0 || !other))
+            return false;
+    }
+    return true;
+}
+
+std::string Escape(const std::wstring& text)
+{
+    std::wstring escaped;
+    escaped.reserve(text.size());
+    for (wchar_t c : text)
+    {
+        if (!IsXmlCharacter(c))
+            continue;
+        switch (c)
+        {
+        case L'&':
+            escaped += L"&amp;";
+            break;
+        case L'"':
+            escaped += L"&quot;";
+            break;
+        case L'<':
+            escaped += L"&lt;";
+            break;
+        case L'>':
+            escaped += L"&gt;";
+            break;
+        default:
+            escaped += c;
+        }
+    }
+    return ToUtf8(escaped);
+}
+
+std::wstring UserDataFolder()
+{
+    return Application::GetInstance()->GetUserDataPath();
+}
+} // namespace
+
+HighScoreTable::HighScoreTable(std::wstring name) : HighScoreTable(std::move(name), UserDataFolder()) {}
+
+HighScoreTable::HighScoreTable(std::wstring name, std::wstring folder)
+    : m_name(std::move(name)), m_folder(std::move(folder))
+{
+    m_entries.reserve(MaxEntries + 1);
+    Load();
+}
+
+std::wstring HighScoreTable::GetPath() const
+{
+    std::wstring path = m_folder;
+    if (!path.empty() && path.back() != L'/')
+        path += L'/';
+    return path + m_name + FileExtension;
+}
+
+int HighScoreTable::Submit(const HighScoreEntry& entry)
+{
+    m_entries.push_back(entry);
+    std::stable_sort(m_entries.begin(), m_entries.end(),
+                     [](const HighScoreEntry& a, const HighScoreEntry& b) { return b < a; });
+    if (m_entries.size() > static_cast<std::size_t>(MaxEntries))
+        m_entries.erase(m_entries.begin() + MaxEntries, m_entries.end());
+    Save();
+    for (std::size_t i = 0; i < m_entries.size(); ++i)
+        if (m_entries[i].IsSameResult(entry))
+            return static_cast<int>(i) + 1;
+    return -1;
+}
+
+std::wstring HighScoreTable::GetField(int rank, const std::wstring& field) const
+{
+    if (rank < 1 || rank > static_cast<int>(m_entries.size()))
+        return {};
+    const HighScoreEntry& entry = m_entries[static_cast<std::size_t>(rank - 1)];
+    if (field == L"Name")
+        return entry.GetName();
+    if (field == L"Score")
+        return (MessageFormatter(L"%1%") % entry.GetScore()).Str();
+    if (field == L"Date")
+        return Platform::FormatShortDate(entry.GetTime());
+    auto extra = entry.GetExtras().find(field);
+    return extra == entry.GetExtras().end() ? std::wstring() : extra->second;
+}
+
+bool HighScoreTable::Load()
+{
+    const std::string path = ToUtf8(GetPath());
+    auto stream = Platform::FileStream::Open(path, FileAccessRead, FileOpenExisting);
+    if (!stream)
+        return false;
+    try
+    {
+        ReadEntries(stream.get(), GetPath(), m_entries);
+        return true;
+    }
+    catch (const xml_error& error)
+    {
+        stream.reset();
+        const std::string setAside = path + ".bad";
+        const bool moved = std::rename(path.c_str(), setAside.c_str()) == 0;
+        BRANTLE_LOG("HighScoreTable: %s; %zu entries kept, the file %s\n", error.what(), m_entries.size(),
+                    moved ? ("set aside as \"" + setAside + "\"").c_str() : "could not be set aside");
+        return false;
+    }
+}
+
+bool HighScoreTable::Save() const
+{
+    const std::string path = ToUtf8(GetPath());
+    const std::string text = Format(m_entries);
+    if (Platform::WriteFileAtomically(path, text.data(), text.size()))
+        return true;
+    BRANTLE_LOG("HighScoreTable: could not save \"%s\"\n", path.c_str());
+    return false;
+}
+
+std::string HighScoreTable::Format(const std::vector<HighScoreEntry>& entries)
+{
+    std::string text = "<highscorestable>\r\n";
+    for (const HighScoreEntry& entry : entries)
+    {
+        text += "\t<score name=\"" + Escape(entry.GetName()) + "\" score=\"" +
+                std::to_string(entry.GetScore()) + "\" time=\"" + std::to_string(entry.GetTime()) + "\" ";
+        for (const auto& [key, value] : entry.GetExtras())
+            if (IsWritableKey(key))
+                text += Escape(key) + "=\"" + Escape(value) + "\" ";
+        text += "/>\r\n";
+    }
+    text += "</highscorestable>\r\n";
+    return text;
+}
+
+void HighScoreTable::ReadEntries(IStream* stream, const std::wstring& streamName,
+                                 std::vector<HighScoreEntry>& entries)
+{
+    XMLParser parser;
+    if (!parser.Open(stream, streamName))
+        return;
+    for (; !parser.AtEnd(); parser.Next())
+    {
+        const XMLParser::Element* element = parser.Current();
+        if (element->type != XMLParser::Element::StartTag || element->name != L"score")
+            continue;
+        HighScoreEntry entry(element->GetInt(L"score", 0), element->GetString(L"name"),
+                             element->GetInt(L"time", 0));
+        for (const auto& [key, value] : element->GetAttributes())
+            if (!IsReservedAttribute(key))
+                entry.SetAttribute(key, value);
+        entries.push_back(std::move(entry));
+    }
+}
+} // namespace Brantle

@@ -1,0 +1,79 @@
+// One named table of the ten best results, kept in "<name>.uhst" in the
+// user-data folder and shared by every profile.
+//
+// The file is small XML (UTF-8, CR LF line ends, no declaration):
+//   <highscorestable>
+//   \t<score name="..." score="12" time="1700000000" key="value" />
+//   </highscorestable>
+// with "&", quote, "<" and ">" escaped and characters XML does not allow
+// dropped. Every save replaces the file atomically.
+//
+// Damage never stops the game: a file that does not parse is logged and set
+// aside as "<name>.uhst.bad", and the table keeps the entries read before the
+// damage. Saving failures are logged; the results stay in memory.
+//
+// UI thread only. Two tables of the same name do not see each other's
+// results until they are built again; the last to save wins.
+#pragma once
+
+#include "Framework/HighScoreEntry.h"
+
+#include <string>
+#include <vector>
+
+namespace Brantle
+{
+class IStream;
+
+class HighScoreTable
+{
+public:
+    static constexpr int MaxEntries = 10;
+    static constexpr const wchar_t* FileExtension = L".uhst";
+
+    // Loads the table of that name from the application's user-data folder.
+    // Throws std::runtime_error when no Application exists.
+    explicit HighScoreTable(std::wstring name);
+    // Loads the table of that name from folder.
+    HighScoreTable(std::wstring name, std::wstring folder);
+
+    // Adds the entry, sorts best first (higher score, then the later time; equal
+    // results keep their order, the new one behind), keeps the best ten and
+    // saves. Returns the 1-based place of the first entry that is the same
+    // result as the one given, or -1 when it did not make the table.
+    int Submit(const HighScoreEntry& entry);
+
+    // Forgets every entry; the file stays until the next save.
+    void Clear() { m_entries.clear(); }
+
+    std::wstring GetName() const { return m_name; }
+    const std::vector<HighScoreEntry>& GetEntries() const { return m_entries; }
+    // "<folder>/<name>.uhst"
+    std::wstring GetPath() const;
+
+    // Display text of a field of the entry at rank (1-based; empty text outside
+    // the table): "Name"; "Score" with a comma every three digits; "Date" in
+    // the user's short date format; any other field: that extra attribute or
+    // the empty text.
+    std::wstring GetField(int rank, const std::wstring& field) const;
+
+    // Reads the file again (appending to the entries). False when the file is
+    // missing or was damaged (then it is set aside as described above).
+    bool Load();
+    // Writes the file; false (and logged) when it could not be written.
+    bool Save() const;
+
+    // The file's exact bytes for entries.
+    static std::string Format(const std::vector<HighScoreEntry>& entries);
+    // Appends an entry for every element "score" of the document in stream.
+    // Throws xml_error when the document is malformed; the entries read
+    // before the damage stay appended.
+    static void ReadEntries(IStream* stream, const std::wstring& streamName,
+                            std::vector<HighScoreEntry>& entries);
+
+private:
+    std::wstring m_name;
+    std::wstring m_folder;
+    std::vector<HighScoreEntry> m_entries;
+};
+} // namespace Brantle

@@ -1,0 +1,169 @@
+#include "Framework/UserAccount.h"
+
+#include "Base/Log.h"
+#include "Base/TextConversion.h"
+#include "Platform/AtomicFile.h"
+#include "Platform/FolderOperations.h"
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+namespace Brantle
+{
+namespace
+{
+using AccountInformation = std::array<std::uint8_t, UserAccount::AccountInformationSize>;
+constexpr std::size_t NameUnits = 64;
+constexpr std::size_t CurrentOffset = NameUnits * 2;
+
+// The name as UTF-16 units, cut to what the record holds without splitting a
+// surrogate pair.
+std::u16string RecordName(const std::wstring& name)
+{
+    std::u16string units = ToUtf16(name);
+    if (units.size() > UserAccount::MaxNameLength)
+    {
+        std::size_t length = UserAccount::MaxNameLength;
+        if (units[length - 1] >= 0xD800 && units[length - 1] <= 0xDBFF)
+            --length;
+        units.resize(length);
+    }
+    return units;
+}
+
+bool HasExtension(const std::wstring& key)
+{
+    std::size_t dot = key.find_last_of(L'.');
+    return dot != std::wstring::npos && key.find_first_of(L"/", dot) == std::wstring::npos;
+}
+} // namespace
+
+UserAccount::UserAccount(std::wstring folder) : m_folder(std::move(folder))
+{
+    LoadAccountInformation();
+}
+
+UserAccount::UserAccount(std::wstring folder, std::wstring name)
+    : m_folder(std::move(folder)), m_name(std::move(name)), m_isNew(true)
+{
+    Platform::CreatePrivateFolder(ToUtf8(m_folder));
+    SaveAccountInformation();
+}
+
+UserAccount::UserAccount(InMemoryTag, std::wstring name) : m_name(std::move(name)), m_isNew(true) {}
+
+std::unique_ptr<UserAccount> UserAccount::CreateInMemory(std::wstring name)
+{
+    return std::unique_ptr<UserAccount>(new UserAccount(InMemoryTag{}, std::move(name)));
+}
+
+void UserAccount::LoadAccountInformation()
+{
+    AccountInformation record{};
+    ReadRecord(AccountInformationKey, &record);
+    std::u16string units;
+    for (std::size_t i = 0; i < NameUnits; ++i)
+    {
+        char16_t unit = static_cast<char16_t>(record[2 * i] | (record[2 * i + 1] << 8));
+        if (unit == 0)
+            break;
+        units.push_back(unit);
+    }
+    m_name = FromUtf16(units);
+    m_current = record[CurrentOffset] != 0;
+}
+
+bool UserAccount::SaveAccountInformation()
+{
+    if (IsInMemory())
+        return true;
+    AccountInformation record{};
+    const std::u16string units = RecordName(m_name);
+    for (std::size_t i = 0; i < units.size(); ++i)
+    {
+        record[2 * i] = static_cast<std::uint8_t>(units[i] & 0xFF);
+        record[2 * i + 1] = static_cast<std::uint8_t>(units[i] >> 8);
+    }
+    record[CurrentOffset] = m_current ? 1 : 0;
+    return WriteRecord(AccountInformationKey, &record);
+}
+
+std::wstring UserAccount::GetRecordPath(const std::wstring& key) const
+{
+    if (IsInMemory())
+        return {};
+    std::wstring path = m_folder;
+    if (!path.empty() && path.back() != L'/')
+        path += L'/';
+    path += key;
+    if (!HasExtension(key))
+        path += RecordExtension;
+    return path;
+}
+
+FileSpec UserAccount::GetRecordFileSpec(const std::wstring& key) const
+{
+    return FileSpec(3, m_folder, key, RecordExtension);
+}
+
+bool UserAccount::HasRecord(const std::wstring& key) const
+{
+    return !IsInMemory() && Platform::IsRegularFile(ToUtf8(GetRecordPath(key)));
+}
+
+void UserAccount::DeleteRecord(const std::wstring& key)
+{
+    if (!IsInMemory())
+        std::remove(ToUtf8(GetRecordPath(key)).c_str());
+}
+
+bool UserAccount::ReadRecordBytes(const std::wstring& key, void* data, std::size_t size) const
+{
+    std::memset(data, 0, size);
+    if (IsInMemory())
+        return false;
+    const std::string path = ToUtf8(GetRecordPath(key));
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return false;
+    // One byte more than the record tells a long file from an exact one.
+    std::string bytes(size + 1, '\0');
+    std::size_t count = std::fread(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
+    if (count != size)
+    {
+        BRANTLE_LOG("UserAccount: record \"%s\" is %s %zu bytes; using its defaults\n", path.c_str(),
+                    count > size ? "longer than" : "shorter than", size);
+        return false;
+    }
+    std::memcpy(data, bytes.data(), size);
+    return true;
+}
+
+bool UserAccount::WriteRecordBytes(const std::wstring& key, const void* data, std::size_t size) const
+{
+    if (IsInMemory())
+        return false;
+    const std::string path = ToUtf8(GetRecordPath(key));
+    if (Platform::WriteFileAtomically(path, data, size))
+        return true;
+    BRANTLE_LOG("UserAccount: could not save record \"%s\"\n", path.c_str());
+    return false;
+}
+
+bool UserAccount::DeleteFolder()
+{
+    if (IsInMemory())
+        return true;
+    const std::string folder = ToUtf8(m_folder);
+    const std::string trash = folder + ".deleted";
+    Platform::RemoveFolderTree(trash);
+    const std::string& doomed = std::rename(folder.c_str(), trash.c_str()) == 0 ? trash : folder;
+    if (Platform::RemoveFolderTree(doomed))
+        return true;
+    BRANTLE_LOG("UserAccount: could not remove the profile folder \"%s\"\n", doomed.c_str());
+    return false;
+}
+} // namespace Brantle

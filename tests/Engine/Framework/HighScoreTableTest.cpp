@@ -1,0 +1,288 @@
+#include "Framework/HighScoreTable.h"
+
+#include "Base/Log.h"
+#include "Framework/HighScoreTables.h"
+#include "Platform/AtomicFile.h"
+#include "Platform/LocalDate.h"
+#include "SaveFolderFixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace Brantle;
+namespace fs = std::filesystem;
+
+namespace
+{
+struct Result
+{
+    int score;
+    int time;
+    std::wstring name;
+};
+
+std::vector<std::wstring> Names(const HighScoreTable& table)
+{
+    std::vector<std::wstring> names;
+    for (const HighScoreEntry& entry : table.GetEntries())
+        names.push_back(entry.GetName());
+    return names;
+}
+
+class HighScoreTableTest : public SaveFolderFixture
+{
+protected:
+    fs::path TableFile(const std::string& name) const { return Path(name + ".uhst"); }
+};
+} // namespace
+
+TEST_F(HighScoreTableTest, GoldenFile)
+{
+    HighScoreTable table(L"Fashion", Folder());
+    EXPECT_TRUE(table.GetEntries().empty());
+    EXPECT_FALSE(fs::exists(TableFile("Fashion")));
+
+    EXPECT_EQ(table.Submit(HighScoreEntry(50, L"Ann", 1000)), 1);
+    EXPECT_EQ(ReadBytes(TableFile("Fashion")), "<highscorestable>\r\n"
+                                               "\t<score name=\"Ann\" score=\"50\" time=\"1000\" />\r\n"
+                                               "</highscorestable>\r\n");
+
+    HighScoreEntry quoted(1234567, L"Tom & \"Jerry\" <o'k>", -5);
+    quoted.SetAttribute(L"b", L"2");
+    quoted.SetAttribute(L"a", L"x&y");
+    EXPECT_EQ(table.Submit(quoted), 1);
+    // Characters XML forbids vanish; other characters are written in UTF-8.
+    HighScoreEntry odd(-3, std::wstring(L"Z\u00e9\x01\xFFFE") + wchar_t(0xD800) + L"\U0001F600\tz", 7);
+    // Keys that would repeat a fixed attribute or are no XML names are not written.
+    odd.SetAttribute(L"score", L"99");
+    odd.SetAttribute(L"bad key", L"1");
+    odd.SetAttribute(L"", L"1");
+    odd.SetAttribute(L"level-2", L"\u00fc");
+    EXPECT_EQ(table.Submit(odd), 3);
+
+    const std::string golden =
+        "<highscorestable>\r\n"
+        "\t<score name=\"Tom &amp; &quot;Jerry&quot; &lt;o'k&gt;\" score=\"1234567\" time=\"-5\" "
+        "a=\"x&amp;y\" b=\"2\" "
+        "/>\r\n"
+        "\t<score name=\"Ann\" score=\"50\" time=\"1000\" />\r\n"
+        "\t<score name=\"Z\xc3\xa9\xf0\x9f\x98\x80\tz\" score=\"-3\" time=\"7\" level-2=\"\xc3\xbc\" />\r\n"
+        "</highscorestable>\r\n";
+    EXPECT_EQ(ReadBytes(TableFile("Fashion")), golden);
+    EXPECT_FALSE(fs::exists(TableFile("Fashion").string() + ".tmp"));
+
+    // It reads back as written (the tab in the name is an attribute-value blank: a space).
+    HighScoreTable reloaded(L"Fashion", Folder());
+    ASSERT_EQ(reloaded.GetEntries().size(), 3u);
+    EXPECT_EQ(reloaded.GetEntries()[0].GetName(), L"Tom & \"Jerry\" <o'k>");
+    EXPECT_EQ(reloaded.GetEntries()[0].GetScore(), 1234567);
+    EXPECT_EQ(reloaded.GetEntries()[0].GetTime(), -5);
+    EXPECT_EQ(reloaded.GetEntries()[0].GetExtras(), (HighScoreEntry::Extras{{L"a", L"x&y"}, {L"b", L"2"}}));
+    EXPECT_EQ(reloaded.GetEntries()[2].GetName(), L"Z\u00e9\U0001F600 z");
+    EXPECT_EQ(reloaded.GetEntries()[2].GetExtras(), (HighScoreEntry::Extras{{L"level-2", L"\u00fc"}}));
+    EXPECT_EQ(HighScoreTable::Format(reloaded.GetEntries()),
+              golden.substr(0, golden.find("\tz")) + " z" + golden.substr(golden.find("\tz") + 2));
+}
+
+TEST_F(HighScoreTableTest, Ranking)
+{
+    const std::vector<Result> ten = {{100, 10, L"a"}, {90, 10, L"b"}, {80, 10, L"c"}, {70, 10, L"d"},
+                                     {60, 10, L"e"},  {50, 10, L"f"}, {40, 10, L"g"}, {30, 10, L"h"},
+                                     {20, 10, L"i"},  {10, 10, L"j"}};
+    struct Case
+    {
+        const char* what;
+        std::vector<Result> before;
+        Result submitted;
+        int rank;
+        std::vector<std::wstring> after;
+    };
+    const std::vector<Case> cases = {
+        {"empty table", {}, {5, 1, L"n"}, 1, {L"n"}},
+        {"better than the tenth pushes it out",
+         ten,
+         {55, 1, L"n"},
+         6,
+         {L"a", L"b", L"c", L"d", L"e", L"n", L"f", L"g", L"h", L"i"}},
+        {"worse than all ten",
+         ten,
+         {5, 99, L"n"},
+         -1,
+         {L"a", L"b", L"c", L"d", L"e", L"f", L"g", L"h", L"i", L"j"}},
+        {"ties the tenth but earlier",
+         ten,
+         {10, 9, L"n"},
+         -1,
+         {L"a", L"b", L"c", L"d", L"e", L"f", L"g", L"h", L"i", L"j"}},
+        {"ties the tenth but later",
+         ten,
+         {10, 11, L"n"},
+         10,
+         {L"a", L"b", L"c", L"d", L"e", L"f", L"g", L"h", L"i", L"n"}},
+        {"same score, later time ranks higher", {{7, 100, L"old"}}, {7, 200, L"new"}, 1, {L"new", L"old"}},
+        {"same score, earlier time ranks lower", {{7, 100, L"old"}}, {7, 50, L"new"}, 2, {L"old", L"new"}},
+        {"same score and time: the new one behind",
+         {{7, 100, L"old"}},
+         {7, 100, L"new"},
+         2,
+         {L"old", L"new"}},
+        {"the same result twice: the place of the first",
+         {{9, 1, L"x"}, {7, 100, L"n"}},
+         {7, 100, L"n"},
+         2,
+         {L"x", L"n", L"n"}},
+        {"negative scores", {{-1, 5, L"m"}}, {-2, 9, L"n"}, 2, {L"m", L"n"}},
+        {"eleven on file are trimmed",
+         [&]
+         {
+             std::vector<Result> eleven = ten;
+             eleven.push_back({1, 1, L"k"});
+             return eleven;
+         }(),
+         {0, 0, L"n"},
+         -1,
+         {L"a", L"b", L"c", L"d", L"e", L"f", L"g", L"h", L"i", L"j"}},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.what);
+        std::vector<HighScoreEntry> before;
+        for (const Result& result : test.before)
+            before.emplace_back(result.score, result.name, result.time);
+        WriteBytes(TableFile("Toys"), HighScoreTable::Format(before));
+        HighScoreTable table(L"Toys", Folder());
+        EXPECT_EQ(table.GetEntries().size(), test.before.size());
+
+        EXPECT_EQ(
+            table.Submit(HighScoreEntry(test.submitted.score, test.submitted.name, test.submitted.time)),
+            test.rank);
+        EXPECT_EQ(Names(table), test.after);
+        // The file always holds what the table holds.
+        EXPECT_EQ(ReadBytes(TableFile("Toys")), HighScoreTable::Format(table.GetEntries()));
+    }
+}
+
+TEST_F(HighScoreTableTest, Fields)
+{
+    HighScoreTable table(L"Garden", Folder());
+    HighScoreEntry first(12345, L"Ann", 1700000000);
+    first.SetAttribute(L"level", L"3");
+    table.Submit(first);
+    table.Submit(HighScoreEntry(-1234, L"Bob", 0));
+
+    EXPECT_EQ(table.GetField(1, L"Name"), L"Ann");
+    EXPECT_EQ(table.GetField(1, L"Score"), L"12,345");
+    EXPECT_EQ(table.GetField(2, L"Score"), L"-1,234");
+    EXPECT_EQ(table.GetField(1, L"level"), L"3");
+    EXPECT_EQ(table.GetField(2, L"level"), L"");
+    EXPECT_EQ(table.GetField(1, L"name"), L"");
+    EXPECT_EQ(table.GetField(1, L"Date"), Platform::FormatShortDate(1700000000));
+    EXPECT_FALSE(table.GetField(1, L"Date").empty());
+    for (int rank : {0, 3, 11, -1})
+        EXPECT_EQ(table.GetField(rank, L"Name"), L"") << rank;
+
+    // Clear is memory only.
+    table.Clear();
+    EXPECT_EQ(table.GetField(1, L"Name"), L"");
+    EXPECT_EQ(HighScoreTable(L"Garden", Folder()).GetEntries().size(), 2u);
+}
+
+TEST_F(HighScoreTableTest, ReadingIsLenient)
+{
+    WriteBytes(TableFile("Luxury"),
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+               "<scores>\n"
+               "  <group><score name=\"deep\" score=\"12abc\" time=\"x\" extra=\"e\"/></group>\n"
+               "  <Score name=\"wrong case\" score=\"1\"/>\n"
+               "  <score/>\n"
+               "  text <!-- comment -->\n"
+               "</scores>\n");
+    HighScoreTable table(L"Luxury", Folder());
+    ASSERT_EQ(table.GetEntries().size(), 2u);
+    EXPECT_EQ(table.GetEntries()[0].GetName(), L"deep");
+    EXPECT_EQ(table.GetEntries()[0].GetScore(), 12);
+    EXPECT_EQ(table.GetEntries()[0].GetTime(), 0);
+    EXPECT_EQ(table.GetEntries()[0].GetExtras(), (HighScoreEntry::Extras{{L"extra", L"e"}}));
+    EXPECT_EQ(table.GetEntries()[1].GetName(), L"");
+    EXPECT_EQ(table.GetEntries()[1].GetScore(), 0);
+    EXPECT_TRUE(fs::exists(TableFile("Luxury")));
+}
+
+TEST_F(HighScoreTableTest, DamagedFileIsSetAside)
+{
+    const std::vector<std::pair<const char*, std::string>> damaged = {
+        {"cut short",
+         "<highscorestable>\r\n\t<score name=\"A\" score=\"3\" time=\"1\" />\r\n\t<score name=\"B"},
+        {"not XML", std::string("\x00\xff\xfe garbage", 12)},
+        {"only blanks", "   \r\n"},
+        {"two roots", "<a/><b/>"},
+    };
+    for (const auto& [what, bytes] : damaged)
+    {
+        SCOPED_TRACE(what);
+        fs::remove(TableFile("Housewares").string() + ".bad");
+        WriteBytes(TableFile("Housewares"), bytes);
+        Log::Capture log;
+        std::unique_ptr<HighScoreTable> table;
+        ASSERT_NO_THROW(table = std::make_unique<HighScoreTable>(L"Housewares", Folder()));
+        EXPECT_TRUE(log.Contains("HighScoreTable: ")) << log.Text();
+        EXPECT_TRUE(log.Contains("Housewares.uhst.bad")) << log.Text();
+        EXPECT_FALSE(fs::exists(TableFile("Housewares")));
+        EXPECT_EQ(ReadBytes(TableFile("Housewares").string() + ".bad"), bytes);
+        EXPECT_LE(table->GetEntries().size(), 1u);
+
+        // The next result starts a sound file again.
+        table->Submit(HighScoreEntry(1, L"new", 1));
+        HighScoreTable again(L"Housewares", Folder());
+        EXPECT_EQ(again.GetEntries().size(), table->GetEntries().size());
+    }
+}
+
+TEST_F(HighScoreTableTest, FailedSaveKeepsTheOldFileAndTheResult)
+{
+    HighScoreTable table(L"Toys", Folder());
+    table.Submit(HighScoreEntry(10, L"kept", 1));
+    const std::string before = ReadBytes(TableFile("Toys"));
+    for (auto fault : {Platform::AtomicWriteFault::HalfWritten, Platform::AtomicWriteFault::BeforeRename})
+    {
+        Platform::SetAtomicWriteFault(fault);
+        Log::Capture log;
+        EXPECT_EQ(table.Submit(HighScoreEntry(20, L"unsaved", 2)), 1);
+        Platform::SetAtomicWriteFault(Platform::AtomicWriteFault::None);
+        EXPECT_TRUE(log.Contains("HighScoreTable: could not save \"")) << log.Text();
+        EXPECT_EQ(ReadBytes(TableFile("Toys")), before);
+        table.Clear();
+        table.Load();
+    }
+}
+
+TEST_F(HighScoreTableTest, TablesOfAFolder)
+{
+    WriteBytes(TableFile("Toys"), HighScoreTable::Format({HighScoreEntry(5, L"t", 1)}));
+    WriteBytes(TableFile("Fashion"), HighScoreTable::Format({HighScoreEntry(6, L"f", 1)}));
+    WriteBytes(Path("Garden.uhst.bad"), "x");
+    WriteBytes(Path("Luxury.uhst.tmp"), "x");
+    WriteBytes(Path("notes.txt"), "x");
+    fs::create_directory(Path("Folder.uhst"));
+
+    HighScoreTables tables(Folder());
+    ASSERT_EQ(tables.GetTables().size(), 2u);
+    EXPECT_EQ(tables.GetTables()[0].GetName(), L"Fashion");
+    EXPECT_EQ(tables.GetTables()[1].GetName(), L"Toys");
+
+    EXPECT_EQ(tables.Submit(L"Toys", HighScoreEntry(9, L"best", 2)), 1);
+    EXPECT_EQ(tables.GetTables()[1].GetEntries().size(), 2u);
+    EXPECT_EQ(HighScoreTable(L"Toys", Folder()).GetEntries().size(), 2u);
+
+    // A table without a file yet: written, but not held until built again.
+    EXPECT_EQ(tables.Submit(L"Housewares", HighScoreEntry(1, L"h", 1)), 1);
+    EXPECT_TRUE(fs::exists(TableFile("Housewares")));
+    EXPECT_EQ(tables.GetTables().size(), 2u);
+    EXPECT_EQ(HighScoreTables(Folder()).GetTables().size(), 3u);
+
+    tables.Clear(L"Toys");
+    EXPECT_TRUE(tables.GetTables()[1].GetEntries().empty());
+    EXPECT_EQ(tables.GetTables()[0].GetEntries().size(), 1u);
+    tables.ClearAll();
+    EXPECT_TRUE(tables.GetTables()[0].GetEntries().empty());
+    EXPECT_EQ(HighScoreTable(L"Toys", Folder()).GetEntries().size(), 2u);
+}

@@ -1,0 +1,193 @@
+#include "Framework/UserAccount.h"
+
+#include "Base/Log.h"
+#include "Base/TextConversion.h"
+#include "Platform/AtomicFile.h"
+#include "SaveFolderFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+using namespace Brantle;
+namespace fs = std::filesystem;
+
+namespace
+{
+// A stand-in for a raw record such as the sound settings.
+struct Settings
+{
+    std::int32_t values[5];
+};
+
+class UserAccountTest : public SaveFolderFixture
+{
+protected:
+    void SetUp() override
+    {
+        SaveFolderFixture::SetUp();
+        m_account = std::make_unique<UserAccount>(Path("USR1.TMP").wstring(), L"Ann");
+    }
+    fs::path RecordFile(const std::string& key) const { return Path("USR1.TMP") / (key + ".uad"); }
+
+    std::unique_ptr<UserAccount> m_account;
+};
+} // namespace
+
+TEST_F(UserAccountTest, RawRecordsRoundTrip)
+{
+    const Settings saved{{1, -2, 3, 400000, 5}};
+    EXPECT_FALSE(m_account->HasRecord(L"BASSSoundManager"));
+    EXPECT_TRUE(m_account->WriteRecord(L"BASSSoundManager", &saved));
+    EXPECT_TRUE(m_account->HasRecord(L"BASSSoundManager"));
+    EXPECT_EQ(fs::file_size(RecordFile("BASSSoundManager")), sizeof(Settings));
+    EXPECT_FALSE(fs::exists(RecordFile("BASSSoundManager").string() + ".tmp"));
+
+    Settings loaded{{9, 9, 9, 9, 9}};
+    m_account->ReadRecord(L"BASSSoundManager", &loaded);
+    EXPECT_EQ(std::memcmp(&loaded, &saved, sizeof saved), 0);
+
+    m_account->DeleteRecord(L"BASSSoundManager");
+    EXPECT_FALSE(m_account->HasRecord(L"BASSSoundManager"));
+    m_account->ReadRecord(L"BASSSoundManager", &loaded);
+    const Settings zero{};
+    EXPECT_EQ(std::memcmp(&loaded, &zero, sizeof loaded), 0);
+}
+
+TEST_F(UserAccountTest, RecordOfTheWrongSizeReadsAsMissing)
+{
+    for (std::size_t size : {0u, 3u, 5u, 130u})
+    {
+        SCOPED_TRACE(size);
+        WriteBytes(RecordFile("Brantle_Window"), std::string(size, '\x01'));
+        std::int32_t fullScreen = 77;
+        Log::Capture log;
+        m_account->ReadRecord(L"Brantle_Window", &fullScreen);
+        EXPECT_EQ(fullScreen, 0);
+        EXPECT_TRUE(log.Contains("UserAccount: record \"")) << log.Text();
+        EXPECT_TRUE(log.Contains("Brantle_Window.uad\" is ")) << log.Text();
+    }
+    // A short account record: no name, not current.
+    WriteBytes(RecordFile("AccountInformation"), std::string(129, '\x01'));
+    UserAccount found(Path("USR1.TMP").wstring());
+    EXPECT_EQ(found.GetName(), L"");
+    EXPECT_FALSE(found.IsCurrent());
+}
+
+TEST_F(UserAccountTest, InterruptedSaveKeepsThePreviousRecord)
+{
+    const std::int32_t before = 1;
+    ASSERT_TRUE(m_account->WriteRecord(L"Brantle_Window", &before));
+    const std::string accountBefore = ReadBytes(RecordFile("AccountInformation"));
+
+    for (auto fault : {Platform::AtomicWriteFault::HalfWritten, Platform::AtomicWriteFault::BeforeRename})
+    {
+        SCOPED_TRACE(static_cast<int>(fault));
+        Platform::SetAtomicWriteFault(fault);
+        const std::int32_t after = 0x12345678;
+        Log::Capture log;
+        EXPECT_FALSE(m_account->WriteRecord(L"Brantle_Window", &after));
+        m_account->SetName(L"Somebody else");
+        m_account->SetCurrent(true);
+        EXPECT_FALSE(m_account->SaveAccountInformation());
+        Platform::SetAtomicWriteFault(Platform::AtomicWriteFault::None);
+        EXPECT_TRUE(log.Contains("UserAccount: could not save record \"")) << log.Text();
+
+        // The crash left its temporary file; the records themselves are the old ones.
+        EXPECT_TRUE(fs::exists(RecordFile("Brantle_Window").string() + ".tmp"));
+        std::int32_t loaded = -1;
+        m_account->ReadRecord(L"Brantle_Window", &loaded);
+        EXPECT_EQ(loaded, before);
+        EXPECT_EQ(ReadBytes(RecordFile("AccountInformation")), accountBefore);
+        UserAccount reloaded(Path("USR1.TMP").wstring());
+        EXPECT_EQ(reloaded.GetName(), L"Ann");
+        EXPECT_FALSE(reloaded.IsCurrent());
+        m_account->SetName(L"Ann");
+        m_account->SetCurrent(false);
+    }
+
+    // The next save goes through over the leftover temporary file.
+    const std::int32_t last = 3;
+    EXPECT_TRUE(m_account->WriteRecord(L"Brantle_Window", &last));
+    std::int32_t loaded = 0;
+    m_account->ReadRecord(L"Brantle_Window", &loaded);
+    EXPECT_EQ(loaded, last);
+}
+
+TEST_F(UserAccountTest, AccountRecordLayout)
+{
+    // The name field is 64 units: a damaged record without a terminating zero
+    // reads 64 units and no further.
+    std::string record(130, '\0');
+    for (int i = 0; i < 64; ++i)
+        record[2 * i] = 'a';
+    record[128] = 1;
+    record[129] = 'z';
+    WriteBytes(RecordFile("AccountInformation"), record);
+    UserAccount found(Path("USR1.TMP").wstring());
+    EXPECT_EQ(found.GetName(), std::wstring(64, L'a'));
+    EXPECT_TRUE(found.IsCurrent());
+
+    // Saving writes at most 63 units and a zero reserved byte.
+    EXPECT_TRUE(found.SaveAccountInformation());
+    std::string saved = ReadBytes(RecordFile("AccountInformation"));
+    ASSERT_EQ(saved.size(), 130u);
+    EXPECT_EQ(saved.substr(124, 6), std::string("a\0\0\0\x01\0", 6));
+
+    // UTF-16LE, characters outside the basic plane as surrogate pairs.
+    found.SetName(L"\u00e9\U0001F600");
+    found.SetCurrent(false);
+    EXPECT_TRUE(found.SaveAccountInformation());
+    saved = ReadBytes(RecordFile("AccountInformation"));
+    EXPECT_EQ(saved.substr(0, 8), std::string("\xe9\x00\x3d\xd8\x00\xde\0\0", 8));
+    EXPECT_EQ(saved[128], 0);
+    EXPECT_EQ(UserAccount(Path("USR1.TMP").wstring()).GetName(), L"\u00e9\U0001F600");
+}
+
+TEST_F(UserAccountTest, RecordPaths)
+{
+    const std::wstring folder = Path("USR1.TMP").wstring();
+    EXPECT_EQ(m_account->GetRecordPath(L"CursorData"), folder + L"/CursorData.uad");
+    EXPECT_EQ(m_account->GetRecordPath(L"Notes.txt"), folder + L"/Notes.txt");
+    FileSpec spec = m_account->GetRecordFileSpec(L"LevelData");
+    EXPECT_EQ(spec, FileSpec(3, folder, L"LevelData", L".uad"));
+    EXPECT_EQ(UserAccount::CreateInMemory(L"x")->GetRecordPath(L"CursorData"), L"");
+}
+
+namespace RecordOwners
+{
+// A per-profile state with its XML record functions, as the game's XML layer provides them.
+struct Progress
+{
+    std::wstring savedTo;
+    std::wstring loadedFrom;
+};
+void SaveStatus(const std::wstring& folder, const std::wstring& key, Progress& progress)
+{
+    progress.savedTo = folder + L"|" + key;
+    Brantle::Platform::WriteFileAtomically(Brantle::ToUtf8(folder + L"/" + key + L".uad"), "<x/>", 4);
+}
+void LoadStatus(const std::wstring& folder, const std::wstring& key, Progress& progress)
+{
+    progress.loadedFrom = folder + L"|" + key;
+}
+} // namespace RecordOwners
+
+TEST_F(UserAccountTest, XmlRecordsGoThroughTheOwnersFunctions)
+{
+    RecordOwners::Progress progress;
+    EXPECT_FALSE(m_account->LoadRecordFile(L"LevelData", progress));
+    EXPECT_EQ(progress.loadedFrom, L"");
+
+    m_account->SaveRecordFile(L"LevelData", progress);
+    EXPECT_EQ(progress.savedTo, m_account->GetFolder() + L"|LevelData");
+    EXPECT_TRUE(m_account->LoadRecordFile(L"LevelData", progress));
+    EXPECT_EQ(progress.loadedFrom, m_account->GetFolder() + L"|LevelData");
+
+    // The unsaved profile writes nothing.
+    RecordOwners::Progress unsaved;
+    UserAccount::CreateInMemory(L"Player")->SaveRecordFile(L"LevelData", unsaved);
+    EXPECT_EQ(unsaved.savedTo, L"");
+}
