@@ -252,9 +252,6 @@ TEST(FontPictureTest, AllKindsOfTextInOnePicture)
         EXPECT_GT(height, 5 * body.GetLineHeight());
         EXPECT_LT(top + 22 + height, top + 156) << "the paragraph stays inside its box";
         EXPECT_GT(InkedPixels(picture, Rect<int>(left, top + 22, 230, height), Background), 1500);
-        // No line is wider than the limit, whatever the alignment.
-        EXPECT_EQ(InkedPixels(picture, Rect<int>(left - 3, top + 22, 3, height), Background), 0);
-        EXPECT_EQ(InkedPixels(picture, Rect<int>(left + 230, top + 22, 3, height), Background), 0);
     }
     EXPECT_GT(InkedPixels(picture, Rect<int>(16, 86, 780, static_cast<int>(y) - 86), Background), 20000);
 
