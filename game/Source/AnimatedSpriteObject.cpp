@@ -36,7 +36,8 @@ AnimatedSpriteObject::AnimatedSpriteObject(Brantle::InternedName name, float dep
     Init();
 }
 
-AnimatedSpriteObject::AnimatedSpriteObject(float depth, const std::string& spriteTypeName) : MyMovingObject(depth)
+AnimatedSpriteObject::AnimatedSpriteObject(float depth, const std::string& spriteTypeName)
+    : MyMovingObject(depth)
 {
     m_spriteType = FindSpriteType(spriteTypeName);
     Init();
@@ -65,7 +66,8 @@ SpriteType* AnimatedSpriteObject::FindSpriteType(const std::string& spriteTypeNa
     return found;
 }
 
-const SpriteAnimation* AnimatedSpriteObject::RequireAnimation(const char* operation, const std::string& name) const
+const SpriteAnimation* AnimatedSpriteObject::RequireAnimation(const char* operation,
+                                                              const std::string& name) const
 {
     if (!m_spriteType)
     {
@@ -77,8 +79,8 @@ const SpriteAnimation* AnimatedSpriteObject::RequireAnimation(const char* operat
     const SpriteAnimation* animation = m_spriteType->FindAnimation(name);
     if (!animation)
         throw Brantle::engine_error(__FILE__, __LINE__,
-                                    "SpriteType \"" + m_spriteType->GetName() + "\" has no animation named \"" +
-                                        name + "\"");
+                                    "SpriteType \"" + m_spriteType->GetName() +
+                                        "\" has no animation named \"" + name + "\"");
     return animation;
 }
 
@@ -183,7 +185,8 @@ void AnimatedSpriteObject::Draw()
 {
     if (!m_spriteType || !m_spriteType->GetImageList() || !IsVisible())
         return;
-    if (Brantle::Graphics::Image* image = m_spriteType->GetImageList()->GetImageAt(GetController()->GetCurrentFrame()))
+    if (Brantle::Graphics::Image* image =
+            m_spriteType->GetImageList()->GetImageAt(GetController()->GetCurrentFrame()))
         DrawImage(image);
 }
 

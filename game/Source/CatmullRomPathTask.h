@@ -36,7 +36,8 @@ public:
     // Derived tangent points.
     CatmullRomPathTask(std::vector<Point> points, float duration);
     CatmullRomPathTask(std::vector<Point> points, float duration, float smoothness);
-    CatmullRomPathTask(std::vector<Point> points, float duration, std::shared_ptr<Brantle::Interpolator> interpolator);
+    CatmullRomPathTask(std::vector<Point> points, float duration,
+                       std::shared_ptr<Brantle::Interpolator> interpolator);
 
     // The same form, points, tangent points, duration and shared curve.
     Brantle::Task* Clone() const override;

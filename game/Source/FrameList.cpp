@@ -31,8 +31,8 @@ const char* const EndOfList = "<end of list>";
 
 std::string Where(const std::string& text, int line, int pos)
 {
-    return "in sprite animation frame list string \"" + text + "\" (line " + std::to_string(line) +
-           ", pos " + std::to_string(pos) + ")";
+    return "in sprite animation frame list string \"" + text + "\" (line " + std::to_string(line) + ", pos " +
+           std::to_string(pos) + ")";
 }
 
 [[noreturn]] void ThrowIllegal(const Token& token, const std::string& text, const char* suffix)
@@ -79,7 +79,8 @@ std::deque<Token> TokenizeFrameList(const std::string& text)
         }
         else
             throw Brantle::engine_error(__FILE__, __LINE__,
-                                        "unrecognized token '" + std::string(1, c) + "' " + Where(text, line, pos));
+                                        "unrecognized token '" + std::string(1, c) + "' " +
+                                            Where(text, line, pos));
     }
     tokens.push_back(Token{Token::End, EndOfList, line, pos});
     return tokens;
@@ -145,8 +146,8 @@ private:
 
     void Append(int first, int last)
     {
-        const long long count = (last >= first ? static_cast<long long>(last) - first
-                                               : static_cast<long long>(first) - last) + 1;
+        const long long count =
+            (last >= first ? static_cast<long long>(last) - first : static_cast<long long>(first) - last) + 1;
         if (count > static_cast<long long>(MaxFrameCount - m_frames.size()))
             ThrowIllegal(m_last, m_text, "(Too many frames).");
         AppendFrameRange(m_frames, first, last, std::string());

@@ -3,7 +3,8 @@
 // object; the function takes (T*, dt) and returns the task's status:
 //
 //     object->AddTask(new FunctionTask<Customer>(&Customer::WalkStep));  // TaskStatus WalkStep(float dt)
-//     object->AddTask(new FunctionTask<Customer>(&Customer::CheckDone)); // TaskStatus CheckDone(): no frame time
+//     object->AddTask(new FunctionTask<Customer>(&Customer::CheckDone)); // TaskStatus CheckDone(): no frame
+//     time
 //
 // An empty function finishes at once. Throws std::runtime_error
 // "FunctionTask<T> applied to an object that is not a T" when the object is

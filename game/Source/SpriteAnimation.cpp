@@ -38,7 +38,8 @@ void SpriteAnimation::CheckValue(float value, bool isDuration)
 {
     if (value < 0.0f)
         throw Brantle::engine_error(__FILE__, __LINE__,
-                                    std::string("animation ") + (isDuration ? "duration " : "fps ") + "must be >= 0");
+                                    std::string("animation ") + (isDuration ? "duration " : "fps ") +
+                                        "must be >= 0");
 }
 
 void SpriteAnimation::FinishFrames(float value, bool isDuration)

@@ -32,8 +32,8 @@ void SpriteType::AddAnimation(const SpriteAnimation& animation)
     const std::string& name = animation.GetName();
     if (m_animations.count(name))
         throw Brantle::engine_error(__FILE__, __LINE__,
-                                    "SpriteType \"" + m_name + "\" has more than one animation named \"" + name +
-                                        "\"");
+                                    "SpriteType \"" + m_name + "\" has more than one animation named \"" +
+                                        name + "\"");
     const int count = m_images ? m_images->GetCount() : 0;
     for (const int frame : animation.GetFrames())
         if (frame < 0 || frame >= count)

@@ -25,18 +25,19 @@ std::string Text(const Brantle::IAttributeContainer& attributes, const wchar_t* 
 SpriteAnimation ReadAnimation(const Brantle::IAttributeContainer& attributes)
 {
     const bool isDuration = attributes.HasAttribute(L"duration");
-    const float value = isDuration ? attributes.GetFloat(L"duration", 0.0f) : attributes.GetFloat(L"fps", 0.0f);
+    const float value =
+        isDuration ? attributes.GetFloat(L"duration", 0.0f) : attributes.GetFloat(L"fps", 0.0f);
     return SpriteAnimation(Text(attributes, L"name"), Text(attributes, L"frameList"), value,
-                           attributes.GetInt(L"numLoops", 0), Text(attributes, L"linkedAnimation"), isDuration);
+                           attributes.GetInt(L"numLoops", 0), Text(attributes, L"linkedAnimation"),
+                           isDuration);
 }
 } // namespace
 
 SpriteTypeResourceFactory::SpriteTypeResourceFactory() : m_userInterfaceThread(std::this_thread::get_id()) {}
 
-Brantle::IResourceDescriptor* SpriteTypeResourceFactory::Create(const std::wstring& file,
-                                                                const Brantle::InternedName& name,
-                                                                const Brantle::IAttributeContainer& attributes,
-                                                                Brantle::XMLParser& parser)
+Brantle::IResourceDescriptor*
+SpriteTypeResourceFactory::Create(const std::wstring& file, const Brantle::InternedName& name,
+                                  const Brantle::IAttributeContainer& attributes, Brantle::XMLParser& parser)
 {
     try
     {

@@ -53,10 +53,12 @@ const BadList BadLists[] = {
            "(Expected an integer)."},
     {"1-2-3", "illegal token '-' in sprite animation frame list string \"1-2-3\" (line 1, pos 4). "
               "(Expected ',')."},
-    {"1,\n 22 x", "unrecognized token 'x' in sprite animation frame list string \"1,\n 22 x\" (line 2, pos 5)"},
+    {"1,\n 22 x",
+     "unrecognized token 'x' in sprite animation frame list string \"1,\n 22 x\" (line 2, pos 5)"},
     {"1,\n 22 3", "illegal token '3' in sprite animation frame list string \"1,\n 22 3\" (line 2, pos 6). "
                   "(Expected ',')."},
-    {"0,\xC3\xA9", "unrecognized token '\xC3' in sprite animation frame list string \"0,\xC3\xA9\" (line 1, pos 3)"},
+    {"0,\xC3\xA9",
+     "unrecognized token '\xC3' in sprite animation frame list string \"0,\xC3\xA9\" (line 1, pos 3)"},
     // Beyond the Part's grammar: digits past int and ranges too long for any image list.
     {"2147483648", "illegal token '2147483648' in sprite animation frame list string \"2147483648\" "
                    "(line 1, pos 11). (Integer out of range)."},

@@ -3,8 +3,13 @@
 // and a resource group in an in-memory file system.
 #pragma once
 
+#include "Framework/ResourceManager.h"
+#include "Framework/ValueResourceFactories.h"
 #include "Graphics/Image.h"
 #include "Graphics/ImageList.h"
+#include "Graphics/ImageListResourceFactory.h"
+#include "SpriteTypeResourceFactory.h"
+#include "Support/MemoryFileSystem.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -17,7 +22,8 @@
 namespace GameTest
 {
 // An image list of blank images of the given sizes, in order.
-inline std::unique_ptr<Brantle::Graphics::ImageList> MakeImageList(std::initializer_list<std::pair<int, int>> sizes)
+inline std::unique_ptr<Brantle::Graphics::ImageList>
+MakeImageList(std::initializer_list<std::pair<int, int>> sizes)
 {
     auto list = std::make_unique<Brantle::Graphics::ImageList>();
     for (const auto& [width, height] : sizes)
@@ -78,9 +84,49 @@ inline std::string MakePng(int width, int height, std::uint32_t rgba = 0xFF8040F
     }
     zlib += be32((b << 16) | a);
 
-    const std::string header = be32(static_cast<std::uint32_t>(width)) + be32(static_cast<std::uint32_t>(height)) +
+    const std::string header = be32(static_cast<std::uint32_t>(width)) +
+                               be32(static_cast<std::uint32_t>(height)) +
                                std::string("\x08\x06\x00\x00\x00", 5); // 8 bits, RGBA
     return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", zlib) +
            chunk("IEND", std::string());
 }
+
+// The process-wide resource manager over an in-memory file system with the
+// factories of image lists, values and sprite types, and the PNG files
+// frame0 .. frame3 of 8 x 4, 9 x 5, 10 x 6 and 11 x 7 pixels. Groups are
+// wrapped in <resources>, after the image list "WalkerImages" of those four.
+class SpriteResources
+{
+public:
+    SpriteResources()
+    {
+        m_manager = Brantle::ResourceManager::Instance();
+        m_manager->SetFileSystem(&m_files);
+        m_manager->RegisterFactory(L"imagelist", new Brantle::Graphics::ImageListResourceFactory);
+        Brantle::RegisterValueResourceFactories(*m_manager);
+        Quillbeck::RegisterSpriteTypeResourceFactory(*m_manager);
+        for (int i = 0; i < 4; ++i)
+            m_files.AddFile(L"frame" + std::to_wstring(i) + L".png", MakePng(8 + i, 4 + i));
+    }
+    ~SpriteResources() { Brantle::ResourceManager::Destroy(); }
+    SpriteResources(const SpriteResources&) = delete;
+    SpriteResources& operator=(const SpriteResources&) = delete;
+
+    void AddGroup(const std::wstring& group, const std::string& body)
+    {
+        m_files.AddFile(group + L".xml",
+                        std::string("<resources>\n") + ImagesElement + "\n" + body + "\n</resources>\n");
+    }
+
+    Brantle::ResourceManager& Manager() { return *m_manager; }
+    int GetOpenStreams() const { return m_files.GetOpenStreams(); }
+
+private:
+    static constexpr const char* ImagesElement = R"(<imagelist name="WalkerImages">
+    <image src="frame0"/><image src="frame1"/><image src="frame2"/><image src="frame3"/>
+  </imagelist>)";
+
+    Brantle::Testing::MemoryFileSystem m_files;
+    Brantle::ResourceManager* m_manager = nullptr;
+};
 } // namespace GameTest

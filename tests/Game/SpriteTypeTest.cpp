@@ -8,12 +8,8 @@
 #include "Framework/ResourceLoadThread.h"
 #include "Framework/ResourceManager.h"
 #include "Framework/ResourcePtr.h"
-#include "Framework/ValueResourceFactories.h"
-#include "Graphics/ImageListResourceFactory.h"
 #include "SpriteType.h"
 #include "SpriteTypeRegistrationScope.h"
-#include "SpriteTypeResourceFactory.h"
-#include "Support/MemoryFileSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +25,6 @@ using Brantle::ResourceManager;
 using Brantle::ResourcePtr;
 using Brantle::Graphics::ImageList;
 using GameTest::MakeImageList;
-using GameTest::MakePng;
 
 namespace
 {
@@ -38,35 +33,12 @@ bool Holds(const std::vector<SpriteType*>& registry, const SpriteType* type)
     return std::find(registry.begin(), registry.end(), type) != registry.end();
 }
 
-// Four frames of different sizes, then the group's sprite types.
-const char* const ImagesElement = R"(
-  <imagelist name="WalkerImages">
-    <image src="frame0"/><image src="frame1"/><image src="frame2"/><image src="frame3"/>
-  </imagelist>)";
-
 class SpriteTypeLoadTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        m_manager = ResourceManager::Instance();
-        m_manager->SetFileSystem(&m_files);
-        m_manager->RegisterFactory(L"imagelist", new Brantle::Graphics::ImageListResourceFactory);
-        Brantle::RegisterValueResourceFactories(*m_manager);
-        RegisterSpriteTypeResourceFactory(*m_manager);
-        for (int i = 0; i < 4; ++i)
-            m_files.AddFile(L"frame" + std::to_wstring(i) + L".png", MakePng(8 + i, 4 + i));
-    }
-    void TearDown() override
-    {
-        ResourceManager::Destroy();
-        EXPECT_EQ(m_files.GetOpenStreams(), 0);
-    }
+    void TearDown() override { EXPECT_EQ(m_resources.GetOpenStreams(), 0); }
 
-    void AddGroup(const std::wstring& group, const std::string& body)
-    {
-        m_files.AddFile(group + L".xml", std::string("<resources>") + ImagesElement + "\n" + body + "\n</resources>\n");
-    }
+    void AddGroup(const std::wstring& group, const std::string& body) { m_resources.AddGroup(group, body); }
 
     // The text of the error that loading the group raises.
     std::string LoadError(const std::string& body)
@@ -83,8 +55,8 @@ protected:
         return "(no error)";
     }
 
-    Brantle::Testing::MemoryFileSystem m_files;
-    ResourceManager* m_manager = nullptr;
+    GameTest::SpriteResources m_resources;
+    ResourceManager* m_manager = &m_resources.Manager();
 };
 } // namespace
 
@@ -134,7 +106,8 @@ TEST_F(SpriteTypeLoadTest, LongFrameListsAreReadWhole)
         frames += (i ? ", " : "") + std::to_string(i % 4);
     ASSERT_GT(frames.size(), 1023u);
     AddGroup(L"Game", R"(<spritetype name="LongSpriteType" images="WalkerImages">
-    <animation name="Long" frameList=")" + frames + R"(" fps="10"/></spritetype>)");
+    <animation name="Long" frameList=")" +
+                          frames + R"(" fps="10"/></spritetype>)");
     m_manager->Load(L"Game", nullptr);
     ResourcePtr<SpriteType> type("LongSpriteType");
     ASSERT_TRUE(type);
@@ -158,7 +131,8 @@ TEST_F(SpriteTypeLoadTest, BadElementsEndTheLoadWithTheirError)
         {R"(<spritetype name="T" images="WalkerImages"><animation name="A" frameList="1,,2" fps="-1"/></spritetype>)",
          "animation fps must be >= 0"},
         {R"(<spritetype name="T" images="WalkerImages"><animation name="A" frameList="1,,2"/></spritetype>)",
-         "illegal token ',' in sprite animation frame list string \"1,,2\" (line 1, pos 3). (Expected an integer)."},
+         "illegal token ',' in sprite animation frame list string \"1,,2\" (line 1, pos 3). (Expected an "
+         "integer)."},
     };
     const std::size_t before = SpriteType::RegistryOf(nullptr).size();
     for (const Case& c : cases)
