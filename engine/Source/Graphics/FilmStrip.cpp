@@ -29,7 +29,8 @@ int ClampToInt(std::int64_t value)
 } // namespace
 
 FilmStrip::FilmStrip(std::unique_ptr<Image> image, int cols, int rows)
-    : m_image(std::move(image)), m_cols(ClampDivisions(cols, m_image ? m_image->GetWidth() : 0, m_image != nullptr)),
+    : m_image(std::move(image)),
+      m_cols(ClampDivisions(cols, m_image ? m_image->GetWidth() : 0, m_image != nullptr)),
       m_rows(ClampDivisions(rows, m_image ? m_image->GetHeight() : 0, m_image != nullptr))
 {
 }

@@ -27,8 +27,8 @@ void ReadPalette(const std::uint8_t* triples, std::size_t count, std::vector<std
 {
     palette.resize(count);
     for (std::size_t i = 0; i < count; ++i)
-        palette[i] = std::uint32_t(triples[3 * i]) << 16 | std::uint32_t(triples[3 * i + 1]) << 8 |
-                     triples[3 * i + 2];
+        palette[i] =
+            std::uint32_t(triples[3 * i]) << 16 | std::uint32_t(triples[3 * i + 1]) << 8 | triples[3 * i + 2];
 }
 } // namespace
 
@@ -254,8 +254,8 @@ bool GifDecoder::DecodeImage(ByteReader& reader, const std::vector<std::uint32_t
         }
     }
     if (!maskMode)
-        out.hasTransparency = frame->transparentIndex != -1 || left > 0 || top > 0 ||
-                              right < m_screenWidth || bottom < m_screenHeight;
+        out.hasTransparency = frame->transparentIndex != -1 || left > 0 || top > 0 || right < m_screenWidth ||
+                              bottom < m_screenHeight;
 
     if (decoded)
         AddFrame(std::move(frame));

@@ -14,7 +14,8 @@ constexpr int MaxCodes = 1 << MaxCodeSize;
 class PixelCursor
 {
 public:
-    PixelCursor(int width, int height, bool interlaced) : m_width(width), m_height(height), m_interlaced(interlaced)
+    PixelCursor(int width, int height, bool interlaced)
+        : m_width(width), m_height(height), m_interlaced(interlaced)
     {
     }
 

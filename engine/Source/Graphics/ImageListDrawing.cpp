@@ -67,7 +67,8 @@ int DrawHorizontalThreeSliceAt(const IImageList* list, int first, float x, float
         else
         {
             DrawParams cut;
-            DrawParams::Copy(cut, params).SetSourceRect(Rect<int>(0, 0, static_cast<int>(remaining), middleHeight));
+            DrawParams::Copy(cut, params)
+                .SetSourceRect(Rect<int>(0, 0, static_cast<int>(remaining), middleHeight));
             list->Draw(first + 1, tile, y, cut, canvas);
         }
         tile += static_cast<float>(middle);
@@ -107,7 +108,8 @@ int DrawVerticalThreeSliceAt(const IImageList* list, int first, float x, float y
         else
         {
             DrawParams cut;
-            DrawParams::Copy(cut, params).SetSourceRect(Rect<int>(0, 0, middleWidth, static_cast<int>(remaining)));
+            DrawParams::Copy(cut, params)
+                .SetSourceRect(Rect<int>(0, 0, middleWidth, static_cast<int>(remaining)));
             list->Draw(first + 1, x, tile, cut, canvas);
         }
         tile += static_cast<float>(middle);
@@ -134,7 +136,8 @@ int DrawNineSliceAt(const IImageList* list, int first, float x, float y, float w
     const int middle = list->GetHeight(first + 3);
 
     DrawHorizontalThreeSliceAt(list, first, x, y, width, params, canvas);
-    DrawHorizontalThreeSliceAt(list, first + 6, x, y + height - static_cast<float>(bottom), width, params, canvas);
+    DrawHorizontalThreeSliceAt(list, first + 6, x, y + height - static_cast<float>(bottom), width, params,
+                               canvas);
     if (middle <= 0)
         return 0;
     float row = y + static_cast<float>(top);
@@ -157,8 +160,8 @@ int DrawNineSliceAt(const IImageList* list, int first, float x, float y, float w
     return 0;
 }
 
-int DrawNineSlice(const IImageList* list, float x, float y, float width, float height, const DrawParams& params,
-                  ICanvas* canvas)
+int DrawNineSlice(const IImageList* list, float x, float y, float width, float height,
+                  const DrawParams& params, ICanvas* canvas)
 {
     return DrawNineSliceAt(list, 0, x, y, width, height, params, canvas);
 }

@@ -41,8 +41,8 @@ int DrawVerticalThreeSlice(const IImageList* list, float x, float y, float heigh
 // downwards), first + 6..first + 8 (bottom), each a horizontal three-slice.
 int DrawNineSliceAt(const IImageList* list, int first, float x, float y, float width, float height,
                     const DrawParams& params, ICanvas* canvas);
-int DrawNineSlice(const IImageList* list, float x, float y, float width, float height, const DrawParams& params,
-                  ICanvas* canvas);
+int DrawNineSlice(const IImageList* list, float x, float y, float width, float height,
+                  const DrawParams& params, ICanvas* canvas);
 
 // The alpha byte a horizontal three-slice drawn width wide shows at (px, py),
 // relative to its top-left corner; 0 outside it, for a null list or too few items.

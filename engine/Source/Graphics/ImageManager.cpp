@@ -37,8 +37,8 @@ std::size_t PixelCount(int width, int height)
 using PixelDecoder = std::unique_ptr<std::uint32_t[]> (*)(IStream&, int&, int&);
 
 // The shared steps of the PNG and JPEG masks.
-bool LoadPixelMask(IFileSystem& files, const std::wstring& name, const wchar_t* extension, PixelDecoder decode,
-                   int width, int height, std::uint32_t* pixels)
+bool LoadPixelMask(IFileSystem& files, const std::wstring& name, const wchar_t* extension,
+                   PixelDecoder decode, int width, int height, std::uint32_t* pixels)
 {
     IFileSystem::ScopedStream stream = OpenData(files, name + MaskSuffix, extension);
     if (!stream)

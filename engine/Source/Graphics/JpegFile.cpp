@@ -100,10 +100,10 @@ struct JpegStreamSource
 
     static void Install(j_decompress_ptr info, IStream& stream)
     {
-        auto* source = static_cast<JpegStreamSource*>(
-            (*info->mem->alloc_small)(reinterpret_cast<j_common_ptr>(info), JPOOL_PERMANENT, sizeof(JpegStreamSource)));
+        auto* source = static_cast<JpegStreamSource*>((*info->mem->alloc_small)(
+            reinterpret_cast<j_common_ptr>(info), JPOOL_PERMANENT, sizeof(JpegStreamSource)));
         source->buffer = static_cast<JOCTET*>((*info->mem->alloc_small)(reinterpret_cast<j_common_ptr>(info),
-                                                                       JPOOL_PERMANENT, StreamBufferBytes));
+                                                                        JPOOL_PERMANENT, StreamBufferBytes));
         source->stream = &stream;
         source->startOfFile = true;
         source->manager.init_source = Init;
@@ -147,8 +147,8 @@ struct JpegMemorySource
 
     static void Install(j_decompress_ptr info, const void* data, std::size_t size)
     {
-        auto* manager = static_cast<jpeg_source_mgr*>(
-            (*info->mem->alloc_small)(reinterpret_cast<j_common_ptr>(info), JPOOL_PERMANENT, sizeof(jpeg_source_mgr)));
+        auto* manager = static_cast<jpeg_source_mgr*>((*info->mem->alloc_small)(
+            reinterpret_cast<j_common_ptr>(info), JPOOL_PERMANENT, sizeof(jpeg_source_mgr)));
         manager->init_source = Init;
         manager->fill_input_buffer = Fill;
         manager->skip_input_data = Skip;
@@ -242,7 +242,8 @@ std::unique_ptr<std::uint32_t[]> JpegFile::Read(IStream& stream, int& width, int
     jpeg_read_header(info, TRUE);
     if (!IsImageSizeAllowed(info->image_width, info->image_height))
     {
-        BRANTLE_LOG("JpegFile: refused a %u x %u picture (too large)\n", info->image_width, info->image_height);
+        BRANTLE_LOG("JpegFile: refused a %u x %u picture (too large)\n", info->image_width,
+                    info->image_height);
         jpeg_destroy_decompress(info);
         return nullptr;
     }
@@ -273,8 +274,8 @@ std::unique_ptr<std::uint32_t[]> JpegFile::Read(IStream& stream, int& width, int
         const unsigned y = info->output_scanline;
         if (jpeg_read_scanlines(info, row, 1) != 1)
             break;
-        ConvertRow(row[0], s->pixels.get() + static_cast<std::size_t>(y) * outputWidth, outputWidth, components,
-                   invertedCmyk);
+        ConvertRow(row[0], s->pixels.get() + static_cast<std::size_t>(y) * outputWidth, outputWidth,
+                   components, invertedCmyk);
     }
     jpeg_finish_decompress(info);
     jpeg_destroy_decompress(info);
