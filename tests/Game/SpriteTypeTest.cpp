@@ -70,7 +70,7 @@ TEST_F(SpriteTypeLoadTest, LoadsAnimationsAndLinksThem)
     <animation name="Wave" frameList="3-1" duration="0.5" fps="99" linkedAnimation="Walk"/>
     <extra><animation name="Deep" frameList="2"/></extra>
     <animation name="Lost" linkedAnimation="Nowhere"/>
-  </spritetype><float name="After" value="1.5"/>
+  </spritetype>
   <float name="Later" value="2.5"/>)");
     m_manager->Load(L"Game", nullptr);
 
