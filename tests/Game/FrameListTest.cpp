@@ -59,7 +59,7 @@ const BadList BadLists[] = {
                   "(Expected ',')."},
     {"0,\xC3\xA9",
      "unrecognized token '\xC3' in sprite animation frame list string \"0,\xC3\xA9\" (line 1, pos 3)"},
-    // Beyond the Part's grammar: digits past int and ranges too long for any image list.
+    // Digits past int, and ranges too long for any image list.
     {"2147483648", "illegal token '2147483648' in sprite animation frame list string \"2147483648\" "
                    "(line 1, pos 11). (Integer out of range)."},
     {"0-65536", "illegal token '65536' in sprite animation frame list string \"0-65536\" (line 1, pos 8). "
