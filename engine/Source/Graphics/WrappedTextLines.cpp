@@ -13,7 +13,8 @@ void WrappedTextLines::Find(Font& font, const wchar_t* text, float maxWidth)
 
     int lineWidth = 0;
     int lastSpace = -1;
-    int sinceSpace = 0;
+    int widthBeforeSpace = 0; // the line's width up to its last space
+    int sinceSpace = 0;       // advances of the characters after that space
     for (int i = 0; text && text[i] != 0; ++i)
     {
         if (text[i] == L'\n')
@@ -25,34 +26,40 @@ void WrappedTextLines::Find(Font& font, const wchar_t* text, float maxWidth)
             lastSpace = -1;
             continue;
         }
-        if (text[i] == L' ')
+        const bool space = text[i] == L' ';
+        if (space)
         {
             lastSpace = i;
+            widthBeforeSpace = lineWidth;
             sinceSpace = 0;
         }
         const int advance = font.GetAdvance(text[i], text[i + 1]);
         if (maxWidth < static_cast<float>(lineWidth + advance))
         {
-            if (lastSpace < 0)
+            if (lastSpace < 0 || lastSpace == i)
             {
+                // No space to break at (the character stays at the end of
+                // this line), or the overflowing character is the space.
                 m_breaks.push_back(i);
                 m_widths.push_back(lineWidth);
                 lineWidth = 0;
             }
             else
             {
+                // The space is dropped; the word after it, the overflowing
+                // character included, starts the next line.
                 m_breaks.push_back(lastSpace);
-                m_widths.push_back(lineWidth - sinceSpace);
-                lineWidth = sinceSpace;
+                m_widths.push_back(widthBeforeSpace);
+                lineWidth = sinceSpace + advance;
             }
-            // The advance of the overflowing character is not counted.
             sinceSpace = 0;
             lastSpace = -1;
         }
         else
         {
             lineWidth += advance;
-            sinceSpace += advance;
+            if (!space)
+                sinceSpace += advance;
         }
     }
     m_widths.push_back(lineWidth);

@@ -3,10 +3,12 @@
 // measuring and drawing always agree.
 //
 // Rules: a newline always breaks (at its index). A character that does not fit
-// breaks the line at the last space of the line (the space is dropped from the
-// width and the characters after it start the next line), or, with no space on
-// the line, at that character itself. A break's index is the character where
-// the line ends; the text has breaks + 1 lines.
+// breaks the line at the last space of the line (the space is dropped and the
+// characters after it, the one that did not fit included, start the next line
+// and count in its width), or, with no space on the line, at that character
+// itself, which stays at the end of the line without counting in its width. A
+// break's index is the character where the line ends; the text has breaks + 1
+// lines. Widths are those of the glyphs drawn, so aligned lines line up.
 #pragma once
 
 #include <vector>

@@ -230,16 +230,26 @@ TEST(TextDrawingTest, WrappedTextHeight)
     EXPECT_EQ(lines.GetLineWidth(1), 20);
     EXPECT_EQ(lines.GetLineWidth(2), 0);
 
-    // After a break at a space the next line's width starts with what followed
-    // the space, the space itself included: "ab c" + "d" with widths 10, 10,
-    // space 4, 6, 10 and a limit of 32 breaks before "c" and measures the second
-    // line as 4 + 6 (the space and "c"; "d" overflowed and is not counted).
+    // After a break at a space the next line's width is that of the word
+    // after the space: "ab c" + "d" with widths 10, 10, space 4, 6, 10 and a
+    // limit of 32 breaks before "c"; the lines are "ab" (20, the dropped space
+    // not counted) and "cd" (6 + 10).
     font.widths[L' '] = 4;
     font.widths[L'c'] = 6;
     lines.Find(font, L"ab cd", 32);
     ASSERT_EQ(lines.GetBreakCount(), 1);
     EXPECT_EQ(lines.GetBreak(0), 2);
     EXPECT_EQ(lines.GetLineWidth(0), 20);
-    EXPECT_EQ(lines.GetLineWidth(1), 10);
+    EXPECT_EQ(lines.GetLineWidth(1), 16);
+
+    // So right-aligned lines end at the anchor and no line is wider than the limit.
+    RecordingCanvas canvas(Quads);
+    DrawParams params;
+    params.font = &font;
+    params.SetHAlign(2);
+    EXPECT_EQ(DrawWrappedText(L"ab cd", 100, 0, 32, params, &canvas), 0);
+    const Glyphs glyphs = ReadGlyphs(canvas);
+    EXPECT_EQ(glyphs.characters, (std::vector<wchar_t>{L'a', L'b', L'c', L'd'}));
+    EXPECT_EQ(glyphs.positions, (std::vector<std::pair<float, float>>{{80, 0}, {90, 0}, {84, 14}, {90, 14}}));
 }
 } // namespace
