@@ -11,6 +11,11 @@
 #include "Framework/UserAccounts.h"
 #include "Framework/ValueResourceFactories.h"
 #include "Framework/Window.h"
+#include "Graphics/FilmStripResourceFactory.h"
+#include "Graphics/FontResourceFactory.h"
+#include "Graphics/ImageListResourceFactory.h"
+#include "Graphics/ImageResourceFactory.h"
+#include "Graphics/TrueTypeFontResourceFactory.h"
 #include "Platform/Clock.h"
 #include "Platform/ExecutableVersion.h"
 #include "Platform/FileSystem.h"
@@ -215,10 +220,15 @@ void Application::Init(const std::wstring& commandLine)
 void Application::RegisterResourceFactories()
 {
     // Element factories in registration order: "image", "imagelist", "filmstrip",
-    // "layout", "font", "truetype", "sound" and "soundlist" join here as their
-    // resources are built, ahead of the value and array elements.
+    // then "layout" (before "font"), "sound" and "soundlist" join here as
+    // their resources are built, ahead of the value and array elements.
     ResourceManager* manager = ResourceManager::Instance();
     manager->SetFileSystem(m_fileSystem.get());
+    manager->RegisterFactory(L"image", new Graphics::ImageResourceFactory);
+    manager->RegisterFactory(L"imagelist", new Graphics::ImageListResourceFactory);
+    manager->RegisterFactory(L"filmstrip", new Graphics::FilmStripResourceFactory);
+    manager->RegisterFactory(L"font", new Graphics::FontResourceFactory);
+    manager->RegisterFactory(L"truetype", new Graphics::TrueTypeFontResourceFactory);
     RegisterValueResourceFactories(*manager);
 }
 
