@@ -5,6 +5,7 @@
 #include "Graphics/DisplayDevices.h"
 #include "Graphics/DisplayResource.h"
 #include "Graphics/DisplayResults.h"
+#include "Graphics/DisplayTextSurface.h"
 #include "Graphics/Image.h"
 #include "Graphics/ScreenCanvas2d.h"
 #include "Graphics/ScreenCanvasAccelerated.h"
@@ -462,13 +463,36 @@ std::int32_t CDisplay::CreateSurface(std::unique_ptr<Platform::IRenderTexture>& 
     return out ? DisplayResult::Ok : DisplayResult::Fail;
 }
 
-std::int32_t CDisplay::BlitToBackBuffer(int x, int y, Platform::IRenderTexture* surface)
+std::int32_t CDisplay::BlitTextureToBackBuffer(int x, int y, Platform::IRenderTexture* surface)
 {
     if (!surface)
         return DisplayResult::InvalidArgument;
     if (!m_device)
         return DisplayResult::Pointer;
     return m_device->CopyTexture(surface, x, y) < 0 ? DisplayResult::Fail : DisplayResult::Ok;
+}
+
+std::int32_t CDisplay::CreateSurfaceFromText(std::unique_ptr<IDisplaySurface>& out, const wchar_t* text,
+                                             std::uint32_t background, std::uint32_t foreground)
+{
+    out.reset();
+    if (!m_device || !text)
+        return DisplayResult::InvalidArgument;
+    auto surface = std::make_unique<DisplayTextSurface>(this, DisplayTextSurface::MeasureWidth(text),
+                                                        DisplayTextSurface::GlyphHeight);
+    const std::int32_t result = surface->DrawText(text, 0, 0, background, foreground);
+    if (result < 0)
+        return result;
+    out = std::move(surface);
+    return DisplayResult::Ok;
+}
+
+std::int32_t CDisplay::BlitToBackBuffer(int x, int y, IDisplaySurface* surface)
+{
+    auto* text = dynamic_cast<DisplayTextSurface*>(surface);
+    if (!text)
+        return DisplayResult::InvalidArgument;
+    return BlitTextureToBackBuffer(x, y, text->GetTexture());
 }
 
 std::int32_t CDisplay::DestroyObjects()

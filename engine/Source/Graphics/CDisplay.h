@@ -17,6 +17,7 @@
 #pragma once
 
 #include "Base/Rect.h"
+#include "Graphics/IDisplay.h"
 #include "Graphics/TextureContainerBase.h"
 #include "Platform/IDisplaySystem.h"
 
@@ -30,7 +31,7 @@ namespace Brantle::Graphics
 class ICanvas;
 struct DisplayDeviceRecord;
 
-class CDisplay : public ITextureMaker
+class CDisplay : public IDisplay, public ITextureMaker
 {
 public:
     // Initialize flags.
@@ -45,23 +46,23 @@ public:
     // Full screen showing a width x height scene in the first display mode of
     // the chosen device at least that large at exactly bitsPerPixel; the scene
     // is scaled and letterboxed. Throws engine_error or com_error.
-    void InitFullscreen(int width, int height, int bitsPerPixel);
+    void InitFullscreen(int width, int height, int bitsPerPixel) override;
     // In the window's client area (width and height are not used). Throws as above.
-    void InitWindowed(int width, int height);
+    void InitWindowed(int width, int height) override;
     // The set-up on device; mode is required for full screen (flags bit 0).
     // Throws engine_error "Invalid arguments passed to CDisplay::Initialize"
     // for a null device or a full screen without a mode; otherwise what the
     // set-up throws, after releasing everything.
     void Initialize(DisplayDeviceRecord* device, const Platform::DisplayModeInfo* mode, int flags);
 
-    bool UsesDirect3D() const { return m_usesDirect3D; }
+    bool UsesDirect3D() const override { return m_usesDirect3D; }
     bool IsFullscreen() const { return m_fullscreen; }
     int GetWidth() const { return m_width; }
     int GetHeight() const { return m_height; }
     // The accelerated canvas when UsesDirect3D, else the software canvas of
     // width x height; the caller owns it (DestroyCanvas). Throws engine_error
     // when the software canvas cannot make its frame.
-    ICanvas* CreateScreenCanvas(int width, int height);
+    ICanvas* CreateScreenCanvas(int width, int height) override;
 
     // The texture size the device needs for an image of width x height. Throws
     // com_error "Unable to determine required texture size for an image."
@@ -72,21 +73,21 @@ public:
 
     // Drops every texture (accelerated) and restores the default device state,
     // then tells every DisplayResource the device is back.
-    void ResetDeviceState();
+    void ResetDeviceState() override;
     // Always 0: no other program can take the screen from a window here.
-    std::int32_t TestCooperativeLevel() { return 0; }
+    std::int32_t TestCooperativeLevel() override { return 0; }
     // After SurfaceLost: the display is usable again; 0.
-    std::int32_t RestoreAllSurfaces();
-    void UpdateScreenRect();
+    std::int32_t RestoreAllSurfaces() override;
+    void UpdateScreenRect() override;
     const Rect<int>& GetScreenRect() const { return m_screenRect; }
 
     // Accelerated: the back buffer becomes transparent black. Nothing in 2D.
-    void Clear();
+    void Clear() override;
     // 0, or SurfaceLost when the device was lost.
-    std::int32_t BeginScene();
+    std::int32_t BeginScene() override;
     // Shows the frame: 0, SurfaceLost when the device was lost (every texture
     // is dropped; restore and draw again), or the device's failure.
-    std::int32_t EndSceneAndPresent();
+    std::int32_t EndSceneAndPresent() override;
 
     // Sends the requested texture filter and clip rectangle to the device when
     // they changed; every accelerated drawing call makes it first.
@@ -99,7 +100,13 @@ public:
     std::int32_t CreateSurface(std::unique_ptr<Platform::IRenderTexture>& out, int width, int height);
     // The whole surface to (x, y) of the back buffer. InvalidArgument for a
     // null surface, Pointer without a device.
-    std::int32_t BlitToBackBuffer(int x, int y, Platform::IRenderTexture* surface);
+    std::int32_t BlitTextureToBackBuffer(int x, int y, Platform::IRenderTexture* surface);
+    // A surface just large enough for text in the display's small built-in
+    // font (digits, capitals and a few signs), with the text written in.
+    std::int32_t CreateSurfaceFromText(std::unique_ptr<IDisplaySurface>& out, const wchar_t* text,
+                                       std::uint32_t background, std::uint32_t foreground) override;
+    // A text surface of this display to (x, y) of the back buffer.
+    std::int32_t BlitToBackBuffer(int x, int y, IDisplaySurface* surface) override;
 
     // Releases the device and every texture; the display is as new. 0.
     std::int32_t DestroyObjects();

@@ -170,7 +170,7 @@ int cScreenCanvas2d::EndFrame()
         m_screenBuffer->Unlock();
         m_needsUpload = false;
     }
-    m_display->BlitToBackBuffer(0, 0, m_screenBuffer.get());
+    m_display->BlitTextureToBackBuffer(0, 0, m_screenBuffer.get());
     return 0;
 }
 
