@@ -69,8 +69,9 @@ int BlitImage(const PalettizedImage* image, int x, int y, const BlitTarget& targ
 
     if (!image || !image->GetPalette() || !IsValid(target))
         return 1;
+    // A fully transparent image colour draws nothing, as for true-colour images.
     const PixelWriter writer = MakeWriter(*image, params);
-    if (writer.tint == 0)
+    if ((writer.tint >> 24) == 0)
         return 1;
     // The source is limited to the image, so nothing outside it is read.
     const Edges imageEdges{0, 0, image->GetWidth(), image->GetHeight()};
@@ -115,7 +116,7 @@ int BlitStretchedImage(const PalettizedImage* image, const Rect<int>& dest, cons
     if (dest.width == source.width && dest.height == source.height)
         return BlitImage(image, dest.x, dest.y, target, params);
     const PixelWriter writer = MakeWriter(*image, params);
-    if (writer.tint == 0 || !IsValid(target) || dest.width <= 0 || dest.height <= 0)
+    if ((writer.tint >> 24) == 0 || !IsValid(target) || dest.width <= 0 || dest.height <= 0)
         return 1;
 
     const Edges destEdges = Edges::Of(dest);
