@@ -152,6 +152,10 @@ CDisplay::~CDisplay()
 
 DisplayDeviceRecord* CDisplay::SelectDevice()
 {
+    // A paletted desktop lists no usable modes either: say what is wrong first.
+    if (m_system->GetDesktopBitsPerPixel(0) < MinimumDesktopBits)
+        throw com_error(__FILE__, __LINE__, static_cast<std::uint32_t>(DisplayResult::TooFewColours),
+                        "Screen is in 256 color or less mode.");
     int count = 0;
     GetDeviceList(nullptr, &count);
     if (count == 0)
