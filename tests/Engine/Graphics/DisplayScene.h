@@ -63,7 +63,8 @@ struct SceneImages
                 const int dy = y - 32;
                 disc.SetPixel(x, y, dx * dx + dy * dy < 28 * 28 ? 0xFFE0C020u : 0x00000000u);
             }
-        gradient.SetHasAlpha(false);
+        // Opaque, but with alpha: the turned frames of the software canvas blend their corners.
+        gradient.SetHasAlpha(true);
         disc.SetKeyedAlpha(true);
         gradient.SetRotationCache(std::make_unique<ImageRotationCache>(16));
     }

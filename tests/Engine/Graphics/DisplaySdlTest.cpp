@@ -86,9 +86,8 @@ class SoftwareRendererTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        const char* driver = std::getenv("SDL_VIDEODRIVER");
-        if (!driver || std::string(driver) != "dummy")
-            GTEST_SKIP() << "needs SDL's dummy video driver";
+        // Pixel comparisons pin the software renderer; no screen is needed.
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
         setenv("SDL_RENDER_DRIVER", "software", 1);
     }
     void TearDown() override { unsetenv("SDL_RENDER_DRIVER"); }
