@@ -3,12 +3,15 @@
 #include "Base/EngineError.h"
 #include "Base/InternedName.h"
 #include "Base/Log.h"
+#include "Base/Random.h"
+#include "Base/RandomNumberStream.h"
 #include "Base/TextConversion.h"
 #include "Framework/IFileSystem.h"
 #include "Framework/ResourceManager.h"
 #include "Framework/UserAccounts.h"
 #include "Framework/ValueResourceFactories.h"
 #include "Framework/Window.h"
+#include "Platform/Clock.h"
 #include "Platform/ExecutableVersion.h"
 #include "Platform/FileSystem.h"
 #include "Platform/Folders.h"
@@ -201,7 +204,8 @@ void Application::Init(const std::wstring& commandLine)
     m_fileSystem = std::make_unique<Platform::FileSystem>(roots);
     m_fileSystem->Init();
 
-    // Still to come here: the random streams (seeded from the calendar time).
+    SeedRandom(static_cast<unsigned int>(Platform::GetCalendarSeconds()));
+    InitRandomNumberStreams();
     InitUserAccounts();
     RegisterResourceFactories();
     InitWindow();
@@ -284,7 +288,7 @@ void Application::Shutdown()
     m_instanceLock.reset();
     ResourceManager::Destroy();
     ShutdownUserAccounts();
-    // Still to come here: the random streams.
+    ShutdownRandomNumberStreams();
     if (m_fileSystem)
     {
         m_fileSystem->Shutdown();

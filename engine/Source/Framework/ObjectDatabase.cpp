@@ -13,6 +13,8 @@
 #include "Platform/MouseCapture.h"
 
 #include <algorithm>
+#include <atomic>
+#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -25,9 +27,28 @@ std::function<ObjectDatabase*()>& CurrentModeSource()
     static std::function<ObjectDatabase*()> source;
     return source;
 }
+
+// Never freed: a database destroyed during static destruction still finds them.
+struct DestroyListeners
+{
+    std::mutex mutex;
+    std::vector<ObjectDatabase::DestroyListener> listeners;
+};
+
+DestroyListeners& GetDestroyListeners()
+{
+    static DestroyListeners* listeners = new DestroyListeners;
+    return *listeners;
+}
+
+std::uint64_t NextDatabaseId()
+{
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1);
+}
 } // namespace
 
-ObjectDatabase::ObjectDatabase()
+ObjectDatabase::ObjectDatabase() : m_id(NextDatabaseId())
 {
     m_slots.reserve(InitialCapacity);
 }
@@ -61,6 +82,24 @@ ObjectDatabase::~ObjectDatabase()
         Vacate(m_slots[i], SlotState::Destroyed);
         delete object;
     }
+
+    std::vector<DestroyListener> listeners;
+    {
+        DestroyListeners& all = GetDestroyListeners();
+        const std::lock_guard<std::mutex> lock(all.mutex);
+        listeners = all.listeners;
+    }
+    for (const DestroyListener listener : listeners)
+        listener(m_id);
+}
+
+void ObjectDatabase::AddDestroyListener(DestroyListener listener)
+{
+    if (!listener)
+        return;
+    DestroyListeners& all = GetDestroyListeners();
+    const std::lock_guard<std::mutex> lock(all.mutex);
+    all.listeners.push_back(listener);
 }
 
 void ObjectDatabase::HandleMessage(const Message&) {}

@@ -46,9 +46,14 @@ public:
     // last generation would spell the invalid handle.
     static constexpr std::size_t MaxSlots = 0xFFFF;
 
+    // Called with a database's id at the very end of its destruction, after
+    // its objects are deleted, on the thread that destroys it.
+    using DestroyListener = void (*)(std::uint64_t id);
+
     ObjectDatabase();
-    // Logs "Destroying ObjectDatabase (<class>): Final Size = <slots>" and
-    // deletes every object still held, in slot order, without "Remove".
+    // Logs "Destroying ObjectDatabase (<class>): Final Size = <slots>",
+    // deletes every object still held, in slot order, without "Remove", then
+    // calls the destroy listeners.
     virtual ~ObjectDatabase();
     ObjectDatabase(const ObjectDatabase&) = delete;
     ObjectDatabase& operator=(const ObjectDatabase&) = delete;
@@ -120,6 +125,13 @@ public:
     std::size_t GetSlotCount() const { return m_slots.size(); }
     std::size_t GetSlotCapacity() const { return m_slots.capacity(); }
 
+    // Never 0 and never given to another database of this run, unlike the
+    // address, which a later database may reuse. Per-screen tables key by it.
+    std::uint64_t GetId() const { return m_id; }
+    // Adds a listener for the end of every database (any thread; a listener
+    // added twice is called twice). Listeners stay for the whole run.
+    static void AddDestroyListener(DestroyListener listener);
+
     // The database of the window's current mode: the one made current by a
     // CurrentModeScope, else the one the installed source names (the window's
     // top screen), else null. Look-ups by name (ObjectPtr) and Object::Remove
@@ -176,5 +188,6 @@ private:
     ObjectHandle m_hover;
     // The most derived class as last seen outside construction, for the destruction log.
     const std::type_info* m_classType = nullptr;
+    std::uint64_t m_id;
 };
 } // namespace Brantle

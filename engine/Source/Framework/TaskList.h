@@ -1,9 +1,20 @@
-// An ordered, owning list of tasks run one after the other. A task that
-// finishes after using part of the frame hands the rest to the next task in
-// the same update. Finished tasks are kept in a done sequence until the list
-// is destroyed; cancelled ones are deleted at the next purge (the end of
-// Update and SendMessage), so a task may cancel or extend its own list while
-// it runs. An exception from a task passes out unchanged.
+// An ordered, owning list of tasks run one after another. Within a frame a
+// task that finishes early hands the rest of its dt to the next task, so a
+// sequence of timed steps keeps exact time across frames.
+//
+// Finished tasks are kept (in finishing order) until the list is destroyed, so
+// that Clone() can replay the whole sequence from its start. Cancelled tasks
+// are deleted by the purge that ends Update and SendMessage.
+//
+// Re-entrancy: a task may add to its own list, cancel it, or send a message to
+// its own object while the list is being walked. The purge is deferred until
+// the outermost walk of the list ends, so no task is deleted while it runs.
+// Destroying a list while it is being walked is not allowed.
+//
+// Exceptions from a task's Update or HandleMessage pass out unchanged; entries
+// keep their states and the purge waits for the next call that completes.
+//
+// UI thread only.
 #pragma once
 
 #include <cstdint>
@@ -25,16 +36,34 @@ public:
     TaskList(const TaskList&) = delete;
     TaskList& operator=(const TaskList&) = delete;
 
-    // Appends the task; the list owns it from now on. A null task is ignored.
+    // Appends a task; the list owns it from now on. Null is ignored.
     void Add(Task* task);
-    // True while an active task remains.
+    // True while an added task has neither finished nor been cancelled.
     bool IsRunning() const;
-    // Cancels every task; they are deleted at the next purge.
+    // Marks every task cancelled; they stop running at once and are deleted
+    // at the next purge.
     void CancelAll();
-    // Runs the active tasks in order while time is left; returns the seconds used.
+
+    // Runs the tasks from the first active one while time is left: a task
+    // that finishes hands dt minus its used time to the next one; a running
+    // task stops the walk. Returns the seconds used (FLT_MAX when a task used
+    // the rest of the frame). With dt <= 0 no task runs.
     float Update(Object* object, float dt);
-    // Offers the message to every active task; a task answering false finishes.
+    // Offers the message to every active task in order; a task answering
+    // false is finished (the next one starts at the next Update).
     void SendMessage(Object* object, const Message& message);
+
+    // A new list of clones of every finished and active task, in order, all
+    // active again, owned by the caller. Throws the engine_error of the first
+    // task that cannot be copied.
+    TaskList* Clone() const;
+
+    // Moves finished entries to the done sequence and deletes cancelled ones;
+    // does nothing while the list is being walked.
+    void Purge();
+
+    // True while Update or SendMessage of this list is on the call stack.
+    bool IsWalking() const { return m_walkDepth > 0; }
 
 private:
     enum class EntryState : std::int32_t
@@ -45,22 +74,10 @@ private:
     };
     struct TaskEntry
     {
-        EntryState state;
+        EntryState state = EntryState::Active;
         std::unique_ptr<Task> task;
     };
-
-    // Purges when the outermost Update or SendMessage ends.
-    class WalkGuard
-    {
-    public:
-        explicit WalkGuard(TaskList& list);
-        ~WalkGuard();
-
-    private:
-        TaskList& m_list;
-    };
-
-    void Purge();
+    class WalkGuard;
 
     std::vector<TaskEntry> m_active;
     std::vector<TaskEntry> m_done;

@@ -1,5 +1,6 @@
-// The result of one task update: finished or running, and how much of the
-// frame time the task used. FLT_MAX means the rest of the frame is used up.
+// The result of one task update: finished or still running, and how much of
+// the frame's time the task consumed. FLT_MAX as the time means "the rest of
+// the frame": nothing is left for a following task in this frame.
 #pragma once
 
 #include <cfloat>
@@ -9,13 +10,18 @@ namespace Brantle
 {
 struct TaskStatus
 {
-    std::int32_t status; // 0 finished, 1 running
-    float timeUsed;
+    std::int32_t status = 0; // 0 finished, 1 still running
+    float timeUsed = FLT_MAX;
 
-    // Finished after using t seconds; the rest goes on to the next task of the list.
+    bool IsRunning() const { return status != 0; }
+    bool IsFinished() const { return status == 0; }
+
+    // Finished after t seconds; the rest of the frame goes to the next task of the list.
     static constexpr TaskStatus FinishedAfter(float t) { return TaskStatus{0, t}; }
 };
 
+// Finished, and the rest of this frame is used up: the next task starts next frame.
 inline constexpr TaskStatus TaskFinished{0, FLT_MAX};
+// Still running; the rest of this frame is used up.
 inline constexpr TaskStatus TaskRunning{1, FLT_MAX};
 } // namespace Brantle

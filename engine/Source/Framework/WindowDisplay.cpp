@@ -122,17 +122,20 @@ void Window::RebuildDisplay()
 {
     ReleaseDisplay();
     const bool no3D = Application::GetInstance()->IsNo3D();
-    m_display = m_displayFactory ? m_displayFactory(*m_handle, no3D) : m_handle->CreateDisplay(no3D);
+    // Kept only once set up, so a failed set-up leaves no display behind.
+    std::unique_ptr<Graphics::IDisplay> display =
+        m_displayFactory ? m_displayFactory(*m_handle, no3D) : m_handle->CreateDisplay(no3D);
     if (m_displayMode == DisplayModeFullscreen)
     {
         m_handle->SetFullscreen(true);
-        m_display->InitFullscreen(GetWidth(), GetHeight(), 32);
+        display->InitFullscreen(GetWidth(), GetHeight(), 32);
     }
     else
     {
         m_handle->SetFullscreen(false);
-        m_display->InitWindowed(GetWidth(), GetHeight());
+        display->InitWindowed(GetWidth(), GetHeight());
     }
+    m_display = std::move(display);
     // The widest text it will hold sizes the frame-rate surface; without one
     // the frame rate is simply not shown.
     m_display->CreateSurfaceFromText(m_frameRateSurface, L"100UPS/100DPS", FrameRateBackground,

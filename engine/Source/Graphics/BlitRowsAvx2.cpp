@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__x86_64__) && defined(__GNUC__)
+#if defined(__x86_64__) && defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#define BRANTLE_BLIT_AVX2 1
+#elif defined(__x86_64__) && defined(__GNUC__)
 #pragma GCC target("avx2")
 #define BRANTLE_BLIT_AVX2 1
 #endif
@@ -75,3 +78,7 @@ const RowFunction* GetAvx2Rows(bool faded)
 #endif
 }
 } // namespace Brantle::Graphics::BlitRows
+
+#if defined(BRANTLE_BLIT_AVX2) && defined(__clang__)
+#pragma clang attribute pop
+#endif

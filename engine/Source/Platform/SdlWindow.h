@@ -36,6 +36,8 @@ public:
 
     // The engine's event for one SDL event (Type::Other for the rest).
     WindowEvent Translate(const SDL_Event& sdl);
+    // SDL's id of the window; window events of other ids are not ours.
+    std::uint32_t GetWindowId() const { return m_windowId; }
 
 private:
     SDL_Window* m_window = nullptr;
