@@ -133,6 +133,38 @@ int NextPowerOfTwo(int value)
     return result;
 }
 
+// The names of the results the display reports, for error messages.
+std::string NameDisplayResult(std::uint32_t result)
+{
+    switch (static_cast<std::int32_t>(result))
+    {
+    case DisplayResult::SurfaceLost:
+        return "DDERR_SURFACELOST: the device lost its surfaces";
+    case DDERR_WRONGMODE:
+        return "DDERR_WRONGMODE: the display mode changed";
+    case DisplayResult::TooFewColours:
+        return "DDERR_NOPALETTEATTACHED: the desktop has 256 colours or fewer";
+    case DisplayResult::OutOfVideoMemory:
+        return "DDERR_OUTOFVIDEOMEMORY: not enough video memory";
+    case DisplayResult::Fail:
+        return "E_FAIL: the device refused";
+    case DisplayResult::InvalidArgument:
+        return "E_INVALIDARG: invalid argument";
+    case DisplayResult::Pointer:
+        return "E_POINTER: no device";
+    case DisplayResult::NotImplemented:
+        return "E_NOTIMPL: not implemented";
+    case DeviceResultNoDevices:
+        return "no drawing device was found";
+    case DeviceResultNoneAccepted:
+        return "no drawing device can draw to a display mode of 16 bits or more";
+    case DeviceResultNoChoice:
+        return "no drawing device can be chosen";
+    default:
+        return "";
+    }
+}
+
 bool IsHardwareDevice(const DisplayDeviceRecord& device)
 {
     return device.caps.kind == Platform::DeviceKind::PreferredHardware ||
@@ -143,6 +175,7 @@ bool IsHardwareDevice(const DisplayDeviceRecord& device)
 CDisplay::CDisplay(std::unique_ptr<Platform::IDisplaySystem> system, bool no3D)
     : m_system(std::move(system)), m_no3D(no3D)
 {
+    com_error::SetResultNamer(&NameDisplayResult);
 }
 
 CDisplay::~CDisplay()

@@ -48,14 +48,16 @@ TEST(CDisplayTest, ConditionsForRunningAccelerated)
     struct Case
     {
         const char* name;
-        std::function<void(Platform::AdapterInfo&, Platform::DrawingDeviceInfo&, Testing::RecordingDevice&)> script;
+        std::function<void(Platform::AdapterInfo&, Platform::DrawingDeviceInfo&, Testing::RecordingDevice&)>
+            script;
         const char* error; // "" when the set-up runs accelerated
         const char* logged;
     };
     const Case cases[] = {
         {"unknown video memory", [](auto&, auto&, auto&) {}, "", "Driver Video Memory: unknown, enough\n"},
         {"8 MB and one byte",
-         [&](auto& adapter, auto&, auto&) {
+         [&](auto& adapter, auto&, auto&)
+         {
              adapter.totalVideoMemory = 8 * MB + 1;
              adapter.freeVideoMemory = 4 * MB;
          },
@@ -69,17 +71,24 @@ TEST(CDisplayTest, ConditionsForRunningAccelerated)
          [](auto&, auto& device, auto&) { device.textureFormats = {Testing::Argb32(true)}; }, "",
          "\t32 bit 8888 - DDPF_ALPHAPIXELS, DDPF_RGB, - Good Format\n"},
         {"red and blue swapped",
-         [](auto&, auto& device, auto&) {
+         [](auto&, auto& device, auto&)
+         {
              Platform::TextureFormatInfo abgr = Testing::Argb32(true);
              std::swap(abgr.format.redMask, abgr.format.blueMask);
              device.textureFormats = {abgr};
          },
-         "Could not find acceptable texture format.", "\t32 bit 8888 - DDPF_ALPHAPIXELS, DDPF_RGB, - Skipped\n"},
+         "Could not find acceptable texture format.",
+         "\t32 bit 8888 - DDPF_ALPHAPIXELS, DDPF_RGB, - Skipped\n"},
         {"largest texture 0",
-         [](auto&, auto&, auto& recording) { recording.caps = {0, 0, false, false}; },
+         [](auto&, auto&, auto& recording) {
+             recording.caps = {0, 0, false, false};
+         },
          "3D Mode requires a minimum texture size of 1024x1024", "Texture Formats:\n"},
         {"largest texture 1024",
-         [](auto&, auto&, auto& recording) { recording.caps = {1024, 1024, true, true}; }, "", "Texture Formats:\n"},
+         [](auto&, auto&, auto& recording) {
+             recording.caps = {1024, 1024, true, true};
+         },
+         "", "Texture Formats:\n"},
     };
     for (const Case& c : cases)
     {
@@ -123,7 +132,8 @@ TEST(CDisplayTest, DesktopOfFewerThan15BitsIsRefused)
         catch (const com_error& error)
         {
             EXPECT_EQ(static_cast<std::int32_t>(error.GetHResult()), DDERR_NOPALETTEATTACHED);
-            EXPECT_NE(std::string(error.what()).find("Screen is in 256 color or less mode."), std::string::npos);
+            EXPECT_NE(std::string(error.what()).find("Screen is in 256 color or less mode."),
+                      std::string::npos);
         }
     }
     DisplayFixture sixteen;
@@ -134,7 +144,8 @@ TEST(CDisplayTest, DesktopOfFewerThan15BitsIsRefused)
 TEST(CDisplayTest, FullScreenWalksTheSortedModes)
 {
     DisplayFixture fixture;
-    fixture.system->adapters[0].modes = {{800, 600, 32, 0, false}, {800, 600, 16, 0, false}, {640, 480, 32, 0, false}};
+    fixture.system->adapters[0].modes = {
+        {800, 600, 32, 0, false}, {800, 600, 16, 0, false}, {640, 480, 32, 0, false}};
     Log::Capture log;
     fixture.display->InitFullscreen(800, 600, 32);
     EXPECT_EQ(log.Text().substr(0, log.Text().find("Driver")),
@@ -151,7 +162,8 @@ TEST(CDisplayTest, FullScreenWalksTheSortedModes)
     Platform::DrawingDeviceInfo only16 = Hardware();
     only16.renderDepths = Platform::RenderDepth::Bits16;
     DisplayFixture depth({only16});
-    EXPECT_EQ(SetUpError([&] { depth.display->InitFullscreen(800, 600, 32); }), "Unexpected bit depth in full screen.");
+    EXPECT_EQ(SetUpError([&] { depth.display->InitFullscreen(800, 600, 32); }),
+              "Unexpected bit depth in full screen.");
 }
 
 TEST(CDisplayTest, SetUpErrors)
@@ -161,17 +173,20 @@ TEST(CDisplayTest, SetUpErrors)
     EXPECT_EQ(SetUpError([&] { fixture.display->Initialize(nullptr, &mode, 0); }),
               "Invalid arguments passed to CDisplay::Initialize");
     DisplayDeviceRecord record;
-    EXPECT_EQ(SetUpError([&] { fixture.display->Initialize(&record, nullptr, CDisplay::InitFullscreenFlag); }),
-              "Invalid arguments passed to CDisplay::Initialize");
+    EXPECT_EQ(
+        SetUpError([&] { fixture.display->Initialize(&record, nullptr, CDisplay::InitFullscreenFlag); }),
+        "Invalid arguments passed to CDisplay::Initialize");
 
     fixture.system->refuseDevices = true;
     Log::Capture log;
-    EXPECT_NE(SetUpError([&] { fixture.display->InitWindowed(800, 600); }).find("Could not create the Direct3D device"),
+    EXPECT_NE(SetUpError([&] { fixture.display->InitWindowed(800, 600); })
+                  .find("Could not create the Direct3D device"),
               std::string::npos);
     EXPECT_TRUE(log.Contains("Display: hardware could not be made: refused by the test\n"));
 
     DisplayFixture empty(std::vector<Platform::DrawingDeviceInfo>{});
-    EXPECT_NE(SetUpError([&] { empty.display->InitWindowed(800, 600); }).find("Direct3D device enumeration failed."),
+    EXPECT_NE(SetUpError([&] { empty.display->InitWindowed(800, 600); })
+                  .find("Direct3D device enumeration failed."),
               std::string::npos);
 }
 
@@ -183,7 +198,7 @@ TEST(CDisplayTest, TextureSizes)
         int width, height, expectedWidth, expectedHeight;
     };
     const Case cases[] = {
-        {{256, 256, true, true}, 300, 200, 256, 256}, {{2048, 2048, false, false}, 300, 200, 300, 200},
+        {{256, 256, true, true}, 300, 200, 256, 256},    {{2048, 2048, false, false}, 300, 200, 300, 200},
         {{2048, 2048, true, false}, 300, 200, 512, 256}, {{2048, 2048, true, true}, 300, 200, 512, 512},
         {{0, 0, false, false}, 300, 200, 256, 200},      {{2048, 2048, true, false}, 1, 0, 1, 1},
     };

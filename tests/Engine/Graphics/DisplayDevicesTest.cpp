@@ -43,7 +43,9 @@ TEST_F(DisplayDevicesTest, ChoiceFollowsThePreferenceOrder)
         const char* expected; // null: nothing can be chosen
     };
     const Case cases[] = {
-        {{DeviceKind::Software, DeviceKind::Hardware, DeviceKind::PreferredHardware}, false, "PreferredHardware"},
+        {{DeviceKind::Software, DeviceKind::Hardware, DeviceKind::PreferredHardware},
+         false,
+         "PreferredHardware"},
         {{DeviceKind::Software, DeviceKind::Hardware}, false, "Hardware"},
         {{DeviceKind::Hardware, DeviceKind::Software, DeviceKind::Reference}, true, "Software"},
         {{DeviceKind::Hardware, DeviceKind::Reference}, true, "Reference"},
@@ -96,8 +98,11 @@ TEST_F(DisplayDevicesTest, RecordsModesTheDeviceCanDrawTo)
     Platform::DrawingDeviceInfo only8 = MakeDevice("only8", DeviceKind::Software);
     only8.renderDepths = Platform::RenderDepth::Bits8;
     Platform::AdapterInfo adapter = MakeAdapter({only16, only8});
-    adapter.modes = {{800, 600, 32, 0, false}, {640, 480, 16, 0, false}, {640, 480, 8, 0, false},
-                     {640, 400, 16, 0, false}, {800, 600, 16, 0, false}};
+    adapter.modes = {{800, 600, 32, 0, false},
+                     {640, 480, 16, 0, false},
+                     {640, 480, 8, 0, false},
+                     {640, 400, 16, 0, false},
+                     {800, 600, 16, 0, false}};
     ASSERT_EQ(Enumerate({adapter}), DeviceResultOk);
 
     DisplayDeviceRecord* records = nullptr;
@@ -125,7 +130,8 @@ TEST_F(DisplayDevicesTest, ResultsWhenNothingIsFoundOrAccepted)
     EXPECT_EQ(Enumerate({MakeAdapter({only8})}), DeviceResultNoneAccepted);
 
     // A secondary adapter's software device is never used; the confirm function may refuse.
-    EXPECT_EQ(Enumerate({MakeAdapter({MakeDevice("sw", DeviceKind::Software)}, false)}), DeviceResultNoneAccepted);
+    EXPECT_EQ(Enumerate({MakeAdapter({MakeDevice("sw", DeviceKind::Software)}, false)}),
+              DeviceResultNoneAccepted);
     system.adapters = {MakeAdapter({MakeDevice("sw", DeviceKind::Software)})};
     EXPECT_EQ(EnumerateDisplayDevices(system, [](const auto&, const auto&) { return -1; }),
               DeviceResultNoneAccepted);

@@ -18,7 +18,8 @@ namespace Brantle::Graphics::Testing
 class RecordingTexture : public Platform::IRenderTexture
 {
 public:
-    RecordingTexture(int width, int height, bool alpha, int bits = 32) : width(width), height(height), alpha(alpha)
+    RecordingTexture(int width, int height, bool alpha, int bits = 32)
+        : width(width), height(height), alpha(alpha)
     {
         format.bitsPerPixel = bits;
         if (bits == 32)
@@ -203,12 +204,14 @@ inline Platform::DrawingDeviceInfo MakeDevice(const std::string& name, Platform:
     device.kind = kind;
     device.hardwareRasterization =
         kind == Platform::DeviceKind::PreferredHardware || kind == Platform::DeviceKind::Hardware;
-    device.renderDepths = Platform::RenderDepth::Bits16 | Platform::RenderDepth::Bits24 | Platform::RenderDepth::Bits32;
+    device.renderDepths =
+        Platform::RenderDepth::Bits16 | Platform::RenderDepth::Bits24 | Platform::RenderDepth::Bits32;
     device.textureFormats = {Argb32(false), Argb32(true)};
     return device;
 }
 
-inline Platform::AdapterInfo MakeAdapter(std::vector<Platform::DrawingDeviceInfo> devices, bool primary = true)
+inline Platform::AdapterInfo MakeAdapter(std::vector<Platform::DrawingDeviceInfo> devices,
+                                         bool primary = true)
 {
     Platform::AdapterInfo adapter;
     adapter.description = primary ? "Primary" : "Secondary";
@@ -248,7 +251,8 @@ public:
             error = "refused by the test";
             return nullptr;
         }
-        std::unique_ptr<RecordingDevice> made = device ? std::move(device) : std::make_unique<RecordingDevice>();
+        std::unique_ptr<RecordingDevice> made =
+            device ? std::move(device) : std::make_unique<RecordingDevice>();
         made->width = request.sceneWidth;
         made->height = request.sceneHeight;
         lastDevice = made.get();

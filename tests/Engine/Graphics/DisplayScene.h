@@ -57,8 +57,9 @@ struct SceneImages
         for (int y = 0; y < 64; ++y)
             for (int x = 0; x < 64; ++x)
             {
-                gradient.SetPixel(x, y, 0xFF000080u | static_cast<std::uint32_t>(x * 4) << 16 |
-                                            static_cast<std::uint32_t>(y * 4) << 8);
+                gradient.SetPixel(x, y,
+                                  0xFF000080u | static_cast<std::uint32_t>(x * 4) << 16 |
+                                      static_cast<std::uint32_t>(y * 4) << 8);
                 const int dx = x - 32;
                 const int dy = y - 32;
                 disc.SetPixel(x, y, dx * dx + dy * dy < 28 * 28 ? 0xFFE0C020u : 0x00000000u);

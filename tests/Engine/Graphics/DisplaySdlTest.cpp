@@ -6,11 +6,11 @@
 
 #include "Engine/Graphics/DisplayScene.h"
 #include "Engine/Graphics/PngWriter.h"
+#include "Graphics/DisplayDevices.h"
 #include "Graphics/IDisplay.h"
 #include "Graphics/IScreen.h"
 #include "Graphics/ScreenCanvas2d.h"
 #include "Graphics/ScreenCanvasAccelerated.h"
-#include "Graphics/DisplayDevices.h"
 #include "Platform/INativeWindow.h"
 #include "Platform/SdlRenderDevice.h"
 
@@ -46,7 +46,8 @@ struct SdlDisplay
     }
 
     // One frame as the window draws it; the back buffer is read before it is shown.
-    std::vector<std::uint32_t> DrawFrame(const std::function<void(ICanvas*)>& draw, std::int32_t* presented = nullptr)
+    std::vector<std::uint32_t> DrawFrame(const std::function<void(ICanvas*)>& draw,
+                                         std::int32_t* presented = nullptr)
     {
         display->Clear();
         EXPECT_EQ(display->BeginScene(), 0);
@@ -69,7 +70,6 @@ struct SdlDisplay
     CDisplay* display = nullptr;
     ICanvas* canvas = nullptr;
 };
-
 
 void WriteArtifact(const std::string& file, const std::vector<std::uint32_t>& pixels)
 {
@@ -121,7 +121,8 @@ TEST_F(SoftwareRendererTest, LostDeviceRebuildsTexturesAndDrawingGoesOn)
     DestroyCanvas(sdl.canvas);
     sdl.canvas = new cScreenCanvasAccelerated(sdl.display);
     Testing::SceneImages images;
-    const auto draw = [&](ICanvas* canvas) {
+    const auto draw = [&](ICanvas* canvas)
+    {
         DrawParams params;
         params.color = ColorF(0, 0, 0, 1);
         DrawFilledRect(Rect<int>(0, 0, 800, 600), params, canvas);
@@ -133,7 +134,8 @@ TEST_F(SoftwareRendererTest, LostDeviceRebuildsTexturesAndDrawingGoesOn)
     // Lost during a frame: the present reports it and every texture is dropped.
     std::int32_t presented = 0;
     sdl.DrawFrame(
-        [&](ICanvas* canvas) {
+        [&](ICanvas* canvas)
+        {
             draw(canvas);
             Platform::PushDeviceResetEvent();
         },
@@ -187,7 +189,8 @@ TEST(DisplayScreenshotTest, AcceleratedAndSoftwareCanvasesLookAlike)
             int pixelWorst = 0;
             for (int shift = 0; shift < 24; shift += 8)
             {
-                const int d = std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF));
+                const int d =
+                    std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF));
                 total += d;
                 pixelWorst = std::max(pixelWorst, d);
             }
@@ -196,7 +199,8 @@ TEST(DisplayScreenshotTest, AcceleratedAndSoftwareCanvasesLookAlike)
                 ++far;
         }
     const double mean = static_cast<double>(total) / (3.0 * 800 * Testing::SceneImageBand);
-    std::printf("image band: mean difference %.3f, worst %d, %zu pixels differ by more than 8\n", mean, worst, far);
+    std::printf("image band: mean difference %.3f, worst %d, %zu pixels differ by more than 8\n", mean, worst,
+                far);
     EXPECT_LT(mean, 1.0);
     EXPECT_LT(far, 800u * Testing::SceneImageBand / 100);
 }

@@ -104,7 +104,7 @@ TEST(PaletteTest, PalettizedBlits)
     BlitFixture keyed;
     keyed.image.SetFlags(PalettizedImage::FlagKeyed | PalettizedImage::FlagBlend);
     ASSERT_EQ(BlitImage(&keyed.image, 0, 0, keyed.target, params), 0);
-    EXPECT_EQ(keyed.At(0, 0), 0xFF000000u);             // index 0 is transparent
+    EXPECT_EQ(keyed.At(0, 0), 0xFF000000u);                          // index 0 is transparent
     EXPECT_EQ(keyed.At(1, 0), BlendPixel(0x80FF0000u, 0xFF000000u)); // blended
 
     BlitFixture tinted;
@@ -130,7 +130,8 @@ TEST(PaletteTest, PalettizedImagesReachTheCanvases)
     ICanvas* canvas = CreateImageCanvas(&picture);
     DrawParams params;
     params.flags = 0;
-    EXPECT_EQ(DrawPalettizedImage(&f.image, 0, 0, params, canvas), -2); // the image canvas draws them stretched
+    EXPECT_EQ(DrawPalettizedImage(&f.image, 0, 0, params, canvas),
+              -2); // the image canvas draws them stretched
     ASSERT_EQ(DrawStretchedPalettizedImage(&f.image, Rect<int>(0, 0, 4, 4), params, canvas), 0);
     EXPECT_EQ(picture.GetPixel(3, 3), 0xFF00FF00u);
     EXPECT_TRUE(picture.IsPixelsDirty());

@@ -70,7 +70,8 @@ TEST(ScreenCanvas2dTest, MakesItsScreenSurface)
     SoftwareFixture f(16);
     Log::Capture log;
     auto canvas = f.Make();
-    EXPECT_TRUE(log.Contains("Canvas2d: 20x10x16 - Red:0xf800 Green:0x07e0 Blue:0x001f - OK\n")) << log.Text();
+    EXPECT_TRUE(log.Contains("Canvas2d: 20x10x16 - Red:0xf800 Green:0x07e0 Blue:0x001f - OK\n"))
+        << log.Text();
     EXPECT_EQ(canvas->GetFrame()[3 * 10 + 2], 0xFF19580Eu); // start pattern: i = 3, j = 2
 
     SoftwareFixture deep(24);

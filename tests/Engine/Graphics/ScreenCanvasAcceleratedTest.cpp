@@ -37,14 +37,15 @@ TEST(ScreenCanvasAcceleratedTest, OffersItsCapabilities)
 {
     AcceleratedFixture f;
     void* out = nullptr;
-    for (const char* name : {"IScreen", "ICanvas", "IQuadDrawingCanvas", "ILineDrawingCanvas", "ITextDrawingCanvas",
-                             "IEllipseDrawingCanvas", "ISpriteDrawingCanvas"})
+    for (const char* name : {"IScreen", "ICanvas", "IQuadDrawingCanvas", "ILineDrawingCanvas",
+                             "ITextDrawingCanvas", "IEllipseDrawingCanvas", "ISpriteDrawingCanvas"})
         EXPECT_TRUE(f.canvas->QueryInterface(InternedName(name), &out)) << name;
     out = nullptr;
     EXPECT_FALSE(f.canvas->QueryInterface(InternedName("IPixelSettingCanvas"), &out));
     EXPECT_EQ(out, nullptr);
     InternedName id;
-    EXPECT_STREQ(QueryCanvas<ISpriteDrawingCanvas>(f.canvas.get())->GetTypeId(&id)->c_str(), "ScreenCanvasD3D");
+    EXPECT_STREQ(QueryCanvas<ISpriteDrawingCanvas>(f.canvas.get())->GetTypeId(&id)->c_str(),
+                 "ScreenCanvasD3D");
     EXPECT_EQ(*QueryCanvas<ILineDrawingCanvas>(f.canvas.get())->GetBounds(), Rect<int>(0, 0, 800, 600));
 }
 
@@ -85,7 +86,7 @@ TEST(ScreenCanvasAcceleratedTest, ImagesAreCutByTheClipNeverScaled)
     ASSERT_EQ(f.canvas->DrawImage(image.get(), 100, 50, f.params), 0);
     const DeviceCall& quad = *f.Geometry().at(0);
     EXPECT_EQ(quad.vertices[0].x, 100.0f);
-    EXPECT_EQ(quad.vertices[3].x, 105.0f); // only the inner half
+    EXPECT_EQ(quad.vertices[3].x, 105.0f);     // only the inner half
     EXPECT_FLOAT_EQ(quad.vertices[3].u, 0.5f); // of the texture: 1:1
     EXPECT_FLOAT_EQ(quad.vertices[3].v, 1.0f);
 
@@ -195,7 +196,7 @@ TEST(ScreenCanvasAcceleratedTest, CirclesAndEllipses)
     AcceleratedFixture f;
     f.params.SetClipRect(100, 100, 50, 50);
     EXPECT_EQ(f.canvas->DrawLineCircle(90, 125, 10, f.params), 0); // touches the clip by one pixel
-    EXPECT_EQ(f.canvas->DrawLineCircle(80, 125, 10, f.params), 1);  // wholly outside
+    EXPECT_EQ(f.canvas->DrawLineCircle(80, 125, 10, f.params), 1); // wholly outside
     ASSERT_EQ(f.recording->Calls("Lines").size(), 1u);
     const DeviceCall& outline = *f.recording->Calls("Lines")[0];
     EXPECT_EQ(outline.points.front(), Vector2<float>(100, 125));

@@ -24,7 +24,8 @@ std::unique_ptr<Image> Numbered(int width, int height, bool alpha = true)
     std::vector<std::uint32_t> pixels;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            pixels.push_back(0xFF000000u | static_cast<std::uint32_t>(y) << 12 | static_cast<std::uint32_t>(x));
+            pixels.push_back(0xFF000000u | static_cast<std::uint32_t>(y) << 12 |
+                             static_cast<std::uint32_t>(x));
     return Testing::MakeImage(width, height, pixels, alpha);
 }
 
@@ -32,7 +33,7 @@ struct TextureFixture : DisplayFixture
 {
     explicit TextureFixture(Platform::RenderDeviceCaps caps,
                             std::vector<Platform::TextureFormatInfo> formats = {Testing::Argb32(false),
-                                                                                 Testing::Argb32(true)})
+                                                                                Testing::Argb32(true)})
         : DisplayFixture({MakeDevice("hardware", DeviceKind::PreferredHardware)})
     {
         system->adapters[0].devices[0].textureFormats = std::move(formats);
@@ -81,9 +82,10 @@ TEST(TextureContainerTest, SizesAndFormatsByDevice)
         bool alphaTexture;
     };
     const Case cases[] = {
-        {{2048, 2048, false, false}, true, true, 300, 200, true},  // no rules: the image's own size
-        {{2048, 2048, true, true}, false, true, 512, 512, false},  // square
-        {{2048, 2048, false, false}, false, false, 300, 200, true}, // only an alpha format serves plain images
+        {{2048, 2048, false, false}, true, true, 300, 200, true},   // no rules: the image's own size
+        {{2048, 2048, true, true}, false, true, 512, 512, false},   // square
+        {{2048, 2048, false, false}, false, false, 300, 200, true}, // only an alpha format serves plain
+                                                                    // images
     };
     for (const Case& c : cases)
     {
@@ -172,12 +174,14 @@ TEST(TextureContainerTest, StatisticsOfAPaddedTexture)
     image->GetTexture(*fixture.display);
     Log::Capture log;
     TextureContainer::DumpStatistics(true);
-    EXPECT_TRUE(log.Contains("Picture, 300, 200, 240000, 512, 256, 524288, 284288, 54.22%, 512, 512, 1048576, "
-                             "808576, 77.11%\n"))
+    EXPECT_TRUE(
+        log.Contains("Picture, 300, 200, 240000, 512, 256, 524288, 284288, 54.22%, 512, 512, 1048576, "
+                     "808576, 77.11%\n"))
         << log.Text();
     Log::Capture text;
     TextureContainer::DumpStatistics(false);
-    EXPECT_TRUE(text.Contains("\tPicture: 300x200 (234 KB) fit into 512x256 (512 KB) - 277 KB (54.22%) wasted\n"))
+    EXPECT_TRUE(
+        text.Contains("\tPicture: 300x200 (234 KB) fit into 512x256 (512 KB) - 277 KB (54.22%) wasted\n"))
         << text.Text();
     EXPECT_EQ(TextureContainer::FormatByteSize(1000), "1000 bytes");
     EXPECT_EQ(TextureContainer::FormatByteSize(1536), "1.50 KB");
