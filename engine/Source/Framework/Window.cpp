@@ -11,6 +11,7 @@
 #include "Framework/IDisplayModeStore.h"
 #include "Framework/ProfileDisplayModeStore.h"
 #include "Framework/ScreenSaver.h"
+#include "Graphics/DisplayDevices.h"
 #include "Graphics/IDisplay.h"
 #include "Graphics/RenderState.h"
 #include "Platform/VirtualKeys.h"
@@ -93,6 +94,7 @@ Window::~Window()
     ObjectDatabase::SetCurrentModeSource(nullptr);
     if (Graphics::GetScreenCanvas() == &m_canvasProxy)
         Graphics::SetScreenCanvas(nullptr);
+    Graphics::FreeDeviceList();
 }
 
 std::wstring Window::GetTitle() const

@@ -3,7 +3,8 @@
 #include "Base/EngineError.h"
 #include "Base/TextConversion.h"
 #include "Graphics/IDisplay.h"
-#include "Platform/SdlDisplay.h"
+#include "Graphics/CDisplay.h"
+#include "Platform/SdlDisplaySystem.h"
 #include "Platform/SdlKeyTranslation.h"
 #include "Platform/VirtualKeys.h"
 
@@ -118,7 +119,7 @@ std::unique_ptr<Graphics::IDisplay> SdlWindow::CreateDisplay(bool no3D)
 {
     if (!m_window)
         throw engine_error(__FILE__, __LINE__, "The window was destroyed: no display can be made for it.");
-    return std::make_unique<SdlDisplay>(m_window, no3D);
+    return std::make_unique<Graphics::CDisplay>(CreateSdlDisplaySystem(m_window), no3D);
 }
 
 bool SdlWindow::PollEvent(WindowEvent& event)

@@ -28,7 +28,7 @@ public:
     bool IsMinimized() const override;
     void TrackMouseLeave() override { m_trackingLeave = true; }
     void ShowCursor(bool visible) override;
-    // An SdlDisplay on this window. Throws engine_error once the window is destroyed.
+    // A CDisplay on the SDL renderer of this window. Throws engine_error once the window is destroyed.
     std::unique_ptr<Graphics::IDisplay> CreateDisplay(bool no3D) override;
     bool PollEvent(WindowEvent& event) override;
     void WaitEvent(std::uint32_t timeoutMilliseconds) override;

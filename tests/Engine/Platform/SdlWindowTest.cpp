@@ -2,7 +2,9 @@
 #include "Platform/SdlWindow.h"
 
 #include "Base/EngineError.h"
+#include "Graphics/DisplayDevices.h"
 #include "Graphics/DrawParams.h"
+#include "Graphics/DrawingHelpers.h"
 #include "Graphics/IDisplay.h"
 #include "Graphics/IQuadDrawingCanvas.h"
 #include "Graphics/IScreen.h"
@@ -149,10 +151,11 @@ TEST_F(SdlWindowTest, MouseAndWindowEvents)
     EXPECT_EQ(window.Translate(WindowEventOf(id, SDL_WINDOWEVENT_LEAVE)).type, Type::Other);
 }
 
-TEST_F(SdlWindowTest, StandInDisplayClearsPresentsAndFillsRectangles)
+TEST_F(SdlWindowTest, DisplayClearsPresentsAndFillsRectangles)
 {
     for (bool fullscreen : {false, true})
     {
+        Graphics::FreeDeviceList(); // listed again for this window
         window.SetFullscreen(fullscreen);
         std::unique_ptr<Graphics::IDisplay> display = window.CreateDisplay(false);
         if (fullscreen)
@@ -173,18 +176,20 @@ TEST_F(SdlWindowTest, StandInDisplayClearsPresentsAndFillsRectangles)
         EXPECT_EQ(display->BeginScene(), 0);
         EXPECT_EQ(screen->BeginFrame(), 0);
         Graphics::DrawParams params;
-        params.color = ColorF(0, 0, 0, 0.5f);
+        params.color = ColorF(0, 0, 0, 1.0f);
         EXPECT_EQ(quads->DrawFilledRect(Rect<int>(0, 0, 800, 600), params), 0);
-        params.color.a = 0;
+        params.color.a = 0.5f; // the software canvas fills only opaque rectangles
         EXPECT_EQ(quads->DrawFilledRect(Rect<int>(0, 0, 800, 600), params), 1);
-        EXPECT_EQ(quads->DrawImage(static_cast<Graphics::Image*>(nullptr), 0, 0, params), -2);
+        EXPECT_EQ(quads->DrawImage(static_cast<Graphics::Image*>(nullptr), 0, 0, params), 1);
         EXPECT_EQ(screen->EndFrame(), 0);
-        EXPECT_EQ(display->EndSceneAndPresent(), 0);
 
         std::unique_ptr<Graphics::IDisplaySurface> surface;
-        EXPECT_LT(display->CreateSurfaceFromText(surface, L"100UPS/100DPS", 0, 0xFFFF), 0);
-        EXPECT_EQ(surface, nullptr);
-        delete canvas;
+        EXPECT_EQ(display->CreateSurfaceFromText(surface, L"100UPS/100DPS", 0, 0xFFFF), 0);
+        ASSERT_NE(surface, nullptr);
+        EXPECT_EQ(display->BlitToBackBuffer(0, 0, surface.get()), 0);
+        EXPECT_EQ(display->EndSceneAndPresent(), 0);
+        surface.reset();
+        Graphics::DestroyCanvas(canvas);
     }
 }
 
