@@ -14,6 +14,10 @@
 //   unregister from the loading thread while the user-interface thread visits.
 //   Visits get a copy of the set (ordered by address) and hold no lock while
 //   the caller walks it; the copy does not keep the instances alive.
+// - Register() and CurrentRegistry() ask for the current database, which only
+//   the user-interface thread may do (the current screen is its plain state).
+//   Other threads register with RegisterIn and a database id taken on that
+//   thread.
 // - Nothing here throws except std::bad_alloc.
 #pragma once
 
@@ -41,15 +45,27 @@ public:
     HeldObject& operator=(const HeldObject&) = delete;
 
     // Enters the instance in the registry of the current database; does
-    // nothing when it is registered already.
+    // nothing when it is registered already. Asks for the current database,
+    // so user-interface thread only.
     void Register()
+    {
+        if (IsRegistered())
+            return;
+        const Brantle::ObjectDatabase* current = Brantle::ObjectDatabase::GetCurrent();
+        RegisterIn(current ? current->GetId() : 0);
+    }
+
+    // Enters the instance in the registry of the database with this id
+    // (ObjectDatabase::GetId; 0: "no database"), whatever database is current.
+    // Any thread: the loading thread registers with an id the user-interface
+    // thread took when the load started. Does nothing when registered already.
+    void RegisterIn(std::uint64_t databaseId)
     {
         Registry& registry = GetRegistry();
         const std::lock_guard<std::mutex> lock(registry.mutex);
         if (m_registered)
             return;
-        const Brantle::ObjectDatabase* current = Brantle::ObjectDatabase::GetCurrent();
-        m_owner = current ? current->GetId() : 0;
+        m_owner = databaseId;
         registry.sets[m_owner].insert(this);
         m_registered = true;
     }

@@ -14,6 +14,11 @@
 #include "Framework/UserAccounts.h"
 #include "Framework/ValueResourceFactories.h"
 #include "Framework/Window.h"
+#include "Graphics/FilmStripResourceFactory.h"
+#include "Graphics/FontResourceFactory.h"
+#include "Graphics/ImageListResourceFactory.h"
+#include "Graphics/ImageResourceFactory.h"
+#include "Graphics/TrueTypeFontResourceFactory.h"
 #include "Platform/Clock.h"
 #include "Platform/ExecutableVersion.h"
 #include "Platform/FileSystem.h"
@@ -218,12 +223,17 @@ void Application::Init(const std::wstring& commandLine)
 void Application::RegisterResourceFactories()
 {
     // Element factories in registration order: "image", "imagelist", "filmstrip",
-    // "layout", "font", "truetype" join here as their resources are built,
-    // ahead of "sound", "soundlist" and the value and array elements.
+    // then "layout" (before "font") joins here as its resource is built, ahead
+    // of "sound", "soundlist" and the value and array elements.
     ResourceManager* manager = ResourceManager::Instance();
     manager->SetFileSystem(m_fileSystem.get());
-    manager->RegisterFactory(L"sound", new SoundResourceFactory());
-    manager->RegisterFactory(L"soundlist", new SoundListResourceFactory());
+    manager->RegisterFactory(L"image", new Graphics::ImageResourceFactory);
+    manager->RegisterFactory(L"imagelist", new Graphics::ImageListResourceFactory);
+    manager->RegisterFactory(L"filmstrip", new Graphics::FilmStripResourceFactory);
+    manager->RegisterFactory(L"font", new Graphics::FontResourceFactory);
+    manager->RegisterFactory(L"truetype", new Graphics::TrueTypeFontResourceFactory);
+    manager->RegisterFactory(L"sound", new SoundResourceFactory);
+    manager->RegisterFactory(L"soundlist", new SoundListResourceFactory);
     RegisterValueResourceFactories(*manager);
 }
 

@@ -1,7 +1,7 @@
 // Component: the font an object draws its text with (not owned).
 #pragma once
 
-namespace Graphics
+namespace Brantle::Graphics
 {
 class Font;
 }
