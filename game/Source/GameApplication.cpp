@@ -1,11 +1,76 @@
 #include "GameApplication.h"
 
-#include "Framework/Window.h"
+#include "GameConstants.h"
+#include "GameDefinitions.h"
+#include "GameTextManager.h"
+#include "GameWindow.h"
+#include "HighScoresMode.h"
+#include "SplashMode.h"
+#include "SpriteTypeResourceFactory.h"
+#include "TutorialEventManager.h"
+#include "ZorbStatTracker.h"
+
+#include "Audio/BASSRandomSoundResourceFactory.h"
+#include "Audio/BASSSoundManager.h"
+#include "Audio/BASSSoundResourceFactory.h"
+#include "Base/Log.h"
+#include "Base/NamedConstants.h"
+#include "Framework/ResourceManager.h"
+#include "Framework/UserAccount.h"
+#include "Framework/UserAccounts.h"
 
 namespace Quillbeck
 {
 Brantle::Window* GameApplication::CreateWindow()
 {
-    return new Brantle::Window();
+    return new GameWindow();
+}
+
+void GameApplication::Init(const std::wstring& commandLine)
+{
+    Application::Init(commandLine);
+
+    Brantle::LoadConstants(L"constants", GetExePath());
+    BRANTLE_LOG("GameApplication: constants read (LAUNCH_SURVEY %d)\n", LAUNCH_SURVEY.GetValue());
+
+    Brantle::ResourceManager* manager = Brantle::ResourceManager::Instance();
+    RegisterSpriteTypeResourceFactory(*manager);
+    manager->RegisterFactory(L"sound", new Brantle::BASSSoundResourceFactory);
+    manager->RegisterFactory(L"randomsound", new Brantle::BASSRandomSoundResourceFactory);
+    BRANTLE_LOG("GameApplication: resource factories spritetype, sound, randomsound registered\n");
+
+    Brantle::BASSSoundManager::Init();
+    BRANTLE_LOG("GameApplication: sound manager started%s\n",
+                Brantle::BASSSoundManager::IsInitialised() ? "" : " (silent)");
+
+    TutorialEventManager::Instance()->Init();
+    BRANTLE_LOG("GameApplication: tutorial manager ready\n");
+
+    GameTextManager::Instance()->Load(TextTableFileName);
+    BRANTLE_LOG("GameApplication: text table loaded (%zu texts)\n", GameTextManager::Instance()->GetCount());
+
+    Brantle::AddAccountChangeListener(&GameApplication::OnAccountChange);
+    OnAccountChange();
+
+    ZorbStatTracker::Instance()->Init();
+    BRANTLE_LOG("GameApplication: statistics reporter set up (switched off)\n");
+
+    HighScoresMode::CreateDefaultScores();
+    BRANTLE_LOG("GameApplication: department high scores filled\n");
+
+    GetWindow()->RequestModeChange(new SplashMode, Brantle::ModeChangePush);
+    BRANTLE_LOG("GameApplication: first screen queued\n");
+}
+
+void GameApplication::Shutdown()
+{
+    // A copy that stopped at the instance check has no profile.
+    if (Brantle::UserAccount* account = Brantle::GetCurrentUserAccount())
+    {
+        account->SaveRecordFile(TutorialEventStatusRecordName, *TutorialEventManager::Instance());
+        BRANTLE_LOG("GameApplication: tutorial status saved\n");
+    }
+    LaunchSurveyIfRequested();
+    Application::Shutdown();
 }
 } // namespace Quillbeck

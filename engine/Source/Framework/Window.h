@@ -184,6 +184,9 @@ public:
 protected:
     // The game keeps its window ticking in the background.
     void SetDeactivateCountdown(int updates) { m_deactivateCountdown = updates; }
+    // The screens' part of a frame, inside the scene (the game draws a movie
+    // in their place).
+    virtual void DrawScreens();
 
 private:
     struct PendingChange
@@ -198,7 +201,6 @@ private:
     void RebuildDisplay();
     bool FallBack();
     void DrawFrame();
-    void DrawScreens();
     void DrawDim();
     void DrawCursor();
     void DrawFrameRate();

@@ -21,6 +21,11 @@ public:
     bool IsMinimized() const override { return m_minimized; }
     void TrackMouseLeave() override { ++m_leaveRequests; }
     void ShowCursor(bool visible) override { m_cursorVisible = visible; }
+    void SetIcon(int width, int height, const std::uint32_t*) override
+    {
+        m_iconWidth = width;
+        m_iconHeight = height;
+    }
     // A HeadlessDisplay.
     std::unique_ptr<Graphics::IDisplay> CreateDisplay(bool no3D) override;
     bool PollEvent(WindowEvent& event) override;
@@ -39,6 +44,9 @@ public:
     bool IsCursorVisible() const { return m_cursorVisible; }
     int GetRaiseCount() const { return m_raiseCount; }
     int GetLeaveRequestCount() const { return m_leaveRequests; }
+    // The size of the last icon set; 0 x 0 without one.
+    int GetIconWidth() const { return m_iconWidth; }
+    int GetIconHeight() const { return m_iconHeight; }
 
 private:
     std::deque<WindowEvent> m_events;
@@ -51,5 +59,7 @@ private:
     bool m_cursorVisible = true;
     int m_raiseCount = 0;
     int m_leaveRequests = 0;
+    int m_iconWidth = 0;
+    int m_iconHeight = 0;
 };
 } // namespace Brantle::Platform

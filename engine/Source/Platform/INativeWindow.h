@@ -74,6 +74,9 @@ public:
     virtual void TrackMouseLeave() = 0;
     // Shows or hides the pointer while it is over the window.
     virtual void ShowCursor(bool visible) = 0;
+    // The window's icon: width x height 32-bit ARGB pixels, top row first
+    // (copied). A window without an icon of its own ignores it.
+    virtual void SetIcon(int width, int height, const std::uint32_t* argbPixels) {}
     // A new, not yet set-up display drawing into this window; no3D asks for
     // the software device only.
     virtual std::unique_ptr<Graphics::IDisplay> CreateDisplay(bool no3D) = 0;

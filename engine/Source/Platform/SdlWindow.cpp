@@ -1,6 +1,7 @@
 #include "Platform/SdlWindow.h"
 
 #include "Base/EngineError.h"
+#include "Base/Log.h"
 #include "Base/TextConversion.h"
 #include "Graphics/IDisplay.h"
 #include "Graphics/CDisplay.h"
@@ -113,6 +114,23 @@ void SdlWindow::ShowCursor(bool visible)
     const int wanted = visible ? SDL_ENABLE : SDL_DISABLE;
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_ShowCursor(SDL_QUERY) != wanted)
         SDL_ShowCursor(wanted);
+}
+
+void SdlWindow::SetIcon(int width, int height, const std::uint32_t* argbPixels)
+{
+    if (!m_window || !argbPixels || width <= 0 || height <= 0)
+        return;
+    // SDL reads the pixels through the surface without taking them over; the
+    // window keeps its own copy of the icon.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint32_t*>(argbPixels), width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface)
+    {
+        BRANTLE_LOG("SdlWindow: the window icon was not set: %s\n", SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(m_window, surface);
+    SDL_FreeSurface(surface);
 }
 
 std::unique_ptr<Graphics::IDisplay> SdlWindow::CreateDisplay(bool no3D)

@@ -28,6 +28,8 @@ public:
     bool IsMinimized() const override;
     void TrackMouseLeave() override { m_trackingLeave = true; }
     void ShowCursor(bool visible) override;
+    // One image for every size the desktop shows; failures are logged.
+    void SetIcon(int width, int height, const std::uint32_t* argbPixels) override;
     // A CDisplay on the SDL renderer of this window. Throws engine_error once the window is destroyed.
     std::unique_ptr<Graphics::IDisplay> CreateDisplay(bool no3D) override;
     bool PollEvent(WindowEvent& event) override;

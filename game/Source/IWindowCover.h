@@ -1,0 +1,21 @@
+// Something laid over the whole client area of the game window, as a movie
+// is: while the window's redraw is suppressed it shows the top cover instead
+// of the screens, and the top cover decides whether clicks and keys reach the
+// game's screen.
+#pragma once
+
+#include "Base/ColorF.h"
+
+namespace Quillbeck
+{
+class IWindowCover
+{
+public:
+    virtual ~IWindowCover() = default;
+    // The colour that fills the client area.
+    virtual Brantle::ColorF GetCoverColor() const = 0;
+    // True: the cover swallows mouse buttons and keys; false: they go on to
+    // the game's screen.
+    virtual bool TakesInput() const = 0;
+};
+} // namespace Quillbeck

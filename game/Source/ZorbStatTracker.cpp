@@ -1,0 +1,10 @@
+#include "ZorbStatTracker.h"
+
+namespace Quillbeck
+{
+ZorbStatTracker* ZorbStatTracker::Instance()
+{
+    static ZorbStatTracker instance;
+    return &instance;
+}
+} // namespace Quillbeck
