@@ -60,6 +60,8 @@ void GameApplication::Init(const std::wstring& commandLine)
 
     GetWindow()->RequestModeChange(new SplashMode, Brantle::ModeChangePush);
     BRANTLE_LOG("GameApplication: first screen queued\n");
+    // The start-up shows in the log file now, not at the next flush.
+    Brantle::Log::Flush();
 }
 
 void GameApplication::Shutdown()

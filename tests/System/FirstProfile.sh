@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A first start with an empty user-data folder creates the profile "Player":
-# one owner-only folder "USR<hex>.TMP" holding only its account record, the
-# name in UTF-16LE and the current flag set. A second start finds it again.
+# one owner-only folder "USR<hex>.TMP" holding its account record (the name in
+# UTF-16LE and the current flag set) and nothing else but the tutorial status
+# the game saves at shutdown. A second start finds it again.
 source "$(dirname "$0")/lib/common.sh"
 
 user_data=$XDG_DATA_HOME/Zorb/Quillbeck
@@ -25,7 +26,8 @@ for run in first second; do
     profile=${profiles[0]}
     [[ $(basename "$profile") =~ ^USR[0-9A-F]{1,4}\.TMP$ ]] || fail "profile folder name $(basename "$profile")"
     [ "$(stat -c %a "$profile")" = 700 ] || fail "profile folder mode $(stat -c %a "$profile")"
-    [ "$(ls -A "$profile")" = "AccountInformation.uad" ] || fail "profile holds: $(ls -A "$profile")"
+    [ "$(ls -A "$profile" | tr '\n' ' ')" = "AccountInformation.uad TutorialEventStatus.uad " ] ||
+        fail "profile holds: $(ls -A "$profile")"
     cmp "$expected" "$profile/AccountInformation.uad" || fail "$run start: account record differs"
     [ "$run" = first ] && first_profile=$profile
     [ "$profile" = "$first_profile" ] || fail "the second start made another profile"
