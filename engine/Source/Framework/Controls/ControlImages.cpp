@@ -1,8 +1,11 @@
 #include "Framework/Controls/ControlImages.h"
 
+#include "Base/EngineError.h"
 #include "Graphics/IImageList.h"
 #include "Graphics/ImageListDrawing.h"
 #include "Graphics/RenderState.h"
+
+#include <string>
 
 namespace Brantle::ControlImages
 {
@@ -28,5 +31,12 @@ void DrawStatePicture(const Graphics::IImageList* images, bool threeSlice, int f
                                              Graphics::GetCurrentCanvas());
     else
         Graphics::DrawImageListItem(images, first, bounds.x, bounds.y, params, Graphics::GetCurrentCanvas());
+}
+
+void RequireImages(const Graphics::IImageList* images, const char* controlClass, InternedName name)
+{
+    if (!images)
+        throw engine_error(__FILE__, __LINE__,
+                           std::string(controlClass) + " \"" + name.c_str() + "\" has no image list.");
 }
 } // namespace Brantle::ControlImages

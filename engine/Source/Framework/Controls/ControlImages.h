@@ -1,8 +1,10 @@
 // Helpers the image-drawn controls share: the alpha of the normal-state
-// picture under a point (for shape hit tests) and the state picture drawing.
-// Nothing throws; null lists read as transparent and draw nothing.
+// picture under a point (for shape hit tests), the state picture drawing and
+// the check for a required list. Only RequireImages throws; null lists read as
+// transparent and draw nothing.
 #pragma once
 
+#include "Base/InternedName.h"
 #include "Base/Rect.h"
 
 namespace Brantle
@@ -24,5 +26,10 @@ int NormalPictureAlpha(const Graphics::IImageList* images, bool threeSlice, cons
 // to first + 2 stretched to bounds.width, or item first alone, at the bounds'
 // corner, with the current render state.
 void DrawStatePicture(const Graphics::IImageList* images, bool threeSlice, int first, const Rect<float>& bounds);
+
+// Controls whose size and drawing come from their images cannot do without
+// them: throws engine_error naming the control ("CheckBoxObject \"Sound\" has
+// no image list.") when images is null.
+void RequireImages(const Graphics::IImageList* images, const char* controlClass, InternedName name);
 } // namespace ControlImages
 } // namespace Brantle
