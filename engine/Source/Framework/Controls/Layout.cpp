@@ -6,8 +6,12 @@
 #include "Framework/Controls/ButtonObject.h"
 #include "Framework/Controls/CheckBoxObject.h"
 #include "Framework/Controls/LayoutEntry.h"
+#include "Framework/Controls/ListObject.h"
 #include "Framework/Controls/NineBrushObject.h"
 #include "Framework/Controls/RadioButtonObject.h"
+#include "Framework/Controls/ScrollBarObject.h"
+#include "Framework/Controls/SliderObject.h"
+#include "Framework/Controls/TextEditObject.h"
 #include "Framework/Controls/ThreeBrushObject.h"
 #include "Framework/IVisible.h"
 #include "Framework/ImageSpriteObject.h"
@@ -30,6 +34,43 @@ Object* BuildBackground(const LayoutEntry& entry)
     return new BackgroundObject(entry.GetName(), entry.GetLayer(), entry.GetLocation(),
                                 entry.FindImageList(L"images"), entry.GetFloat(L"width"),
                                 entry.GetFloat(L"height"));
+}
+
+Object* BuildTextEdit(const LayoutEntry& entry)
+{
+    auto field = std::make_unique<TextEditObject>(entry.GetName(), entry.GetLayer(), entry.GetLocation(),
+                                                  entry.RequireImageList(L"fieldImages"),
+                                                  entry.FindImage(L"cursorImage"), entry.GetFloat(L"width"),
+                                                  entry.RequireFont(L"font"), entry.GetColor(L"color"));
+    field->SetMaxCharacters(entry.GetInt(L"maxCharacters", -1));
+    field->SetMaxStringWidth(entry.GetInt(L"maxStringWidth", -1));
+    return field.release();
+}
+
+Object* BuildList(const LayoutEntry& entry)
+{
+    return new ListObject(entry.GetName(), entry.GetLayer(), entry.GetLocation(), entry.RequireImageList(L"images"),
+                          entry.GetFloat(L"width"), entry.GetFloat(L"height"), entry.RequireFont(L"font"),
+                          entry.GetColor(L"textColor"), entry.GetColor(L"selectedTextColor"));
+}
+
+Object* BuildScrollBar(const LayoutEntry& entry)
+{
+    return new ScrollBarObject(entry.GetName(), entry.GetLayer(), entry.GetLocation(),
+                               entry.RequireImageList(L"channelImages"), entry.FindImageList(L"thumbImages"),
+                               entry.FindImageList(L"upArrowImages"), entry.RequireImageList(L"downArrowImages"),
+                               entry.GetFloat(L"height"));
+}
+
+Object* BuildSlider(const LayoutEntry& entry)
+{
+    auto slider = std::make_unique<SliderObject>(entry.GetName(), entry.GetLayer(), entry.GetLocation(),
+                                                 entry.RequireImageList(L"channelImages"),
+                                                 entry.RequireImageList(L"thumbImages"), entry.GetFloat(L"width"),
+                                                 0.0f);
+    slider->SetAlphaSensitivity(entry.GetInt(L"alphaSensitivity", 25));
+    slider->SetSoundList(entry.FindSoundList(L"sounds"));
+    return slider.release();
 }
 
 Object* BuildCheckBox(const LayoutEntry& entry)
@@ -104,16 +145,16 @@ Object* BuildThreeBrush(const LayoutEntry& entry)
 struct ElementKind
 {
     const wchar_t* element;
-    Builder build; // null: the element is known but its control is not built yet
+    Builder build;
 };
 
 // In the order the element names are compared.
 constexpr ElementKind ElementKinds[] = {
     {L"background", BuildBackground},
-    {L"textedit", nullptr},
-    {L"list", nullptr},
-    {L"scrollbar", nullptr},
-    {L"slider", nullptr},
+    {L"textedit", BuildTextEdit},
+    {L"list", BuildList},
+    {L"scrollbar", BuildScrollBar},
+    {L"slider", BuildSlider},
     {L"checkbox", BuildCheckBox},
     {L"button", BuildButton},
     {L"radiobutton", BuildRadioButton},

@@ -9,14 +9,19 @@
 #include "Framework/Controls/CheckBoxObject.h"
 #include "Framework/Controls/LayoutEntry.h"
 #include "Framework/Controls/LayoutResourceFactory.h"
+#include "Framework/Controls/ListObject.h"
 #include "Framework/Controls/NineBrushObject.h"
 #include "Framework/Controls/RadioButtonObject.h"
+#include "Framework/Controls/ScrollBarObject.h"
+#include "Framework/Controls/SliderObject.h"
+#include "Framework/Controls/TextEditObject.h"
 #include "Framework/Controls/ThreeBrushObject.h"
 #include "Framework/IVisible.h"
 #include "Framework/ImageSpriteObject.h"
 #include "Framework/ResourcePtr.h"
 #include "Framework/TextSpriteObject.h"
 #include "Graphics/ImageListResourceFactory.h"
+#include "Graphics/TrueTypeFontResourceFactory.h"
 #include "Support/MemoryFileSystem.h"
 
 #include <gtest/gtest.h>
@@ -91,13 +96,14 @@ protected:
         manager->SetFileSystem(&m_files);
         manager->RegisterFactory(L"imagelist", new Graphics::ImageListResourceFactory);
         manager->RegisterFactory(L"layout", new LayoutResourceFactory);
+        manager->RegisterFactory(L"truetype", new Graphics::TrueTypeFontResourceFactory);
     }
     ~LayoutTest() override { ResourceManager::Destroy(); }
 
     // Loads the group "Test" holding the text and returns the layout "L".
     Layout* Load(const std::string& body)
     {
-        m_files.AddFile(L"Test.xml", "<resources>\n<imagelist name=\"Empty\"/>\n" + body + "\n</resources>\n");
+        m_files.AddFile(L"Test.xml", "<resources>\n<imagelist name=\"Empty\"/>\n<truetype name=\"Font\"/>\n" + body + "\n</resources>\n");
         ResourceManager::Instance()->Load(L"Test", nullptr);
         return ResourcePtr<Layout>("L").Get();
     }
@@ -133,6 +139,10 @@ TEST_F(LayoutTest, EachKnownElementBuildsItsObject)
 {
     Layout* layout = Load(R"(<layout name="L">
   <background name="Background" width="10" height="10"/>
+  <textedit name="TextEdit" fieldImages="Empty" font="Font" maxCharacters="8" maxStringWidth="120"/>
+  <list name="List" images="Empty" font="Font"/>
+  <scrollbar name="ScrollBar" channelImages="Empty" downArrowImages="Empty"/>
+  <slider name="Slider" channelImages="Empty" thumbImages="Empty"/>
   <checkbox name="CheckBox" images="Empty"/>
   <button name="Button"/>
   <radiobutton name="RadioButton" images="Empty" group="G"/>
@@ -145,7 +155,9 @@ TEST_F(LayoutTest, EachKnownElementBuildsItsObject)
 </layout>)");
     layout->CreateObjects();
     const std::pair<const char*, const std::type_info*> kinds[] = {
-        {"Background", &typeid(BackgroundObject)},   {"CheckBox", &typeid(CheckBoxObject)},
+        {"Background", &typeid(BackgroundObject)},   {"TextEdit", &typeid(TextEditObject)},
+        {"List", &typeid(ListObject)},               {"ScrollBar", &typeid(ScrollBarObject)},
+        {"Slider", &typeid(SliderObject)},           {"CheckBox", &typeid(CheckBoxObject)},
         {"Button", &typeid(ButtonObject)},           {"RadioButton", &typeid(RadioButtonObject)},
         {"TextSprite", &typeid(TextSpriteObject)},   {"ImageSprite", &typeid(ImageSpriteObject)},
         {"NineBrush", &typeid(NineBrushObject)},     {"ThreeBrush", &typeid(ThreeBrushObject)},
@@ -161,6 +173,15 @@ TEST_F(LayoutTest, EachKnownElementBuildsItsObject)
     }
     EXPECT_EQ(screen.FindObject(InternedName("Upper")), nullptr);
     EXPECT_EQ(screen.FindObject(InternedName("Label")), nullptr);
+    EXPECT_EQ(Find<TextEditObject>("TextEdit")->GetMaxCharacters(), 8);
+    EXPECT_EQ(Find<TextEditObject>("TextEdit")->GetMaxStringWidth(), 120);
+
+    // The scroll bar's arrow buttons are its own, not the layout's: they stay.
+    layout->DestroyObjects();
+    screen.Update(0.02f);
+    EXPECT_NE(Find<ButtonObject>("ScrollBarScrollUp"), nullptr);
+    EXPECT_NE(Find<ButtonObject>("ScrollBarScrollDown"), nullptr);
+    EXPECT_EQ(screen.FindObject(InternedName("ScrollBar")), nullptr);
 }
 
 TEST_F(LayoutTest, AttributesReachTheObjects)
@@ -269,7 +290,8 @@ TEST_F(LayoutTest, MissingResourcesAndLayoutsRaiseNamingThem)
   <checkbox name="Sound" images="SoundBoxes"/>
   <button name="After"/>
 </layout>
-<layout name="Unnamed"><radiobutton name="Hard"/></layout>)");
+<layout name="Unnamed"><radiobutton name="Hard"/></layout>
+<layout name="Fontless"><list name="Scores" images="Empty" font="Missing"/></layout>)");
     const auto message = [&](Layout* which)
     {
         try
@@ -289,6 +311,9 @@ TEST_F(LayoutTest, MissingResourcesAndLayoutsRaiseNamingThem)
     EXPECT_EQ(message(ResourcePtr<Layout>("Unnamed").Get()),
               "Layout \"Unnamed\": radiobutton \"Hard\" needs the image list named by \"images\", which is "
               "missing.");
+    EXPECT_EQ(message(ResourcePtr<Layout>("Fontless").Get()),
+              "Layout \"Fontless\": list \"Scores\" needs the font named by \"font\", but no font \"Missing\" is "
+              "loaded.");
 
     try
     {
