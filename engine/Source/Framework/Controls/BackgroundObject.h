@@ -19,8 +19,8 @@ class IImageList;
 class BackgroundObject : public ControlObject
 {
 public:
-    BackgroundObject(InternedName name, float depth, const Vector2<float>& location, Graphics::IImageList* images,
-                     float width, float height);
+    BackgroundObject(InternedName name, float depth, const Vector2<float>& location,
+                     Graphics::IImageList* images, float width, float height);
 
     void Draw() override;
 

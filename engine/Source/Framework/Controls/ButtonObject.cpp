@@ -14,8 +14,8 @@
 namespace Brantle
 {
 ButtonObject::ButtonObject(InternedName name, float depth, const Vector2<float>& location,
-                           Graphics::IImageList* images, float width, const wchar_t* text, Graphics::Font* font,
-                           const ColorF& color)
+                           Graphics::IImageList* images, float width, const wchar_t* text,
+                           Graphics::Font* font, const ColorF& color)
     : ControlObject(name, depth), m_images(images), m_text(text ? text : L"")
 {
     SetColor(color);
@@ -33,7 +33,8 @@ ButtonObject::ButtonObject(InternedName name, float depth, const Vector2<float>&
         // A label-only button is centred on the given point.
         const float textWidth = static_cast<float>(font->GetTextWidth(m_text.c_str()));
         const float textHeight = static_cast<float>(font->GetLineHeight());
-        SetBounds(Rect<float>(location.x - textWidth / 2, location.y - textHeight / 2, textWidth, textHeight));
+        SetBounds(
+            Rect<float>(location.x - textWidth / 2, location.y - textHeight / 2, textWidth, textHeight));
     }
 }
 
@@ -66,7 +67,8 @@ bool ButtonObject::HitTestShape(int x, int y) const
 {
     if (m_alphaSensitivity == 0 || !m_images || m_images->GetCount() == 0)
         return true;
-    return ControlImages::NormalPictureAlpha(m_images, IsThreeSlice(), GetBounds(), x, y) > m_alphaSensitivity;
+    return ControlImages::NormalPictureAlpha(m_images, IsThreeSlice(), GetBounds(), x, y) >
+           m_alphaSensitivity;
 }
 
 void ButtonObject::Draw()

@@ -28,8 +28,8 @@ CheckBoxObject::CheckBoxObject(InternedName name, float depth, const Vector2<flo
     SetFont(font);
     SetVisible(true);
     const float height = static_cast<float>(images->GetHeight(0));
-    SetBounds(Rect<float>(location.x, location.y, IsThreeSlice() ? width : static_cast<float>(images->GetWidth(0)),
-                          height));
+    SetBounds(Rect<float>(location.x, location.y,
+                          IsThreeSlice() ? width : static_cast<float>(images->GetWidth(0)), height));
 }
 
 InternedName CheckBoxObject::ClickMessageName()
@@ -67,7 +67,8 @@ bool CheckBoxObject::HitTestShape(int x, int y) const
 {
     if (m_alphaSensitivity == 0)
         return true;
-    return ControlImages::NormalPictureAlpha(m_images, IsThreeSlice(), GetBounds(), x, y) > m_alphaSensitivity;
+    return ControlImages::NormalPictureAlpha(m_images, IsThreeSlice(), GetBounds(), x, y) >
+           m_alphaSensitivity;
 }
 
 void CheckBoxObject::Draw()
@@ -76,8 +77,8 @@ void CheckBoxObject::Draw()
         return;
     const Rect<float>& bounds = GetBounds();
     if (IsThreeSlice())
-        ControlImages::DrawStatePicture(m_images, true,
-                                        3 * GetBaseState() + (m_checked ? m_images->GetCount() / 2 : 0), bounds);
+        ControlImages::DrawStatePicture(
+            m_images, true, 3 * GetBaseState() + (m_checked ? m_images->GetCount() / 2 : 0), bounds);
     else
         ControlImages::DrawStatePicture(m_images, false, GetState(), bounds);
 

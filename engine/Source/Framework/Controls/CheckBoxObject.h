@@ -32,8 +32,9 @@ class CheckBoxObject : public ControlObject
 public:
     // text may be null (no label); font may be null. Throws engine_error
     // naming the check box when images is null.
-    CheckBoxObject(InternedName name, float depth, const Vector2<float>& location, Graphics::IImageList* images,
-                   float width, const wchar_t* text, Graphics::Font* font, const ColorF& color);
+    CheckBoxObject(InternedName name, float depth, const Vector2<float>& location,
+                   Graphics::IImageList* images, float width, const wchar_t* text, Graphics::Font* font,
+                   const ColorF& color);
 
     // "CheckBoxClick".
     static InternedName ClickMessageName();

@@ -21,7 +21,8 @@ int NormalPictureAlpha(const Graphics::IImageList* images, bool threeSlice, cons
     return images->GetAlpha(0, x - left, y - top);
 }
 
-void DrawStatePicture(const Graphics::IImageList* images, bool threeSlice, int first, const Rect<float>& bounds)
+void DrawStatePicture(const Graphics::IImageList* images, bool threeSlice, int first,
+                      const Rect<float>& bounds)
 {
     if (!images)
         return;

@@ -25,7 +25,8 @@ int NormalPictureAlpha(const Graphics::IImageList* images, bool threeSlice, cons
 // Draws the picture that starts at item first: the three-slice of items first
 // to first + 2 stretched to bounds.width, or item first alone, at the bounds'
 // corner, with the current render state.
-void DrawStatePicture(const Graphics::IImageList* images, bool threeSlice, int first, const Rect<float>& bounds);
+void DrawStatePicture(const Graphics::IImageList* images, bool threeSlice, int first,
+                      const Rect<float>& bounds);
 
 // Controls whose size and drawing come from their images cannot do without
 // them: throws engine_error naming the control ("CheckBoxObject \"Sound\" has

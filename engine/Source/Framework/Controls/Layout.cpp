@@ -49,25 +49,25 @@ Object* BuildTextEdit(const LayoutEntry& entry)
 
 Object* BuildList(const LayoutEntry& entry)
 {
-    return new ListObject(entry.GetName(), entry.GetLayer(), entry.GetLocation(), entry.RequireImageList(L"images"),
-                          entry.GetFloat(L"width"), entry.GetFloat(L"height"), entry.RequireFont(L"font"),
-                          entry.GetColor(L"textColor"), entry.GetColor(L"selectedTextColor"));
+    return new ListObject(entry.GetName(), entry.GetLayer(), entry.GetLocation(),
+                          entry.RequireImageList(L"images"), entry.GetFloat(L"width"),
+                          entry.GetFloat(L"height"), entry.RequireFont(L"font"), entry.GetColor(L"textColor"),
+                          entry.GetColor(L"selectedTextColor"));
 }
 
 Object* BuildScrollBar(const LayoutEntry& entry)
 {
     return new ScrollBarObject(entry.GetName(), entry.GetLayer(), entry.GetLocation(),
                                entry.RequireImageList(L"channelImages"), entry.FindImageList(L"thumbImages"),
-                               entry.FindImageList(L"upArrowImages"), entry.RequireImageList(L"downArrowImages"),
-                               entry.GetFloat(L"height"));
+                               entry.FindImageList(L"upArrowImages"),
+                               entry.RequireImageList(L"downArrowImages"), entry.GetFloat(L"height"));
 }
 
 Object* BuildSlider(const LayoutEntry& entry)
 {
-    auto slider = std::make_unique<SliderObject>(entry.GetName(), entry.GetLayer(), entry.GetLocation(),
-                                                 entry.RequireImageList(L"channelImages"),
-                                                 entry.RequireImageList(L"thumbImages"), entry.GetFloat(L"width"),
-                                                 0.0f);
+    auto slider = std::make_unique<SliderObject>(
+        entry.GetName(), entry.GetLayer(), entry.GetLocation(), entry.RequireImageList(L"channelImages"),
+        entry.RequireImageList(L"thumbImages"), entry.GetFloat(L"width"), 0.0f);
     slider->SetAlphaSensitivity(entry.GetInt(L"alphaSensitivity", 25));
     slider->SetSoundList(entry.FindSoundList(L"sounds"));
     return slider.release();
@@ -101,7 +101,8 @@ Object* BuildRadioButton(const LayoutEntry& entry)
     auto radio = std::make_unique<RadioButtonObject>(
         entry.GetInterned(L"group"), entry.GetName(), entry.GetLayer(), entry.GetLocation(),
         entry.RequireImageList(L"images"), entry.GetFloat(L"width"), entry.GetString(L"text").c_str(),
-        entry.FindFont(L"font"), entry.GetColor(L"color"), entry.FindFont(L"onFont"), entry.GetColor(L"onColor"));
+        entry.FindFont(L"font"), entry.GetColor(L"color"), entry.FindFont(L"onFont"),
+        entry.GetColor(L"onColor"));
     radio->SetAlphaSensitivity(entry.GetInt(L"alphaSensitivity", 25));
     radio->SetSoundList(entry.FindSoundList(L"sounds"));
     return radio.release();
@@ -132,8 +133,9 @@ Object* BuildImageSprite(const LayoutEntry& entry)
 
 Object* BuildNineBrush(const LayoutEntry& entry)
 {
-    return new NineBrushObject(entry.GetName(), entry.GetLayer(), entry.GetLocation(), entry.GetFloat(L"width"),
-                               entry.GetFloat(L"height"), entry.FindImageList(L"images"));
+    return new NineBrushObject(entry.GetName(), entry.GetLayer(), entry.GetLocation(),
+                               entry.GetFloat(L"width"), entry.GetFloat(L"height"),
+                               entry.FindImageList(L"images"));
 }
 
 Object* BuildThreeBrush(const LayoutEntry& entry)
@@ -150,18 +152,10 @@ struct ElementKind
 
 // In the order the element names are compared.
 constexpr ElementKind ElementKinds[] = {
-    {L"background", BuildBackground},
-    {L"textedit", BuildTextEdit},
-    {L"list", BuildList},
-    {L"scrollbar", BuildScrollBar},
-    {L"slider", BuildSlider},
-    {L"checkbox", BuildCheckBox},
-    {L"button", BuildButton},
-    {L"radiobutton", BuildRadioButton},
-    {L"textsprite", BuildTextSprite},
-    {L"imagesprite", BuildImageSprite},
-    {L"ninebrush", BuildNineBrush},
-    {L"threebrush", BuildThreeBrush},
+    {L"background", BuildBackground},   {L"textedit", BuildTextEdit},       {L"list", BuildList},
+    {L"scrollbar", BuildScrollBar},     {L"slider", BuildSlider},           {L"checkbox", BuildCheckBox},
+    {L"button", BuildButton},           {L"radiobutton", BuildRadioButton}, {L"textsprite", BuildTextSprite},
+    {L"imagesprite", BuildImageSprite}, {L"ninebrush", BuildNineBrush},     {L"threebrush", BuildThreeBrush},
 };
 
 Builder FindBuilder(const std::wstring& element)

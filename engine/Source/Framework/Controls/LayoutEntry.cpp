@@ -115,7 +115,8 @@ void LayoutEntry::ThrowMissing(const char* kind, const wchar_t* attribute) const
 {
     const std::wstring resource = GetString(attribute);
     std::string message = "Layout \"" + ToUtf8(m_layoutName) + "\": " + ToUtf8(m_element) + " \"" +
-                          GetName().c_str() + "\" needs the " + kind + " named by \"" + ToUtf8(attribute) + "\"";
+                          GetName().c_str() + "\" needs the " + kind + " named by \"" + ToUtf8(attribute) +
+                          "\"";
     if (resource.empty())
         message += ", which is missing.";
     else

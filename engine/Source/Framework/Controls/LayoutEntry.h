@@ -29,7 +29,8 @@ class LayoutEntry
 public:
     // Refers to its arguments, which must outlive it; layoutName only names
     // the layout in error messages.
-    LayoutEntry(const std::wstring& layoutName, const std::wstring& element, const AttributeContainer& attributes)
+    LayoutEntry(const std::wstring& layoutName, const std::wstring& element,
+                const AttributeContainer& attributes)
         : m_layoutName(layoutName), m_element(element), m_attributes(attributes)
     {
     }

@@ -15,9 +15,9 @@
 namespace Brantle
 {
 RadioButtonObject::RadioButtonObject(InternedName group, InternedName name, float depth,
-                                     const Vector2<float>& location, Graphics::IImageList* images, float width,
-                                     const wchar_t* text, Graphics::Font* font, const ColorF& color,
-                                     Graphics::Font* onFont, const ColorF& onColor)
+                                     const Vector2<float>& location, Graphics::IImageList* images,
+                                     float width, const wchar_t* text, Graphics::Font* font,
+                                     const ColorF& color, Graphics::Font* onFont, const ColorF& onColor)
     : ControlObject(name, depth), m_group(group), m_images(images), m_text(text ? text : L""), m_color(color),
       m_onColor(onColor), m_font(font), m_onFont(onFont), m_wrapWidth(width)
 {
@@ -26,8 +26,8 @@ RadioButtonObject::RadioButtonObject(InternedName group, InternedName name, floa
     SetFont(font);
     SetVisible(true);
     const float height = static_cast<float>(images->GetHeight(0));
-    SetBounds(Rect<float>(location.x, location.y, IsThreeSlice() ? width : static_cast<float>(images->GetWidth(0)),
-                          height));
+    SetBounds(Rect<float>(location.x, location.y,
+                          IsThreeSlice() ? width : static_cast<float>(images->GetWidth(0)), height));
 }
 
 InternedName RadioButtonObject::ClickMessageName()
@@ -82,7 +82,8 @@ bool RadioButtonObject::HitTestShape(int x, int y) const
 {
     if (m_alphaSensitivity == 0)
         return true;
-    return ControlImages::NormalPictureAlpha(m_images, IsThreeSlice(), GetBounds(), x, y) > m_alphaSensitivity;
+    return ControlImages::NormalPictureAlpha(m_images, IsThreeSlice(), GetBounds(), x, y) >
+           m_alphaSensitivity;
 }
 
 void RadioButtonObject::Draw()

@@ -24,8 +24,8 @@ class ThreeBrushObject : public DrawableObject,
 {
 public:
     // The colour starts opaque white.
-    ThreeBrushObject(InternedName name, float depth, const Vector2<float>& location, Graphics::IImageList* images,
-                     float width);
+    ThreeBrushObject(InternedName name, float depth, const Vector2<float>& location,
+                     Graphics::IImageList* images, float width);
 
     InternedName GetName() const override { return m_name; }
     float GetDepth() const override { return m_depth; }

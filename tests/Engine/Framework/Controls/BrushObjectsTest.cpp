@@ -109,7 +109,8 @@ TEST_F(BrushObjectsTest, BackgroundBlocksInputBelowItsLayer)
     };
     ButtonObject* below = addButton("Below", 5.0f, 0);
     below->SetKeyCode(13);
-    auto* background = Add(new BackgroundObject(InternedName("Dialog"), 10.0f, {100, 0}, panel.get(), 200, 200));
+    auto* background =
+        Add(new BackgroundObject(InternedName("Dialog"), 10.0f, {100, 0}, panel.get(), 200, 200));
     addButton("Above", 11.0f, 150);
     screen.Update(0.02f);
     journal.lines.clear();

@@ -19,8 +19,8 @@ protected:
     // A 40 x 20 button at (100, 50) with four opaque state pictures.
     ButtonObject* AddButton(Graphics::ImageList* images, Vector2<float> location = {100, 50})
     {
-        ButtonObject* button = Add(
-            new ButtonObject(InternedName("Ok"), 5.0f, location, images, 0.0f, nullptr, nullptr, ColorF::Black));
+        ButtonObject* button = Add(new ButtonObject(InternedName("Ok"), 5.0f, location, images, 0.0f, nullptr,
+                                                    nullptr, ColorF::Black));
         screen.Update(0.02f); // sorts the new drawable into the input walk
         journal.lines.clear();
         return button;
@@ -74,7 +74,10 @@ TEST_F(ButtonObjectTest, PressAndReleaseCaptureCycle)
          0},
         {"the right button", {{Event::RightDown, InX, InY, 2}, {Event::RightUp, InX, InY, 1}}, 1},
         {"two full clicks",
-         {{Event::Down, InX, InY, 2}, {Event::Up, InX, InY, 1}, {Event::Down, InX, InY, 2}, {Event::Up, InX, InY, 1}},
+         {{Event::Down, InX, InY, 2},
+          {Event::Up, InX, InY, 1},
+          {Event::Down, InX, InY, 2},
+          {Event::Up, InX, InY, 1}},
          2},
     };
     for (const Case& c : cases)
@@ -86,11 +89,21 @@ TEST_F(ButtonObjectTest, PressAndReleaseCaptureCycle)
             const Step& step = c.steps[i];
             switch (step.event)
             {
-            case Event::Move: screen.MouseMove(step.x, step.y); break;
-            case Event::Down: screen.MouseDown(MouseButton::Left, step.x, step.y); break;
-            case Event::Up: screen.MouseUp(MouseButton::Left, step.x, step.y); break;
-            case Event::RightDown: screen.MouseDown(MouseButton::Right, step.x, step.y); break;
-            case Event::RightUp: screen.MouseUp(MouseButton::Right, step.x, step.y); break;
+            case Event::Move:
+                screen.MouseMove(step.x, step.y);
+                break;
+            case Event::Down:
+                screen.MouseDown(MouseButton::Left, step.x, step.y);
+                break;
+            case Event::Up:
+                screen.MouseUp(MouseButton::Left, step.x, step.y);
+                break;
+            case Event::RightDown:
+                screen.MouseDown(MouseButton::Right, step.x, step.y);
+                break;
+            case Event::RightUp:
+                screen.MouseUp(MouseButton::Right, step.x, step.y);
+                break;
             }
             EXPECT_EQ(button->GetState(), step.state) << "after step " << i;
         }
@@ -182,7 +195,8 @@ TEST_F(ButtonObjectTest, SizeComesFromImagesThenFromTheLabel)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        ButtonObject button(InternedName("Ok"), 5.0f, {100, 50}, c.images, 90.0f, c.text, c.font, ColorF::Red);
+        ButtonObject button(InternedName("Ok"), 5.0f, {100, 50}, c.images, 90.0f, c.text, c.font,
+                            ColorF::Red);
         EXPECT_EQ(button.GetBounds(), c.bounds);
     }
 }
@@ -192,7 +206,8 @@ TEST_F(ButtonObjectTest, LabelIsCentredInTheButtonInItsFontAndColour)
     RecordingCanvas textCanvas(Graphics::Testing::Quads | Graphics::Testing::Text);
     Graphics::PushRenderState(Graphics::RenderState(&textCanvas, Graphics::GetDefaultDrawParams()));
     FakeFont font(12);
-    ButtonObject button(InternedName("Ok"), 5.0f, {100.2f, 50}, states.get(), 0.0f, L"Go", &font, ColorF::Red);
+    ButtonObject button(InternedName("Ok"), 5.0f, {100.2f, 50}, states.get(), 0.0f, L"Go", &font,
+                        ColorF::Red);
     button.Draw();
     ButtonObject unlabelled(InternedName("Ok"), 5.0f, {100, 50}, states.get(), 0.0f, L"", &font, ColorF::Red);
     unlabelled.Draw();

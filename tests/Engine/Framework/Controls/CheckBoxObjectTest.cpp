@@ -85,9 +85,8 @@ TEST_F(CheckBoxObjectTest, EveryClickFlipsThenReports)
     Click();
     Click();
     EXPECT_EQ(seen, (std::vector<bool>{true, false, true}));
-    EXPECT_EQ(SoundRecorder::Played(),
-              (std::vector<std::string>{"SFX_ButtonRollover", "SFX_ButtonClick", "SFX_ButtonClick",
-                                        "SFX_ButtonClick"}));
+    EXPECT_EQ(SoundRecorder::Played(), (std::vector<std::string>{"SFX_ButtonRollover", "SFX_ButtonClick",
+                                                                 "SFX_ButtonClick", "SFX_ButtonClick"}));
 
     // Set silently: no message, no sound.
     journal.lines.clear();
@@ -121,12 +120,14 @@ TEST_F(CheckBoxObjectTest, ImagesAreRequired)
 {
     try
     {
-        CheckBoxObject box(InternedName("Sound"), 5.0f, {0, 0}, nullptr, 0.0f, nullptr, nullptr, ColorF::Black);
+        CheckBoxObject box(InternedName("Sound"), 5.0f, {0, 0}, nullptr, 0.0f, nullptr, nullptr,
+                           ColorF::Black);
         FAIL() << "no error";
     }
     catch (const engine_error& error)
     {
-        EXPECT_NE(std::string(error.what()).find("CheckBoxObject \"Sound\""), std::string::npos) << error.what();
+        EXPECT_NE(std::string(error.what()).find("CheckBoxObject \"Sound\""), std::string::npos)
+            << error.what();
     }
 
     // An empty list gives a 0 x 0 box that no point is inside.

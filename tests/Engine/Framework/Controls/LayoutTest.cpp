@@ -68,19 +68,20 @@ TEST(LayoutParseTest, ColoursAreHashThenLowerCaseHexPairs)
 TEST(LayoutParseTest, KeyCodesAndAlignmentWords)
 {
     const std::pair<const wchar_t*, int> keys[] = {
-        {L"", -1}, {L"VK_ESCAPE", 27}, {L"VK_RETURN", 13}, {L"A", 65}, {L"7", 55},
-        {L"27", 50}, // not read as a number
+        {L"", -1},           {L"VK_ESCAPE", 27}, {L"VK_RETURN", 13},
+        {L"A", 65},          {L"7", 55},         {L"27", 50}, // not read as a number
         {L"vk_return", 118},
     };
     for (const auto& [text, code] : keys)
         EXPECT_EQ(LayoutEntry::ParseKeyCode(text), code) << ToUtf8(text);
 
-    const std::pair<const wchar_t*, int> horizontal[] = {
-        {L"left", 0}, {L"center", 1}, {L"right", 2}, {L"Center", 0}, {L"centre", 0}, {L"middle", 0}, {L"", 0}};
+    const std::pair<const wchar_t*, int> horizontal[] = {{L"left", 0},   {L"center", 1}, {L"right", 2},
+                                                         {L"Center", 0}, {L"centre", 0}, {L"middle", 0},
+                                                         {L"", 0}};
     for (const auto& [text, align] : horizontal)
         EXPECT_EQ(LayoutEntry::ParseHAlign(text), align) << ToUtf8(text);
-    const std::pair<const wchar_t*, int> vertical[] = {
-        {L"top", 0}, {L"middle", 1}, {L"bottom", 2}, {L"center", 0}, {L"Bottom", 0}, {L"", 0}};
+    const std::pair<const wchar_t*, int> vertical[] = {{L"top", 0},    {L"middle", 1}, {L"bottom", 2},
+                                                       {L"center", 0}, {L"Bottom", 0}, {L"", 0}};
     for (const auto& [text, align] : vertical)
         EXPECT_EQ(LayoutEntry::ParseVAlign(text), align) << ToUtf8(text);
 }
@@ -103,12 +104,16 @@ protected:
     // Loads the group "Test" holding the text and returns the layout "L".
     Layout* Load(const std::string& body)
     {
-        m_files.AddFile(L"Test.xml", "<resources>\n<imagelist name=\"Empty\"/>\n<truetype name=\"Font\"/>\n" + body + "\n</resources>\n");
+        m_files.AddFile(L"Test.xml", "<resources>\n<imagelist name=\"Empty\"/>\n<truetype name=\"Font\"/>\n" +
+                                         body + "\n</resources>\n");
         ResourceManager::Instance()->Load(L"Test", nullptr);
         return ResourcePtr<Layout>("L").Get();
     }
 
-    template <typename T> T* Find(const char* name) { return dynamic_cast<T*>(screen.FindObject(InternedName(name))); }
+    template <typename T> T* Find(const char* name)
+    {
+        return dynamic_cast<T*>(screen.FindObject(InternedName(name)));
+    }
 
 private:
     Testing::MemoryFileSystem m_files;
@@ -155,12 +160,18 @@ TEST_F(LayoutTest, EachKnownElementBuildsItsObject)
 </layout>)");
     layout->CreateObjects();
     const std::pair<const char*, const std::type_info*> kinds[] = {
-        {"Background", &typeid(BackgroundObject)},   {"TextEdit", &typeid(TextEditObject)},
-        {"List", &typeid(ListObject)},               {"ScrollBar", &typeid(ScrollBarObject)},
-        {"Slider", &typeid(SliderObject)},           {"CheckBox", &typeid(CheckBoxObject)},
-        {"Button", &typeid(ButtonObject)},           {"RadioButton", &typeid(RadioButtonObject)},
-        {"TextSprite", &typeid(TextSpriteObject)},   {"ImageSprite", &typeid(ImageSpriteObject)},
-        {"NineBrush", &typeid(NineBrushObject)},     {"ThreeBrush", &typeid(ThreeBrushObject)},
+        {"Background", &typeid(BackgroundObject)},
+        {"TextEdit", &typeid(TextEditObject)},
+        {"List", &typeid(ListObject)},
+        {"ScrollBar", &typeid(ScrollBarObject)},
+        {"Slider", &typeid(SliderObject)},
+        {"CheckBox", &typeid(CheckBoxObject)},
+        {"Button", &typeid(ButtonObject)},
+        {"RadioButton", &typeid(RadioButtonObject)},
+        {"TextSprite", &typeid(TextSpriteObject)},
+        {"ImageSprite", &typeid(ImageSpriteObject)},
+        {"NineBrush", &typeid(NineBrushObject)},
+        {"ThreeBrush", &typeid(ThreeBrushObject)},
     };
     const std::vector<ObjectHandle> handles = layout->GetObjects();
     ASSERT_EQ(handles.size(), std::size(kinds));
@@ -311,9 +322,10 @@ TEST_F(LayoutTest, MissingResourcesAndLayoutsRaiseNamingThem)
     EXPECT_EQ(message(ResourcePtr<Layout>("Unnamed").Get()),
               "Layout \"Unnamed\": radiobutton \"Hard\" needs the image list named by \"images\", which is "
               "missing.");
-    EXPECT_EQ(message(ResourcePtr<Layout>("Fontless").Get()),
-              "Layout \"Fontless\": list \"Scores\" needs the font named by \"font\", but no font \"Missing\" is "
-              "loaded.");
+    EXPECT_EQ(
+        message(ResourcePtr<Layout>("Fontless").Get()),
+        "Layout \"Fontless\": list \"Scores\" needs the font named by \"font\", but no font \"Missing\" is "
+        "loaded.");
 
     try
     {

@@ -20,8 +20,8 @@ protected:
                                 const wchar_t* text = nullptr)
     {
         RadioButtonObject* radio =
-            Add(new RadioButtonObject(InternedName(group), InternedName(name), 5.0f, {x, 50}, states.get(), width,
-                                      text, &font, ColorF::Black, &onFont, ColorF::Red));
+            Add(new RadioButtonObject(InternedName(group), InternedName(name), 5.0f, {x, 50}, states.get(),
+                                      width, text, &font, ColorF::Black, &onFont, ColorF::Red));
         screen.Update(0.02f);
         journal.lines.clear();
         return radio;
@@ -53,7 +53,9 @@ TEST_F(RadioButtonObjectTest, ClickChecksItAndUnchecksItsGroup)
     EXPECT_EQ(Messages(), std::vector<std::string>{});
 
     Click(100);
-    const auto checks = [&] { return std::vector<bool>{a->IsChecked(), b->IsChecked(), c->IsChecked(), d->IsChecked()}; };
+    const auto checks = [&] {
+        return std::vector<bool>{a->IsChecked(), b->IsChecked(), c->IsChecked(), d->IsChecked()};
+    };
     EXPECT_EQ(checks(), (std::vector<bool>{false, true, false, true}));
     // Clicked again: still checked, and the message goes out again.
     Click(100);
