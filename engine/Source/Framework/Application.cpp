@@ -1,5 +1,8 @@
 #include "Framework/Application.h"
 
+#include "Audio/BASSSoundManager.h"
+#include "Audio/SoundListResourceFactory.h"
+#include "Audio/SoundResourceFactory.h"
 #include "Base/EngineError.h"
 #include "Base/InternedName.h"
 #include "Base/Log.h"
@@ -220,8 +223,8 @@ void Application::Init(const std::wstring& commandLine)
 void Application::RegisterResourceFactories()
 {
     // Element factories in registration order: "image", "imagelist", "filmstrip",
-    // then "layout" (before "font"), "sound" and "soundlist" join here as
-    // their resources are built, ahead of the value and array elements.
+    // then "layout" (before "font") joins here as its resource is built, ahead
+    // of "sound", "soundlist" and the value and array elements.
     ResourceManager* manager = ResourceManager::Instance();
     manager->SetFileSystem(m_fileSystem.get());
     manager->RegisterFactory(L"image", new Graphics::ImageResourceFactory);
@@ -229,6 +232,8 @@ void Application::RegisterResourceFactories()
     manager->RegisterFactory(L"filmstrip", new Graphics::FilmStripResourceFactory);
     manager->RegisterFactory(L"font", new Graphics::FontResourceFactory);
     manager->RegisterFactory(L"truetype", new Graphics::TrueTypeFontResourceFactory);
+    manager->RegisterFactory(L"sound", new SoundResourceFactory);
+    manager->RegisterFactory(L"soundlist", new SoundListResourceFactory);
     RegisterValueResourceFactories(*manager);
 }
 
@@ -296,6 +301,9 @@ void Application::Shutdown()
     m_state = StateShutdown;
     m_window.reset();
     m_instanceLock.reset();
+    // Sound stops before the resources go, so no end-of-sound callback replays
+    // a sound while its data is freed.
+    BASSSoundManager::Shutdown();
     ResourceManager::Destroy();
     ShutdownUserAccounts();
     ShutdownRandomNumberStreams();
