@@ -9,6 +9,7 @@ packages=(
   libsndfile1-dev libopenmpt-dev libcurl4-openssl-dev libgtest-dev libgmock-dev
   libbenchmark-dev xvfb xauth fonts-dejavu-core imagemagick sox libgl1-mesa-dri
   clang libclang-rt-14-dev libpixman-1-dev libsdl2-mixer-dev
+  xdotool evilwm # the window test under Xvfb (tests/System/WindowUnderX.sh)
 )
 
 missing=()

@@ -1,5 +1,8 @@
 #include "Framework/Application.h"
 
+#include "Audio/BASSSoundManager.h"
+#include "Audio/SoundListResourceFactory.h"
+#include "Audio/SoundResourceFactory.h"
 #include "Base/EngineError.h"
 #include "Base/InternedName.h"
 #include "Base/Log.h"
@@ -221,8 +224,8 @@ void Application::Init(const std::wstring& commandLine)
 void Application::RegisterResourceFactories()
 {
     // Element factories in registration order: "image", "imagelist", "filmstrip",
-    // "layout", "font", "truetype"; "sound" and "soundlist" join here as
-    // their resources are built, ahead of the value and array elements.
+    // "layout", "font", "truetype", "sound", "soundlist", then the value and
+    // array elements.
     ResourceManager* manager = ResourceManager::Instance();
     manager->SetFileSystem(m_fileSystem.get());
     manager->RegisterFactory(L"image", new Graphics::ImageResourceFactory);
@@ -231,6 +234,8 @@ void Application::RegisterResourceFactories()
     manager->RegisterFactory(L"layout", new LayoutResourceFactory);
     manager->RegisterFactory(L"font", new Graphics::FontResourceFactory);
     manager->RegisterFactory(L"truetype", new Graphics::TrueTypeFontResourceFactory);
+    manager->RegisterFactory(L"sound", new SoundResourceFactory);
+    manager->RegisterFactory(L"soundlist", new SoundListResourceFactory);
     RegisterValueResourceFactories(*manager);
 }
 
@@ -298,6 +303,9 @@ void Application::Shutdown()
     m_state = StateShutdown;
     m_window.reset();
     m_instanceLock.reset();
+    // Sound stops before the resources go, so no end-of-sound callback replays
+    // a sound while its data is freed.
+    BASSSoundManager::Shutdown();
     ResourceManager::Destroy();
     ShutdownUserAccounts();
     ShutdownRandomNumberStreams();

@@ -1,15 +1,101 @@
+// The window's life, its screen stack and its input. The display, the
+// display modes and drawing are in WindowDisplay.cpp.
 #include "Framework/Window.h"
 
+#include "Base/EngineError.h"
 #include "Base/Log.h"
 #include "Framework/Application.h"
+#include "Framework/ApplicationMode.h"
+#include "Framework/ConfirmCloseMessage.h"
+#include "Framework/CurrentModeScope.h"
+#include "Framework/IDisplayModeStore.h"
+#include "Framework/ProfileDisplayModeStore.h"
+#include "Framework/ScreenSaver.h"
+#include "Graphics/DisplayDevices.h"
+#include "Graphics/IDisplay.h"
+#include "Graphics/RenderState.h"
+#include "Platform/VirtualKeys.h"
+
+#include <algorithm>
+#include <unordered_set>
 
 namespace Brantle
 {
-Window::Window() : m_factory(&Platform::CreateSdlWindow) {}
+namespace
+{
+Window::Backend MakeBackend(Window::NativeWindowFactory factory)
+{
+    Window::Backend backend;
+    backend.nativeWindow = factory;
+    return backend;
+}
 
-Window::Window(NativeWindowFactory factory) : m_factory(factory) {}
+bool IsScreenSaver()
+{
+    return GetScreenSaverMode() == ScreenSaverRun;
+}
 
-Window::~Window() = default;
+// The frame-rate key's slow motion: two updates a second of 0.04 s each.
+constexpr float SlowMotionRate = 2.0f;
+constexpr float SlowMotionStep = 0.04f;
+// Updates that still run after the window lost the focus.
+constexpr int UpdatesAfterDeactivation = 2;
+} // namespace
+
+Window::Window() : Window(Backend{}) {}
+
+Window::Window(NativeWindowFactory factory) : Window(MakeBackend(factory)) {}
+
+Window::Window(const Backend& backend)
+    : m_factory(backend.nativeWindow), m_displayFactory(backend.display),
+      m_displayModeStore(backend.displayModeStore ? backend.displayModeStore
+                                                  : &ProfileDisplayModeStore::Get()),
+      m_listenerToken(std::make_shared<Window*>(this))
+{
+    Graphics::SetScreenCanvas(&m_canvasProxy);
+    ObjectDatabase::SetCurrentModeSource([this]() -> ObjectDatabase* { return GetTopMode(); });
+    LoadDisplayMode(false);
+    // The profiles keep their listeners for the whole run; once the window is
+    // gone the listener does nothing.
+    std::weak_ptr<Window*> token = m_listenerToken;
+    m_displayModeStore->AddChangeListener(
+        [token]()
+        {
+            if (std::shared_ptr<Window*> window = token.lock())
+                (*window)->LoadDisplayMode(true);
+        });
+}
+
+Window::~Window()
+{
+    m_listenerToken.reset();
+    ReleaseDisplay();
+
+    std::unordered_set<ApplicationMode*> deleted;
+    while (!m_modes.empty())
+    {
+        ApplicationMode* mode = m_modes.back();
+        {
+            CurrentModeScope scope(mode);
+            mode->Deactivate();
+            mode->Exit();
+        }
+        m_modes.pop_back();
+        deleted.insert(mode);
+        delete mode;
+    }
+    // Queued screens were never entered, so they get no hooks; a screen may
+    // be queued twice or be on the stack as well, and is deleted once.
+    for (const PendingChange& change : m_pending)
+        if (change.mode && deleted.insert(change.mode).second)
+            delete change.mode;
+    m_pending.clear();
+
+    ObjectDatabase::SetCurrentModeSource(nullptr);
+    if (Graphics::GetScreenCanvas() == &m_canvasProxy)
+        Graphics::SetScreenCanvas(nullptr);
+    Graphics::FreeDeviceList();
+}
 
 std::wstring Window::GetTitle() const
 {
@@ -21,49 +107,181 @@ void Window::Create()
     m_handle = m_factory(GetTitle(), GetWidth(), GetHeight());
 }
 
-void Window::Show()
-{
-    m_handle->Show();
-    // Showing a new top-level window activates it, whether or not the desktop
-    // reports the focus.
-    OnActivate(true);
-    Log::Flush();
-}
-
 void Window::Close()
 {
     if (m_handle)
         m_handle->PostClose();
 }
 
-void Window::Update(float)
+ApplicationMode* Window::GetTopMode() const
+{
+    return m_modes.empty() ? nullptr : m_modes.back();
+}
+
+ApplicationMode* Window::GetCurrentMode() const
+{
+    if (ObjectDatabase* current = CurrentModeScope::GetOverride())
+        return dynamic_cast<ApplicationMode*>(current);
+    return GetTopMode();
+}
+
+void Window::RequestModeChange(ApplicationMode* mode, int operation)
+{
+    const bool needsMode =
+        operation == ModeChangeReplace || operation == ModeChangePush || operation == ModeChangePopTo;
+    if (operation < ModeChangeReplace || operation > ModeChangePop || (needsMode && !mode))
+    {
+        // Nothing sensible can be queued; the window still owns what it was given.
+        BRANTLE_LOG("Window: screen change %d %s ignored\n", operation,
+                    mode ? "with a screen" : "without a screen");
+        const bool held = std::find(m_modes.begin(), m_modes.end(), mode) != m_modes.end() ||
+                          std::any_of(m_pending.begin(), m_pending.end(),
+                                      [mode](const PendingChange& change) { return change.mode == mode; });
+        if (mode && !held)
+            delete mode;
+        return;
+    }
+    m_pending.push_back(PendingChange{mode, operation});
+}
+
+void Window::PopMode(ApplicationMode*& activeTop)
+{
+    ApplicationMode* top = m_modes.back();
+    if (top == activeTop)
+    {
+        top->Deactivate();
+        activeTop = nullptr;
+    }
+    top->Exit();
+    // Off the stack before deletion, so nothing finds the screen while it goes.
+    m_modes.pop_back();
+    delete top;
+}
+
+void Window::Update(float dt)
 {
     if (m_deactivateCountdown > 0 && --m_deactivateCountdown == 0)
         m_active = false;
+
+    ApplicationMode* activeTop = GetTopMode();
+    // Hooks may queue further changes; they are applied in this same pass.
+    while (!m_pending.empty())
+    {
+        const PendingChange change = m_pending.front();
+        m_pending.pop_front();
+        switch (change.operation)
+        {
+        case ModeChangeReplace:
+            if (!m_modes.empty())
+                PopMode(activeTop);
+            m_modes.push_back(change.mode);
+            change.mode->Enter();
+            break;
+        case ModeChangePush:
+            if (!m_modes.empty() && m_modes.back() == activeTop)
+            {
+                activeTop->Deactivate();
+                activeTop = nullptr;
+            }
+            m_modes.push_back(change.mode);
+            change.mode->Enter();
+            break;
+        case ModeChangePopTo:
+            while (!m_modes.empty() && m_modes.back() != change.mode)
+                PopMode(activeTop);
+            if (m_modes.empty())
+            {
+                m_modes.push_back(change.mode);
+                change.mode->Enter();
+            }
+            break;
+        case ModeChangePop:
+        {
+            ApplicationMode* popped = GetTopMode();
+            if (popped)
+                PopMode(activeTop);
+            // The screen passed along is the window's too; it is deleted
+            // unless it is the one just popped or is still held elsewhere.
+            ApplicationMode* passed = change.mode;
+            const bool held =
+                passed == popped || std::find(m_modes.begin(), m_modes.end(), passed) != m_modes.end() ||
+                std::any_of(m_pending.begin(), m_pending.end(),
+                            [passed](const PendingChange& other) { return other.mode == passed; });
+            if (passed && !held)
+                delete passed;
+            break;
+        }
+        default:
+            break;
+        }
+    }
+
+    ApplicationMode* top = GetTopMode();
+    if (!top)
+        return;
+    if (top != activeTop)
+        top->Activate();
+    top->Update(dt);
 }
 
-void Window::Draw()
+void Window::SendToModes(const Message& message)
 {
-    if (m_handle)
-        m_handle->Present();
-    Application::GetInstance()->ClearRepaintRequest();
+    // By index from the top: handlers may queue changes but never touch the stack.
+    for (std::size_t i = m_modes.size(); i-- > 0;)
+        m_modes[i]->SendMessage(message);
 }
 
 void Window::WndProc(const Platform::WindowEvent& event)
 {
+    using Type = Platform::WindowEvent::Type;
     switch (event.type)
     {
-    case Platform::WindowEvent::Type::Close:
+    case Type::Close:
         OnClose();
         break;
-    case Platform::WindowEvent::Type::Activate:
+    case Type::Activate:
         OnActivate(true);
         break;
-    case Platform::WindowEvent::Type::Deactivate:
+    case Type::Deactivate:
         OnActivate(false);
         break;
-    case Platform::WindowEvent::Type::Expose:
+    case Type::Expose:
         Application::GetInstance()->RequestRepaint();
+        break;
+    case Type::Move:
+        if (m_display)
+            m_display->UpdateScreenRect();
+        break;
+    case Type::Maximize:
+        // Maximising a window means full screen; a full screen stays as it is.
+        if (m_displayMode == DisplayModeWindowed)
+            SetDisplayMode(DisplayModeFullscreen);
+        break;
+    case Type::KeyDown:
+    case Type::KeyUp:
+        OnKey(event.virtualKey, event.type == Type::KeyDown, event.repeat);
+        break;
+    case Type::SysKeyDown:
+    case Type::SysKeyUp:
+        OnSysKey(event.virtualKey, event.type == Type::SysKeyDown, event.repeat);
+        break;
+    case Type::MouseMove:
+        OnMouseMove(event.x, event.y);
+        break;
+    case Type::MouseLeave:
+        OnMouseLeave();
+        break;
+    case Type::LButtonDown:
+        OnLButtonDown(event.x, event.y);
+        break;
+    case Type::LButtonUp:
+        OnLButtonUp(event.x, event.y);
+        break;
+    case Type::RButtonDown:
+        OnRButtonDown(event.x, event.y);
+        break;
+    case Type::RButtonUp:
+        OnRButtonUp(event.x, event.y);
         break;
     default:
         break;
@@ -72,18 +290,184 @@ void Window::WndProc(const Platform::WindowEvent& event)
 
 void Window::OnActivate(bool active)
 {
+    if (IsScreenSaver() && !active)
+    {
+        DestroyPlatformWindow();
+        return;
+    }
     if (active)
     {
         m_active = true;
         m_deactivateCountdown = 0;
     }
     else
-        m_deactivateCountdown = 2; // two more updates run before the loop stops ticking
+        m_deactivateCountdown = UpdatesAfterDeactivation;
+    UpdateCursorVisibility();
+}
+
+void Window::OnKey(int virtualKey, bool down, bool)
+{
+    if (IsScreenSaver())
+    {
+        DestroyPlatformWindow();
+        return;
+    }
+    if (down)
+    {
+        Application* application = Application::GetInstance();
+        switch (virtualKey)
+        {
+        case VK_F2:
+            if (application->IsCheatEnabled())
+            {
+                if (application->IsSlowMotion())
+                    application->ResetUpdateRate();
+                else
+                {
+                    application->SetUpdateRate(SlowMotionRate);
+                    application->SetUpdateStep(SlowMotionStep);
+                }
+            }
+            break;
+        case VK_F3:
+            m_showFrameRate = !m_showFrameRate;
+            break;
+        // F7, F8 and F9 (texture statistics and invalidation) come with the texture cache.
+        default:
+            break;
+        }
+    }
+    if (ApplicationMode* top = GetTopMode())
+    {
+        if (down)
+            top->KeyDown(virtualKey);
+        else
+            top->KeyUp(virtualKey);
+    }
+}
+
+void Window::OnSysKey(int virtualKey, bool down, bool repeat)
+{
+    if (IsScreenSaver())
+    {
+        DestroyPlatformWindow();
+        return;
+    }
+    // A held Alt+Enter repeats; one press switches once.
+    if (down && !repeat && virtualKey == VK_RETURN)
+        SetDisplayMode(m_displayMode == DisplayModeWindowed ? DisplayModeFullscreen : DisplayModeWindowed);
+    if (ApplicationMode* top = GetTopMode())
+    {
+        if (down)
+            top->KeyDown(virtualKey);
+        else
+            top->KeyUp(virtualKey);
+    }
+}
+
+void Window::OnMouseMove(int x, int y)
+{
+    m_mouseX = std::max(x, 0);
+    m_mouseY = std::max(y, 0);
+    if (!m_mouseInside)
+    {
+        m_mouseInside = true;
+        if (m_handle)
+            m_handle->TrackMouseLeave();
+    }
+    UpdateCursorVisibility();
+    if (ApplicationMode* top = GetTopMode())
+        top->MouseMove(m_mouseX, m_mouseY);
+}
+
+void Window::OnMouseLeave()
+{
+    m_mouseInside = false;
+    if (ApplicationMode* top = GetTopMode())
+        top->MouseLeave();
+}
+
+void Window::OnLButtonDown(int x, int y)
+{
+    if (IsScreenSaver())
+        DestroyPlatformWindow();
+    else if (ApplicationMode* top = GetTopMode())
+        top->MouseDown(MouseButton::Left, x, y);
+}
+
+void Window::OnLButtonUp(int x, int y)
+{
+    if (IsScreenSaver())
+        DestroyPlatformWindow();
+    else if (ApplicationMode* top = GetTopMode())
+        top->MouseUp(MouseButton::Left, x, y);
+}
+
+void Window::OnRButtonDown(int x, int y)
+{
+    if (IsScreenSaver())
+        DestroyPlatformWindow();
+    else if (ApplicationMode* top = GetTopMode())
+        top->MouseDown(MouseButton::Right, x, y);
+}
+
+void Window::OnRButtonUp(int x, int y)
+{
+    if (IsScreenSaver())
+        DestroyPlatformWindow();
+    else if (ApplicationMode* top = GetTopMode())
+        top->MouseUp(MouseButton::Right, x, y);
 }
 
 void Window::OnClose()
 {
-    if (Application::GetInstance()->CanClose() && m_handle)
+    ConfirmCloseMessage message;
+    for (std::size_t i = m_modes.size(); i-- > 0;)
+    {
+        m_modes[i]->SendMessage(message);
+        if (message.IsCancelled())
+            return;
+    }
+    if (!Application::GetInstance()->CanClose())
+        return;
+    if (m_displayMode == DisplayModeFullscreen)
+        ChangeDisplayMode(DisplayModeWindowed);
+    DestroyPlatformWindow();
+}
+
+void Window::DestroyPlatformWindow()
+{
+    if (m_destroyed)
+        return;
+    m_destroyed = true;
+    // The display draws into the platform window, so it goes first.
+    ReleaseDisplay();
+    if (m_handle)
         m_handle->Destroy();
+}
+
+void Window::SetCursorImage(Graphics::Image* image, const Vector2<float>& hotspot)
+{
+    m_cursorImage = image;
+    m_cursorHotspotX = static_cast<int>(hotspot.x);
+    m_cursorHotspotY = static_cast<int>(hotspot.y);
+}
+
+void Window::SetUseSystemCursor(bool use)
+{
+    m_useSystemCursor = use;
+    UpdateCursorVisibility();
+}
+
+void Window::UpdateCursorVisibility()
+{
+    if (m_handle && !m_destroyed)
+        m_handle->ShowCursor(m_useSystemCursor || !m_active);
+}
+
+InternedName Window::WindowModeChangeMessageName()
+{
+    // Not cached: names die with the table at shutdown.
+    return InternedName("WindowModeChange");
 }
 } // namespace Brantle

@@ -18,6 +18,7 @@
 namespace Brantle::Graphics
 {
 class Image;
+class PalettizedImage;
 struct DrawParams;
 
 // The destination of a blit: width * height pixels, row-major, not owned.
@@ -35,5 +36,13 @@ int BlitImage(const Image* image, int x, int y, const BlitTarget& target, const 
 // image (or its source rectangle) scaled into dest, nearest neighbour. A dest of
 // the source's own size is exactly BlitImage.
 int BlitStretchedImage(const Image* image, const Rect<int>& dest, const BlitTarget& target,
+                       const DrawParams& params);
+
+// The palettised twins: each index becomes its palette colour (index & mask),
+// tinted by params.imageColor; index 0 is skipped when the image is keyed, and
+// the colour is blended over the target when the image's blend flag and
+// params' DrawParams::Blend are both set. Without a palette nothing is drawn (1).
+int BlitImage(const PalettizedImage* image, int x, int y, const BlitTarget& target, const DrawParams& params);
+int BlitStretchedImage(const PalettizedImage* image, const Rect<int>& dest, const BlitTarget& target,
                        const DrawParams& params);
 } // namespace Brantle::Graphics

@@ -10,6 +10,7 @@
 #include "Graphics/ISpriteDrawingCanvas.h"
 #include "Graphics/Image.h"
 #include "Graphics/ImageCanvas.h"
+#include "Graphics/PalettizedImage.h"
 #include "Graphics/SpriteInstance.h"
 #include "Graphics/SubCanvas.h"
 
@@ -176,6 +177,21 @@ int DrawFilledEllipse(const Rect<float>& bounds, const DrawParams& params, ICanv
 }
 
 int DrawImage(Image* image, float x, float y, const DrawParams& params, ICanvas* canvas)
+{
+    if (!canvas || !image)
+        return 1;
+    IQuadDrawingCanvas* quads = QueryCanvas<IQuadDrawingCanvas>(canvas);
+    if (!quads)
+        return -2;
+    const bool useSource = (params.flags & DrawParams::UseSourceRect) != 0;
+    const int width = useSource ? params.sourceRect.width : image->GetWidth();
+    const int height = useSource ? params.sourceRect.height : image->GetHeight();
+    x -= static_cast<float>(AlignOffset(params.halign, width));
+    y -= static_cast<float>(AlignOffset(params.valign, height));
+    return quads->DrawImage(image, x, y, params);
+}
+
+int DrawPalettizedImage(PalettizedImage* image, float x, float y, const DrawParams& params, ICanvas* canvas)
 {
     if (!canvas || !image)
         return 1;

@@ -54,6 +54,8 @@ int DrawFilledEllipse(const Rect<float>& bounds, const DrawParams& params, ICanv
 
 // Aligned by the drawn size: the source rectangle's when params use one, else the image's.
 int DrawImage(Image* image, float x, float y, const DrawParams& params, ICanvas* canvas);
+// Aligned as DrawImage.
+int DrawPalettizedImage(PalettizedImage* image, float x, float y, const DrawParams& params, ICanvas* canvas);
 // Aligned by dest's own size.
 int DrawStretchedImage(Image* image, const Rect<int>& dest, const DrawParams& params, ICanvas* canvas);
 int DrawStretchedPalettizedImage(PalettizedImage* image, const Rect<int>& dest, const DrawParams& params,

@@ -96,9 +96,14 @@ int cImageCanvas::DrawImage(Image* image, float x, float y, const DrawParams& pa
     return result;
 }
 
-int cImageCanvas::DrawStretchedImage(PalettizedImage* image, const Rect<int>&, const DrawParams&)
+int cImageCanvas::DrawStretchedImage(PalettizedImage* image, const Rect<int>& dest, const DrawParams& params)
 {
-    return image ? -2 : 1;
+    if (!image || !m_image)
+        return 1;
+    const int result = BlitStretchedImage(image, dest, GetTarget(), params);
+    if (result == 0)
+        m_image->MarkDirty();
+    return result;
 }
 
 int cImageCanvas::DrawStretchedImage(Image* image, const Rect<int>& dest, const DrawParams& params)

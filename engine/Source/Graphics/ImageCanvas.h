@@ -4,9 +4,9 @@
 // texture is refreshed before its next use on the device.
 //
 // Offers ICanvas, IQuadDrawingCanvas, IPixelSettingCanvas and
-// IEllipseDrawingCanvas. Unsupported: DrawImage of a PalettizedImage,
-// DrawStretchedImage of a PalettizedImage (no palettised blitter yet) and
-// DrawImageStrip (-2). Lines and text reach it through the helpers' fallbacks.
+// IEllipseDrawingCanvas. Unsupported: DrawImage of a PalettizedImage and
+// DrawImageStrip (-2); a PalettizedImage is drawn stretched only. Lines and
+// text reach it through the helpers' fallbacks.
 //
 // The canvas does not own its image, which must outlive it; its bounds are the
 // image's size when the canvas was made. A null image gives an empty canvas

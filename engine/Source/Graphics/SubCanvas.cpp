@@ -68,14 +68,8 @@ int cSubCanvas::DrawFilledRect(const Rect<int>& rect, const DrawParams& params)
 
 int cSubCanvas::DrawImage(PalettizedImage* image, float x, float y, const DrawParams& params)
 {
-    // With the alignment cleared the helper would only check and forward.
-    if (!m_parent || !image)
-        return 1;
-    IQuadDrawingCanvas* quads = QueryCanvas<IQuadDrawingCanvas>(m_parent);
-    if (!quads)
-        return -2;
-    return quads->DrawImage(image, static_cast<float>(m_area.x) + x, static_cast<float>(m_area.y) + y,
-                            Forward(params));
+    return DrawPalettizedImage(image, static_cast<float>(m_area.x) + x, static_cast<float>(m_area.y) + y,
+                               Forward(params), m_parent);
 }
 
 int cSubCanvas::DrawImage(Image* image, float x, float y, const DrawParams& params)

@@ -1,5 +1,7 @@
 #include "Platform/HeadlessWindow.h"
 
+#include "Platform/HeadlessDisplay.h"
+
 namespace Brantle::Platform
 {
 void HeadlessWindow::Destroy()
@@ -12,6 +14,17 @@ void HeadlessWindow::PostClose()
 {
     if (!m_destroyed)
         Push(WindowEvent::Type::Close);
+}
+
+void HeadlessWindow::SetFullscreen(bool fullscreen)
+{
+    m_fullscreen = fullscreen;
+    m_shown = true;
+}
+
+std::unique_ptr<Graphics::IDisplay> HeadlessWindow::CreateDisplay(bool)
+{
+    return std::make_unique<HeadlessDisplay>();
 }
 
 bool HeadlessWindow::PollEvent(WindowEvent& event)
@@ -33,6 +46,11 @@ void HeadlessWindow::Push(WindowEvent::Type type)
 {
     WindowEvent event;
     event.type = type;
+    Push(event);
+}
+
+void HeadlessWindow::Push(const WindowEvent& event)
+{
     m_events.push_back(event);
 }
 

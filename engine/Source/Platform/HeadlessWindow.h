@@ -17,19 +17,28 @@ public:
     void Raise() override { ++m_raiseCount; }
     void Destroy() override;
     void PostClose() override;
-    void Present() override { ++m_presentCount; }
+    void SetFullscreen(bool fullscreen) override;
+    bool IsMinimized() const override { return m_minimized; }
+    void TrackMouseLeave() override { ++m_leaveRequests; }
+    void ShowCursor(bool visible) override { m_cursorVisible = visible; }
+    // A HeadlessDisplay.
+    std::unique_ptr<Graphics::IDisplay> CreateDisplay(bool no3D) override;
     bool PollEvent(WindowEvent& event) override;
     // Returns at once: nothing outside the process can queue an event.
     void WaitEvent(std::uint32_t) override {}
     void GetScreenSize(int& width, int& height) override;
 
     void Push(WindowEvent::Type type);
+    void Push(const WindowEvent& event);
     void SetScreenSize(int width, int height);
+    void SetMinimized(bool minimized) { m_minimized = minimized; }
 
     bool IsShown() const { return m_shown; }
     bool IsDestroyed() const { return m_destroyed; }
+    bool IsFullscreen() const { return m_fullscreen; }
+    bool IsCursorVisible() const { return m_cursorVisible; }
     int GetRaiseCount() const { return m_raiseCount; }
-    int GetPresentCount() const { return m_presentCount; }
+    int GetLeaveRequestCount() const { return m_leaveRequests; }
 
 private:
     std::deque<WindowEvent> m_events;
@@ -37,7 +46,10 @@ private:
     int m_screenHeight = 768;
     bool m_shown = false;
     bool m_destroyed = false;
+    bool m_fullscreen = false;
+    bool m_minimized = false;
+    bool m_cursorVisible = true;
     int m_raiseCount = 0;
-    int m_presentCount = 0;
+    int m_leaveRequests = 0;
 };
 } // namespace Brantle::Platform

@@ -3,11 +3,22 @@
 //
 // Events are taken one at a time by the application's loop. A quit event
 // ends the loop: it follows Destroy() and arrives on SIGINT and SIGTERM.
+//
+// Keys arrive as Windows virtual-key codes (VK_RETURN 0x0D, 'A' 0x41, VK_F3
+// 0x72 ...). A key pressed or released while Alt is held (and Ctrl is not),
+// Alt itself and F10 are system keys, as Alt+Enter is. There is no character
+// input. Mouse positions are in scene coordinates (0 .. 799, 0 .. 599 inside
+// the scene; the letterbox bars of full screen give positions outside it).
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
+
+namespace Brantle::Graphics
+{
+class IDisplay;
+}
 
 namespace Brantle::Platform
 {
@@ -15,14 +26,31 @@ struct WindowEvent
 {
     enum class Type
     {
-        Other,      // anything the engine does not handle yet
-        Quit,       // end the loop
-        Close,      // the user (or Close()) asks the window to close
-        Activate,   // the window gained the input focus
-        Deactivate, // the window lost it
-        Expose,     // the window needs repainting
+        Other,       // anything the engine does not handle
+        Quit,        // end the loop
+        Close,       // the user (or Close()) asks the window to close
+        Activate,    // the window gained the input focus
+        Deactivate,  // the window lost it
+        Expose,      // the window needs repainting
+        Move,        // the window moved or changed size
+        Maximize,    // the user maximised the window
+        KeyDown,     // virtualKey, repeat
+        KeyUp,       // virtualKey
+        SysKeyDown,  // virtualKey, repeat
+        SysKeyUp,    // virtualKey
+        MouseMove,   // x, y
+        MouseLeave,  // only after TrackMouseLeave(), once per call
+        LButtonDown, // x, y
+        LButtonUp,
+        RButtonDown,
+        RButtonUp,
     };
     Type type = Type::Other;
+    int virtualKey = 0;
+    // A key held down: the platform repeats its KeyDown.
+    bool repeat = false;
+    int x = 0;
+    int y = 0;
 };
 
 class INativeWindow
@@ -33,12 +61,22 @@ public:
     virtual void Show() = 0;
     // Restores a minimised window and brings it to the front; the desktop may decline.
     virtual void Raise() = 0;
-    // Closes the window and queues a quit event.
+    // Closes the window and queues a quit event. Delete the window's display first.
     virtual void Destroy() = 0;
     // Queues a close request, as the window's close button does.
     virtual void PostClose() = 0;
-    // Puts the frame on the screen (a black frame until the graphics layer draws).
-    virtual void Present() = 0;
+    // Covers the desktop (true; the window is shown) or returns to the
+    // window's own size and place (false). Throws engine_error when the
+    // platform refuses.
+    virtual void SetFullscreen(bool fullscreen) = 0;
+    virtual bool IsMinimized() const = 0;
+    // Asks for one MouseLeave event when the mouse next leaves the window.
+    virtual void TrackMouseLeave() = 0;
+    // Shows or hides the pointer while it is over the window.
+    virtual void ShowCursor(bool visible) = 0;
+    // A new, not yet set-up display drawing into this window; no3D asks for
+    // the software device only.
+    virtual std::unique_ptr<Graphics::IDisplay> CreateDisplay(bool no3D) = 0;
 
     // Takes the next waiting event; false when none waits. Never blocks.
     virtual bool PollEvent(WindowEvent& event) = 0;

@@ -2,6 +2,11 @@
 
 #include "Base/EngineError.h"
 #include "Base/TextConversion.h"
+#include "Graphics/IDisplay.h"
+#include "Graphics/CDisplay.h"
+#include "Platform/SdlDisplaySystem.h"
+#include "Platform/SdlKeyTranslation.h"
+#include "Platform/VirtualKeys.h"
 
 #include <SDL.h>
 
@@ -12,10 +17,13 @@ std::unique_ptr<INativeWindow> CreateSdlWindow(const std::wstring& title, int wi
     return std::make_unique<SdlWindow>(title, width, height);
 }
 
-SdlWindow::SdlWindow(const std::wstring& title, int width, int height)
+SdlWindow::SdlWindow(const std::wstring& title, int width, int height) : m_width(width), m_height(height)
 {
     // The engine decides when to quit: closing the last window must not.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // Leaving full screen when the focus goes would fight the engine's own
+    // display switching.
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw engine_error(__FILE__, __LINE__,
                            std::string("Creating the main window failed.\n") + SDL_GetError());
@@ -74,15 +82,44 @@ void SdlWindow::PostClose()
     SDL_PushEvent(&close);
 }
 
-void SdlWindow::Present()
+void SdlWindow::SetFullscreen(bool fullscreen)
 {
     if (!m_window)
         return;
-    if (SDL_Surface* surface = SDL_GetWindowSurface(m_window))
+    if (fullscreen && (SDL_GetWindowFlags(m_window) & SDL_WINDOW_MINIMIZED))
+        SDL_RestoreWindow(m_window);
+    if (SDL_SetWindowFullscreen(m_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        throw engine_error(
+            __FILE__, __LINE__,
+            std::string(fullscreen ? "Could not enter full screen.\n" : "Could not leave full screen.\n") +
+                SDL_GetError());
+    if (!fullscreen)
     {
-        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
-        SDL_UpdateWindowSurface(m_window);
+        // A window maximised on its way to full screen comes back at its own size.
+        if (SDL_GetWindowFlags(m_window) & SDL_WINDOW_MAXIMIZED)
+            SDL_RestoreWindow(m_window);
+        SDL_SetWindowSize(m_window, m_width, m_height);
     }
+    SDL_ShowWindow(m_window);
+}
+
+bool SdlWindow::IsMinimized() const
+{
+    return m_window && (SDL_GetWindowFlags(m_window) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
+void SdlWindow::ShowCursor(bool visible)
+{
+    const int wanted = visible ? SDL_ENABLE : SDL_DISABLE;
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0 && SDL_ShowCursor(SDL_QUERY) != wanted)
+        SDL_ShowCursor(wanted);
+}
+
+std::unique_ptr<Graphics::IDisplay> SdlWindow::CreateDisplay(bool no3D)
+{
+    if (!m_window)
+        throw engine_error(__FILE__, __LINE__, "The window was destroyed: no display can be made for it.");
+    return std::make_unique<Graphics::CDisplay>(CreateSdlDisplaySystem(m_window), no3D);
 }
 
 bool SdlWindow::PollEvent(WindowEvent& event)
@@ -90,30 +127,92 @@ bool SdlWindow::PollEvent(WindowEvent& event)
     SDL_Event sdl;
     if (!SDL_PollEvent(&sdl))
         return false;
-    event = WindowEvent{};
-    if (sdl.type == SDL_QUIT)
-        event.type = WindowEvent::Type::Quit;
-    else if (sdl.type == SDL_WINDOWEVENT && sdl.window.windowID == m_windowId)
+    event = Translate(sdl);
+    return true;
+}
+
+WindowEvent SdlWindow::Translate(const SDL_Event& sdl)
+{
+    using Type = WindowEvent::Type;
+    WindowEvent event;
+    switch (sdl.type)
     {
+    case SDL_QUIT:
+        event.type = Type::Quit;
+        break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    {
+        event.virtualKey = VirtualKeyFromSdlKey(sdl.key.keysym.sym, sdl.key.keysym.scancode);
+        if (event.virtualKey == 0)
+            break;
+        const Uint16 mod = sdl.key.keysym.mod;
+        // As the desktop the engine was made for reports them: keys under Alt
+        // (without Ctrl, which makes AltGr characters), Alt itself and F10.
+        const bool system = ((mod & KMOD_ALT) != 0 && (mod & KMOD_CTRL) == 0) ||
+                            event.virtualKey == VK_MENU || event.virtualKey == VK_F10;
+        const bool down = sdl.type == SDL_KEYDOWN;
+        event.type =
+            system ? (down ? Type::SysKeyDown : Type::SysKeyUp) : (down ? Type::KeyDown : Type::KeyUp);
+        event.repeat = down && sdl.key.repeat != 0;
+        break;
+    }
+    case SDL_MOUSEMOTION:
+        event.type = Type::MouseMove;
+        event.x = sdl.motion.x;
+        event.y = sdl.motion.y;
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    {
+        const bool down = sdl.type == SDL_MOUSEBUTTONDOWN;
+        if (sdl.button.button == SDL_BUTTON_LEFT)
+            event.type = down ? Type::LButtonDown : Type::LButtonUp;
+        else if (sdl.button.button == SDL_BUTTON_RIGHT)
+            event.type = down ? Type::RButtonDown : Type::RButtonUp;
+        event.x = sdl.button.x;
+        event.y = sdl.button.y;
+        break;
+    }
+    case SDL_WINDOWEVENT:
+        if (sdl.window.windowID != m_windowId)
+            break;
         switch (sdl.window.event)
         {
         case SDL_WINDOWEVENT_CLOSE:
-            event.type = WindowEvent::Type::Close;
+            event.type = Type::Close;
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-            event.type = WindowEvent::Type::Activate;
+            event.type = Type::Activate;
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
-            event.type = WindowEvent::Type::Deactivate;
+            event.type = Type::Deactivate;
             break;
         case SDL_WINDOWEVENT_EXPOSED:
-            event.type = WindowEvent::Type::Expose;
+            event.type = Type::Expose;
+            break;
+        case SDL_WINDOWEVENT_MOVED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            event.type = Type::Move;
+            break;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            event.type = Type::Maximize;
+            break;
+        case SDL_WINDOWEVENT_LEAVE:
+            if (m_trackingLeave)
+            {
+                m_trackingLeave = false;
+                event.type = Type::MouseLeave;
+            }
             break;
         default:
             break;
         }
+        break;
+    default:
+        break;
     }
-    return true;
+    return event;
 }
 
 void SdlWindow::WaitEvent(std::uint32_t timeoutMilliseconds)

@@ -1,11 +1,13 @@
 // The SDL backend of INativeWindow. SIGINT and SIGTERM reach the event queue
 // as quit events (SDL's signal handlers); closing the window quits only
-// through Destroy(), never by itself.
+// through Destroy(), never by itself. Full screen is SDL's desktop full
+// screen; the display letterboxes the scene in it.
 #pragma once
 
 #include "Platform/INativeWindow.h"
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace Brantle::Platform
 {
@@ -22,13 +24,26 @@ public:
     void Raise() override;
     void Destroy() override;
     void PostClose() override;
-    void Present() override;
+    void SetFullscreen(bool fullscreen) override;
+    bool IsMinimized() const override;
+    void TrackMouseLeave() override { m_trackingLeave = true; }
+    void ShowCursor(bool visible) override;
+    // A CDisplay on the SDL renderer of this window. Throws engine_error once the window is destroyed.
+    std::unique_ptr<Graphics::IDisplay> CreateDisplay(bool no3D) override;
     bool PollEvent(WindowEvent& event) override;
     void WaitEvent(std::uint32_t timeoutMilliseconds) override;
     void GetScreenSize(int& width, int& height) override;
 
+    // The engine's event for one SDL event (Type::Other for the rest).
+    WindowEvent Translate(const SDL_Event& sdl);
+    // SDL's id of the window; window events of other ids are not ours.
+    std::uint32_t GetWindowId() const { return m_windowId; }
+
 private:
     SDL_Window* m_window = nullptr;
     std::uint32_t m_windowId = 0;
+    int m_width;
+    int m_height;
+    bool m_trackingLeave = false;
 };
 } // namespace Brantle::Platform

@@ -245,7 +245,7 @@ TEST(BlitterTest, NothingToDraw)
     auto image = MakeImage(2, 2, {1, 2, 3, 4});
     Target target(4, 4, 7);
     const DrawParams plain;
-    EXPECT_EQ(BlitImage(nullptr, 0, 0, target.blit, plain), 1);
+    EXPECT_EQ(BlitImage(static_cast<const Image*>(nullptr), 0, 0, target.blit, plain), 1);
     EXPECT_EQ(BlitImage(image.get(), 0, 0, target.blit, WithImageColor(1, 1, 1, 0.003f)), 1); // tintA 0
     EXPECT_EQ(BlitImage(image.get(), 4, 0, target.blit, plain), 1);
     EXPECT_EQ(BlitImage(image.get(), -2, 0, target.blit, plain), 1);
@@ -347,7 +347,7 @@ TEST(BlitterTest, StretchedTintsAndBlends)
     EXPECT_EQ(BlitStretchedImage(image.get(), Rect<int>(0, 0, 2, 2), target.blit, WithImageColor(0, 0, 0, 0)),
               1);
     EXPECT_EQ(BlitStretchedImage(image.get(), Rect<int>(5, 5, 2, 2), target.blit, DrawParams()), 0);
-    EXPECT_EQ(BlitStretchedImage(nullptr, Rect<int>(0, 0, 2, 2), target.blit, DrawParams()), 1);
+    EXPECT_EQ(BlitStretchedImage(static_cast<const Image*>(nullptr), Rect<int>(0, 0, 2, 2), target.blit, DrawParams()), 1);
 }
 
 TEST(BlitterTest, StretchedToTheSourceSizeIsTheUnscaledBlit)

@@ -1,5 +1,7 @@
 #include "Framework/Controls/ControlSound.h"
 
+#include "Audio/BASSSoundManager.h"
+
 namespace Brantle::ControlSound
 {
 const char* const RolloverSound = "SFX_ButtonRollover";
@@ -7,9 +9,11 @@ const char* const ClickSound = "SFX_ButtonClick";
 
 namespace
 {
-// The sound manager is not part of the engine yet: until it is, the default
-// player is silent.
-void PlayThroughSoundManager(const char*) {}
+// Once, at full volume; the slot is not kept and a failure is the sound manager's to log.
+void PlayThroughSoundManager(const char* name)
+{
+    BASSSoundManager::PlaySound(name, 1, 1.0f);
+}
 
 Player& InstalledPlayer()
 {

@@ -1,5 +1,6 @@
 #include "Framework/Controls/LayoutEntry.h"
 
+#include "Audio/SoundList.h"
 #include "Base/EngineError.h"
 #include "Base/TextConversion.h"
 #include "Framework/Controls/Layout.h"
@@ -89,10 +90,7 @@ Graphics::Font* LayoutEntry::FindFont(const wchar_t* attribute) const
 
 SoundList* LayoutEntry::FindSoundList(const wchar_t* attribute) const
 {
-    // Sound lists come with the sound resources, which the engine does not
-    // load yet: every control gets none, which silences the slider's events.
-    (void)attribute;
-    return nullptr;
+    return FindSoundListDescriptor(GetInterned(attribute))->Get();
 }
 
 Graphics::ImageList* LayoutEntry::RequireImageList(const wchar_t* attribute) const

@@ -1,5 +1,7 @@
 #include "Framework/Controls/Layout.h"
 
+#include "Audio/SoundList.h"
+#include "Audio/SoundListResourceFactory.h"
 #include "Base/EngineError.h"
 #include "Base/Log.h"
 #include "Base/TextConversion.h"
@@ -98,13 +100,15 @@ protected:
         manager->RegisterFactory(L"imagelist", new Graphics::ImageListResourceFactory);
         manager->RegisterFactory(L"layout", new LayoutResourceFactory);
         manager->RegisterFactory(L"truetype", new Graphics::TrueTypeFontResourceFactory);
+        manager->RegisterFactory(L"soundlist", new SoundListResourceFactory);
     }
     ~LayoutTest() override { ResourceManager::Destroy(); }
 
     // Loads the group "Test" holding the text and returns the layout "L".
     Layout* Load(const std::string& body)
     {
-        m_files.AddFile(L"Test.xml", "<resources>\n<imagelist name=\"Empty\"/>\n<truetype name=\"Font\"/>\n" +
+        m_files.AddFile(L"Test.xml", "<resources>\n<imagelist name=\"Empty\"/>\n<truetype name=\"Font\"/>\n"
+                                     "<soundlist name=\"Clicks\"/>\n" +
                                          body + "\n</resources>\n");
         ResourceManager::Instance()->Load(L"Test", nullptr);
         return ResourcePtr<Layout>("L").Get();
@@ -198,7 +202,7 @@ TEST_F(LayoutTest, EachKnownElementBuildsItsObject)
 TEST_F(LayoutTest, AttributesReachTheObjects)
 {
     Layout* layout = Load(R"(<layout name="L">
-  <button name="Enter" x="10" y="20" layer="7.5" keyCode="VK_RETURN" color="#ff000080"/>
+  <button name="Enter" x="10" y="20" layer="7.5" keyCode="VK_RETURN" color="#ff000080" sounds="Clicks"/>
   <button name="Fifty" keyCode="27" alphaSensitivity="0"/>
   <button name="Plain"/>
   <radiobutton name="Easy" group="Level" images="Empty"/>
@@ -218,7 +222,10 @@ TEST_F(LayoutTest, AttributesReachTheObjects)
     EXPECT_EQ(enter->GetColor(), ColorF(1.0f, 0.0f, 0.0f, 128.0f / 255.0f));
     EXPECT_EQ(Find<ButtonObject>("Fifty")->GetKeyCode(), 50);
     EXPECT_EQ(Find<ButtonObject>("Fifty")->GetAlphaSensitivity(), 0);
+    EXPECT_EQ(enter->GetSoundList(), ResourcePtr<SoundList>("Clicks").Get());
+    EXPECT_NE(enter->GetSoundList(), nullptr);
     EXPECT_EQ(Find<ButtonObject>("Plain")->GetKeyCode(), -1);
+    EXPECT_EQ(Find<ButtonObject>("Plain")->GetSoundList(), nullptr);
     EXPECT_EQ(Find<ButtonObject>("Plain")->GetColor(), ColorF::Black);
     EXPECT_EQ(Find<RadioButtonObject>("Easy")->GetGroup(), InternedName("level"));
     EXPECT_FALSE(Find<CheckBoxObject>("Hidden")->IsVisible());

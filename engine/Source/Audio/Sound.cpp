@@ -1,0 +1,11 @@
+#include "Audio/Sound.h"
+
+#include "Framework/ResourceManager.h"
+
+namespace Brantle
+{
+ResourceDescriptor<Sound>* FindSoundDescriptor(const InternedName& name)
+{
+    return FindDescriptorOrEmpty<Sound>(name);
+}
+} // namespace Brantle

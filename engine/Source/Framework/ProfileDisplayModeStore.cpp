@@ -1,0 +1,39 @@
+#include "Framework/ProfileDisplayModeStore.h"
+
+#include "Framework/UserAccount.h"
+#include "Framework/UserAccounts.h"
+
+#include <cstdint>
+
+namespace Brantle
+{
+ProfileDisplayModeStore& ProfileDisplayModeStore::Get()
+{
+    static ProfileDisplayModeStore store;
+    return store;
+}
+
+bool ProfileDisplayModeStore::Load(int& mode)
+{
+    const UserAccount* account = GetCurrentUserAccount();
+    std::int32_t value = 0;
+    if (!account || !account->ReadRecordBytes(RecordKey, &value, sizeof value))
+        return false;
+    mode = value;
+    return true;
+}
+
+void ProfileDisplayModeStore::Save(int mode)
+{
+    if (const UserAccount* account = GetCurrentUserAccount())
+    {
+        const std::int32_t value = mode;
+        account->WriteRecord(RecordKey, &value);
+    }
+}
+
+void ProfileDisplayModeStore::AddChangeListener(std::function<void()> listener)
+{
+    AddAccountChangeListener(std::move(listener));
+}
+} // namespace Brantle

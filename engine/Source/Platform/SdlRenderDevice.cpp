@@ -1,0 +1,292 @@
+#include "Platform/SdlRenderDevice.h"
+
+#include "Base/Log.h"
+
+#include <SDL.h>
+
+#include <cstring>
+
+namespace Brantle::Platform
+{
+namespace
+{
+PixelFormat DescribeFormat(Uint32 format)
+{
+    PixelFormat result;
+    int bpp = 0;
+    Uint32 r = 0, g = 0, b = 0, a = 0;
+    if (SDL_PixelFormatEnumToMasks(format, &bpp, &r, &g, &b, &a))
+    {
+        result.redMask = r;
+        result.greenMask = g;
+        result.blueMask = b;
+        result.alphaMask = a;
+    }
+    // SDL calls 4-byte formats 24 bits deep when they have no alpha: count bytes.
+    result.bitsPerPixel = static_cast<int>(SDL_BYTESPERPIXEL(format)) * 8;
+    return result;
+}
+
+class SdlTexture final : public IRenderTexture
+{
+public:
+    SdlTexture(SDL_Texture* texture, Uint32 format, int width, int height, bool streaming)
+        : m_texture(texture), m_format(DescribeFormat(format)), m_width(width), m_height(height),
+          m_streaming(streaming)
+    {
+    }
+    ~SdlTexture() override { SDL_DestroyTexture(m_texture); }
+    SdlTexture(const SdlTexture&) = delete;
+    SdlTexture& operator=(const SdlTexture&) = delete;
+
+    int GetWidth() const override { return m_width; }
+    int GetHeight() const override { return m_height; }
+    const PixelFormat& GetFormat() const override { return m_format; }
+
+    void* Lock(int& pitch) override
+    {
+        if (m_streaming)
+        {
+            void* pixels = nullptr;
+            if (SDL_LockTexture(m_texture, nullptr, &pixels, &pitch) != 0)
+                return nullptr;
+            return pixels;
+        }
+        // A static texture is written through a copy handed over on Unlock.
+        pitch = m_width * (m_format.bitsPerPixel / 8);
+        m_staging.assign(static_cast<std::size_t>(pitch) * static_cast<std::size_t>(m_height), 0);
+        return m_staging.data();
+    }
+
+    int Unlock() override
+    {
+        if (m_streaming)
+        {
+            SDL_UnlockTexture(m_texture);
+            return 0;
+        }
+        const int pitch = m_width * (m_format.bitsPerPixel / 8);
+        const int result = SDL_UpdateTexture(m_texture, nullptr, m_staging.data(), pitch);
+        m_staging.clear();
+        m_staging.shrink_to_fit();
+        return result;
+    }
+
+    SDL_Texture* Get() const { return m_texture; }
+
+private:
+    SDL_Texture* m_texture;
+    PixelFormat m_format;
+    int m_width;
+    int m_height;
+    bool m_streaming;
+    std::vector<unsigned char> m_staging;
+};
+
+SDL_Texture* NativeOf(IRenderTexture* texture)
+{
+    auto* sdl = dynamic_cast<SdlTexture*>(texture);
+    return sdl ? sdl->Get() : nullptr;
+}
+
+// The largest texture of a renderer that names none (the software renderer).
+constexpr int UnlimitedTextureSize = 16384;
+} // namespace
+
+SdlRenderDevice::SdlRenderDevice(SDL_Window* window, SDL_Renderer* renderer, int sceneWidth, int sceneHeight)
+    : m_window(window), m_renderer(renderer), m_width(sceneWidth), m_height(sceneHeight)
+{
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    SDL_RenderSetLogicalSize(m_renderer, sceneWidth, sceneHeight);
+    SDL_AddEventWatch(&SdlRenderDevice::WatchEvents, this);
+}
+
+SdlRenderDevice::~SdlRenderDevice()
+{
+    SDL_DelEventWatch(&SdlRenderDevice::WatchEvents, this);
+    SDL_DestroyRenderer(m_renderer);
+}
+
+int SdlRenderDevice::WatchEvents(void* device, SDL_Event* event)
+{
+    if (event->type == SDL_RENDER_DEVICE_RESET)
+        static_cast<SdlRenderDevice*>(device)->m_lost = true;
+    return 0;
+}
+
+const char* SdlRenderDevice::GetDriverName() const
+{
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(m_renderer, &info) != 0)
+        return "";
+    return info.name;
+}
+
+RenderDeviceCaps SdlRenderDevice::GetCaps() const
+{
+    RenderDeviceCaps caps;
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(m_renderer, &info) == 0)
+    {
+        caps.maxTextureWidth = info.max_texture_width > 0 ? info.max_texture_width : UnlimitedTextureSize;
+        caps.maxTextureHeight = info.max_texture_height > 0 ? info.max_texture_height : UnlimitedTextureSize;
+    }
+    // SDL's renderers take textures of any size.
+    return caps;
+}
+
+std::unique_ptr<IRenderTexture> SdlRenderDevice::CreateTexture(int width, int height, bool alpha)
+{
+    const Uint32 format = alpha ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888;
+    SDL_Texture* texture = SDL_CreateTexture(m_renderer, format, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!texture)
+    {
+        BRANTLE_LOG("Display: SDL_CreateTexture %dx%d failed: %s\n", width, height, SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return std::make_unique<SdlTexture>(texture, format, width, height, false);
+}
+
+std::unique_ptr<IRenderTexture> SdlRenderDevice::CreateScreenTexture(int width, int height)
+{
+    Uint32 format = SDL_GetWindowPixelFormat(m_window);
+    const int bytes = format == SDL_PIXELFORMAT_UNKNOWN ? 0 : SDL_BYTESPERPIXEL(format);
+    if (SDL_ISPIXELFORMAT_INDEXED(format) || SDL_ISPIXELFORMAT_FOURCC(format) || bytes < 2)
+        format = SDL_PIXELFORMAT_ARGB8888;
+    SDL_Texture* texture = SDL_CreateTexture(m_renderer, format, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (!texture)
+    {
+        BRANTLE_LOG("Display: SDL_CreateTexture %dx%d (%s) failed: %s\n", width, height,
+                    SDL_GetPixelFormatName(format), SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    return std::make_unique<SdlTexture>(texture, format, width, height, true);
+}
+
+int SdlRenderDevice::SetClipRect(const Rect<int>* rect)
+{
+    m_clipEmpty = rect && (rect->width <= 0 || rect->height <= 0);
+    if (!rect || m_clipEmpty)
+        return SDL_RenderSetClipRect(m_renderer, nullptr);
+    const SDL_Rect clip{rect->x, rect->y, rect->width, rect->height};
+    return SDL_RenderSetClipRect(m_renderer, &clip);
+}
+
+int SdlRenderDevice::Clear()
+{
+    SDL_Rect clip;
+    const bool clipped = SDL_RenderIsClipEnabled(m_renderer);
+    if (clipped)
+    {
+        SDL_RenderGetClipRect(m_renderer, &clip);
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+    }
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
+    const int result = SDL_RenderClear(m_renderer);
+    if (clipped)
+        SDL_RenderSetClipRect(m_renderer, &clip);
+    return result;
+}
+
+void SdlRenderDevice::SetDrawColour(std::uint32_t argb)
+{
+    SDL_SetRenderDrawColor(m_renderer, static_cast<Uint8>(argb >> 16), static_cast<Uint8>(argb >> 8),
+                           static_cast<Uint8>(argb), static_cast<Uint8>(argb >> 24));
+}
+
+int SdlRenderDevice::DrawGeometry(IRenderTexture* texture, const RenderVertex* vertices, int vertexCount,
+                                  const int* indices, int indexCount)
+{
+    if (m_clipEmpty)
+        return 0;
+    SDL_Texture* native = nullptr;
+    if (texture && !(native = NativeOf(texture)))
+        return -1;
+    m_vertexBuffer.resize(sizeof(SDL_Vertex) * static_cast<std::size_t>(vertexCount));
+    auto* converted = reinterpret_cast<SDL_Vertex*>(m_vertexBuffer.data());
+    for (int i = 0; i < vertexCount; ++i)
+    {
+        const RenderVertex& v = vertices[i];
+        converted[i].position = SDL_FPoint{v.x, v.y};
+        converted[i].color = SDL_Color{static_cast<Uint8>(v.argb >> 16), static_cast<Uint8>(v.argb >> 8),
+                                       static_cast<Uint8>(v.argb), static_cast<Uint8>(v.argb >> 24)};
+        converted[i].tex_coord = SDL_FPoint{v.u, v.v};
+    }
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    return SDL_RenderGeometry(m_renderer, native, converted, vertexCount, indices, indexCount);
+}
+
+int SdlRenderDevice::DrawLineStrip(const Vector2<float>* points, int count, std::uint32_t argb)
+{
+    if (m_clipEmpty)
+        return 0;
+    std::vector<SDL_FPoint> converted(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        converted[static_cast<std::size_t>(i)] = SDL_FPoint{points[i].x, points[i].y};
+    SetDrawColour(argb);
+    return SDL_RenderDrawLinesF(m_renderer, converted.data(), count);
+}
+
+int SdlRenderDevice::DrawPoints(const Vector2<float>* points, int count, std::uint32_t argb)
+{
+    if (m_clipEmpty)
+        return 0;
+    std::vector<SDL_FPoint> converted(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        converted[static_cast<std::size_t>(i)] = SDL_FPoint{points[i].x, points[i].y};
+    SetDrawColour(argb);
+    return SDL_RenderDrawPointsF(m_renderer, converted.data(), count);
+}
+
+int SdlRenderDevice::CopyTexture(IRenderTexture* texture, int x, int y)
+{
+    SDL_Texture* native = NativeOf(texture);
+    if (!native)
+        return -1;
+    // The whole frame, whatever a drawing call left as the clip.
+    SDL_Rect clip;
+    const bool clipped = SDL_RenderIsClipEnabled(m_renderer);
+    if (clipped)
+    {
+        SDL_RenderGetClipRect(m_renderer, &clip);
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+    }
+    const SDL_Rect dest{x, y, texture->GetWidth(), texture->GetHeight()};
+    const int result = SDL_RenderCopy(m_renderer, native, nullptr, &dest);
+    if (clipped)
+        SDL_RenderSetClipRect(m_renderer, &clip);
+    return result;
+}
+
+int SdlRenderDevice::Present()
+{
+    SDL_RenderPresent(m_renderer);
+    return 0;
+}
+
+bool SdlRenderDevice::ReadPixels(std::uint32_t* out)
+{
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(m_renderer, &width, &height) != 0 || width != m_width || height != m_height)
+        return false;
+    if (SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, out, m_width * 4) != 0)
+        return false;
+    for (std::size_t i = 0, n = static_cast<std::size_t>(m_width) * m_height; i < n; ++i)
+        out[i] |= 0xFF000000u;
+    return true;
+}
+
+void PushDeviceResetEvent()
+{
+    SDL_Event event;
+    SDL_zero(event);
+    event.type = SDL_RENDER_DEVICE_RESET;
+    SDL_PushEvent(&event);
+    // The devices saw it as it was queued; nobody else needs it.
+    SDL_FlushEvent(SDL_RENDER_DEVICE_RESET);
+}
+} // namespace Brantle::Platform

@@ -1,0 +1,64 @@
+// The drawing device on SDL's renderer (IRenderDevice). Geometry goes through
+// SDL_RenderGeometry, lines and points through SDL's line and point calls,
+// clipping through SDL_RenderSetClipRect; every drawing blends by source
+// alpha. The scene keeps its own size: the renderer's logical size scales and
+// letterboxes it onto the output. A device reset reported by SDL marks the
+// device lost (TakeDeviceLost). UI thread only.
+#pragma once
+
+#include "Platform/IRenderDevice.h"
+
+#include <atomic>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Window;
+union SDL_Event;
+
+namespace Brantle::Platform
+{
+class SdlRenderDevice final : public IRenderDevice
+{
+public:
+    // Adopts renderer (made on window) and shows a sceneWidth x sceneHeight scene.
+    SdlRenderDevice(SDL_Window* window, SDL_Renderer* renderer, int sceneWidth, int sceneHeight);
+    ~SdlRenderDevice() override;
+    SdlRenderDevice(const SdlRenderDevice&) = delete;
+    SdlRenderDevice& operator=(const SdlRenderDevice&) = delete;
+
+    RenderDeviceCaps GetCaps() const override;
+    int GetWidth() const override { return m_width; }
+    int GetHeight() const override { return m_height; }
+    std::unique_ptr<IRenderTexture> CreateTexture(int width, int height, bool alpha) override;
+    std::unique_ptr<IRenderTexture> CreateScreenTexture(int width, int height) override;
+    int SetClipRect(const Rect<int>* rect) override;
+    int Clear() override;
+    int DrawGeometry(IRenderTexture* texture, const RenderVertex* vertices, int vertexCount,
+                     const int* indices, int indexCount) override;
+    int DrawLineStrip(const Vector2<float>* points, int count, std::uint32_t argb) override;
+    int DrawPoints(const Vector2<float>* points, int count, std::uint32_t argb) override;
+    int CopyTexture(IRenderTexture* texture, int x, int y) override;
+    int Present() override;
+    bool TakeDeviceLost() override { return m_lost.exchange(false); }
+    bool ReadPixels(std::uint32_t* out) override;
+
+    // The name of SDL's render driver in use.
+    const char* GetDriverName() const;
+
+private:
+    static int WatchEvents(void* device, SDL_Event* event);
+    void SetDrawColour(std::uint32_t argb);
+
+    SDL_Window* m_window;
+    SDL_Renderer* m_renderer;
+    int m_width;
+    int m_height;
+    bool m_clipEmpty = false;
+    std::atomic<bool> m_lost{false};
+    std::vector<unsigned char> m_vertexBuffer;
+};
+
+// Tells every SDL drawing device that its device was reset, as the system does
+// when the graphics device goes away (tests).
+void PushDeviceResetEvent();
+} // namespace Brantle::Platform

@@ -1,0 +1,208 @@
+// The display on SDL's renderer: under the dummy video driver with the
+// software renderer, and (DisplayScreenshotTest) under a real X server, where
+// the same scene drawn accelerated and in software is written to
+// <build>/artifacts for a person to compare.
+#include "Graphics/CDisplay.h"
+
+#include "Engine/Graphics/DisplayScene.h"
+#include "Engine/Graphics/PngWriter.h"
+#include "Graphics/DisplayDevices.h"
+#include "Graphics/IDisplay.h"
+#include "Graphics/IScreen.h"
+#include "Graphics/ScreenCanvas2d.h"
+#include "Graphics/ScreenCanvasAccelerated.h"
+#include "Platform/INativeWindow.h"
+#include "Platform/SdlRenderDevice.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+namespace Brantle::Graphics
+{
+namespace
+{
+struct SdlDisplay
+{
+    explicit SdlDisplay(bool no3D)
+    {
+        FreeDeviceList();
+        window = Platform::CreateSdlWindow(L"Display test", 800, 600);
+        window->Show();
+        owned = window->CreateDisplay(no3D);
+        display = dynamic_cast<CDisplay*>(owned.get());
+        display->InitWindowed(800, 600);
+        canvas = display->CreateScreenCanvas(800, 600);
+        display->ResetDeviceState();
+    }
+    ~SdlDisplay()
+    {
+        DestroyCanvas(canvas);
+        owned.reset();
+        window.reset();
+        FreeDeviceList();
+    }
+
+    // One frame as the window draws it; the back buffer is read before it is shown.
+    std::vector<std::uint32_t> DrawFrame(const std::function<void(ICanvas*)>& draw,
+                                         std::int32_t* presented = nullptr)
+    {
+        display->Clear();
+        EXPECT_EQ(display->BeginScene(), 0);
+        IScreen* screen = QueryCanvas<IScreen>(canvas);
+        screen->BeginFrame();
+        draw(canvas);
+        screen->EndFrame();
+        std::vector<std::uint32_t> pixels;
+        int width = 0;
+        int height = 0;
+        EXPECT_TRUE(display->ReadBackBuffer(pixels, width, height));
+        const std::int32_t result = display->EndSceneAndPresent();
+        if (presented)
+            *presented = result;
+        return pixels;
+    }
+
+    std::unique_ptr<Platform::INativeWindow> window;
+    std::unique_ptr<IDisplay> owned;
+    CDisplay* display = nullptr;
+    ICanvas* canvas = nullptr;
+};
+
+void WriteArtifact(const std::string& file, const std::vector<std::uint32_t>& pixels)
+{
+    const std::filesystem::path folder = std::filesystem::path(QUILLBECK_BINARY_DIR) / "artifacts";
+    std::filesystem::create_directories(folder);
+    std::string error;
+    Image image(file, 800, 600);
+    std::copy(pixels.begin(), pixels.end(), image.GetPixels());
+    EXPECT_TRUE(Testing::WritePng((folder / file).string(), image, error)) << error;
+}
+
+class SoftwareRendererTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // Pixel comparisons pin the software renderer; no screen is needed.
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_RENDER_DRIVER", "software", 1);
+    }
+    void TearDown() override { unsetenv("SDL_RENDER_DRIVER"); }
+};
+
+TEST_F(SoftwareRendererTest, SoftwareCanvasFrameReadsBackExactly)
+{
+    SdlDisplay sdl(false);
+    ASSERT_FALSE(sdl.display->UsesDirect3D());
+    auto* software = dynamic_cast<cScreenCanvas2d*>(sdl.canvas);
+    ASSERT_NE(software, nullptr);
+    Testing::SceneImages images;
+    const std::vector<std::uint32_t> shown =
+        sdl.DrawFrame([&](ICanvas* canvas) { Testing::DrawScene(canvas, images); });
+    ASSERT_EQ(shown.size(), 800u * 600u);
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        if (shown[i] != (software->GetFrame()[i] | 0xFF000000u))
+            ++differing;
+    EXPECT_EQ(differing, 0u);
+
+    // A frame where nothing is drawn shows the same picture again.
+    EXPECT_EQ(sdl.DrawFrame([](ICanvas*) {}), shown);
+    WriteArtifact("display-software-renderer.png", shown);
+}
+
+TEST_F(SoftwareRendererTest, LostDeviceRebuildsTexturesAndDrawingGoesOn)
+{
+    SdlDisplay sdl(false);
+    // The accelerated canvas on the software renderer: images need textures.
+    DestroyCanvas(sdl.canvas);
+    sdl.canvas = new cScreenCanvasAccelerated(sdl.display);
+    Testing::SceneImages images;
+    const auto draw = [&](ICanvas* canvas)
+    {
+        DrawParams params;
+        params.color = ColorF(0, 0, 0, 1);
+        DrawFilledRect(Rect<int>(0, 0, 800, 600), params, canvas);
+        DrawImage(&images.gradient, 10, 10, params, canvas);
+    };
+    const std::vector<std::uint32_t> before = sdl.DrawFrame(draw);
+    EXPECT_EQ(before[10 * 800 + 10 + 5], images.gradient.GetPixel(5, 0));
+
+    // Lost during a frame: the present reports it and every texture is dropped.
+    std::int32_t presented = 0;
+    sdl.DrawFrame(
+        [&](ICanvas* canvas)
+        {
+            draw(canvas);
+            Platform::PushDeviceResetEvent();
+        },
+        &presented);
+    EXPECT_EQ(presented, DDERR_SURFACELOST);
+    EXPECT_FALSE(images.gradient.GetTextureContainer()->HasSurface());
+    EXPECT_EQ(sdl.display->RestoreAllSurfaces(), 0);
+
+    // Lost between frames: the next frame's begin reports it.
+    Platform::PushDeviceResetEvent();
+    EXPECT_EQ(sdl.display->BeginScene(), DDERR_SURFACELOST);
+    EXPECT_EQ(sdl.display->RestoreAllSurfaces(), 0);
+
+    const std::vector<std::uint32_t> after = sdl.DrawFrame(draw, &presented);
+    EXPECT_EQ(presented, 0);
+    EXPECT_TRUE(images.gradient.GetTextureContainer()->HasSurface());
+    EXPECT_EQ(after, before);
+}
+
+// Run by tests/System/DisplayScreenshots.sh under Xvfb.
+TEST(DisplayScreenshotTest, AcceleratedAndSoftwareCanvasesLookAlike)
+{
+    if (!std::getenv("QUILLBECK_SCREENSHOTS"))
+        GTEST_SKIP() << "run under an X server by tests/System/DisplayScreenshots.sh";
+    Testing::SceneImages images;
+    std::vector<std::uint32_t> accelerated;
+    {
+        SdlDisplay sdl(false);
+        ASSERT_TRUE(sdl.display->UsesDirect3D()) << "no accelerated device on this X server";
+        accelerated = sdl.DrawFrame([&](ICanvas* canvas) { Testing::DrawScene(canvas, images); });
+    }
+    std::vector<std::uint32_t> software;
+    {
+        SdlDisplay sdl(true);
+        ASSERT_FALSE(sdl.display->UsesDirect3D());
+        software = sdl.DrawFrame([&](ICanvas* canvas) { Testing::DrawScene(canvas, images); });
+    }
+    WriteArtifact("display-accelerated.png", accelerated);
+    WriteArtifact("display-software.png", software);
+
+    // The image band must match closely; shapes and turned images may differ
+    // in their edges.
+    long long total = 0;
+    int worst = 0;
+    std::size_t far = 0;
+    for (int y = 0; y < Testing::SceneImageBand; ++y)
+        for (int x = 0; x < 800; ++x)
+        {
+            const std::uint32_t a = accelerated[static_cast<std::size_t>(y) * 800 + x];
+            const std::uint32_t b = software[static_cast<std::size_t>(y) * 800 + x];
+            int pixelWorst = 0;
+            for (int shift = 0; shift < 24; shift += 8)
+            {
+                const int d =
+                    std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF));
+                total += d;
+                pixelWorst = std::max(pixelWorst, d);
+            }
+            worst = std::max(worst, pixelWorst);
+            if (pixelWorst > 8)
+                ++far;
+        }
+    const double mean = static_cast<double>(total) / (3.0 * 800 * Testing::SceneImageBand);
+    std::printf("image band: mean difference %.3f, worst %d, %zu pixels differ by more than 8\n", mean, worst,
+                far);
+    EXPECT_LT(mean, 1.0);
+    EXPECT_LT(far, 800u * Testing::SceneImageBand / 100);
+}
+} // namespace
+} // namespace Brantle::Graphics

@@ -1,0 +1,82 @@
+#include "Platform/SdlKeyTranslation.h"
+
+#include "Platform/VirtualKeys.h"
+
+#include <SDL.h>
+
+#include <gtest/gtest.h>
+
+using namespace Brantle;
+using namespace Brantle::Platform;
+
+TEST(SdlKeyTranslationTest, KeysBecomeVirtualKeyCodes)
+{
+    struct Case
+    {
+        SDL_Keycode key;
+        SDL_Scancode scancode;
+        int expected;
+    };
+    const Case cases[] = {
+        {SDLK_a, SDL_SCANCODE_A, 'A'},
+        {SDLK_z, SDL_SCANCODE_Z, 'Z'},
+        {SDLK_q, SDL_SCANCODE_A, 'Q'}, // a French keyboard: the layout decides
+        {SDLK_0, SDL_SCANCODE_0, '0'},
+        {SDLK_9, SDL_SCANCODE_9, '9'},
+        {SDLK_RETURN, SDL_SCANCODE_RETURN, VK_RETURN},
+        {SDLK_KP_ENTER, SDL_SCANCODE_KP_ENTER, VK_RETURN},
+        {SDLK_ESCAPE, SDL_SCANCODE_ESCAPE, VK_ESCAPE},
+        {SDLK_SPACE, SDL_SCANCODE_SPACE, VK_SPACE},
+        {SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE, VK_BACK},
+        {SDLK_TAB, SDL_SCANCODE_TAB, VK_TAB},
+        {SDLK_LSHIFT, SDL_SCANCODE_LSHIFT, VK_SHIFT},
+        {SDLK_RSHIFT, SDL_SCANCODE_RSHIFT, VK_SHIFT},
+        {SDLK_LCTRL, SDL_SCANCODE_LCTRL, VK_CONTROL},
+        {SDLK_RALT, SDL_SCANCODE_RALT, VK_MENU},
+        {SDLK_LEFT, SDL_SCANCODE_LEFT, VK_LEFT},
+        {SDLK_UP, SDL_SCANCODE_UP, VK_UP},
+        {SDLK_RIGHT, SDL_SCANCODE_RIGHT, VK_RIGHT},
+        {SDLK_DOWN, SDL_SCANCODE_DOWN, VK_DOWN},
+        {SDLK_PAGEUP, SDL_SCANCODE_PAGEUP, VK_PRIOR},
+        {SDLK_PAGEDOWN, SDL_SCANCODE_PAGEDOWN, VK_NEXT},
+        {SDLK_HOME, SDL_SCANCODE_HOME, VK_HOME},
+        {SDLK_END, SDL_SCANCODE_END, VK_END},
+        {SDLK_INSERT, SDL_SCANCODE_INSERT, VK_INSERT},
+        {SDLK_DELETE, SDL_SCANCODE_DELETE, VK_DELETE},
+        {SDLK_PAUSE, SDL_SCANCODE_PAUSE, VK_PAUSE},
+        {SDLK_F1, SDL_SCANCODE_F1, VK_F1},
+        {SDLK_F2, SDL_SCANCODE_F2, VK_F2},
+        {SDLK_F3, SDL_SCANCODE_F3, VK_F3},
+        {SDLK_F10, SDL_SCANCODE_F10, VK_F10},
+        {SDLK_F12, SDL_SCANCODE_F12, 0x7B},
+        {SDLK_F13, SDL_SCANCODE_F13, 0x7C},
+        {SDLK_F24, SDL_SCANCODE_F24, 0x87},
+        {SDLK_KP_0, SDL_SCANCODE_KP_0, VK_NUMPAD0},
+        {SDLK_KP_9, SDL_SCANCODE_KP_9, 0x69},
+        {SDLK_KP_PLUS, SDL_SCANCODE_KP_PLUS, VK_ADD},
+        {SDLK_KP_MINUS, SDL_SCANCODE_KP_MINUS, VK_SUBTRACT},
+        {SDLK_KP_MULTIPLY, SDL_SCANCODE_KP_MULTIPLY, VK_MULTIPLY},
+        {SDLK_KP_DIVIDE, SDL_SCANCODE_KP_DIVIDE, VK_DIVIDE},
+        {SDLK_KP_PERIOD, SDL_SCANCODE_KP_PERIOD, VK_DECIMAL},
+        {SDLK_SEMICOLON, SDL_SCANCODE_SEMICOLON, VK_OEM_1},
+        {SDLK_EQUALS, SDL_SCANCODE_EQUALS, VK_OEM_PLUS},
+        {SDLK_COMMA, SDL_SCANCODE_COMMA, VK_OEM_COMMA},
+        {SDLK_MINUS, SDL_SCANCODE_MINUS, VK_OEM_MINUS},
+        {SDLK_PERIOD, SDL_SCANCODE_PERIOD, VK_OEM_PERIOD},
+        {SDLK_SLASH, SDL_SCANCODE_SLASH, VK_OEM_2},
+        {SDLK_BACKQUOTE, SDL_SCANCODE_GRAVE, VK_OEM_3},
+        {SDLK_LEFTBRACKET, SDL_SCANCODE_LEFTBRACKET, VK_OEM_4},
+        {SDLK_BACKSLASH, SDL_SCANCODE_BACKSLASH, VK_OEM_5},
+        {SDLK_RIGHTBRACKET, SDL_SCANCODE_RIGHTBRACKET, VK_OEM_6},
+        {SDLK_QUOTE, SDL_SCANCODE_APOSTROPHE, VK_OEM_7},
+        // Characters of other layouts go by their place on a US keyboard.
+        {0xF6 /* ö */, SDL_SCANCODE_SEMICOLON, VK_OEM_1},
+        {0xE9 /* é */, SDL_SCANCODE_2, '2'},
+        {0x3C /* < */, SDL_SCANCODE_NONUSBACKSLASH, VK_OEM_102},
+        {SDLK_MUTE, SDL_SCANCODE_MUTE, 0},
+        {SDLK_UNKNOWN, SDL_SCANCODE_UNKNOWN, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(VirtualKeyFromSdlKey(c.key, c.scancode), c.expected)
+            << SDL_GetKeyName(c.key) << " (" << c.key << ")";
+}

@@ -1,0 +1,213 @@
+// The SDL backend under SDL's dummy video driver.
+#include "Platform/SdlWindow.h"
+
+#include "Base/EngineError.h"
+#include "Graphics/DisplayDevices.h"
+#include "Graphics/DrawParams.h"
+#include "Graphics/DrawingHelpers.h"
+#include "Graphics/IDisplay.h"
+#include "Graphics/IQuadDrawingCanvas.h"
+#include "Graphics/IScreen.h"
+#include "Platform/VirtualKeys.h"
+
+#include <SDL.h>
+
+#include <gtest/gtest.h>
+
+using namespace Brantle;
+using namespace Brantle::Platform;
+
+namespace
+{
+using Type = WindowEvent::Type;
+
+SDL_Event KeyEvent(Uint32 type, SDL_Keycode key, SDL_Scancode scancode, Uint16 mod, bool repeat = false)
+{
+    SDL_Event event{};
+    event.type = type;
+    event.key.keysym.sym = key;
+    event.key.keysym.scancode = scancode;
+    event.key.keysym.mod = mod;
+    event.key.repeat = repeat ? 1 : 0;
+    return event;
+}
+
+SDL_Event WindowEventOf(Uint32 windowId, SDL_WindowEventID id)
+{
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.windowID = windowId;
+    event.window.event = id;
+    return event;
+}
+
+class SdlWindowTest : public ::testing::Test
+{
+protected:
+    SdlWindow window{L"Quillbeck test", 800, 600};
+};
+} // namespace
+
+TEST_F(SdlWindowTest, KeysUnderAltAreSystemKeys)
+{
+    struct Case
+    {
+        const char* what;
+        SDL_Event event;
+        Type type;
+        int virtualKey;
+        bool repeat;
+    };
+    const Case cases[] = {
+        {"Enter", KeyEvent(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_NONE), Type::KeyDown,
+         VK_RETURN, false},
+        {"Alt+Enter", KeyEvent(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT), Type::SysKeyDown,
+         VK_RETURN, false},
+        {"Alt+Enter held", KeyEvent(SDL_KEYDOWN, SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_RALT, true),
+         Type::SysKeyDown, VK_RETURN, true},
+        {"Alt+Enter released", KeyEvent(SDL_KEYUP, SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT),
+         Type::SysKeyUp, VK_RETURN, false},
+        {"Alt", KeyEvent(SDL_KEYDOWN, SDLK_LALT, SDL_SCANCODE_LALT, KMOD_LALT), Type::SysKeyDown, VK_MENU,
+         false},
+        {"Alt released", KeyEvent(SDL_KEYUP, SDLK_LALT, SDL_SCANCODE_LALT, KMOD_NONE), Type::SysKeyUp,
+         VK_MENU, false},
+        {"F10", KeyEvent(SDL_KEYDOWN, SDLK_F10, SDL_SCANCODE_F10, KMOD_NONE), Type::SysKeyDown, VK_F10,
+         false},
+        {"AltGr character", KeyEvent(SDL_KEYDOWN, SDLK_q, SDL_SCANCODE_Q, KMOD_LCTRL | KMOD_RALT),
+         Type::KeyDown, 'Q', false},
+        {"Shift+A held", KeyEvent(SDL_KEYDOWN, SDLK_a, SDL_SCANCODE_A, KMOD_LSHIFT, true), Type::KeyDown, 'A',
+         true},
+        {"a key without a code", KeyEvent(SDL_KEYDOWN, SDLK_MUTE, SDL_SCANCODE_MUTE, KMOD_NONE), Type::Other,
+         0, false},
+    };
+    for (const Case& c : cases)
+    {
+        const WindowEvent event = window.Translate(c.event);
+        EXPECT_EQ(event.type, c.type) << c.what;
+        EXPECT_EQ(event.virtualKey, c.virtualKey) << c.what;
+        EXPECT_EQ(event.repeat, c.repeat) << c.what;
+    }
+}
+
+TEST_F(SdlWindowTest, MouseAndWindowEvents)
+{
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = -3;
+    motion.motion.y = 42;
+    WindowEvent event = window.Translate(motion);
+    EXPECT_EQ(event.type, Type::MouseMove);
+    EXPECT_EQ(event.x, -3);
+    EXPECT_EQ(event.y, 42);
+
+    const struct
+    {
+        Uint32 type;
+        Uint8 button;
+        Type expected;
+    } buttons[] = {
+        {SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, Type::LButtonDown},
+        {SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, Type::LButtonUp},
+        {SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, Type::RButtonDown},
+        {SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, Type::RButtonUp},
+        {SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, Type::Other},
+    };
+    for (const auto& b : buttons)
+    {
+        SDL_Event click{};
+        click.type = b.type;
+        click.button.button = b.button;
+        click.button.x = 7;
+        click.button.y = 9;
+        event = window.Translate(click);
+        EXPECT_EQ(event.type, b.expected);
+        EXPECT_EQ(event.x, 7);
+    }
+
+    const Uint32 id = window.GetWindowId();
+    const struct
+    {
+        SDL_WindowEventID id;
+        Type expected;
+    } windowEvents[] = {
+        {SDL_WINDOWEVENT_CLOSE, Type::Close},
+        {SDL_WINDOWEVENT_FOCUS_GAINED, Type::Activate},
+        {SDL_WINDOWEVENT_FOCUS_LOST, Type::Deactivate},
+        {SDL_WINDOWEVENT_EXPOSED, Type::Expose},
+        {SDL_WINDOWEVENT_MOVED, Type::Move},
+        {SDL_WINDOWEVENT_SIZE_CHANGED, Type::Move},
+        {SDL_WINDOWEVENT_MAXIMIZED, Type::Maximize},
+        {SDL_WINDOWEVENT_ENTER, Type::Other},
+    };
+    for (const auto& w : windowEvents)
+        EXPECT_EQ(window.Translate(WindowEventOf(id, w.id)).type, w.expected) << int(w.id);
+    EXPECT_EQ(window.Translate(WindowEventOf(id + 100, SDL_WINDOWEVENT_CLOSE)).type, Type::Other)
+        << "another window's events are not ours";
+
+    // A leave is reported once per request, as the window asks after each entry.
+    EXPECT_EQ(window.Translate(WindowEventOf(id, SDL_WINDOWEVENT_LEAVE)).type, Type::Other);
+    window.TrackMouseLeave();
+    EXPECT_EQ(window.Translate(WindowEventOf(id, SDL_WINDOWEVENT_LEAVE)).type, Type::MouseLeave);
+    EXPECT_EQ(window.Translate(WindowEventOf(id, SDL_WINDOWEVENT_LEAVE)).type, Type::Other);
+}
+
+TEST_F(SdlWindowTest, DisplayClearsPresentsAndFillsRectangles)
+{
+    for (bool fullscreen : {false, true})
+    {
+        Graphics::FreeDeviceList(); // listed again for this window
+        window.SetFullscreen(fullscreen);
+        std::unique_ptr<Graphics::IDisplay> display = window.CreateDisplay(false);
+        if (fullscreen)
+            display->InitFullscreen(800, 600, 32);
+        else
+            display->InitWindowed(800, 600);
+        // The dummy driver has only the software renderer.
+        EXPECT_FALSE(display->UsesDirect3D());
+        Graphics::ICanvas* canvas = display->CreateScreenCanvas(800, 600);
+        ASSERT_NE(canvas, nullptr);
+        EXPECT_EQ(*canvas->GetBounds(), Rect<int>(0, 0, 800, 600));
+        Graphics::IScreen* screen = Graphics::QueryCanvas<Graphics::IScreen>(canvas);
+        Graphics::IQuadDrawingCanvas* quads = Graphics::QueryCanvas<Graphics::IQuadDrawingCanvas>(canvas);
+        ASSERT_NE(screen, nullptr);
+        ASSERT_NE(quads, nullptr);
+
+        display->Clear();
+        EXPECT_EQ(display->BeginScene(), 0);
+        EXPECT_EQ(screen->BeginFrame(), 0);
+        Graphics::DrawParams params;
+        params.color = ColorF(0, 0, 0, 1.0f);
+        EXPECT_EQ(quads->DrawFilledRect(Rect<int>(0, 0, 800, 600), params), 0);
+        params.color.a = 0.5f; // the software canvas fills only opaque rectangles
+        EXPECT_EQ(quads->DrawFilledRect(Rect<int>(0, 0, 800, 600), params), 1);
+        EXPECT_EQ(quads->DrawImage(static_cast<Graphics::Image*>(nullptr), 0, 0, params), 1);
+        EXPECT_EQ(screen->EndFrame(), 0);
+
+        std::unique_ptr<Graphics::IDisplaySurface> surface;
+        EXPECT_EQ(display->CreateSurfaceFromText(surface, L"100UPS/100DPS", 0, 0xFFFF), 0);
+        ASSERT_NE(surface, nullptr);
+        EXPECT_EQ(display->BlitToBackBuffer(0, 0, surface.get()), 0);
+        EXPECT_EQ(display->EndSceneAndPresent(), 0);
+        surface.reset();
+        Graphics::DestroyCanvas(canvas);
+    }
+}
+
+TEST_F(SdlWindowTest, CloseRequestsComeBackAsCloseAndDestroyQuits)
+{
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    window.PostClose();
+    WindowEvent event;
+    ASSERT_TRUE(window.PollEvent(event));
+    EXPECT_EQ(event.type, Type::Close);
+
+    window.Destroy();
+    // SDL ends each round of polling at a marker, so look over a few rounds.
+    bool quit = false;
+    for (int round = 0; round < 3 && !quit; ++round)
+        while (window.PollEvent(event))
+            quit = quit || event.type == Type::Quit;
+    EXPECT_TRUE(quit);
+    EXPECT_THROW(window.CreateDisplay(false), engine_error);
+    EXPECT_FALSE(window.IsMinimized());
+}

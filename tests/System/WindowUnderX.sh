@@ -1,0 +1,177 @@
+#!/usr/bin/env bash
+# The game's window on a real (virtual) X display with a small window manager:
+# - started without a stored display mode it covers the screen;
+# - Alt+Enter switches to an 800 x 600 window and back, and the profile keeps
+#   the mode for the next start;
+# - the window manager's close request (what the close button sends) ends it
+#   with exit code 0 after its shutdown ran;
+# - started with /s it covers the screen, moving the mouse keeps it running
+#   and a key press ends it.
+# Skips (exit 77) when xvfb-run, xdotool, evilwm or ImageMagick is missing.
+set -euo pipefail
+
+if [ -z "${QUILLBECK_IN_XVFB:-}" ]; then
+    for tool in xvfb-run xdotool evilwm import convert; do
+        if ! command -v "$tool" >/dev/null 2>&1; then
+            echo "SKIP: $tool is not installed (tools/install-deps.sh installs it)"
+            exit 77
+        fi
+    done
+    # -wr: a white root window, so the screen shows where the black game window is not.
+    QUILLBECK_IN_XVFB=1 exec xvfb-run -a -s '-screen 0 1024x768x24 -wr' bash "$0" "$@"
+fi
+
+x_display=$DISPLAY
+source "$(dirname "$0")/lib/common.sh"
+export DISPLAY=$x_display
+unset SDL_VIDEODRIVER
+# The X, D-Bus and GL libraries behind a real display keep memory past exit,
+# which a sanitized build would report as leaks; our own leaks are checked by
+# the tests on the dummy driver.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+
+evilwm -fn fixed >/dev/null 2>&1 &
+started_pids+=("$!")
+disown "$!" # ended by the cleanup without a job notice
+sleep 1
+
+# The game's window, once it is mapped and stays (30 s at most). SDL may
+# replace its first X window when the renderer starts, so an id counts only
+# when two looks half a second apart agree and the window answers.
+find_window() {
+    local id previous=
+    for _ in $(seq 60); do
+        id=$(xdotool search --onlyvisible --name '^Quillbeck$' 2>/dev/null | head -n 1 || true)
+        if [ -n "$id" ] && [ "$id" = "$previous" ] && xdotool getwindowgeometry "$id" >/dev/null 2>&1; then
+            echo "$id"
+            return 0
+        fi
+        previous=$id
+        sleep 0.5
+    done
+    fail "no game window after 30 s"
+}
+
+window_size() {
+    { xdotool getwindowgeometry "$1" 2>/dev/null || true; } | sed -n 's/^ *Geometry: //p'
+}
+
+# wait_for_size WINDOW WxH: waits (10 s at most) until the window has that size.
+wait_for_size() {
+    local size=
+    for _ in $(seq 100); do
+        size=$(window_size "$1")
+        [ "$size" = "$2" ] && return 0
+        sleep 0.1
+    done
+    fail "window is $size, expected $2"
+}
+
+# pixel_is X Y white|black: waits (10 s at most) until the screen shows that
+# colour at (X, Y); a frame may take a moment after a switch.
+pixel_is() {
+    local colour=
+    for _ in $(seq 50); do
+        import -window root "$work/screen.png"
+        colour=$(convert "$work/screen.png" -format "%[pixel:p{$1,$2}]" info:)
+        case "$3:$colour" in
+        white:white | white:gray\(255\) | white:srgb\(255,255,255\)) return 0 ;;
+        black:black | black:gray\(0\) | black:srgb\(0,0,0\)) return 0 ;;
+        esac
+        sleep 0.2
+    done
+    fail "pixel ($1, $2) is $colour, expected $3"
+}
+
+# wait_for_exit PID: waits (30 s at most) for the game to end by itself; sets game_status.
+wait_for_exit() {
+    for _ in $(seq 300); do
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$1" 2>/dev/null && fail "the game did not end"
+    game_status=0
+    wait "$1" || game_status=$?
+}
+
+# record_is BYTES: the current profile's stored display mode, as hexadecimal bytes.
+record_is() {
+    local record
+    record=$(ls "$XDG_DATA_HOME"/Zorb/Quillbeck/USR*.TMP/Brantle_Window.uad 2>/dev/null | head -n 1)
+    [ -n "$record" ] || fail "no display mode was stored"
+    [ "$(od -An -tx1 "$record" | tr -d ' \n')" = "$1" ] || fail "stored display mode is $(od -An -tx1 "$record")"
+}
+
+# close_game PID FOLDER: the window manager's close request; the game must end
+# with 0 after its shutdown.
+close_game() {
+    # evilwm's "delete" asks the window to close the way a close button does.
+    xdotool key ctrl+alt+Escape
+    wait_for_exit "$1"
+    [ "$game_status" -eq 0 ] || fail "exit code $game_status after the close request"
+    grep -qx "Application: shut down" "$2/LOG.TXT" || fail "shutdown did not run: $(cat "$2/LOG.TXT")"
+    if grep -q "Unhandled" "$2/LOG.TXT"; then
+        fail "error logged: $(cat "$2/LOG.TXT")"
+    fi
+}
+
+xdotool mousemove 512 384
+
+# The first start: the new profile has no display mode yet, so full screen.
+folder=$work/first
+start_game "$folder"
+pid=$game_pid
+window=$(find_window)
+wait_for_size "$window" 1024x768
+pixel_is 5 5 black
+
+xdotool key alt+Return
+wait_for_size "$window" 800x600
+pixel_is 5 5 white
+pixel_is 512 384 black
+record_is 00000000
+
+xdotool key alt+Return
+wait_for_size "$window" 1024x768
+pixel_is 5 5 black
+record_is 01000000
+close_game "$pid" "$folder"
+record_is 01000000
+
+# The profile keeps the mode: full screen again; switched to a window, the
+# next start opens the 800 x 600 window.
+folder=$work/second
+start_game "$folder"
+pid=$game_pid
+window=$(find_window)
+wait_for_size "$window" 1024x768
+xdotool key alt+Return
+wait_for_size "$window" 800x600
+close_game "$pid" "$folder"
+
+folder=$work/third
+start_game "$folder"
+pid=$game_pid
+window=$(find_window)
+wait_for_size "$window" 800x600
+pixel_is 5 5 white
+pixel_is 512 384 black
+close_game "$pid" "$folder"
+record_is 00000000
+
+# The screen saver.
+folder=$work/saver
+start_game "$folder" /s
+saver=$game_pid
+window=$(find_window)
+wait_for_size "$window" 1024x768
+xdotool mousemove 100 100
+sleep 1
+xdotool mousemove 512 384
+sleep 1
+kill -0 "$saver" 2>/dev/null || fail "moving the mouse ended the screen saver"
+xdotool key space
+wait_for_exit "$saver"
+[ "$game_status" -eq 0 ] || fail "screen saver ended with $game_status"
+grep -qx "Application: shut down" "$folder/LOG.TXT" || fail "screen saver: shutdown did not run"
+echo "ok"
