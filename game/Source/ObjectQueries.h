@@ -22,6 +22,7 @@
 #include "Framework/ObjectDatabase.h"
 
 #include <algorithm>
+#include <list>
 #include <vector>
 
 namespace Quillbeck
@@ -40,8 +41,8 @@ template <typename T> std::vector<T*> FindObjectsOfType(Brantle::InternedName ty
     if (!database)
         return objects;
     // A copy: the database's list changes as objects come and go.
-    const std::vector<Brantle::ObjectHandle> handles(database->FindObjectsByType(typeName).begin(),
-                                                     database->FindObjectsByType(typeName).end());
+    const std::list<Brantle::ObjectHandle>& listed = database->FindObjectsByType(typeName);
+    const std::vector<Brantle::ObjectHandle> handles(listed.begin(), listed.end());
     for (Brantle::ObjectHandle handle : handles)
         objects.push_back(dynamic_cast<T*>(database->GetObject(handle)));
     return objects;
