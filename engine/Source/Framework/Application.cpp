@@ -223,8 +223,7 @@ void Application::Init(const std::wstring& commandLine)
 
 void Application::RegisterResourceFactories()
 {
-    // Element factories in registration order: "image", "imagelist", "filmstrip",
-    // "layout", "font", "truetype", "sound", "soundlist", then the value and
+    // Element factories in their registration order, ahead of the value and
     // array elements.
     ResourceManager* manager = ResourceManager::Instance();
     manager->SetFileSystem(m_fileSystem.get());
