@@ -1,5 +1,7 @@
 #include "Framework/Controls/KeyboardLayout.h"
 
+#include "Platform/VirtualKeys.h"
+
 namespace Brantle::KeyboardLayout
 {
 namespace
@@ -26,9 +28,7 @@ constexpr SymbolKey KeypadKeys[] = {
 // Shift with the top-row digits 0 to 9.
 constexpr wchar_t ShiftedDigits[] = L")!@#$%^&*(";
 
-constexpr int Space = 0x20;
-constexpr int Numpad0 = 0x60;
-constexpr int Numpad9 = 0x69;
+constexpr int VK_NUMPAD9 = VK_NUMPAD0 + 9;
 } // namespace
 
 wchar_t TranslateKey(int virtualKey, const Platform::KeyModifiers& modifiers)
@@ -42,10 +42,10 @@ wchar_t TranslateKey(int virtualKey, const Platform::KeyModifiers& modifiers)
     }
     if (virtualKey >= '0' && virtualKey <= '9')
         return modifiers.shift ? ShiftedDigits[virtualKey - '0'] : static_cast<wchar_t>(virtualKey);
-    if (virtualKey == Space)
+    if (virtualKey == VK_SPACE)
         return L' ';
-    if (virtualKey >= Numpad0 && virtualKey <= Numpad9)
-        return modifiers.numLock ? static_cast<wchar_t>(L'0' + (virtualKey - Numpad0)) : 0;
+    if (virtualKey >= VK_NUMPAD0 && virtualKey <= VK_NUMPAD9)
+        return modifiers.numLock ? static_cast<wchar_t>(L'0' + (virtualKey - VK_NUMPAD0)) : 0;
     for (const SymbolKey& key : KeypadKeys)
         if (key.virtualKey == virtualKey)
             return key.plain;

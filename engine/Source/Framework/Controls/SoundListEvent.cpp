@@ -1,12 +1,15 @@
 #include "Framework/Controls/SoundListEvent.h"
 
+#include "Audio/SoundList.h"
+
 namespace Brantle::SoundListEvent
 {
 namespace
 {
-// Sound lists are not part of the engine yet, and their generic player has
-// no output anyway: until they are, the default player is silent.
-void PlayThroughList(SoundList*, InternedName) {}
+void PlayThroughList(SoundList* list, InternedName event)
+{
+    list->Play(event);
+}
 
 Player& InstalledPlayer()
 {

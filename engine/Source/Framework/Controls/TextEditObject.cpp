@@ -1,5 +1,7 @@
 #include "Framework/Controls/TextEditObject.h"
 
+#include "Platform/VirtualKeys.h"
+
 #include "Base/EngineError.h"
 #include "Framework/Controls/ControlImages.h"
 #include "Framework/Controls/KeyboardLayout.h"
@@ -20,16 +22,6 @@ namespace Brantle
 namespace
 {
 // Virtual-key codes of the editing keys.
-constexpr int KeyBackspace = 0x08;
-constexpr int KeyTab = 0x09;
-constexpr int KeyEnter = 0x0D;
-constexpr int KeyEscape = 0x1B;
-constexpr int KeySpace = 0x20;
-constexpr int KeyEnd = 0x23;
-constexpr int KeyHome = 0x24;
-constexpr int KeyLeft = 0x25;
-constexpr int KeyRight = 0x27;
-constexpr int KeyDelete = 0x2E;
 
 constexpr float CaretFramesPerSecond = 2.0f;
 
@@ -176,22 +168,22 @@ MessageResult TextEditObject::KeyDown(int virtualKey)
     std::wstring text = m_text;
     int caret = m_caretIndex;
     const int length = static_cast<int>(text.size());
-    if (virtualKey == KeyBackspace && caret > 0)
+    if (virtualKey == VK_BACK && caret > 0)
     {
         text.erase(static_cast<std::size_t>(caret - 1), 1);
         --caret;
     }
-    else if (virtualKey == KeyDelete && caret < length)
+    else if (virtualKey == VK_DELETE && caret < length)
         text.erase(static_cast<std::size_t>(caret), 1);
-    else if (virtualKey == KeyHome)
+    else if (virtualKey == VK_HOME)
         caret = 0;
-    else if (virtualKey == KeyEnd)
+    else if (virtualKey == VK_END)
         caret = length;
-    else if (virtualKey == KeyLeft && caret > 0)
+    else if (virtualKey == VK_LEFT && caret > 0)
         --caret;
-    else if (virtualKey == KeyRight)
+    else if (virtualKey == VK_RIGHT)
         caret = std::min(caret + 1, length);
-    else if (virtualKey == KeyEnter || virtualKey == KeyTab || virtualKey == KeyEscape)
+    else if (virtualKey == VK_RETURN || virtualKey == VK_TAB || virtualKey == VK_ESCAPE)
         return MessageResult::NotHandled;
     else
     {
@@ -200,7 +192,7 @@ MessageResult TextEditObject::KeyDown(int virtualKey)
         const wchar_t typed = KeyboardLayout::TranslateKey(virtualKey, Platform::GetKeyModifiers());
         if (typed < 32)
             return MessageResult::NotHandled;
-        const bool characterKey = IsLetterOrDigitCode(virtualKey) || virtualKey == KeySpace;
+        const bool characterKey = IsLetterOrDigitCode(virtualKey) || virtualKey == VK_SPACE;
         if (!characterKey && !KeyboardLayout::IsPunctuation(typed))
             return MessageResult::NotHandled;
         text.insert(static_cast<std::size_t>(caret), 1, typed);
