@@ -33,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const int screenWidth = Declared(data, size, 6);
     const int screenHeight = Declared(data, size, 8);
-    if (IsImageSizeAllowed(screenWidth, screenHeight) && std::int64_t(screenWidth) * screenHeight > MaxFuzzPixels)
+    if (IsImageSizeAllowed(screenWidth, screenHeight) &&
+        std::int64_t(screenWidth) * screenHeight > MaxFuzzPixels)
         return 0;
 
     for (bool maskMode : {false, true})

@@ -17,7 +17,7 @@ export QUILLBECK_SCREENSHOTS=1
 
 output=$work/screenshots.txt
 status=0
-SDL_VIDEODRIVER=x11 timeout 100 xvfb-run -a -s '-screen 0 1024x768x24' \
+SDL_VIDEODRIVER=x11 timeout 100 xvfb-run -a -n "$((100 + RANDOM % 800))" -s '-screen 0 1024x768x24' \
     "$tests" --gtest_filter='DisplayScreenshotTest.*' >"$output" 2>&1 || status=$?
 [ "$status" -eq 0 ] || fail "screenshot test failed ($status): $(tail -n 30 "$output")"
 grep -q "\[  PASSED  \] 1 test" "$output" || fail "screenshot test did not run: $(tail -n 30 "$output")"

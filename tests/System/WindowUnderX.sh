@@ -18,7 +18,7 @@ if [ -z "${QUILLBECK_IN_XVFB:-}" ]; then
         fi
     done
     # -wr: a white root window, so the screen shows where the black game window is not.
-    QUILLBECK_IN_XVFB=1 exec xvfb-run -a -s '-screen 0 1024x768x24 -wr' bash "$0" "$@"
+    QUILLBECK_IN_XVFB=1 exec xvfb-run -a -n "$((100 + RANDOM % 800))" -s '-screen 0 1024x768x24 -wr' bash "$0" "$@"
 fi
 
 x_display=$DISPLAY
@@ -35,22 +35,25 @@ started_pids+=("$!")
 disown "$!" # ended by the cleanup without a job notice
 sleep 1
 
-# The game's window, once it is mapped (30 s at most).
+# The game's window, once it is mapped and stays (30 s at most). SDL may
+# replace its first X window when the renderer starts, so an id counts only
+# when two looks half a second apart agree and the window answers.
 find_window() {
-    local id
-    for _ in $(seq 300); do
+    local id previous=
+    for _ in $(seq 60); do
         id=$(xdotool search --onlyvisible --name '^Quillbeck$' 2>/dev/null | head -n 1 || true)
-        if [ -n "$id" ]; then
+        if [ -n "$id" ] && [ "$id" = "$previous" ] && xdotool getwindowgeometry "$id" >/dev/null 2>&1; then
             echo "$id"
             return 0
         fi
-        sleep 0.1
+        previous=$id
+        sleep 0.5
     done
     fail "no game window after 30 s"
 }
 
 window_size() {
-    xdotool getwindowgeometry "$1" | sed -n 's/^ *Geometry: //p'
+    { xdotool getwindowgeometry "$1" 2>/dev/null || true; } | sed -n 's/^ *Geometry: //p'
 }
 
 # wait_for_size WINDOW WxH: waits (10 s at most) until the window has that size.

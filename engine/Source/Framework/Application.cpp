@@ -9,6 +9,7 @@
 #include "Base/Random.h"
 #include "Base/RandomNumberStream.h"
 #include "Base/TextConversion.h"
+#include "Framework/Controls/LayoutResourceFactory.h"
 #include "Framework/IFileSystem.h"
 #include "Framework/ResourceManager.h"
 #include "Framework/UserAccounts.h"
@@ -222,14 +223,14 @@ void Application::Init(const std::wstring& commandLine)
 
 void Application::RegisterResourceFactories()
 {
-    // Element factories in registration order: "image", "imagelist", "filmstrip",
-    // then "layout" (before "font") joins here as its resource is built, ahead
-    // of "sound", "soundlist" and the value and array elements.
+    // Element factories in their registration order, ahead of the value and
+    // array elements.
     ResourceManager* manager = ResourceManager::Instance();
     manager->SetFileSystem(m_fileSystem.get());
     manager->RegisterFactory(L"image", new Graphics::ImageResourceFactory);
     manager->RegisterFactory(L"imagelist", new Graphics::ImageListResourceFactory);
     manager->RegisterFactory(L"filmstrip", new Graphics::FilmStripResourceFactory);
+    manager->RegisterFactory(L"layout", new LayoutResourceFactory);
     manager->RegisterFactory(L"font", new Graphics::FontResourceFactory);
     manager->RegisterFactory(L"truetype", new Graphics::TrueTypeFontResourceFactory);
     manager->RegisterFactory(L"sound", new SoundResourceFactory);

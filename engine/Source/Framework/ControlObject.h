@@ -1,6 +1,10 @@
 // The base of the user-interface controls: drawable, bounded, tinted,
 // enabled, with an optional font, visible, and taking input. Name and depth
 // come from the constructor; the type name is empty.
+//
+// Focus and capture live in the database of the current screen
+// (ObjectDatabase::GetCurrent); without a current screen the queries answer
+// false and the changes do nothing.
 #pragma once
 
 #include "Framework/BoundsComponent.h"
@@ -38,6 +42,25 @@ public:
         return BoundsComponent::Contains(x, y) && HitTestShape(static_cast<int>(x), static_cast<int>(y));
     }
     bool HitTest(int x, int y) const { return Contains(static_cast<float>(x), static_cast<float>(y)); }
+
+    // The current screen's focus object is this control.
+    bool HasFocus() const;
+    void SetFocus();
+    // The current screen has no focus object afterwards.
+    void ClearFocus();
+    // The current screen's capture object is this control.
+    bool HasCapture() const;
+    // Takes the mouse capture (the platform mouse too): mouse events come here
+    // first and exclusively until it is released.
+    void SetCapture();
+    // The current screen has no capture object afterwards, whoever held it.
+    void ReleaseCapture();
+
+protected:
+    // Sends (event, this control's handle) synchronously to the current
+    // screen: its HandleMessage first, then every live object. Nothing without
+    // a current screen.
+    void SendControlMessage(InternedName event) const;
 
 private:
     InternedName m_name;

@@ -201,6 +201,7 @@ const char* const GroupXml = R"(<resources>
   <image name="LetterMirrored" src="letter" flipH="true"/>
   <image name="Arrow" src="arrow" rotations="8"/>
   <image name="Spinner" src="arrow" rotations="1000"/>
+  <image name="Still" src="arrow" rotations="1"/>
   <image name="Missing" src="nothere"/>
   <image name="Escape" src="../outside"/>
   <imagelist name="Panel">
@@ -351,6 +352,9 @@ TEST_F(ImageResourcesTest, GroupLoadsEveryElement)
     EXPECT_EQ(spinner->GetRotationCache()->GetCount(), 360);
     EXPECT_NE(m_log.find("Image: 1000 rotations asked for \"Spinner\", 360 built\n"), std::string::npos)
         << m_log;
+    ResourcePtr<Image> still("Still"); // one rotation is no rotation
+    ASSERT_TRUE(still);
+    EXPECT_FALSE(still->GetRotationCache());
 
     // A missing file, and a name that would reach outside: logged, replaced.
     for (const char* name : {"Missing", "Escape"})

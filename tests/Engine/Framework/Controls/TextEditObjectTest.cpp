@@ -1,0 +1,310 @@
+#include "Framework/Controls/TextEditObject.h"
+
+#include "Base/EngineError.h"
+#include "Engine/Framework/Controls/ControlTestSupport.h"
+#include "Framework/Controls/ButtonObject.h"
+#include "Platform/KeyboardState.h"
+
+#include <gtest/gtest.h>
+
+using namespace ControlTest;
+using Brantle::Graphics::Testing::CanvasCall;
+using Brantle::Graphics::Testing::FakeFont;
+using Brantle::Platform::KeyModifiers;
+
+namespace
+{
+const std::string Change = "screen:TextEditChange:Name";
+
+KeyModifiers Modifiers(const char* held)
+{
+    KeyModifiers modifiers;
+    for (const char* c = held; *c; ++c)
+    {
+        modifiers.shift |= *c == 'S';
+        modifiers.control |= *c == 'C';
+        modifiers.alt |= *c == 'A';
+        modifiers.capsLock |= *c == 'L';
+        modifiers.numLock |= *c == 'N';
+    }
+    return modifiers;
+}
+
+// Nine 4 x 5 field pictures, item 3 (the middle row) middleHeight high.
+std::unique_ptr<Graphics::ImageList> MakeFieldImages(int middleHeight)
+{
+    auto list = std::make_unique<Graphics::ImageList>();
+    for (int i = 0; i < 9; ++i)
+        list->AddImage(std::make_unique<Graphics::Image>("field", 4, i == 3 ? middleHeight : 5));
+    return list;
+}
+
+// A field at (100, 50), 88 wide: its text area starts 4 pixels in and is 80
+// wide, room for 8 characters of the font (10 pixels each, lines 12 high).
+class TextEditObjectTest : public ControlScreenTest
+{
+protected:
+    TextEditObjectTest() { Platform::SetKeyModifiersOverride(&m_modifiers); }
+    ~TextEditObjectTest() override { Platform::SetKeyModifiersOverride(nullptr); }
+
+    TextEditObject* AddField(const std::wstring& text = L"", int caret = 0, bool focused = true)
+    {
+        TextEditObject* field =
+            Add(new TextEditObject(InternedName("Name"), 1.0f, Vector2<float>(100, 50), fieldImages.get(),
+                                   &caretImage, 88, &font, ColorF::Black));
+        field->SetText(text);
+        field->SetCaretIndex(caret);
+        if (focused)
+            field->SetFocus();
+        screen.Update(0.02f);
+        journal.lines.clear();
+        return field;
+    }
+
+    void Hold(const char* held)
+    {
+        m_modifiers = Modifiers(held);
+        Platform::SetKeyModifiersOverride(&m_modifiers);
+    }
+
+    std::unique_ptr<Graphics::ImageList> fieldImages = MakeFieldImages(5);
+    Graphics::Image caretImage{"caret", 2, 12};
+    FakeFont font{12};
+
+private:
+    KeyModifiers m_modifiers;
+};
+
+TEST_F(TextEditObjectTest, KeyTable)
+{
+    struct Case
+    {
+        const char* what;
+        const char* held; // S shift, C ctrl, A alt, L caps lock, N num lock
+        int key;
+        int caret;           // in "ab" before the key
+        const wchar_t* text; // null: refused
+        int caretAfter;
+    } cases[] = {
+        {"letter", "", 'Q', 1, L"aqb", 2},
+        {"shifted letter", "S", 'Q', 1, L"aQb", 2},
+        {"letter with caps lock", "L", 'Q', 1, L"aQb", 2},
+        {"shifted letter with caps lock", "SL", 'Q', 1, L"aqb", 2},
+        {"digit", "", '7', 1, L"a7b", 2},
+        {"shifted 1", "S", '1', 1, L"a!b", 2},
+        {"shifted 2", "S", '2', 1, L"a@b", 2},
+        {"shifted 0", "S", '0', 1, L"a)b", 2},
+        {"space", "", 0x20, 1, L"a b", 2},
+        {"period", "", 0xBE, 1, L"a.b", 2},
+        {"shifted period", "S", 0xBE, 1, L"a>b", 2},
+        {"shifted quote", "S", 0xDE, 1, L"a\"b", 2},
+        {"shifted semicolon", "S", 0xBA, 1, L"a:b", 2},
+        {"keypad 1 with num lock", "N", 0x61, 1, L"a1b", 2},
+        {"keypad 9 with num lock", "N", 0x69, 1, L"a9b", 2},
+        {"keypad 1 without num lock", "", 0x61, 1, nullptr, 1},
+        {"keypad 0 is no punctuation", "N", 0x60, 1, nullptr, 1},
+        {"keypad *", "", 0x6A, 1, L"a*b", 2},
+        {"keypad +", "", 0x6B, 1, L"a+b", 2},
+        {"keypad -", "N", 0x6D, 1, L"a-b", 2},
+        {"keypad .", "N", 0x6E, 1, L"a.b", 2},
+        {"keypad /", "", 0x6F, 1, L"a/b", 2},
+        {"keypad separator", "N", 0x6C, 1, nullptr, 1},
+        {"F1", "", 0x70, 1, nullptr, 1},
+        {"F11", "", 0x7A, 1, nullptr, 1},
+        {"F12", "", 0x7B, 1, nullptr, 1},
+        {"Ctrl with a letter", "C", 'A', 1, nullptr, 1},
+        {"Alt with a digit", "A", '1', 1, nullptr, 1},
+        {"Ctrl with punctuation", "C", 0xBD, 1, nullptr, 1},
+        {"Enter", "", 0x0D, 1, nullptr, 1},
+        {"Tab", "", 0x09, 1, nullptr, 1},
+        {"Escape", "", 0x1B, 1, nullptr, 1},
+        {"Insert", "", 0x2D, 1, nullptr, 1},
+        {"Up", "", 0x26, 1, nullptr, 1},
+        {"Backspace", "", 0x08, 1, L"b", 0},
+        {"Backspace at 0", "", 0x08, 0, nullptr, 0},
+        {"Delete", "", 0x2E, 1, L"a", 1},
+        {"Delete at the end", "", 0x2E, 2, nullptr, 2},
+        {"Home", "", 0x24, 2, L"ab", 0},
+        {"Home at 0", "", 0x24, 0, L"ab", 0},
+        {"End", "", 0x23, 0, L"ab", 2},
+        {"Left", "", 0x25, 1, L"ab", 0},
+        {"Left at 0", "", 0x25, 0, nullptr, 0},
+        {"Right", "", 0x27, 1, L"ab", 2},
+        {"Right at the end", "", 0x27, 2, L"ab", 2},
+    };
+    for (const Case& c : cases)
+    {
+        Hold(c.held);
+        TextEditObject* field = AddField(L"ab", c.caret);
+        const MessageResult result = field->KeyDown(c.key);
+        EXPECT_EQ(result, c.text ? MessageResult::Handled : MessageResult::NotHandled) << c.what;
+        EXPECT_EQ(field->GetText(), c.text ? c.text : L"ab") << c.what;
+        EXPECT_EQ(field->GetCaretIndex(), c.caretAfter) << c.what;
+        EXPECT_EQ(Messages(), c.text ? std::vector<std::string>{Change} : std::vector<std::string>{})
+            << c.what;
+        field->Remove();
+        screen.Update(0.02f);
+    }
+}
+
+TEST_F(TextEditObjectTest, TheWidthLimitHoldsAlsoForAMiddleInsertion)
+{
+    font.widths[L'w'] = 11;
+    TextEditObject* field = AddField(L"abcdefghi", 4); // 90 pixels
+    field->SetMaxStringWidth(100);
+    EXPECT_EQ(field->KeyDown('W'), MessageResult::NotHandled); // would make 101
+    EXPECT_EQ(field->GetText(), L"abcdefghi");
+    EXPECT_EQ(field->GetCaretIndex(), 4);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(field->KeyDown('X'), MessageResult::Handled); // exactly 100
+    EXPECT_EQ(field->GetText(), L"abcdxefghi");
+    EXPECT_EQ(field->KeyDown('Y'), MessageResult::NotHandled);
+    EXPECT_EQ(field->KeyDown(0x08), MessageResult::Handled); // deleting still works
+    EXPECT_EQ(field->GetText(), L"abcdefghi");
+}
+
+TEST_F(TextEditObjectTest, TheCharacterLimitRefusesTheNinthLetter)
+{
+    TextEditObject* field = AddField();
+    field->SetMaxCharacters(8);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(field->KeyDown('A' + i), MessageResult::Handled);
+    journal.lines.clear();
+    EXPECT_EQ(field->KeyDown('Z'), MessageResult::NotHandled);
+    EXPECT_EQ(field->GetText(), L"abcdefgh");
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(field->KeyDown(0x08), MessageResult::Handled);
+    EXPECT_EQ(field->GetText(), L"abcdefg");
+}
+
+TEST_F(TextEditObjectTest, SetTextCutsToTheLimitAndClampsTheCaretSilently)
+{
+    TextEditObject* field = AddField(L"abcdefg", 7);
+    field->SetMaxCharacters(5);
+    EXPECT_EQ(field->GetText(), L"abcde");
+    EXPECT_EQ(field->GetCaretIndex(), 5);
+    EXPECT_EQ(field->GetCaretPosition(), Vector2<float>(54, 5));
+    field->SetText(L"xy");
+    EXPECT_EQ(field->GetCaretIndex(), 2);
+    field->SetCaretIndex(-3);
+    EXPECT_EQ(field->GetCaretIndex(), 0);
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(TextEditObjectTest, TheTextScrollsToKeepTheCaretInTheArea)
+{
+    TextEditObject* field = AddField();
+    for (int i = 0; i < 10; ++i)
+        field->KeyDown('A' + i);
+    // The caret, 100 pixels into the text, stays at the area's right edge.
+    EXPECT_EQ(field->GetCaretPosition().x, 104);
+    EXPECT_EQ(field->GetScroll(), -20);
+    field->Draw();
+    const CanvasCall* firstGlyph = nullptr;
+    for (const CanvasCall& call : canvas.calls)
+        if (call.image == font.GetSheet() && !firstGlyph)
+            firstGlyph = &call;
+    ASSERT_NE(firstGlyph, nullptr);
+    EXPECT_EQ(firstGlyph->x, 100 + 4 - 20);
+    EXPECT_EQ(firstGlyph->params.clipRect, Rect<int>(104, 55, 80, 15));
+
+    field->KeyDown(0x25); // Left: still inside, no scrolling
+    EXPECT_EQ(field->GetScroll(), -20);
+    field->KeyDown(0x24); // Home: the caret goes to the left edge
+    EXPECT_EQ(field->GetScroll(), 0);
+    field->KeyDown(0x23); // End: back to the right edge
+    EXPECT_EQ(field->GetScroll(), -20);
+}
+
+TEST_F(TextEditObjectTest, OnlyTheFocusedFieldTakesKeysAndShowsItsBlinkingCaret)
+{
+    TextEditObject* field = AddField(L"ab", 1, false);
+    auto caretCalls = [&]
+    {
+        canvas.calls.clear();
+        field->Draw();
+        std::vector<CanvasCall> calls;
+        for (const CanvasCall& call : canvas.calls)
+            if (call.image == &caretImage)
+                calls.push_back(call);
+        return calls;
+    };
+    EXPECT_EQ(field->KeyDown('C'), MessageResult::NotHandled);
+    EXPECT_TRUE(caretCalls().empty());
+
+    EXPECT_EQ(screen.MouseDown(MouseButton::Left, 120, 60), MessageResult::Handled);
+    EXPECT_EQ(screen.GetFocus(), field);
+    std::vector<CanvasCall> calls = caretCalls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].x, 100 + 14 - 1); // centred on the caret, 14 pixels into the field
+    EXPECT_EQ(calls[0].y, 55);
+
+    field->Update(0.6f); // the hidden half of the blink
+    EXPECT_TRUE(caretCalls().empty());
+    field->Update(0.5f);
+    EXPECT_EQ(caretCalls().size(), 1u);
+
+    // A click elsewhere leaves the focus where it is.
+    EXPECT_EQ(screen.MouseDown(MouseButton::Left, 10, 10), MessageResult::NotHandled);
+    EXPECT_EQ(screen.GetFocus(), field);
+}
+
+TEST_F(TextEditObjectTest, EnterIsLeftToAButtonWithThatKey)
+{
+    AddField();
+    ButtonObject* ok = Add(new ButtonObject(InternedName("Ok"), 1.0f, Vector2<float>(0, 0), nullptr, 0,
+                                            nullptr, nullptr, ColorF::Black));
+    ok->SetKeyCode(0x0D);
+    screen.Update(0.02f);
+    EXPECT_EQ(screen.KeyDown('K'), MessageResult::Handled);
+    EXPECT_EQ(screen.KeyDown(0x0D), MessageResult::Handled);
+    EXPECT_EQ(Messages(), (std::vector<std::string>{Change, "screen:ButtonClick:Ok"}));
+}
+
+TEST_F(TextEditObjectTest, TheInteriorHoldsTheLineInWholeRows)
+{
+    struct Case
+    {
+        int rowHeight;
+        int lineHeight;
+        float interior;
+    } cases[] = {
+        {5, 12, 15}, {5, 10, 10}, {20, 12, 20},
+        {5, 0, 0},   {0, 12, 12}, // a middle row without height: the line height itself
+    };
+    for (const Case& c : cases)
+    {
+        auto images = MakeFieldImages(c.rowHeight);
+        FakeFont lineFont(c.lineHeight);
+        TextEditObject field(InternedName("Name"), 1.0f, Vector2<float>(100, 50), images.get(), &caretImage,
+                             88, &lineFont, ColorF::Black);
+        EXPECT_EQ(field.GetInteriorHeight(), c.interior) << c.rowHeight << " / " << c.lineHeight;
+        EXPECT_EQ(field.GetBounds(), Rect<float>(100, 50, 88, 5 + c.interior + 5));
+        EXPECT_EQ(field.GetTextOrigin(), Vector2<float>(4, 5));
+        EXPECT_EQ(field.GetTextAreaWidth(), 80);
+    }
+}
+TEST_F(TextEditObjectTest, FieldImagesAndFontAreRequiredTheCaretIsNot)
+{
+    EXPECT_THROW(TextEditObject(InternedName("Name"), 1.0f, Vector2<float>(0, 0), nullptr, &caretImage, 88,
+                                &font, ColorF::Black),
+                 engine_error);
+    try
+    {
+        TextEditObject field(InternedName("Name"), 1.0f, Vector2<float>(0, 0), fieldImages.get(), &caretImage,
+                             88, nullptr, ColorF::Black);
+        ADD_FAILURE() << "no error";
+    }
+    catch (const engine_error& error)
+    {
+        EXPECT_STREQ(error.what(), "TextEditObject \"Name\" has no font.");
+    }
+    TextEditObject* field = Add(new TextEditObject(InternedName("Name"), 1.0f, Vector2<float>(100, 50),
+                                                   fieldImages.get(), nullptr, 88, &font, ColorF::Black));
+    field->SetFocus();
+    field->KeyDown('A');
+    field->Draw(); // nothing to blink
+    EXPECT_EQ(field->GetText(), L"a");
+}
+
+} // namespace
