@@ -1,6 +1,7 @@
 #include "GameWindow.h"
 
 #include "ActivationSignal.h"
+#include "CustomCursorSetting.h"
 #include "IWindowCover.h"
 
 #include "Audio/BASSSoundManager.h"
@@ -45,10 +46,13 @@ GameWindow::GameWindow() : GameWindow(GameBackend()) {}
 GameWindow::GameWindow(const Backend& backend)
     : Window(backend), m_activationSignal(std::make_unique<ActivationSignal>())
 {
+    CustomCursorSetting::SetCursorSwitch([this](bool useSystemCursor)
+                                         { SetUseSystemCursor(useSystemCursor); });
 }
 
 GameWindow::~GameWindow()
 {
+    CustomCursorSetting::SetCursorSwitch(nullptr);
     m_activationSignal.reset();
 }
 

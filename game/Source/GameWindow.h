@@ -1,5 +1,7 @@
 // The game's window: 800 x 600 with the game's icon. Beyond the engine's window
 // it
+// - is where the profile's cursor choice (CustomCursorSetting) switches
+//   between the system cursor and the drawn one;
 // - keeps running in the background: once activated it stays active, so the
 //   game goes on updating and drawing; losing or regaining the focus pauses
 //   or resumes the sound and is announced through the activation signal (the

@@ -1,6 +1,7 @@
 #include "GameWindow.h"
 
 #include "ActivationSignal.h"
+#include "CustomCursorSetting.h"
 #include "GameWindowRig.h"
 #include "IWindowCover.h"
 
@@ -75,6 +76,19 @@ TEST(GameWindowTest, SuppressedWithoutACoverDrawsNothing)
     frame = rig.DrawFrame();
     EXPECT_NE(std::find(frame.begin(), frame.end(), "game.Draw"), frame.end());
     rig.window->RemoveCover(&cover);
+}
+
+TEST(GameWindowTest, CursorSettingSwitchesTheWindowsCursor)
+{
+    auto rig = std::make_unique<GameWindowRig>();
+    CustomCursorSetting::Instance()->Apply(true);
+    EXPECT_FALSE(rig->Headless().IsCursorVisible());
+    CustomCursorSetting::Instance()->Apply(false);
+    EXPECT_TRUE(rig->Headless().IsCursorVisible());
+    // Once the window is gone the setting reaches nothing.
+    rig.reset();
+    CustomCursorSetting::Instance()->Apply(true);
+    CustomCursorSetting::Instance()->Apply(false);
 }
 
 TEST(GameWindowTest, IconComesFromTheDataFiles)
