@@ -17,6 +17,7 @@
 #include <cmath>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 
 namespace Brantle::BASSSoundManager
@@ -337,6 +338,28 @@ bool HasType(const SoundChannel& channel, int type)
     return channel.sound && channel.sound->GetType() == type;
 }
 
+bool IsBusy(int slot)
+{
+    return !IsFree(slot);
+}
+
+// IsPaused answers true for any slot before Init, when there is nothing to resume.
+bool IsResumable(int slot)
+{
+    return State().initialised && IsPaused(slot);
+}
+
+// Runs the action on each slot that qualifies and holds a sound of the type (any type when none).
+void ForEachSlotOfType(std::optional<int> type, bool (*qualifies)(int), void (*action)(int))
+{
+    ForEachSlot(
+        [&](int slot, SoundChannel& channel)
+        {
+            if (qualifies(slot) && (!type || HasType(channel, *type)))
+                action(slot);
+        });
+}
+
 // Marks the module started and loads the settings; the device (if any) is open.
 void Start()
 {
@@ -476,7 +499,7 @@ bool IsChannelFree(int slot)
 bool IsChannelBusy(int slot)
 {
     Guard guard(State().lock);
-    return !IsFree(slot);
+    return IsBusy(slot);
 }
 
 bool IsChannelPaused(int slot)
@@ -502,67 +525,37 @@ void SetChannelVolume(int slot, float volume)
 void StopAll()
 {
     Guard guard(State().lock);
-    ForEachSlot(
-        [](int slot, SoundChannel&)
-        {
-            if (!IsFree(slot))
-                Stop(slot);
-        });
+    ForEachSlotOfType(std::nullopt, &IsBusy, &Stop);
 }
 
 void StopSoundsOfType(int type)
 {
     Guard guard(State().lock);
-    ForEachSlot(
-        [type](int slot, SoundChannel& channel)
-        {
-            if (!IsFree(slot) && HasType(channel, type))
-                Stop(slot);
-        });
+    ForEachSlotOfType(type, &IsBusy, &Stop);
 }
 
 void PauseAll()
 {
     Guard guard(State().lock);
-    ForEachSlot(
-        [](int slot, SoundChannel&)
-        {
-            if (!IsFree(slot))
-                Pause(slot);
-        });
+    ForEachSlotOfType(std::nullopt, &IsBusy, &Pause);
 }
 
 void PauseSoundsOfType(int type)
 {
     Guard guard(State().lock);
-    ForEachSlot(
-        [type](int slot, SoundChannel& channel)
-        {
-            if (!IsFree(slot) && HasType(channel, type))
-                Pause(slot);
-        });
+    ForEachSlotOfType(type, &IsBusy, &Pause);
 }
 
 void ResumeAll()
 {
     Guard guard(State().lock);
-    ForEachSlot(
-        [](int slot, SoundChannel&)
-        {
-            if (State().initialised && IsPaused(slot))
-                Resume(slot);
-        });
+    ForEachSlotOfType(std::nullopt, &IsResumable, &Resume);
 }
 
 void ResumeSoundsOfType(int type)
 {
     Guard guard(State().lock);
-    ForEachSlot(
-        [type](int slot, SoundChannel& channel)
-        {
-            if (State().initialised && IsPaused(slot) && HasType(channel, type))
-                Resume(slot);
-        });
+    ForEachSlotOfType(type, &IsResumable, &Resume);
 }
 
 void StopSound(BASSSound* sound)
