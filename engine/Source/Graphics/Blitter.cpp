@@ -35,12 +35,10 @@ int BlitImage(const Image* image, int x, int y, const BlitTarget& target, const 
     if (rowParams.fade == 0 || !IsValid(target))
         return 1;
 
-    const BlitPlacement placement = PlaceBlit(image->GetWidth(), image->GetHeight(), x, y, target, params);
-    const BlitBox& visible = placement.visible;
+    const auto [visible, originX, originY] =
+        PlaceBlit(image->GetWidth(), image->GetHeight(), x, y, target, params);
     if (visible.IsEmpty())
         return 1;
-    const std::int64_t originX = placement.originX;
-    const std::int64_t originY = placement.originY;
 
     const bool tinted = rowParams.tintRed < 255 || rowParams.tintGreen < 255 || rowParams.tintBlue < 255;
     const bool blended = image->HasAlpha() && (params.flags & DrawParams::Blend);

@@ -52,12 +52,10 @@ int BlitImage(const PalettizedImage* image, int x, int y, const BlitTarget& targ
     const PixelWriter writer = MakeWriter(*image, params);
     if ((writer.tint >> 24) == 0)
         return 1;
-    const BlitPlacement placement = PlaceBlit(image->GetWidth(), image->GetHeight(), x, y, target, params);
-    const BlitBox& visible = placement.visible;
+    const auto [visible, originX, originY] =
+        PlaceBlit(image->GetWidth(), image->GetHeight(), x, y, target, params);
     if (visible.IsEmpty())
         return 1;
-    const std::int64_t originX = placement.originX;
-    const std::int64_t originY = placement.originY;
 
     const std::uint8_t* indices = image->GetIndices();
     for (std::int64_t py = visible.top; py < visible.bottom; ++py)
