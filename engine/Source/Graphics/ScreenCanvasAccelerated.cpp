@@ -580,12 +580,17 @@ int cScreenCanvasAccelerated::DrawSprites(Image* image, int count, const SpriteI
     const float height = static_cast<float>(image->GetHeight());
     const SpriteInstance* instance = first;
     m_display->ApplyPendingState();
+    // One buffer for every batch; the quads' triangles are the same in each.
+    const int largestBatch = std::min(SpriteBatchSize, count);
+    std::vector<RenderVertex> vertices(static_cast<std::size_t>(largestBatch) * 4);
+    std::vector<int> indices(static_cast<std::size_t>(largestBatch) * 6);
+    for (int k = 0; k < largestBatch; ++k)
+        for (int i = 0; i < 6; ++i)
+            indices[static_cast<std::size_t>(k) * 6 + i] = 4 * k + QuadIndices[i];
     int result = 0;
     for (int done = 0; done < count; done += SpriteBatchSize)
     {
         const int batch = std::min(SpriteBatchSize, count - done);
-        std::vector<RenderVertex> vertices(static_cast<std::size_t>(batch) * 4);
-        std::vector<int> indices(static_cast<std::size_t>(batch) * 6);
         for (int k = 0; k < batch; ++k)
         {
             const Vector2<float> size(width * instance->scale.x, height * instance->scale.y);
@@ -593,8 +598,6 @@ int cScreenCanvasAccelerated::DrawSprites(Image* image, int count, const SpriteI
                                    size.x, size.y);
             BuildQuad(&vertices[static_cast<std::size_t>(k) * 4], dest, 0.0f, 0.0f, texture->GetUScale(),
                       texture->GetVScale(), ModulatedArgb(params.imageColor, instance->colour));
-            for (int i = 0; i < 6; ++i)
-                indices[static_cast<std::size_t>(k) * 6 + i] = 4 * k + QuadIndices[i];
             instance = AdvanceByStride(instance, strideBytes);
         }
         if (device->DrawGeometry(texture->GetSurface(), vertices.data(), batch * 4, indices.data(),
