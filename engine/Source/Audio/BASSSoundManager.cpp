@@ -19,6 +19,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 namespace Brantle::BASSSoundManager
 {
@@ -320,6 +321,20 @@ void ApplyVolumesAndSave()
         account->WriteRecord(SoundSettings::RecordKey, &module.settings);
 }
 
+template <typename T> T ReadSetting(T SoundSettings::*field)
+{
+    Guard guard(State().lock);
+    return State().settings.*field;
+}
+
+// Stores one setting, applies the volumes to the playing channels and saves them.
+template <typename T> void WriteSetting(T SoundSettings::*field, std::type_identity_t<T> value)
+{
+    Guard guard(State().lock);
+    State().settings.*field = value;
+    ApplyVolumesAndSave();
+}
+
 float ClampVolume(float volume, float high)
 {
     if (std::isnan(volume))
@@ -586,15 +601,12 @@ void SetActive(bool active)
 
 float GetMasterVolume()
 {
-    Guard guard(State().lock);
-    return State().settings.masterVolume;
+    return ReadSetting(&SoundSettings::masterVolume);
 }
 
 void SetMasterVolume(float volume)
 {
-    Guard guard(State().lock);
-    State().settings.masterVolume = ClampVolume(volume, 100.0f);
-    ApplyVolumesAndSave();
+    WriteSetting(&SoundSettings::masterVolume, ClampVolume(volume, 100.0f));
 }
 
 float AdjustMasterVolume(float delta)
@@ -606,54 +618,42 @@ float AdjustMasterVolume(float delta)
 
 float GetEffectsVolume()
 {
-    Guard guard(State().lock);
-    return State().settings.effectsVolume;
+    return ReadSetting(&SoundSettings::effectsVolume);
 }
 
 void SetEffectsVolume(float volume)
 {
-    Guard guard(State().lock);
-    State().settings.effectsVolume = ClampVolume(volume, 1.0f);
-    ApplyVolumesAndSave();
+    WriteSetting(&SoundSettings::effectsVolume, ClampVolume(volume, 1.0f));
 }
 
 bool IsEffectsMuted()
 {
-    Guard guard(State().lock);
-    return State().settings.effectsMuted != 0;
+    return ReadSetting(&SoundSettings::effectsMuted) != 0;
 }
 
 void SetEffectsMuted(bool muted)
 {
-    Guard guard(State().lock);
-    State().settings.effectsMuted = muted ? 1 : 0;
-    ApplyVolumesAndSave();
+    WriteSetting(&SoundSettings::effectsMuted, muted ? 1 : 0);
 }
 
 float GetMusicVolume()
 {
-    Guard guard(State().lock);
-    return State().settings.musicVolume;
+    return ReadSetting(&SoundSettings::musicVolume);
 }
 
 void SetMusicVolume(float volume)
 {
-    Guard guard(State().lock);
-    State().settings.musicVolume = ClampVolume(volume, 1.0f);
-    ApplyVolumesAndSave();
+    WriteSetting(&SoundSettings::musicVolume, ClampVolume(volume, 1.0f));
 }
 
 bool IsMusicMuted()
 {
-    Guard guard(State().lock);
-    return State().settings.musicMuted != 0;
+    return ReadSetting(&SoundSettings::musicMuted) != 0;
 }
 
 void SetMusicMuted(bool muted)
 {
-    Guard guard(State().lock);
-    State().settings.musicMuted = muted ? 1 : 0;
-    ApplyVolumesAndSave();
+    WriteSetting(&SoundSettings::musicMuted, muted ? 1 : 0);
 }
 
 Platform::AudioMixer& GetMixer()
