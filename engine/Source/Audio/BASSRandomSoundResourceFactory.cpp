@@ -16,26 +16,18 @@ BASSSound* BASSRandomSoundResourceFactory::Load(const IAttributeContainer& attri
     std::unique_ptr<BASSSound> sound;
     // The children are walked even without an audio device, so they never
     // become resources of their own.
-    parser.Next();
-    int depth = 1;
-    while (!parser.AtEnd() && depth > 0)
-    {
-        XMLParser::Element* element = parser.Current();
-        if (element->type == XMLParser::Element::StartTag)
+    parser.ForEachNestedStartTag(
+        [&](XMLParser::Element& element)
         {
-            ++depth;
-            if (element->name == L"sound")
-                if (std::unique_ptr<SoundFileData> data = CreateSoundFileData(*element))
-                {
-                    if (!sound)
-                        sound = std::make_unique<BASSSound>(type, volume);
-                    sound->AddVariant(std::move(data));
-                }
-        }
-        else if (element->type == XMLParser::Element::EndTag)
-            --depth;
-        parser.Next();
-    }
+            if (element.name != L"sound")
+                return;
+            if (std::unique_ptr<SoundFileData> data = CreateSoundFileData(element))
+            {
+                if (!sound)
+                    sound = std::make_unique<BASSSound>(type, volume);
+                sound->AddVariant(std::move(data));
+            }
+        });
     return sound.release();
 }
 } // namespace Brantle

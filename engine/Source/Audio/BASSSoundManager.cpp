@@ -17,7 +17,9 @@
 #include <cmath>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <type_traits>
 
 namespace Brantle::BASSSoundManager
 {
@@ -319,6 +321,20 @@ void ApplyVolumesAndSave()
         account->WriteRecord(SoundSettings::RecordKey, &module.settings);
 }
 
+template <typename T> T ReadSetting(T SoundSettings::*field)
+{
+    Guard guard(State().lock);
+    return State().settings.*field;
+}
+
+// Stores one setting, applies the volumes to the playing channels and saves them.
+template <typename T> void WriteSetting(T SoundSettings::*field, std::type_identity_t<T> value)
+{
+    Guard guard(State().lock);
+    State().settings.*field = value;
+    ApplyVolumesAndSave();
+}
+
 float ClampVolume(float volume, float high)
 {
     if (std::isnan(volume))
@@ -335,6 +351,28 @@ template <typename Action> void ForEachSlot(Action action)
 bool HasType(const SoundChannel& channel, int type)
 {
     return channel.sound && channel.sound->GetType() == type;
+}
+
+bool IsBusy(int slot)
+{
+    return !IsFree(slot);
+}
+
+// IsPaused answers true for any slot before Init, when there is nothing to resume.
+bool IsResumable(int slot)
+{
+    return State().initialised && IsPaused(slot);
+}
+
+// Runs the action on each slot that qualifies and holds a sound of the type (any type when none).
+void ForEachSlotOfType(std::optional<int> type, bool (*qualifies)(int), void (*action)(int))
+{
+    ForEachSlot(
+        [&](int slot, SoundChannel& channel)
+        {
+            if (qualifies(slot) && (!type || HasType(channel, *type)))
+                action(slot);
+        });
 }
 
 // Marks the module started and loads the settings; the device (if any) is open.
@@ -476,7 +514,7 @@ bool IsChannelFree(int slot)
 bool IsChannelBusy(int slot)
 {
     Guard guard(State().lock);
-    return !IsFree(slot);
+    return IsBusy(slot);
 }
 
 bool IsChannelPaused(int slot)
@@ -502,67 +540,37 @@ void SetChannelVolume(int slot, float volume)
 void StopAll()
 {
     Guard guard(State().lock);
-    ForEachSlot(
-        [](int slot, SoundChannel&)
-        {
-            if (!IsFree(slot))
-                Stop(slot);
-        });
+    ForEachSlotOfType(std::nullopt, &IsBusy, &Stop);
 }
 
 void StopSoundsOfType(int type)
 {
     Guard guard(State().lock);
-    ForEachSlot(
-        [type](int slot, SoundChannel& channel)
-        {
-            if (!IsFree(slot) && HasType(channel, type))
-                Stop(slot);
-        });
+    ForEachSlotOfType(type, &IsBusy, &Stop);
 }
 
 void PauseAll()
 {
     Guard guard(State().lock);
-    ForEachSlot(
-        [](int slot, SoundChannel&)
-        {
-            if (!IsFree(slot))
-                Pause(slot);
-        });
+    ForEachSlotOfType(std::nullopt, &IsBusy, &Pause);
 }
 
 void PauseSoundsOfType(int type)
 {
     Guard guard(State().lock);
-    ForEachSlot(
-        [type](int slot, SoundChannel& channel)
-        {
-            if (!IsFree(slot) && HasType(channel, type))
-                Pause(slot);
-        });
+    ForEachSlotOfType(type, &IsBusy, &Pause);
 }
 
 void ResumeAll()
 {
     Guard guard(State().lock);
-    ForEachSlot(
-        [](int slot, SoundChannel&)
-        {
-            if (State().initialised && IsPaused(slot))
-                Resume(slot);
-        });
+    ForEachSlotOfType(std::nullopt, &IsResumable, &Resume);
 }
 
 void ResumeSoundsOfType(int type)
 {
     Guard guard(State().lock);
-    ForEachSlot(
-        [type](int slot, SoundChannel& channel)
-        {
-            if (State().initialised && IsPaused(slot) && HasType(channel, type))
-                Resume(slot);
-        });
+    ForEachSlotOfType(type, &IsResumable, &Resume);
 }
 
 void StopSound(BASSSound* sound)
@@ -593,15 +601,12 @@ void SetActive(bool active)
 
 float GetMasterVolume()
 {
-    Guard guard(State().lock);
-    return State().settings.masterVolume;
+    return ReadSetting(&SoundSettings::masterVolume);
 }
 
 void SetMasterVolume(float volume)
 {
-    Guard guard(State().lock);
-    State().settings.masterVolume = ClampVolume(volume, 100.0f);
-    ApplyVolumesAndSave();
+    WriteSetting(&SoundSettings::masterVolume, ClampVolume(volume, 100.0f));
 }
 
 float AdjustMasterVolume(float delta)
@@ -613,54 +618,42 @@ float AdjustMasterVolume(float delta)
 
 float GetEffectsVolume()
 {
-    Guard guard(State().lock);
-    return State().settings.effectsVolume;
+    return ReadSetting(&SoundSettings::effectsVolume);
 }
 
 void SetEffectsVolume(float volume)
 {
-    Guard guard(State().lock);
-    State().settings.effectsVolume = ClampVolume(volume, 1.0f);
-    ApplyVolumesAndSave();
+    WriteSetting(&SoundSettings::effectsVolume, ClampVolume(volume, 1.0f));
 }
 
 bool IsEffectsMuted()
 {
-    Guard guard(State().lock);
-    return State().settings.effectsMuted != 0;
+    return ReadSetting(&SoundSettings::effectsMuted) != 0;
 }
 
 void SetEffectsMuted(bool muted)
 {
-    Guard guard(State().lock);
-    State().settings.effectsMuted = muted ? 1 : 0;
-    ApplyVolumesAndSave();
+    WriteSetting(&SoundSettings::effectsMuted, muted ? 1 : 0);
 }
 
 float GetMusicVolume()
 {
-    Guard guard(State().lock);
-    return State().settings.musicVolume;
+    return ReadSetting(&SoundSettings::musicVolume);
 }
 
 void SetMusicVolume(float volume)
 {
-    Guard guard(State().lock);
-    State().settings.musicVolume = ClampVolume(volume, 1.0f);
-    ApplyVolumesAndSave();
+    WriteSetting(&SoundSettings::musicVolume, ClampVolume(volume, 1.0f));
 }
 
 bool IsMusicMuted()
 {
-    Guard guard(State().lock);
-    return State().settings.musicMuted != 0;
+    return ReadSetting(&SoundSettings::musicMuted) != 0;
 }
 
 void SetMusicMuted(bool muted)
 {
-    Guard guard(State().lock);
-    State().settings.musicMuted = muted ? 1 : 0;
-    ApplyVolumesAndSave();
+    WriteSetting(&SoundSettings::musicMuted, muted ? 1 : 0);
 }
 
 Platform::AudioMixer& GetMixer()

@@ -67,6 +67,28 @@ public:
     // Throws xml_error for a malformed document or a failing stream.
     void Next();
 
+    // From the current start tag: calls visit(Element&) for every start tag
+    // nested inside it, at any depth, in document order, and leaves the parser
+    // one event past the matching end tag (or at the end of the document).
+    // Throws what Next and visit throw.
+    template <typename Visit> void ForEachNestedStartTag(Visit visit)
+    {
+        Next();
+        int depth = 1;
+        while (!AtEnd() && depth > 0)
+        {
+            Element* element = Current();
+            if (element->type == Element::StartTag)
+            {
+                ++depth;
+                visit(*element);
+            }
+            else if (element->type == Element::EndTag)
+                --depth;
+            Next();
+        }
+    }
+
     // Advances made so far divided by the advances of the whole document;
     // 0 when no counting pre-pass ran.
     float GetProgress() const;

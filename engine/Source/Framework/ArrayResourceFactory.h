@@ -18,24 +18,14 @@ public:
     std::vector<T>* Load(const IAttributeContainer& attributes, XMLParser& parser) override
     {
         auto values = std::make_unique<std::vector<T>>();
-        // Off the array's own start tag; the walk ends one event past its end tag.
-        parser.Next();
-        int depth = 1;
-        while (!parser.AtEnd() && depth > 0)
-        {
-            XMLParser::Element* element = parser.Current();
-            if (element->type == XMLParser::Element::StartTag)
+        parser.ForEachNestedStartTag(
+            [&](XMLParser::Element& element)
             {
-                ++depth;
                 F factory;
-                std::unique_ptr<T> value(factory.Load(*element, parser));
+                std::unique_ptr<T> value(factory.Load(element, parser));
                 if (value)
                     values->push_back(*value);
-            }
-            else if (element->type == XMLParser::Element::EndTag)
-                --depth;
-            parser.Next();
-        }
+            });
         return values.release();
     }
 };

@@ -3,35 +3,19 @@
 // has no IScale.
 #pragma once
 
-#include "Base/Vector2.h"
-#include "Framework/InterpolatingTask.h"
+#include "Framework/Vector2Task.h"
 
 namespace Brantle
 {
-class ScaleTask : public InterpolatingTask
+class ScaleTask : public Vector2Task
 {
 public:
-    // At once (duration 0), linearly, along a smooth curve, or along the given curve.
-    explicit ScaleTask(const Vector2<float>& to);
-    ScaleTask(const Vector2<float>& to, float duration);
-    ScaleTask(const Vector2<float>& to, float duration, float smoothness);
-    ScaleTask(const Vector2<float>& to, float duration, std::shared_ptr<Interpolator> interpolator);
-    ScaleTask(float x, float y);
-    ScaleTask(float x, float y, float duration);
-    ScaleTask(float x, float y, float duration, float smoothness);
-    ScaleTask(float x, float y, float duration, std::shared_ptr<Interpolator> interpolator);
-    ScaleTask(int x, int y);
-    ScaleTask(int x, int y, float duration);
-    ScaleTask(int x, int y, float duration, float smoothness);
-    ScaleTask(int x, int y, float duration, std::shared_ptr<Interpolator> interpolator);
+    // The constructor forms of Vector2Task: at once, linearly, smoothly, or along a given curve.
+    using Vector2Task::Vector2Task;
 
     // The same target, duration and shared curve; starts from wherever the
     // object is at the clone's first update.
     Task* Clone() const override;
     TaskStatus Update(Object* object, float dt) override;
-
-private:
-    Vector2<float> m_from;
-    Vector2<float> m_to;
 };
 } // namespace Brantle

@@ -2,6 +2,7 @@
 
 #include "Base/ProfileTimer.h"
 #include "Graphics/ArgbPixel.h"
+#include "Graphics/BlitBox.h"
 #include "Graphics/BlitRows.h"
 #include "Graphics/DrawParams.h"
 #include "Graphics/Image.h"
@@ -13,44 +14,6 @@ namespace Brantle::Graphics
 {
 namespace
 {
-// Rectangle arithmetic in 64 bits: positions plus sizes from callers (clip
-// rectangles, source rectangles) may not fit an int.
-struct Box
-{
-    std::int64_t left = 0;
-    std::int64_t top = 0;
-    std::int64_t right = 0;
-    std::int64_t bottom = 0;
-
-    static Box FromRect(const Rect<int>& r)
-    {
-        return Box{r.x, r.y, std::int64_t(r.x) + r.width, std::int64_t(r.y) + r.height};
-    }
-    Box Intersect(const Box& other) const
-    {
-        return Box{std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
-                   std::min(bottom, other.bottom)};
-    }
-    Box Moved(std::int64_t dx, std::int64_t dy) const
-    {
-        return Box{left + dx, top + dy, right + dx, bottom + dy};
-    }
-    bool IsEmpty() const { return right <= left || bottom <= top; }
-    int Width() const { return static_cast<int>(right - left); }
-    int Height() const { return static_cast<int>(bottom - top); }
-};
-
-bool IsValid(const BlitTarget& target)
-{
-    return target.pixels && target.width > 0 && target.height > 0;
-}
-
-// The part of the target that may be drawn: the target within the clip rectangle.
-Box ClipArea(const BlitTarget& target, const DrawParams& params)
-{
-    return Box{0, 0, target.width, target.height}.Intersect(Box::FromRect(params.clipRect));
-}
-
 std::size_t Offset(std::int64_t x, std::int64_t y, int width)
 {
     return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
@@ -72,20 +35,8 @@ int BlitImage(const Image* image, int x, int y, const BlitTarget& target, const 
     if (rowParams.fade == 0 || !IsValid(target))
         return 1;
 
-    // The part of the image drawn, in image coordinates, and where the image's
-    // origin lands on the target. A source rectangle is limited to the image, so
-    // nothing outside the image is ever read.
-    const Box imageBox{0, 0, image->GetWidth(), image->GetHeight()};
-    Box source = imageBox;
-    std::int64_t originX = x;
-    std::int64_t originY = y;
-    if (params.flags & DrawParams::UseSourceRect)
-    {
-        source = Box::FromRect(params.sourceRect).Intersect(imageBox);
-        originX -= params.sourceRect.x;
-        originY -= params.sourceRect.y;
-    }
-    const Box visible = ClipArea(target, params).Intersect(source.Moved(originX, originY));
+    const auto [visible, originX, originY] =
+        PlaceBlit(image->GetWidth(), image->GetHeight(), x, y, target, params);
     if (visible.IsEmpty())
         return 1;
 
@@ -139,13 +90,13 @@ int BlitStretchedImage(const Image* image, const Rect<int>& dest, const BlitTarg
         return BlitImage(image, dest.x, dest.y, target, params);
 
     const std::uint32_t tint = ColorToArgb(params.imageColor);
-    const Box imageBox{0, 0, image->GetWidth(), image->GetHeight()};
-    if (tint == 0 || !IsValid(target) || Box::FromRect(source).Intersect(imageBox).IsEmpty())
+    const BlitBox imageBox{0, 0, image->GetWidth(), image->GetHeight()};
+    if (tint == 0 || !IsValid(target) || BlitBox::FromRect(source).Intersect(imageBox).IsEmpty())
         return 1;
     const bool blended = image->HasAlpha() && (params.flags & DrawParams::Blend);
 
-    const Box destBox = Box::FromRect(dest);
-    const Box visible = ClipArea(target, params).Intersect(destBox);
+    const BlitBox destBox = BlitBox::FromRect(dest);
+    const BlitBox visible = ClipArea(target, params).Intersect(destBox);
     if (visible.IsEmpty())
         return 0; // nothing covered, but the call itself was valid
 

@@ -1,5 +1,6 @@
 #include "Graphics/CircleRasterizer.h"
 
+#include "Graphics/ArgbPixel.h"
 #include "Graphics/CircleOutlineCache.h"
 
 #include <algorithm>
@@ -100,5 +101,36 @@ void RasterizeEllipse(const BlitTarget& target, const PixelLimits& limits, int c
         last = squashed;
         plotter.Point(squashed.x, squashed.y);
     }
+}
+
+PixelLimits ToPixelLimits(const Rect<int>& visible)
+{
+    PixelLimits limits;
+    limits.left = visible.x;
+    limits.top = visible.y;
+    limits.right = visible.x + visible.width - 1;
+    limits.bottom = visible.y + visible.height - 1;
+    return limits;
+}
+
+bool BoxTouches(const PixelLimits& limits, int left, int top, int right, int bottom)
+{
+    return right >= limits.left && bottom >= limits.top && left <= limits.right && top <= limits.bottom;
+}
+
+int DrawSoftwareEllipse(const BlitTarget& target, const PixelLimits& limits, const Rect<float>& bounds,
+                        const ColorF& color, bool filled)
+{
+    const float w = bounds.width;
+    const float h = bounds.height;
+    const int x = static_cast<int>(bounds.x);
+    const int y = static_cast<int>(bounds.y);
+    if (color.a < 0.5f || !BoxTouches(limits, x, y, x + static_cast<int>(w), y + static_cast<int>(h)))
+        return 1;
+    if (!(w > 0.0f) || !(h > 0.0f) || GetIntegerCircleOutlines().GetOutline((w > h ? w : h) / 2.0f).empty())
+        return 1;
+    RasterizeEllipse(target, limits, static_cast<int>(bounds.x + w / 2.0f),
+                     static_cast<int>(bounds.y + h / 2.0f), w, h, ColorToArgb(color), filled);
+    return 0;
 }
 } // namespace Brantle::Graphics

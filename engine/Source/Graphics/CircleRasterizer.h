@@ -8,6 +8,8 @@
 // and never write outside limits or the target.
 #pragma once
 
+#include "Base/ColorF.h"
+#include "Base/Rect.h"
 #include "Graphics/Blitter.h"
 
 #include <cstdint>
@@ -22,6 +24,18 @@ struct PixelLimits
     int right = -1;
     int bottom = -1;
 };
+
+// The visible area (right and bottom edges exclusive) as inclusive limits.
+PixelLimits ToPixelLimits(const Rect<int>& visible);
+
+// Whether the box of inclusive corners shares a pixel with the limits.
+bool BoxTouches(const PixelLimits& limits, int left, int top, int right, int bottom);
+
+// A software canvas's ellipse that is not a circle: the colour's alpha, the
+// bounds' box against the limits and an empty outline table decide first.
+// Returns 0 when the ellipse was drawn, 1 when there was nothing to draw.
+int DrawSoftwareEllipse(const BlitTarget& target, const PixelLimits& limits, const Rect<float>& bounds,
+                        const ColorF& color, bool filled);
 
 // The circle of the outline table for radius around (centreX, centreY); the
 // four mirrored points of each table point (outline) or the span between them

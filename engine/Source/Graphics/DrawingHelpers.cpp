@@ -31,6 +31,32 @@ int AlignOffset(int align, int size)
     return 0;
 }
 
+// Hands the call to the canvas's Interface part: 1 without a canvas, -2 when it has no such part.
+template <typename Interface, typename Call> int ForwardTo(ICanvas* canvas, Call call)
+{
+    if (!canvas)
+        return 1;
+    Interface* part = QueryCanvas<Interface>(canvas);
+    return part ? call(*part) : -2;
+}
+
+// Draws an image (plain or palettized) with its aligned point at (x, y).
+template <typename ImageType>
+int DrawAlignedImage(ImageType* image, float x, float y, const DrawParams& params, ICanvas* canvas)
+{
+    if (!canvas || !image)
+        return 1;
+    IQuadDrawingCanvas* quads = QueryCanvas<IQuadDrawingCanvas>(canvas);
+    if (!quads)
+        return -2;
+    const bool useSource = (params.flags & DrawParams::UseSourceRect) != 0;
+    const int width = useSource ? params.sourceRect.width : image->GetWidth();
+    const int height = useSource ? params.sourceRect.height : image->GetHeight();
+    x -= static_cast<float>(AlignOffset(params.halign, width));
+    y -= static_cast<float>(AlignOffset(params.valign, height));
+    return quads->DrawImage(image, x, y, params);
+}
+
 int PlotLine(int x1, int y1, int x2, int y2, const DrawParams& params, IPixelSettingCanvas* pixels)
 {
     Rect<int> visible = params.clipRect;
@@ -130,80 +156,48 @@ int DrawRectOutline(const Rect<float>& rect, const DrawParams& params, ICanvas* 
 
 int DrawFilledRect(const Rect<int>& rect, const DrawParams& params, ICanvas* canvas)
 {
-    if (!canvas)
-        return 1;
-    IQuadDrawingCanvas* quads = QueryCanvas<IQuadDrawingCanvas>(canvas);
-    return quads ? quads->DrawFilledRect(rect, params) : -2;
+    return ForwardTo<IQuadDrawingCanvas>(canvas, [&](IQuadDrawingCanvas& quads)
+                                         { return quads.DrawFilledRect(rect, params); });
 }
 
 int DrawFilledRect(const Rect<float>& rect, const DrawParams& params, ICanvas* canvas)
 {
-    if (!canvas)
-        return 1;
-    IQuadDrawingCanvas* quads = QueryCanvas<IQuadDrawingCanvas>(canvas);
-    return quads ? quads->DrawFilledRect(rect, params) : -2;
+    return ForwardTo<IQuadDrawingCanvas>(canvas, [&](IQuadDrawingCanvas& quads)
+                                         { return quads.DrawFilledRect(rect, params); });
 }
 
 int DrawLineCircle(float cx, float cy, float radius, const DrawParams& params, ICanvas* canvas)
 {
-    if (!canvas)
-        return 1;
-    IEllipseDrawingCanvas* ellipses = QueryCanvas<IEllipseDrawingCanvas>(canvas);
-    return ellipses ? ellipses->DrawLineCircle(cx, cy, radius, params) : -2;
+    return ForwardTo<IEllipseDrawingCanvas>(canvas, [&](IEllipseDrawingCanvas& ellipses)
+                                            { return ellipses.DrawLineCircle(cx, cy, radius, params); });
 }
 
 int DrawFilledCircle(float cx, float cy, float radius, const DrawParams& params, ICanvas* canvas)
 {
-    if (!canvas)
-        return 1;
-    IEllipseDrawingCanvas* ellipses = QueryCanvas<IEllipseDrawingCanvas>(canvas);
-    return ellipses ? ellipses->DrawFilledCircle(cx, cy, radius, params) : -2;
+    return ForwardTo<IEllipseDrawingCanvas>(canvas, [&](IEllipseDrawingCanvas& ellipses)
+                                            { return ellipses.DrawFilledCircle(cx, cy, radius, params); });
 }
 
 int DrawLineEllipse(const Rect<float>& bounds, const DrawParams& params, ICanvas* canvas)
 {
-    if (!canvas)
-        return 1;
-    IEllipseDrawingCanvas* ellipses = QueryCanvas<IEllipseDrawingCanvas>(canvas);
-    return ellipses ? ellipses->DrawLineEllipse(bounds, params) : -2;
+    return ForwardTo<IEllipseDrawingCanvas>(canvas, [&](IEllipseDrawingCanvas& ellipses)
+                                            { return ellipses.DrawLineEllipse(bounds, params); });
 }
 
 int DrawFilledEllipse(const Rect<float>& bounds, const DrawParams& params, ICanvas* canvas)
 {
-    if (!canvas)
-        return 1;
-    IEllipseDrawingCanvas* ellipses = QueryCanvas<IEllipseDrawingCanvas>(canvas);
-    return ellipses ? ellipses->DrawFilledEllipse(bounds, params) : -2;
+    return ForwardTo<IEllipseDrawingCanvas>(canvas, [&](IEllipseDrawingCanvas& ellipses)
+                                            { return ellipses.DrawFilledEllipse(bounds, params); });
 }
 
 int DrawImage(Image* image, float x, float y, const DrawParams& params, ICanvas* canvas)
 {
-    if (!canvas || !image)
-        return 1;
-    IQuadDrawingCanvas* quads = QueryCanvas<IQuadDrawingCanvas>(canvas);
-    if (!quads)
-        return -2;
-    const bool useSource = (params.flags & DrawParams::UseSourceRect) != 0;
-    const int width = useSource ? params.sourceRect.width : image->GetWidth();
-    const int height = useSource ? params.sourceRect.height : image->GetHeight();
-    x -= static_cast<float>(AlignOffset(params.halign, width));
-    y -= static_cast<float>(AlignOffset(params.valign, height));
-    return quads->DrawImage(image, x, y, params);
+    return DrawAlignedImage(image, x, y, params, canvas);
 }
 
 int DrawPalettizedImage(PalettizedImage* image, float x, float y, const DrawParams& params, ICanvas* canvas)
 {
-    if (!canvas || !image)
-        return 1;
-    IQuadDrawingCanvas* quads = QueryCanvas<IQuadDrawingCanvas>(canvas);
-    if (!quads)
-        return -2;
-    const bool useSource = (params.flags & DrawParams::UseSourceRect) != 0;
-    const int width = useSource ? params.sourceRect.width : image->GetWidth();
-    const int height = useSource ? params.sourceRect.height : image->GetHeight();
-    x -= static_cast<float>(AlignOffset(params.halign, width));
-    y -= static_cast<float>(AlignOffset(params.valign, height));
-    return quads->DrawImage(image, x, y, params);
+    return DrawAlignedImage(image, x, y, params, canvas);
 }
 
 namespace
@@ -217,19 +211,17 @@ Rect<int> AlignDestination(const Rect<int>& dest, const DrawParams& params)
 
 int DrawStretchedImage(Image* image, const Rect<int>& dest, const DrawParams& params, ICanvas* canvas)
 {
-    if (!canvas)
-        return 1;
-    IQuadDrawingCanvas* quads = QueryCanvas<IQuadDrawingCanvas>(canvas);
-    return quads ? quads->DrawStretchedImage(image, AlignDestination(dest, params), params) : -2;
+    return ForwardTo<IQuadDrawingCanvas>(
+        canvas, [&](IQuadDrawingCanvas& quads)
+        { return quads.DrawStretchedImage(image, AlignDestination(dest, params), params); });
 }
 
 int DrawStretchedPalettizedImage(PalettizedImage* image, const Rect<int>& dest, const DrawParams& params,
                                  ICanvas* canvas)
 {
-    if (!canvas)
-        return 1;
-    IQuadDrawingCanvas* quads = QueryCanvas<IQuadDrawingCanvas>(canvas);
-    return quads ? quads->DrawStretchedImage(image, AlignDestination(dest, params), params) : -2;
+    return ForwardTo<IQuadDrawingCanvas>(
+        canvas, [&](IQuadDrawingCanvas& quads)
+        { return quads.DrawStretchedImage(image, AlignDestination(dest, params), params); });
 }
 
 int DrawScaledImage(Image* image, float scaleX, float scaleY, float x, float y, const DrawParams& params,
@@ -276,10 +268,8 @@ int DrawRotatedImage(Image* image, float x, float y, Angle angle, const DrawPara
 int DrawImageStrip(Image* image, int count, const Vector2<float>* points, const DrawParams& params,
                    ICanvas* canvas)
 {
-    if (!canvas)
-        return 1;
-    IQuadDrawingCanvas* quads = QueryCanvas<IQuadDrawingCanvas>(canvas);
-    return quads ? quads->DrawImageStrip(image, count, points, params) : -2;
+    return ForwardTo<IQuadDrawingCanvas>(canvas, [&](IQuadDrawingCanvas& quads)
+                                         { return quads.DrawImageStrip(image, count, points, params); });
 }
 
 int DrawSprites(Image* image, int count, const SpriteInstance* first, int strideBytes,

@@ -144,31 +144,12 @@ std::uint32_t cImageCanvas::GetPixel(float x, float y)
     return m_image ? m_image->GetPixel(static_cast<int>(x), static_cast<int>(y)) : 0;
 }
 
-namespace
-{
-// The visible area with inclusive right and bottom edges.
-PixelLimits ToLimits(const Rect<int>& visible)
-{
-    PixelLimits limits;
-    limits.left = visible.x;
-    limits.top = visible.y;
-    limits.right = visible.x + visible.width - 1;
-    limits.bottom = visible.y + visible.height - 1;
-    return limits;
-}
-
-bool BoxTouches(const PixelLimits& limits, int left, int top, int right, int bottom)
-{
-    return right >= limits.left && bottom >= limits.top && left <= limits.right && top <= limits.bottom;
-}
-} // namespace
-
 int cImageCanvas::DrawCircle(float cx, float cy, float radius, const DrawParams& params, bool filled)
 {
     const int x0 = static_cast<int>(cx);
     const int y0 = static_cast<int>(cy);
     const int r = static_cast<int>(std::floor(radius + 0.5f));
-    const PixelLimits limits = ToLimits(GetVisible(params));
+    const PixelLimits limits = ToPixelLimits(GetVisible(params));
     if (!m_image || params.color.a < 0.5f || r < 0 || !BoxTouches(limits, x0 - r, y0 - r, x0 + r, y0 + r))
         return 1;
     const std::uint32_t argb = ColorToArgb(params.color);
@@ -191,18 +172,13 @@ int cImageCanvas::DrawEllipse(const Rect<float>& bounds, const DrawParams& param
     if (std::fabs(w - h) < 0.5f)
         return DrawCircle(bounds.x + w / 2.0f, bounds.y + w / 2.0f, w / 2.0f, params, filled);
 
-    const int x0 = static_cast<int>(bounds.x);
-    const int y0 = static_cast<int>(bounds.y);
-    const PixelLimits limits = ToLimits(GetVisible(params));
-    if (!m_image || params.color.a < 0.5f ||
-        !BoxTouches(limits, x0, y0, x0 + static_cast<int>(w), y0 + static_cast<int>(h)))
+    if (!m_image)
         return 1;
-    if (!(w > 0.0f) || !(h > 0.0f) || GetIntegerCircleOutlines().GetOutline((w > h ? w : h) / 2.0f).empty())
-        return 1;
-    RasterizeEllipse(GetTarget(), limits, static_cast<int>(bounds.x + w / 2.0f),
-                     static_cast<int>(bounds.y + h / 2.0f), w, h, ColorToArgb(params.color), filled);
-    m_image->MarkDirty();
-    return 0;
+    const int result =
+        DrawSoftwareEllipse(GetTarget(), ToPixelLimits(GetVisible(params)), bounds, params.color, filled);
+    if (result == 0)
+        m_image->MarkDirty();
+    return result;
 }
 
 int cImageCanvas::DrawLineCircle(float cx, float cy, float radius, const DrawParams& params)

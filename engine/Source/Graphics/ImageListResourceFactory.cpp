@@ -14,32 +14,20 @@ ImageList* ImageListResourceFactory::Load(const IAttributeContainer& attributes,
     auto list = std::make_unique<ImageList>();
     const bool flipList = attributes.GetBool(L"flipH", false);
 
-    // Off the list's own start tag; the walk ends one event past its end tag.
-    parser.Next();
-    int depth = 1;
-    while (!parser.AtEnd() && depth > 0)
-    {
-        XMLParser::Element* element = parser.Current();
-        if (element->type == XMLParser::Element::StartTag)
+    parser.ForEachNestedStartTag(
+        [&](XMLParser::Element& element)
         {
-            ++depth;
-            if (element->name == L"image")
-            {
-                std::unique_ptr<Image> image =
-                    ImageManager::LoadImage(element->GetString(L"src"), element->GetBool(L"hasMask", false));
-                if (image)
-                {
-                    if (flipList != element->GetBool(L"flipH", false))
-                        ImageResourceFactory::Flip(image);
-                    ImageResourceFactory::BuildRotations(*image, element->GetInt(L"rotations", 0));
-                    list->AddImage(std::move(image));
-                }
-            }
-        }
-        else if (element->type == XMLParser::Element::EndTag)
-            --depth;
-        parser.Next();
-    }
+            if (element.name != L"image")
+                return;
+            std::unique_ptr<Image> image =
+                ImageManager::LoadImage(element.GetString(L"src"), element.GetBool(L"hasMask", false));
+            if (!image)
+                return;
+            if (flipList != element.GetBool(L"flipH", false))
+                ImageResourceFactory::Flip(image);
+            ImageResourceFactory::BuildRotations(*image, element.GetInt(L"rotations", 0));
+            list->AddImage(std::move(image));
+        });
     return list.release();
 }
 } // namespace Brantle::Graphics

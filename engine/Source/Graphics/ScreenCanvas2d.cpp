@@ -36,16 +36,6 @@ Rect<int> Intersect(const Rect<int>& a, const Rect<int>& b)
                      static_cast<int>(std::max<std::int64_t>(right - left, 0)),
                      static_cast<int>(std::max<std::int64_t>(bottom - top, 0)));
 }
-
-PixelLimits ToLimits(const Rect<int>& visible)
-{
-    PixelLimits limits;
-    limits.left = visible.x;
-    limits.top = visible.y;
-    limits.right = visible.x + visible.width - 1;
-    limits.bottom = visible.y + visible.height - 1;
-    return limits;
-}
 } // namespace
 
 cScreenCanvas2d::cScreenCanvas2d(CDisplay* display, int width, int height)
@@ -297,9 +287,8 @@ int cScreenCanvas2d::DrawCircle(float cx, float cy, float radius, const DrawPara
     const int x0 = static_cast<int>(cx);
     const int y0 = static_cast<int>(cy);
     const int r = static_cast<int>(std::floor(radius + 0.5f));
-    const PixelLimits limits = ToLimits(Intersect(m_bounds, params.clipRect));
-    if (params.color.a < 0.5f || r <= 0 || x0 + r < limits.left || y0 + r < limits.top ||
-        limits.right < x0 - r || limits.bottom < y0 - r)
+    const PixelLimits limits = ToPixelLimits(Intersect(m_bounds, params.clipRect));
+    if (params.color.a < 0.5f || r <= 0 || !BoxTouches(limits, x0 - r, y0 - r, x0 + r, y0 + r))
         return 1;
     const std::uint32_t argb = ColorToArgb(params.color);
     if (radius == 0.5f)
@@ -320,18 +309,11 @@ int cScreenCanvas2d::DrawEllipse(const Rect<float>& bounds, const DrawParams& pa
     const float h = bounds.height;
     if (std::fabs(w - h) < 0.5f)
         return DrawCircle(bounds.x + w / 2.0f, bounds.y + w / 2.0f, w / 2.0f, params, filled);
-    const int x = static_cast<int>(bounds.x);
-    const int y = static_cast<int>(bounds.y);
-    const PixelLimits limits = ToLimits(Intersect(m_bounds, params.clipRect));
-    if (params.color.a < 0.5f || x + static_cast<int>(w) < limits.left ||
-        y + static_cast<int>(h) < limits.top || limits.right < x || limits.bottom < y)
-        return 1;
-    if (!(w > 0.0f) || !(h > 0.0f) || GetIntegerCircleOutlines().GetOutline((w > h ? w : h) / 2.0f).empty())
-        return 1;
-    RasterizeEllipse(GetTarget(), limits, static_cast<int>(bounds.x + w / 2.0f),
-                     static_cast<int>(bounds.y + h / 2.0f), w, h, ColorToArgb(params.color), filled);
-    m_dirty = true;
-    return 0;
+    const int result = DrawSoftwareEllipse(GetTarget(), ToPixelLimits(Intersect(m_bounds, params.clipRect)),
+                                           bounds, params.color, filled);
+    if (result == 0)
+        m_dirty = true;
+    return result;
 }
 
 int cScreenCanvas2d::DrawLineCircle(float cx, float cy, float radius, const DrawParams& params)

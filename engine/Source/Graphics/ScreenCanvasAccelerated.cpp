@@ -87,6 +87,21 @@ std::vector<int> FanIndices(int vertexCount)
     return indices;
 }
 
+// Fills the closed ring around the centre as one triangle fan; false when the device fails.
+bool FillRing(Platform::IRenderDevice& device, float cx, float cy, const std::vector<Vector2<float>>& ring,
+              std::uint32_t argb)
+{
+    std::vector<RenderVertex> fan;
+    fan.reserve(ring.size() + 2);
+    fan.push_back(RenderVertex{cx, cy, argb, 0.0f, 0.0f});
+    for (const Vector2<float>& p : ring)
+        fan.push_back(RenderVertex{p.x, p.y, argb, 0.0f, 0.0f});
+    fan.push_back(fan[1]);
+    const std::vector<int> indices = FanIndices(static_cast<int>(fan.size()));
+    return device.DrawGeometry(nullptr, fan.data(), static_cast<int>(fan.size()), indices.data(),
+                               static_cast<int>(indices.size())) >= 0;
+}
+
 // Triangle-strip order turned into a triangle list.
 std::vector<int> StripIndices(int vertexCount)
 {
@@ -480,15 +495,7 @@ int cScreenCanvasAccelerated::DrawCircle(float cx, float cy, float r, const Draw
             return Fail("cScreenCanvasD3D::DrawLineCircle - DrawPrimitive returned 0x%08X - %s\n");
         return 0;
     }
-    std::vector<RenderVertex> fan;
-    fan.reserve(ring.size() + 2);
-    fan.push_back(RenderVertex{cx, cy, argb, 0.0f, 0.0f});
-    for (const Vector2<float>& p : ring)
-        fan.push_back(RenderVertex{p.x, p.y, argb, 0.0f, 0.0f});
-    fan.push_back(fan[1]);
-    const std::vector<int> indices = FanIndices(static_cast<int>(fan.size()));
-    if (device->DrawGeometry(nullptr, fan.data(), static_cast<int>(fan.size()), indices.data(),
-                             static_cast<int>(indices.size())) < 0)
+    if (!FillRing(*device, cx, cy, ring, argb))
         return Fail("cScreenCanvasD3D::DrawFilledCircle - DrawPrimitive returned 0x%08X - %s\n");
     return 0;
 }
@@ -545,15 +552,7 @@ int cScreenCanvasAccelerated::DrawEllipse(const Rect<float>& b, const DrawParams
             return Fail("cScreenCanvasD3D::DrawLineEllipse - DrawPrimitive returned 0x%08X - %s\n");
         return 0;
     }
-    std::vector<RenderVertex> fan;
-    fan.reserve(ring.size() + 2);
-    fan.push_back(RenderVertex{cx, cy, argb, 0.0f, 0.0f});
-    for (const Vector2<float>& p : ring)
-        fan.push_back(RenderVertex{p.x, p.y, argb, 0.0f, 0.0f});
-    fan.push_back(fan[1]);
-    const std::vector<int> indices = FanIndices(static_cast<int>(fan.size()));
-    if (device->DrawGeometry(nullptr, fan.data(), static_cast<int>(fan.size()), indices.data(),
-                             static_cast<int>(indices.size())) < 0)
+    if (!FillRing(*device, cx, cy, ring, argb))
         return Fail("cScreenCanvasD3D::DrawFilledEllipse - DrawPrimitive returned 0x%08X - %s\n");
     return 0;
 }
@@ -581,12 +580,17 @@ int cScreenCanvasAccelerated::DrawSprites(Image* image, int count, const SpriteI
     const float height = static_cast<float>(image->GetHeight());
     const SpriteInstance* instance = first;
     m_display->ApplyPendingState();
+    // One buffer for every batch; the quads' triangles are the same in each.
+    const int largestBatch = std::min(SpriteBatchSize, count);
+    std::vector<RenderVertex> vertices(static_cast<std::size_t>(largestBatch) * 4);
+    std::vector<int> indices(static_cast<std::size_t>(largestBatch) * 6);
+    for (int k = 0; k < largestBatch; ++k)
+        for (int i = 0; i < 6; ++i)
+            indices[static_cast<std::size_t>(k) * 6 + i] = 4 * k + QuadIndices[i];
     int result = 0;
     for (int done = 0; done < count; done += SpriteBatchSize)
     {
         const int batch = std::min(SpriteBatchSize, count - done);
-        std::vector<RenderVertex> vertices(static_cast<std::size_t>(batch) * 4);
-        std::vector<int> indices(static_cast<std::size_t>(batch) * 6);
         for (int k = 0; k < batch; ++k)
         {
             const Vector2<float> size(width * instance->scale.x, height * instance->scale.y);
@@ -594,8 +598,6 @@ int cScreenCanvasAccelerated::DrawSprites(Image* image, int count, const SpriteI
                                    size.x, size.y);
             BuildQuad(&vertices[static_cast<std::size_t>(k) * 4], dest, 0.0f, 0.0f, texture->GetUScale(),
                       texture->GetVScale(), ModulatedArgb(params.imageColor, instance->colour));
-            for (int i = 0; i < 6; ++i)
-                indices[static_cast<std::size_t>(k) * 6 + i] = 4 * k + QuadIndices[i];
             instance = AdvanceByStride(instance, strideBytes);
         }
         if (device->DrawGeometry(texture->GetSurface(), vertices.data(), batch * 4, indices.data(),

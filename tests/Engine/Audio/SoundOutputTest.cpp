@@ -5,6 +5,7 @@
 
 #include "Base/Log.h"
 #include "Engine/Platform/TempFolder.h"
+#include "Support/WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -20,17 +21,7 @@ using namespace std::chrono_literals;
 
 namespace
 {
-bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
-{
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    while (!condition())
-    {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(5ms);
-    }
-    return true;
-}
+using Brantle::Testing::WaitFor;
 
 // The RMS amplitude (0..1) sox measures in a capture of the disk driver (raw
 // 44,100 Hz stereo 16-bit); -1 when sox gives none.

@@ -13,11 +13,10 @@
 #include "Framework/ResourcePtr.h"
 #include "Platform/Audio/AudioMixer.h"
 #include "Support/MemoryFileSystem.h"
+#include "Support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +25,7 @@ namespace SoundTest
 {
 using namespace Brantle;
 using Platform::AudioHandle;
+using Testing::ScopedEnvironment;
 
 inline std::string AsString(const std::vector<std::uint8_t>& bytes)
 {
@@ -38,34 +38,6 @@ inline std::string ToneWav(double seconds, int format = TestSounds::kWav16)
 {
     return AsString(TestSounds::Encode(format, 44100, 1, TestSounds::Sine(440, seconds, 44100, 1, 0.5f)));
 }
-
-// Sets environment variables for one test and puts the old values back.
-class ScopedEnvironment
-{
-public:
-    ScopedEnvironment() = default;
-    ScopedEnvironment(const ScopedEnvironment&) = delete;
-    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
-    void Set(const char* name, const std::string& value)
-    {
-        const char* old = std::getenv(name);
-        m_saved.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnvironment()
-    {
-        for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it)
-        {
-            if (it->second)
-                setenv(it->first.c_str(), it->second->c_str(), 1);
-            else
-                unsetenv(it->first.c_str());
-        }
-    }
-
-private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
-};
 
 // The game's sound factories over an in-memory file system. The manager is
 // started without output by StartWithoutOutput (or by the test itself) and

@@ -237,25 +237,23 @@ bool AudioDevice::IsOpen() const
 
 AudioError AudioDevice::Pause()
 {
-    State& state = *m_state;
-    if (!state.open)
-        return Report(AudioError::NotInitialised);
-    std::lock_guard lock(state.deviceMutex);
-    state.paused = true;
-    if (state.device)
-        SDL_PauseAudioDevice(state.device, 1);
-    return Report(AudioError::None);
+    return SetPaused(true);
 }
 
 AudioError AudioDevice::Start()
+{
+    return SetPaused(false);
+}
+
+AudioError AudioDevice::SetPaused(bool paused)
 {
     State& state = *m_state;
     if (!state.open)
         return Report(AudioError::NotInitialised);
     std::lock_guard lock(state.deviceMutex);
-    state.paused = false;
+    state.paused = paused;
     if (state.device)
-        SDL_PauseAudioDevice(state.device, 0);
+        SDL_PauseAudioDevice(state.device, paused ? 1 : 0);
     return Report(AudioError::None);
 }
 

@@ -62,6 +62,8 @@ public:
     std::uint32_t GetReopenCount() const;
 
 private:
+    AudioError SetPaused(bool paused);
+
     struct State;
     std::unique_ptr<State> m_state;
 };

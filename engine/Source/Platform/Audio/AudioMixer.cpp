@@ -120,6 +120,18 @@ struct AudioMixer::State
         return otherKind ? AudioError::WrongHandleKind : AudioError::InvalidHandle;
     }
 
+    // Frees a stream or music channel; a channel of another kind is refused.
+    AudioError FreeChannelOfKind(AudioHandle handle, ChannelKind kind)
+    {
+        std::uint32_t index = 0;
+        if (AudioError error = FindChannel(handle, index); error != AudioError::None)
+            return error;
+        if (channels[index].kind != kind)
+            return AudioError::WrongHandleKind;
+        FreeChannel(index);
+        return AudioError::None;
+    }
+
     void List(std::uint32_t index)
     {
         Channel& channel = channels[index];
@@ -451,25 +463,13 @@ AudioError AudioMixer::FreeSample(AudioHandle sample)
 AudioError AudioMixer::FreeStream(AudioHandle stream)
 {
     std::lock_guard lock(m_state->mutex);
-    std::uint32_t index = 0;
-    if (AudioError error = m_state->FindChannel(stream, index); error != AudioError::None)
-        return Report(error);
-    if (m_state->channels[index].kind != ChannelKind::Stream)
-        return Report(AudioError::WrongHandleKind);
-    m_state->FreeChannel(index);
-    return Report(AudioError::None);
+    return Report(m_state->FreeChannelOfKind(stream, ChannelKind::Stream));
 }
 
 AudioError AudioMixer::FreeMusic(AudioHandle music)
 {
     std::lock_guard lock(m_state->mutex);
-    std::uint32_t index = 0;
-    if (AudioError error = m_state->FindChannel(music, index); error != AudioError::None)
-        return Report(error);
-    if (m_state->channels[index].kind != ChannelKind::Music)
-        return Report(AudioError::WrongHandleKind);
-    m_state->FreeChannel(index);
-    return Report(AudioError::None);
+    return Report(m_state->FreeChannelOfKind(music, ChannelKind::Music));
 }
 
 AudioHandle AudioMixer::GetSampleChannel(AudioHandle sampleHandle)

@@ -5,15 +5,15 @@
 #include "../TempFolder.h"
 #include "Base/Log.h"
 #include "Platform/Audio/AudioMixer.h"
+#include "Support/ScopedEnvironment.h"
+#include "Support/WaitFor.h"
 #include "TestSounds.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <functional>
-#include <optional>
 #include <string>
 #include <thread>
 
@@ -22,42 +22,8 @@ using namespace std::chrono_literals;
 
 namespace
 {
-// Sets environment variables for one test and puts the old values back.
-class ScopedEnvironment
-{
-public:
-    void Set(const char* name, const std::string& value)
-    {
-        const char* old = std::getenv(name);
-        m_saved.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnvironment()
-    {
-        for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it)
-        {
-            if (it->second)
-                setenv(it->first.c_str(), it->second->c_str(), 1);
-            else
-                unsetenv(it->first.c_str());
-        }
-    }
-
-private:
-    std::vector<std::pair<std::string, std::optional<std::string>>> m_saved;
-};
-
-bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
-{
-    auto end = std::chrono::steady_clock::now() + timeout;
-    while (!condition())
-    {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(5ms);
-    }
-    return true;
-}
+using Brantle::Testing::ScopedEnvironment;
+using Brantle::Testing::WaitFor;
 
 class AudioDeviceTest : public ::testing::Test
 {
