@@ -65,22 +65,10 @@ SpriteType* SpriteTypeResourceFactory::Load(const Brantle::IAttributeContainer& 
 
     auto type = std::make_unique<SpriteType>(typeName, images.Get(), ChooseOwner());
 
-    // Off the element's own start tag; the walk ends one event past its end tag.
-    parser.Next();
-    int depth = 1;
-    while (!parser.AtEnd() && depth > 0)
-    {
-        Brantle::XMLParser::Element* element = parser.Current();
-        if (element->type == Brantle::XMLParser::Element::StartTag)
-        {
-            ++depth;
-            if (element->name == L"animation")
-                type->AddAnimation(ReadAnimation(*element));
-        }
-        else if (element->type == Brantle::XMLParser::Element::EndTag)
-            --depth;
-        parser.Next();
-    }
+    parser.ForEachNestedStartTag([&](Brantle::XMLParser::Element& element) {
+        if (element.name == L"animation")
+            type->AddAnimation(ReadAnimation(element));
+    });
     type->LinkAnimations();
     return type.release();
 }

@@ -16,9 +16,14 @@ export ASAN_OPTIONS=detect_leaks=0
 export QUILLBECK_SCREENSHOTS=1
 
 output=$work/screenshots.txt
-status=0
-SDL_VIDEODRIVER=x11 timeout 100 xvfb-run -a -n "$((100 + RANDOM % 800))" -s '-screen 0 1024x768x24' \
-    "$tests" --gtest_filter='DisplayScreenshotTest.*' >"$output" 2>&1 || status=$?
+# A second try when the virtual X server did not come up (another one may have
+# taken its display number in the same moment).
+for attempt in 1 2; do
+    status=0
+    SDL_VIDEODRIVER=x11 timeout 100 xvfb-run -a -n "$((100 + RANDOM % 800))" -s '-screen 0 1024x768x24' \
+        "$tests" --gtest_filter='DisplayScreenshotTest.*' >"$output" 2>&1 || status=$?
+    grep -q "x11 not available\|Xvfb failed to start" "$output" || break
+done
 [ "$status" -eq 0 ] || fail "screenshot test failed ($status): $(tail -n 30 "$output")"
 grep -q "\[  PASSED  \] 1 test" "$output" || fail "screenshot test did not run: $(tail -n 30 "$output")"
 grep "image band" "$output"

@@ -10,21 +10,8 @@ Layout* LayoutResourceFactory::Load(const IAttributeContainer& attributes, XMLPa
 {
     auto layout = std::make_unique<Layout>(attributes.GetString(L"name"));
 
-    // Off the layout's own start tag; the walk ends one event past its end tag.
-    parser.Next();
-    int depth = 1;
-    while (!parser.AtEnd() && depth > 0)
-    {
-        const XMLParser::Element* element = parser.Current();
-        if (element->type == XMLParser::Element::StartTag)
-        {
-            ++depth;
-            layout->AddEntry(element->name, *element);
-        }
-        else if (element->type == XMLParser::Element::EndTag)
-            --depth;
-        parser.Next();
-    }
+    parser.ForEachNestedStartTag(
+        [&](const XMLParser::Element& element) { layout->AddEntry(element.name, element); });
     return layout.release();
 }
 } // namespace Brantle
