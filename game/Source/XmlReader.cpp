@@ -50,22 +50,34 @@ std::string LibraryError(const std::exception& error)
     return "libxml++ error (" + text + ")";
 }
 
-// Keeps libxml2 from printing XPath errors to stderr while a query runs (on
-// this thread); libxml++ turns them into exceptions.
+// Keeps libxml2 from printing errors to stderr while a query runs or a
+// document is parsed (on this thread); libxml++ turns them into exceptions.
+// Encoding errors take the generic channel. A parse keeps the structured
+// channel free: libxml++ collects the parser's messages through it.
 class QuietXmlErrors
 {
 public:
-    QuietXmlErrors() : m_previous(xmlStructuredError), m_previousContext(xmlStructuredErrorContext)
+    explicit QuietXmlErrors(bool structuredToo = true)
+        : m_previous(xmlStructuredError), m_previousContext(xmlStructuredErrorContext),
+          m_previousGeneric(xmlGenericError), m_previousGenericContext(xmlGenericErrorContext)
     {
-        xmlSetStructuredErrorFunc(nullptr, [](void*, xmlErrorPtr) {});
+        if (structuredToo)
+            xmlSetStructuredErrorFunc(nullptr, [](void*, xmlErrorPtr) {});
+        xmlSetGenericErrorFunc(nullptr, [](void*, const char*, ...) {});
     }
-    ~QuietXmlErrors() { xmlSetStructuredErrorFunc(m_previousContext, m_previous); }
+    ~QuietXmlErrors()
+    {
+        xmlSetStructuredErrorFunc(m_previousContext, m_previous);
+        xmlSetGenericErrorFunc(m_previousGenericContext, m_previousGeneric);
+    }
     QuietXmlErrors(const QuietXmlErrors&) = delete;
     QuietXmlErrors& operator=(const QuietXmlErrors&) = delete;
 
 private:
     xmlStructuredErrorFunc m_previous;
     void* m_previousContext;
+    xmlGenericErrorFunc m_previousGeneric;
+    void* m_previousGenericContext;
 };
 
 int LineOf(const xmlpp::Node* node)
@@ -155,6 +167,7 @@ void XmlReader::Parse(Brantle::IStream* stream)
     try
     {
         parser->set_parser_options(ParserOptionsOn, ParserOptionsOff);
+        QuietXmlErrors quiet(false);
         parser->parse_memory_raw(buffer.data(), static_cast<xmlpp::Parser::size_type>(read));
     }
     catch (const xmlpp::exception& error)
