@@ -50,6 +50,10 @@ std::string LibraryError(const std::exception& error)
     return "libxml++ error (" + text + ")";
 }
 
+void IgnoreGenericError(void*, const char*, ...)
+{
+}
+
 // Keeps libxml2 from printing errors to stderr while a query runs or a
 // document is parsed (on this thread); libxml++ turns them into exceptions.
 // Encoding errors take the generic channel. A parse keeps the structured
@@ -63,7 +67,7 @@ public:
     {
         if (structuredToo)
             xmlSetStructuredErrorFunc(nullptr, [](void*, xmlErrorPtr) {});
-        xmlSetGenericErrorFunc(nullptr, [](void*, const char*, ...) {});
+        xmlSetGenericErrorFunc(nullptr, IgnoreGenericError);
     }
     ~QuietXmlErrors()
     {
