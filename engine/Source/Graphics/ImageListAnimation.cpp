@@ -16,7 +16,10 @@ int ImageListAnimation::GetFrame(float time) const
         return 0;
 
     // Frames elapsed, toward zero; kept within range for absurd times.
-    const double elapsed = std::trunc(static_cast<double>(framesPerSecond) * static_cast<double>(time));
+    // The product is taken in float, as callers reckon it: 10 frames per second
+    // at 0.7 s is frame 7, although 0.7f is a little below 0.7.
+    const float product = framesPerSecond * time;
+    const double elapsed = std::trunc(static_cast<double>(product));
     const std::int64_t n = !(std::fabs(elapsed) < 9.0e18) ? 0 : static_cast<std::int64_t>(elapsed);
     std::int64_t pass = n / count;
     std::int64_t frame = n % count;

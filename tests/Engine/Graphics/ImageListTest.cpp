@@ -305,6 +305,10 @@ TEST(ImageListAnimationTest, FramesOverTime)
     EXPECT_EQ(backwards.GetFrame(-1.0f), 2);
     EXPECT_EQ(backwards.GetFrame(std::numeric_limits<float>::quiet_NaN()), 0);
     EXPECT_EQ(backwards.GetFrame(1e30f), 0);
+    // The frame count is the float product: 0.7 s at 10 frames per second is
+    // frame 7 (of 8), though 0.7f lies just below 0.7.
+    auto eight = ListOf(std::vector<std::pair<int, int>>(8, {1, 1}));
+    EXPECT_EQ((ImageListAnimation{eight.get(), ImageListAnimation::Loop, 10.0f}).GetFrame(0.7f), 7);
 
     ImageList empty;
     EXPECT_EQ((ImageListAnimation{&empty, ImageListAnimation::Loop, 10.0f}).GetFrame(3.0f), 0);
