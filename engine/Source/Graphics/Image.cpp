@@ -331,10 +331,10 @@ std::unique_ptr<Image> Image::CreateBottomUpMask(int visibleRows) const
 std::unique_ptr<Image> Image::CreateDarkened(float fraction) const
 {
     auto darkened = MakeDerived(" Darken", m_width, m_height);
-    const double scaled = static_cast<double>(fraction) * 100.0;
+    // The percentage is taken in float: 0.29f is a little below 0.29, yet darkens by 29.
+    const double scaled = static_cast<double>(fraction * 100.0f);
     // Out-of-range fractions are limited so that every channel stays a byte.
-    const std::int64_t k =
-        std::isfinite(scaled) ? static_cast<std::int64_t>(std::clamp(scaled, -1e6, 1e6)) : 0;
+    const std::int64_t k = std::isnan(scaled) ? 0 : static_cast<std::int64_t>(std::clamp(scaled, -1e6, 1e6));
     const std::size_t count = static_cast<std::size_t>(m_width) * m_height;
     for (std::size_t i = 0; i < count; ++i)
     {

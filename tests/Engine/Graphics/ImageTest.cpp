@@ -348,6 +348,8 @@ TEST(ImageTest, DarkenedAndTinted)
     // Channels stay bytes whatever the fraction.
     EXPECT_EQ(source->CreateDarkened(2.0f)->GetPixel(0, 0), 0x80FFC864u);
     EXPECT_EQ(source->CreateDarkened(-1.0f)->GetPixel(0, 0), 0x80000000u);
+    // The percentage is the float product: 0.29f * 100 is 29, not 28.
+    EXPECT_EQ(MakeImage(1, 1, {0xFF646464})->CreateDarkened(0.29f)->GetPixel(0, 0), 0xFF1D1D1Du);
 
     auto same = source->CreateTinted(255, 0, 0, 0, 0, 0);
     EXPECT_EQ(same->GetName(), "Goods");
