@@ -82,13 +82,13 @@ int BlitStretchedImage(const PalettizedImage* image, const Rect<int>& dest, cons
     if (dest.width == source.width && dest.height == source.height)
         return BlitImage(image, dest.x, dest.y, target, params);
     const PixelWriter writer = MakeWriter(*image, params);
-    if ((writer.tint >> 24) == 0 || !IsValid(target) || dest.width <= 0 || dest.height <= 0)
+    if ((writer.tint >> 24) == 0 || !IsValid(target))
         return 1;
 
     const BlitBox destBox = BlitBox::FromRect(dest);
     const BlitBox visible = ClipArea(target, params).Intersect(destBox);
-    if (visible.IsEmpty())
-        return 0; // nothing covered, but the call itself was valid
+    if (visible.IsEmpty()) // also an empty dest, so the divisions below see positive sizes
+        return 0;          // nothing covered, but the call itself was valid
     const std::uint8_t* indices = image->GetIndices();
     for (std::int64_t py = visible.top; py < visible.bottom; ++py)
     {

@@ -121,6 +121,9 @@ TEST(PaletteTest, PalettizedBlits)
     EXPECT_EQ(stretched.At(0, 0), 0xFF0000FFu);
     EXPECT_EQ(stretched.At(1, 0), 0xFF0000FFu);
     EXPECT_EQ(stretched.At(3, 1), 0xFF00FF00u);
+    // A stretch that covers no pixel still counts as drawn, as for true-colour images.
+    for (const Rect<int>& empty : {Rect<int>(0, 0, 0, 2), Rect<int>(0, 0, 3, -1), Rect<int>(9, 9, 3, 3)})
+        EXPECT_EQ(BlitStretchedImage(&stretched.image, empty, stretched.target, DrawParams()), 0);
 }
 
 TEST(PaletteTest, PalettizedImagesReachTheCanvases)
