@@ -570,7 +570,11 @@ int cScreenCanvasAccelerated::DrawFilledEllipse(const Rect<float>& bounds, const
 int cScreenCanvasAccelerated::DrawSprites(Image* image, int count, const SpriteInstance* first,
                                           int strideBytes, const DrawParams& params)
 {
-    if (!image || !first || count <= 0)
+    if (!image)
+        return 1;
+    if (count <= 0)
+        return 0; // an empty batch is drawn
+    if (!first)
         return 1;
     Platform::IRenderDevice* device = m_display->GetDevice();
     TextureContainer* texture = GetTexture(image);

@@ -48,6 +48,15 @@ float Scale(unsigned imageSize, int textureSize)
     return static_cast<float>(imageSize) / static_cast<float>(textureSize);
 }
 
+// Texture bytes less image bytes: negative for an image scaled down into a
+// texture smaller than itself.
+std::string FormatWaste(std::uint64_t textureBytes, std::uint64_t imageBytes)
+{
+    if (textureBytes >= imageBytes)
+        return TextureContainer::FormatByteSize(textureBytes - imageBytes);
+    return "-" + TextureContainer::FormatByteSize(imageBytes - textureBytes);
+}
+
 void LogFailure(const char* what, std::int32_t result, const char* text)
 {
     BRANTLE_LOG("%s returned 0x%08X - %s\n", what, static_cast<unsigned>(result), text);
@@ -280,21 +289,24 @@ void TextureContainer::DumpStatistics(bool csv)
             BRANTLE_LOG("%s, %d, %d, %d, %d, %d, %d, %d, %.2f%%, %d, %d, %d, %d, %.2f%%\n", c->m_name.c_str(),
                         static_cast<int>(c->m_imageWidth), static_cast<int>(c->m_imageHeight),
                         static_cast<int>(imageBytes), textureWidth, textureHeight,
-                        static_cast<int>(textureBytes), static_cast<int>(textureBytes - imageBytes),
+                        static_cast<int>(textureBytes),
+                        static_cast<int>(static_cast<std::int64_t>(textureBytes) -
+                                         static_cast<std::int64_t>(imageBytes)),
                         textureWaste, side, side, static_cast<int>(squareBytes),
-                        static_cast<int>(squareBytes - imageBytes), squareWaste);
+                        static_cast<int>(static_cast<std::int64_t>(squareBytes) - static_cast<std::int64_t>(imageBytes)),
+                        squareWaste);
         else
             BRANTLE_LOG("\t%s: %dx%d (%s) fit into %dx%d (%s) - %s (%.2f%%) wasted\n", c->m_name.c_str(),
                         static_cast<int>(c->m_imageWidth), static_cast<int>(c->m_imageHeight),
                         FormatByteSize(imageBytes).c_str(), textureWidth, textureHeight,
                         FormatByteSize(textureBytes).c_str(),
-                        FormatByteSize(textureBytes - imageBytes).c_str(), textureWaste);
+                        FormatWaste(textureBytes, imageBytes).c_str(), textureWaste);
     }
     const double totalWaste =
         textureTotal ? (1.0 - static_cast<double>(imageTotal) / static_cast<double>(textureTotal)) * 100.0
                      : 0.0;
     BRANTLE_LOG("\tTotal: %s fit into %s - %s (%.2f%%) wasted\n", FormatByteSize(imageTotal).c_str(),
-                FormatByteSize(textureTotal).c_str(), FormatByteSize(textureTotal - imageTotal).c_str(),
+                FormatByteSize(textureTotal).c_str(), FormatWaste(textureTotal, imageTotal).c_str(),
                 totalWaste);
 }
 } // namespace Brantle::Graphics

@@ -235,6 +235,11 @@ TEST(ScreenCanvasAcceleratedTest, SpritesGoOutInOneCall)
     EXPECT_EQ(batch.indices[6], 4);
     EXPECT_EQ(batch.vertices[4].x, 6.0f); // 10 - 8 / 2
     EXPECT_EQ(batch.vertices[0].argb, 0x7FFF0000u);
+
+    // An empty batch is drawn (0) without a call; a missing image is nothing to draw.
+    EXPECT_EQ(f.canvas->DrawSprites(image.get(), 0, sprites, sizeof(SpriteInstance), f.params), 0);
+    EXPECT_EQ(f.canvas->DrawSprites(nullptr, 0, sprites, sizeof(SpriteInstance), f.params), 1);
+    EXPECT_EQ(f.Geometry().size(), 1u);
 }
 } // namespace
 } // namespace Brantle::Graphics

@@ -110,12 +110,24 @@ TEST(TextureContainerTest, ImageLargerThanTheLargestTextureIsScaledIntoIt)
 {
     TextureFixture fixture({256, 256, false, false});
     auto image = Numbered(600, 100);
+    image->SetName("Wide");
     auto* container = static_cast<TextureContainer*>(image->GetTexture(*fixture.display));
     RecordingTexture* texture = fixture.Made(container);
     ASSERT_EQ(texture->width, 256);
     EXPECT_FLOAT_EQ(container->GetUScale(), 1.0f);
     EXPECT_EQ(texture->Pixel(255, 0), image->GetPixel(255 * 600 / 256, 0));
     EXPECT_TRUE(texture->Untouched(0, 100)); // nothing written below the texture (the guard row)
+
+    // The statistics show the texture smaller than the image as a negative waste.
+    Log::Capture csv;
+    TextureContainer::DumpStatistics(true);
+    EXPECT_TRUE(csv.Contains("Wide, 600, 100, 240000, 256, 100, 102400, -137600, -134.38%, 256, 256, 262144, "
+                             "22144, 8.45%\n"))
+        << csv.Text();
+    Log::Capture text;
+    TextureContainer::DumpStatistics(false);
+    EXPECT_TRUE(text.Contains("\tWide: 600x100 (234 KB) fit into 256x100 (100 KB) - -134 KB (-134.38%) wasted\n"))
+        << text.Text();
 }
 
 TEST(TextureContainerTest, InvalidateAllDropsEveryTextureAndDrawingMakesOneAgain)
