@@ -14,6 +14,7 @@
 #include "Graphics/DisplayDevices.h"
 #include "Graphics/IDisplay.h"
 #include "Graphics/RenderState.h"
+#include "Graphics/TextureContainer.h"
 #include "Platform/VirtualKeys.h"
 
 #include <algorithm>
@@ -332,7 +333,16 @@ void Window::OnKey(int virtualKey, bool down, bool)
         case VK_F3:
             m_showFrameRate = !m_showFrameRate;
             break;
-        // F7, F8 and F9 (texture statistics and invalidation) come with the texture cache.
+        case VK_F7:
+            Graphics::TextureContainer::DumpStatistics(false);
+            break;
+        case VK_F8:
+            BRANTLE_LOG("Invalidating all textures.\n");
+            Graphics::TextureContainer::InvalidateAll();
+            break;
+        case VK_F9:
+            Graphics::TextureContainer::DumpStatistics(true);
+            break;
         default:
             break;
         }

@@ -115,7 +115,8 @@ public:
     virtual void WndProc(const Platform::WindowEvent& event);
     virtual void OnActivate(bool active);
     // Developer keys on presses (F2 slow motion with the "cheat" switch, F3
-    // the frame-rate overlay), then the key to the top screen.
+    // the frame-rate overlay, F7/F9 texture statistics as text/CSV, F8 drops
+    // every texture), then the key to the top screen.
     virtual void OnKey(int virtualKey, bool down, bool repeat);
     // Alt+Enter toggles full screen (once per press, not on repeats), then the
     // key goes to the top screen.

@@ -1,5 +1,6 @@
 #include "WindowFakes.h"
 
+#include "Base/Log.h"
 #include "Framework/ConfirmCloseMessage.h"
 #include "Framework/ScreenSaver.h"
 #include "Platform/Debugger.h"
@@ -132,6 +133,35 @@ TEST(WindowInputTest, DeveloperKeysActOnPressesAndStillReachTheScreen)
     EXPECT_FALSE(rig.application.IsSlowMotion());
     EXPECT_EQ(rig.Lines("top.KeyDown 113"), Lines{"top.KeyDown 113"});
     EXPECT_EQ(rig.Lines("top.Key").size(), 4u);
+}
+
+TEST(WindowInputTest, TextureKeysLogStatisticsAndInvalidate)
+{
+    struct Case
+    {
+        int key;
+        const char* expected;
+        const char* absent;
+    };
+    const Case cases[] = {
+        {VK_F7, "Texture Statistics\n", "Source, Img W"},
+        {VK_F9, "Source, Img W, Img H", nullptr},
+        {VK_F8, "Invalidating all textures.\n", "Texture Statistics"},
+    };
+    StackedRig rig;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.key);
+        Log::Capture capture;
+        rig.window->WndProc(Key(Type::KeyDown, c.key));
+        EXPECT_TRUE(capture.Contains(c.expected));
+        if (c.absent)
+            EXPECT_FALSE(capture.Contains(c.absent));
+        Log::Capture releaseCapture;
+        rig.window->WndProc(Key(Type::KeyUp, c.key));
+        EXPECT_EQ(releaseCapture.Text(), "") << "a release does nothing";
+    }
+    EXPECT_EQ(rig.Lines("top.KeyDown").size(), 3u);
 }
 
 TEST(WindowInputTest, AltEnterSwitchesTheDisplayModeAndStoresIt)
