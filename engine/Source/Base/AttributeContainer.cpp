@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cwchar>
+#include <cwctype>
 #include <sstream>
 
 namespace Brantle
@@ -65,6 +66,35 @@ int AttributeContainer::ParseInt(const wchar_t* text)
 
 float AttributeContainer::ParseFloat(const wchar_t* text)
 {
-    return static_cast<float>(std::wcstod(text, nullptr));
+    // Plain decimal notation only: the library would also read hexadecimal,
+    // "inf" and "nan", none of which a data file means.
+    const auto isDigit = [](wchar_t c) { return c >= L'0' && c <= L'9'; };
+    const wchar_t* end = text;
+    while (std::iswspace(static_cast<wint_t>(*end)))
+        ++end;
+    const wchar_t* start = end;
+    if (*end == L'+' || *end == L'-')
+        ++end;
+    bool digits = false;
+    for (; isDigit(*end); ++end)
+        digits = true;
+    if (*end == L'.')
+        for (++end; isDigit(*end); ++end)
+            digits = true;
+    if (!digits)
+        return 0.0f;
+    if (*end == L'e' || *end == L'E')
+    {
+        const wchar_t* exponent = end + 1;
+        if (*exponent == L'+' || *exponent == L'-')
+            ++exponent;
+        if (isDigit(*exponent))
+        {
+            while (isDigit(*exponent))
+                ++exponent;
+            end = exponent;
+        }
+    }
+    return static_cast<float>(std::wcstod(std::wstring(start, end).c_str(), nullptr));
 }
 } // namespace Brantle
