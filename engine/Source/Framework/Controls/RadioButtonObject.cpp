@@ -94,7 +94,9 @@ void RadioButtonObject::Draw()
     const bool threeSlice = IsThreeSlice();
     ControlImages::DrawStatePicture(m_images, threeSlice, threeSlice ? 3 * GetState() : GetState(), bounds);
 
-    if (m_text.empty() || !GetFont())
+    // With the on style the components are overwritten below, so "a font is
+    // set" means the normal font: a missing onFont must not lose the label for good.
+    if (m_text.empty() || !(m_hasOnStyle ? m_font : GetFont()))
         return;
     if (m_hasOnStyle)
     {

@@ -108,6 +108,34 @@ TEST_F(RadioButtonObjectTest, CheckedDrawsPressedWithTheOnStyle)
     Graphics::PopRenderState();
 }
 
+TEST_F(RadioButtonObjectTest, WithoutAnOnFontTheLabelReturnsOnceUnchecked)
+{
+    RecordingCanvas textCanvas(Graphics::Testing::Quads | Graphics::Testing::Text);
+    Graphics::PushRenderState(Graphics::RenderState(&textCanvas, Graphics::GetDefaultDrawParams()));
+    RadioButtonObject* a = Add(new RadioButtonObject(InternedName("G"), InternedName("A"), 5.0f, {0, 50},
+                                                     states.get(), 0.0f, L"Easy", &font, ColorF::Black,
+                                                     nullptr, ColorF::Red));
+    AddRadio("G", "B", 100);
+    const auto textCalls = [&]
+    {
+        textCanvas.calls.clear();
+        a->Draw();
+        std::vector<Graphics::Testing::CanvasCall> text;
+        for (const auto& call : textCanvas.calls)
+            if (call.operation == "Text")
+                text.push_back(call);
+        return text;
+    };
+    a->SetChecked(true);
+    EXPECT_TRUE(textCalls().empty()); // no on font: no label while checked
+    Click(100);
+    const auto calls = textCalls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].params.font, &font);
+    EXPECT_EQ(calls[0].params.color, ColorF::Black);
+    Graphics::PopRenderState();
+}
+
 TEST_F(RadioButtonObjectTest, WidthWrapsTheCentredLabel)
 {
     // Glyph by glyph on the quad canvas: each glyph is one image draw.
