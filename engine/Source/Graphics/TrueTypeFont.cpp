@@ -151,7 +151,10 @@ void TrueTypeFont::GetGlyph(wchar_t c, Glyph* out)
         return;
     }
     if (!m_rasterizer)
+    {
+        *out = Glyph();
         return;
+    }
 
     const int advance = m_rasterizer->RenderCharacter(c, m_cell.data(), CellSize);
     const int width = std::min(advance, CellSize);

@@ -120,9 +120,15 @@ TEST(TrueTypeFontTest, UnknownFamiliesFallBackToTheSrcFaceOrTheDefaultFace)
     ResourceManager::Instance()->SetFileSystem(nullptr);
     TrueTypeFont faceless(L"Arial", L"", 12, false, false, false, false, true);
     EXPECT_FALSE(faceless.HasFace());
+    // Whatever the caller's glyph held before is cleared.
+    Image stale("stale", 4, 4);
     Glyph glyph;
+    glyph.image = &stale;
+    glyph.sourceRect = Rect<int>(1, 2, 3, 4);
     faceless.GetGlyph(L'A', &glyph);
     EXPECT_EQ(glyph.image, nullptr);
+    EXPECT_EQ(glyph.sourceRect.width, 0);
+    EXPECT_EQ(glyph.sourceRect.height, 0);
     EXPECT_EQ(faceless.GetAdvance(L'A', 0), 0);
     EXPECT_EQ(faceless.GetLineHeight(), 0);
 }
