@@ -25,8 +25,10 @@ std::unique_ptr<FileStream> FileStream::Open(const std::filesystem::path& path, 
 {
     if (disposition < FileCreateAlways || disposition > FileOpenExisting)
         return nullptr;
-    const bool canRead = (access & FileAccessRead) != 0 && access <= FileAccessReadWrite;
-    const bool canWrite = (access & FileAccessWrite) != 0 && access <= FileAccessReadWrite;
+    // Codes outside 0..3 (negative ones too) give no access at all.
+    const bool known = access >= FileAccessNone && access <= FileAccessReadWrite;
+    const bool canRead = known && (access & FileAccessRead) != 0;
+    const bool canWrite = known && (access & FileAccessWrite) != 0;
 
     // O_NONBLOCK keeps a pipe planted under a data file's name from blocking
     // the open; it is cleared once we know the file is a regular one.

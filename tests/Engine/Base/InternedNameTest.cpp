@@ -45,3 +45,21 @@ TEST(InternedNameTest, GrowthKeepsPointers)
         EXPECT_EQ(InternedName(text).GetText(), pointer) << text;
     EXPECT_GE(InternedNameTable::GetTable()->GetSize(), 8192);
 }
+
+TEST(InternedNameTest, NamesTooLongForTheArenaStillIntern)
+{
+    // Longer than the whole arena, so it gets a block of its own.
+    std::string longText(70000, 'q');
+    longText += "Tail";
+    InternedName longName(longText);
+    ASSERT_NE(longName.GetText(), nullptr);
+    EXPECT_EQ(std::string(longName.GetText()), longText);
+    std::string upper(70000, 'Q');
+    upper += "TAIL";
+    EXPECT_EQ(InternedName(upper).GetText(), longName.GetText());
+
+    InternedName shortName("AfterTheLongName");
+    EXPECT_STREQ(shortName.GetText(), "AfterTheLongName");
+    EXPECT_EQ(InternedName("afterthelongname"), shortName);
+    EXPECT_NE(shortName, longName);
+}

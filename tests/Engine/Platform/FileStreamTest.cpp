@@ -97,6 +97,7 @@ TEST_F(FileStreamTest, AccessDecidesWhatTheStreamMayDo)
         {FileAccessWrite, false, true},
         {FileAccessReadWrite, true, true},
         {7, false, false},
+        {-1, false, false},
     };
     for (const Case& c : cases)
     {
