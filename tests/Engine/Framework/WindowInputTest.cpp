@@ -156,7 +156,9 @@ TEST(WindowInputTest, TextureKeysLogStatisticsAndInvalidate)
         rig.window->WndProc(Key(Type::KeyDown, c.key));
         EXPECT_TRUE(capture.Contains(c.expected));
         if (c.absent)
+        {
             EXPECT_FALSE(capture.Contains(c.absent));
+        }
         Log::Capture releaseCapture;
         rig.window->WndProc(Key(Type::KeyUp, c.key));
         EXPECT_EQ(releaseCapture.Text(), "") << "a release does nothing";
