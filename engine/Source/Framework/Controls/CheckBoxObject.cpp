@@ -1,7 +1,6 @@
 #include "Framework/Controls/CheckBoxObject.h"
 
 #include "Framework/Controls/ControlImages.h"
-#include "Framework/Controls/ControlSound.h"
 #include "Graphics/DrawParams.h"
 #include "Graphics/DrawingHelpers.h"
 #include "Graphics/IImageList.h"
@@ -48,7 +47,7 @@ int CheckBoxObject::GetBaseState() const
 {
     if (!IsEnabled())
         return 3;
-    if (m_hover)
+    if (m_press.IsHover())
         return HasCapture() ? 2 : 1;
     return 0;
 }
@@ -93,33 +92,16 @@ void CheckBoxObject::Draw()
 
 MessageResult CheckBoxObject::MouseMove(int x, int y)
 {
-    const bool wasHover = m_hover;
-    m_hover = HitTest(x, y);
-    if (!wasHover && m_hover)
-        ControlSound::Play(ControlSound::RolloverSound);
-    return MessageResult::NotHandled;
+    return m_press.MouseMove(*this, x, y);
 }
 
 MessageResult CheckBoxObject::MouseDown(MouseButton, int x, int y)
 {
-    m_hover = HitTest(x, y);
-    if (!m_hover)
-        return MessageResult::NotHandled;
-    SetCapture();
-    ControlSound::Play(ControlSound::ClickSound);
-    return MessageResult::Handled;
+    return m_press.MouseDown(*this, x, y);
 }
 
 MessageResult CheckBoxObject::MouseUp(MouseButton, int x, int y)
 {
-    m_hover = HitTest(x, y);
-    const bool inside = m_hover;
-    if (HasCapture())
-    {
-        if (inside)
-            Toggle();
-        ReleaseCapture();
-    }
-    return inside ? MessageResult::Handled : MessageResult::NotHandled;
+    return m_press.MouseUp(*this, x, y, [this] { Toggle(); });
 }
 } // namespace Brantle

@@ -15,6 +15,7 @@
 #pragma once
 
 #include "Framework/ControlObject.h"
+#include "Framework/Controls/ControlPressCycle.h"
 
 #include <string>
 
@@ -69,7 +70,7 @@ private:
     int GetBaseState() const;
 
     bool m_checked = false;
-    bool m_hover = false;
+    ControlPressCycle m_press;
     Graphics::IImageList* m_images;
     std::wstring m_text;
     int m_alphaSensitivity = 25;

@@ -1,7 +1,6 @@
 #include "Framework/Controls/RadioButtonObject.h"
 
 #include "Framework/Controls/ControlImages.h"
-#include "Framework/Controls/ControlSound.h"
 #include "Framework/ObjectDatabase.h"
 #include "Graphics/DrawParams.h"
 #include "Graphics/DrawingHelpers.h"
@@ -68,9 +67,9 @@ int RadioButtonObject::GetState() const
 {
     if (!IsEnabled())
         return 3;
-    if ((m_hover && HasCapture()) || m_checked)
+    if ((m_press.IsHover() && HasCapture()) || m_checked)
         return 2;
-    return m_hover ? 1 : 0;
+    return m_press.IsHover() ? 1 : 0;
 }
 
 bool RadioButtonObject::IsThreeSlice() const
@@ -116,33 +115,16 @@ void RadioButtonObject::Draw()
 
 MessageResult RadioButtonObject::MouseMove(int x, int y)
 {
-    const bool wasHover = m_hover;
-    m_hover = HitTest(x, y);
-    if (!wasHover && m_hover)
-        ControlSound::Play(ControlSound::RolloverSound);
-    return MessageResult::NotHandled;
+    return m_press.MouseMove(*this, x, y);
 }
 
 MessageResult RadioButtonObject::MouseDown(MouseButton, int x, int y)
 {
-    m_hover = HitTest(x, y);
-    if (!m_hover)
-        return MessageResult::NotHandled;
-    SetCapture();
-    ControlSound::Play(ControlSound::ClickSound);
-    return MessageResult::Handled;
+    return m_press.MouseDown(*this, x, y);
 }
 
 MessageResult RadioButtonObject::MouseUp(MouseButton, int x, int y)
 {
-    m_hover = HitTest(x, y);
-    const bool inside = m_hover;
-    if (HasCapture())
-    {
-        if (inside)
-            Click();
-        ReleaseCapture();
-    }
-    return inside ? MessageResult::Handled : MessageResult::NotHandled;
+    return m_press.MouseUp(*this, x, y, [this] { Click(); });
 }
 } // namespace Brantle

@@ -15,6 +15,7 @@
 #pragma once
 
 #include "Framework/ControlObject.h"
+#include "Framework/Controls/ControlPressCycle.h"
 
 #include <string>
 
@@ -76,7 +77,7 @@ public:
 private:
     InternedName m_group;
     bool m_checked = false;
-    bool m_hover = false;
+    ControlPressCycle m_press;
     Graphics::IImageList* m_images;
     std::wstring m_text;
     int m_alphaSensitivity = 25;
