@@ -65,10 +65,9 @@ bool ButtonObject::IsThreeSlice() const
 
 bool ButtonObject::HitTestShape(int x, int y) const
 {
-    if (m_alphaSensitivity == 0 || !m_images || m_images->GetCount() == 0)
+    if (!m_images || m_images->GetCount() == 0)
         return true;
-    return ControlImages::NormalPictureAlpha(m_images, IsThreeSlice(), GetBounds(), x, y) >
-           m_alphaSensitivity;
+    return ControlImages::HitsNormalPicture(m_images, IsThreeSlice(), GetBounds(), x, y, m_alphaSensitivity);
 }
 
 void ButtonObject::Draw()

@@ -64,10 +64,7 @@ bool CheckBoxObject::IsThreeSlice() const
 
 bool CheckBoxObject::HitTestShape(int x, int y) const
 {
-    if (m_alphaSensitivity == 0)
-        return true;
-    return ControlImages::NormalPictureAlpha(m_images, IsThreeSlice(), GetBounds(), x, y) >
-           m_alphaSensitivity;
+    return ControlImages::HitsNormalPicture(m_images, IsThreeSlice(), GetBounds(), x, y, m_alphaSensitivity);
 }
 
 void CheckBoxObject::Draw()

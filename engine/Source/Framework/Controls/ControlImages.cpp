@@ -21,6 +21,12 @@ int NormalPictureAlpha(const Graphics::IImageList* images, bool threeSlice, cons
     return images->GetAlpha(0, x - left, y - top);
 }
 
+bool HitsNormalPicture(const Graphics::IImageList* images, bool threeSlice, const Rect<float>& bounds, int x,
+                       int y, int alphaSensitivity)
+{
+    return alphaSensitivity == 0 || NormalPictureAlpha(images, threeSlice, bounds, x, y) > alphaSensitivity;
+}
+
 void DrawStatePicture(const Graphics::IImageList* images, bool threeSlice, int first,
                       const Rect<float>& bounds)
 {

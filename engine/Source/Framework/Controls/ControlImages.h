@@ -22,6 +22,11 @@ namespace ControlImages
 int NormalPictureAlpha(const Graphics::IImageList* images, bool threeSlice, const Rect<float>& bounds, int x,
                        int y);
 
+// The controls' shape test: every point hits when alphaSensitivity is 0,
+// otherwise a point hits where the normal picture's alpha exceeds it.
+bool HitsNormalPicture(const Graphics::IImageList* images, bool threeSlice, const Rect<float>& bounds, int x,
+                       int y, int alphaSensitivity);
+
 // Draws the picture that starts at item first: the three-slice of items first
 // to first + 2 stretched to bounds.width, or item first alone, at the bounds'
 // corner, with the current render state.

@@ -79,10 +79,7 @@ bool RadioButtonObject::IsThreeSlice() const
 
 bool RadioButtonObject::HitTestShape(int x, int y) const
 {
-    if (m_alphaSensitivity == 0)
-        return true;
-    return ControlImages::NormalPictureAlpha(m_images, IsThreeSlice(), GetBounds(), x, y) >
-           m_alphaSensitivity;
+    return ControlImages::HitsNormalPicture(m_images, IsThreeSlice(), GetBounds(), x, y, m_alphaSensitivity);
 }
 
 void RadioButtonObject::Draw()
