@@ -1,7 +1,7 @@
 // Reads any input with the game's XML data reader and asks every element the
 // questions the loaders ask. Only the reader's FileReadException may leave it.
-#include "FileExceptions.h"
-#include "XmlReader.h"
+#include "Foundation/FileExceptions.h"
+#include "Foundation/XmlReader.h"
 
 #include "Support/MemoryFileSystem.h"
 

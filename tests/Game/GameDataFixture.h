@@ -2,7 +2,7 @@
 // reader uses while the test runs.
 #pragma once
 
-#include "XmlReader.h"
+#include "Foundation/XmlReader.h"
 
 #include "Support/MemoryFileSystem.h"
 

@@ -2,8 +2,8 @@
 // calls and notes its deletion, and a clickable button that records its events.
 #pragma once
 
-#include "ClickableObject.h"
-#include "MyMovingObject.h"
+#include "Foundation/ClickableObject.h"
+#include "Foundation/MyMovingObject.h"
 
 #include <string>
 #include <vector>

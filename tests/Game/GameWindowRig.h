@@ -3,7 +3,7 @@
 // and Flash movies built in memory.
 #pragma once
 
-#include "GameWindow.h"
+#include "Foundation/GameWindow.h"
 
 #include "Engine/Framework/WindowFakes.h"
 #include "Platform/IClock.h"

@@ -8,7 +8,7 @@
 #include "Graphics/Image.h"
 #include "Graphics/ImageList.h"
 #include "Graphics/ImageListResourceFactory.h"
-#include "SpriteTypeResourceFactory.h"
+#include "Foundation/SpriteTypeResourceFactory.h"
 #include "Support/MemoryFileSystem.h"
 
 #include <algorithm>
