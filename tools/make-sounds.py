@@ -134,7 +134,7 @@ class Tune:
         self.bpm = bpm
         self.chords = chords.split()
         self.melody = [parse_line(bar) for bar in melody]
-        self.bass_pattern = bass_pattern  # [(eighth, length, step)] step: semitones from root
+        self.bass_pattern = bass_pattern  # [(eighth, length, step)] step: semitones from the root, "3" the chord's third
         self.comp = comp                  # "offbeat", "pad" or "stabs"
         self.drums = drums                # [(eighth, "k"/"s"/"h"/"o")] per bar
         self.lead_voice = lead_voice
@@ -172,6 +172,7 @@ class Tune:
                 position += length
             # Bass, an octave under the chord's root.
             for at, length, step in self.bass_pattern:
+                step = shape[1] if step == "3" else step
                 put(bass(freq(root - 12 + step), length * eighth * 0.85), bar_start + at * eighth)
             # Accompaniment.
             voicing = [root + 12 + i for i in shape[:3]]
@@ -216,7 +217,7 @@ TUNES = [
           "C5:3 A4:1 F4:2 A4:2", "D5:3 E5:1 F5:4", "D5:2 F5:2 Bb5:2 A5:1 G5:1", "G5:6 r:2",
           "F5:2 D5:2 Bb4:2 D5:2", "E5:2 G5:2 C6:4", "C6:2 A5:2 E5:2 C5:2", "D5:6 F5:2",
           "G5:2 F5:2 D5:2 Bb4:2", "C5:2 E5:2 G5:2 Bb5:2", "A5:3 G5:1 F5:4", "r:4 A4:2 Bb4:2"],
-         [(0, 2, 0), (2, 2, 4), (4, 2, 7), (6, 2, 9)], "pad", RELAXED, bell, 23),
+         [(0, 2, 0), (2, 2, "3"), (4, 2, 7), (6, 2, 12)], "pad", RELAXED, bell, 23),
     Tune("MUS_Game_Theme_2", 138,
          "G D Em C  G D C D  Em C G D  C D G G",
          ["D5:1 D5:1 G5:2 B5:2 A5:1 G5:1", "F#5:2 A5:2 D5:4", "E5:1 E5:1 G5:2 B5:2 A5:1 G5:1",
