@@ -148,6 +148,7 @@ struct ChannelInfo
     float volume = 1.0f;
     int state = ChannelIdle;
     int pauseCount = 0;
+    int loops = 0; // as given to PlaySound
 };
 ChannelInfo GetChannelInfo(int slot);
 
