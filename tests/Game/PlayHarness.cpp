@@ -410,8 +410,12 @@ void PlayHarness::Step(int n)
         if (!window)
             return;
         window->Update(Brantle::Application::GetInstance()->GetUpdateStep());
-        mixer.Mix(sound.data(), FramesPerStep);
-        mixer.DeliverSyncs();
+        // A paused output takes no sound from the mixer.
+        if (Brantle::BASSSoundManager::IsActive())
+        {
+            mixer.Mix(sound.data(), FramesPerStep);
+            mixer.DeliverSyncs();
+        }
         window->Draw();
         ++m_state->steps;
     }

@@ -6,6 +6,8 @@
 #include "Foundation/GameWindow.h"
 
 #include "Audio/BASSSoundManager.h"
+#include "Base/Random.h"
+#include "Base/RandomNumberStream.h"
 #include "Engine/Platform/TempFolder.h"
 #include "Framework/ConfirmCloseMessage.h"
 #include "Framework/Controls/ButtonObject.h"
@@ -165,10 +167,28 @@ TEST_F(PlayHarnessTest, KeysGoToTheTopScreenOnly)
     EXPECT_EQ(below->heard, std::vector<std::string>{});
 }
 
+TEST_F(PlayHarnessTest, TheSeedFixesTheRandomNumbers)
+{
+    const auto draw = [](std::uint32_t seed)
+    {
+        PlayHarnessOptions options;
+        options.seed = seed;
+        PlayHarness harness(options);
+        std::vector<int> numbers{Brantle::RandomRaw(), Brantle::RandomRaw()};
+        for (int id = 0; id < 3; ++id)
+            numbers.push_back(Brantle::FindRandomNumberStream(id)->NextInt());
+        numbers.push_back(Brantle::CurrentRandomNumberStream()->NextInt());
+        return numbers;
+    };
+    const std::vector<int> first = draw(7);
+    EXPECT_EQ(draw(7), first);
+    EXPECT_NE(draw(8), first);
+}
+
 TEST_F(PlayHarnessTest, FocusChangesRaiseTheActivationSignal)
 {
-    PlayHarness harness;
     std::vector<bool> heard;
+    PlayHarness harness;
     Quillbeck::GameWindow::Get()->GetActivationSignal().connect([&heard](bool active)
                                                                 { heard.push_back(active); });
     harness.Focus(false);
@@ -264,6 +284,7 @@ TEST_F(PlayHarnessTest, SoundSlotsFollowGameTime)
     options.dataFolder = data.Path();
     PlayHarness harness(options);
     EXPECT_EQ(harness.CountLogLines("not found"), 0) << harness.Log();
+    EXPECT_EQ(harness.CountLogLines("Message box: "), 1) << "the missing text table, without blocking";
     namespace Sound = Brantle::BASSSoundManager;
     const int tune = Sound::PlaySound("TuneLoop", -1, 1.0f);
     const int blip = Sound::PlaySound("Blip", 1, 1.0f);
@@ -284,10 +305,14 @@ TEST_F(PlayHarnessTest, SoundSlotsFollowGameTime)
     EXPECT_FALSE(slots[1].playing);
     EXPECT_EQ(harness.SoundsNamed("Tune").size(), 1u);
 
-    // Paused, the blip waits; played, it ends after its 0.1 s of game time.
+    // Paused, the blip waits; played, it ends after its 0.1 s of game time,
+    // which stands still while the game is in the background.
     harness.Step(10);
     EXPECT_EQ(harness.Sounds().size(), 2u);
     Sound::ResumeChannel(blip);
+    harness.Focus(false);
+    harness.Step(10);
+    harness.Focus(true);
     harness.Step(4);
     EXPECT_EQ(harness.SoundsNamed("Blip").size(), 1u);
     harness.Step(2);

@@ -601,6 +601,13 @@ void SetActive(bool active)
         LogFailure(active ? "BASS_Start" : "BASS_Pause", error);
 }
 
+bool IsActive()
+{
+    Module& module = State();
+    Guard guard(module.lock);
+    return !module.outputPaused;
+}
+
 float GetMasterVolume()
 {
     return ReadSetting(&SoundSettings::masterVolume);
