@@ -145,9 +145,7 @@ UserAccount::RecordState UserAccount::ReadRecordPart(const std::wstring& key, vo
     case Platform::ReadFileResult::Missing:
         return RecordState::Missing;
     case Platform::ReadFileResult::Failed:
-        BRANTLE_LOG(
-            "UserAccount: record \"%s\" is not a regular file or cannot be read; using its defaults\n",
-            path.c_str());
+        BRANTLE_LOG("UserAccount: record \"%s\" is not a regular file or cannot be read\n", path.c_str());
         return RecordState::Unreadable;
     case Platform::ReadFileResult::Read:
         break;
@@ -156,7 +154,7 @@ UserAccount::RecordState UserAccount::ReadRecordPart(const std::wstring& key, vo
     std::memcpy(data, bytes.data(), count);
     if (bytes.size() == size)
         return RecordState::Read;
-    BRANTLE_LOG("UserAccount: record \"%s\" is %s %zu bytes; using its defaults\n", path.c_str(),
+    BRANTLE_LOG("UserAccount: record \"%s\" is damaged: %s %zu bytes\n", path.c_str(),
                 bytes.size() > size ? "longer than" : "shorter than", size);
     return RecordState::WrongSize;
 }
