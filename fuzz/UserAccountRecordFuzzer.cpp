@@ -1,6 +1,7 @@
 // Feeds any bytes to a profile's records: the account record (name and
 // current mark) and a raw settings record. Reading must never pass the
-// record's fields, and what a profile saves must read back the same.
+// record's fields, a damaged account record must never lose the profile's
+// name, and what a profile saves must read back the same.
 #include "Base/TextConversion.h"
 #include "Framework/UserAccount.h"
 #include "SaveFolder.h"
@@ -23,8 +24,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     UserAccount found(folder.wstring());
     if (found.GetName().size() > 64)
         __builtin_trap();
-    if (size != UserAccount::AccountInformationSize && (!found.GetName().empty() || found.IsCurrent()))
-        __builtin_trap(); // a record of the wrong size reads as missing
+    // A record of the wrong size keeps the part read; when that holds no name,
+    // the profile is named after its folder, never left nameless.
+    if (size != UserAccount::AccountInformationSize && found.GetName().empty())
+        __builtin_trap();
+    if (found.IsCurrent() != (size > 128 && data[128] != 0))
+        __builtin_trap();
 
     std::uint8_t settings[20];
     found.ReadRecord(L"BASSSoundManager", &settings);

@@ -8,6 +8,7 @@
 #include "Framework/IFileSystem.h"
 #include "Platform/AtomicFile.h"
 #include "Platform/FileStream.h"
+#include "Platform/FolderOperations.h"
 #include "Platform/LocalDate.h"
 
 #include <algorithm>
@@ -101,6 +102,9 @@ std::wstring HighScoreTable::GetPath() const
 
 int HighScoreTable::Submit(const HighScoreEntry& entry)
 {
+    // Ten stored results must never be replaced by the ones given since.
+    if (m_unread)
+        Load();
     m_entries.push_back(entry);
     std::stable_sort(m_entries.begin(), m_entries.end(),
                      [](const HighScoreEntry& a, const HighScoreEntry& b) { return b < a; });
@@ -133,7 +137,14 @@ bool HighScoreTable::Load()
     const std::string path = ToUtf8(GetPath());
     auto stream = Platform::FileStream::Open(path, FileAccessRead, FileOpenExisting);
     if (!stream)
+    {
+        m_unread = !Platform::IsMissing(path);
+        if (m_unread)
+            BRANTLE_LOG("HighScoreTable: cannot read \"%s\"; the table is not saved until it can be read\n",
+                        path.c_str());
         return false;
+    }
+    m_unread = false;
     try
     {
         ReadEntries(stream.get(), GetPath(), m_entries);
@@ -153,6 +164,11 @@ bool HighScoreTable::Load()
 bool HighScoreTable::Save() const
 {
     const std::string path = ToUtf8(GetPath());
+    if (m_unread)
+    {
+        BRANTLE_LOG("HighScoreTable: \"%s\" was not read, so it is not overwritten\n", path.c_str());
+        return false;
+    }
     const std::string text = Format(m_entries);
     if (Platform::WriteFileAtomically(path, text.data(), text.size()))
         return true;

@@ -12,6 +12,12 @@
 // aside as "<name>.uhst.bad", and the table keeps the entries read before the
 // damage. Saving failures are logged; the results stay in memory.
 //
+// Only a file that does not exist gives an empty table. A file that is there
+// but cannot be opened (held by another program, no permission, too many
+// open files, not a regular file) is logged and never overwritten: the table
+// is not saved until a later Submit manages to read it, and then keeps both
+// the stored results and the ones given meanwhile.
+//
 // UI thread only. Two tables of the same name do not see each other's
 // results until they are built again; the last to save wins.
 #pragma once
@@ -37,7 +43,8 @@ public:
     // Loads the table of that name from folder.
     HighScoreTable(std::wstring name, std::wstring folder);
 
-    // Adds the entry, sorts best first (higher score, then the later time; equal
+    // Reads the stored file first when it could not be read before. Adds the
+    // entry, sorts best first (higher score, then the later time; equal
     // results keep their order, the new one behind), keeps the best ten and
     // saves. Returns the 1-based place of the first entry that is the same
     // result as the one given, or -1 when it did not make the table.
@@ -58,9 +65,11 @@ public:
     std::wstring GetField(int rank, const std::wstring& field) const;
 
     // Reads the file again (appending to the entries). False when the file is
-    // missing or was damaged (then it is set aside as described above).
+    // missing, could not be read (logged; see above) or was damaged (then it
+    // is set aside as described above).
     bool Load();
-    // Writes the file; false (and logged) when it could not be written.
+    // Writes the file; false (and logged) when it could not be written, or
+    // while the stored file could not be read (it stays as it is).
     bool Save() const;
 
     // The file's exact bytes for entries.
@@ -75,5 +84,7 @@ private:
     std::wstring m_name;
     std::wstring m_folder;
     std::vector<HighScoreEntry> m_entries;
+    // The stored file exists but the last Load could not read it.
+    bool m_unread = false;
 };
 } // namespace Brantle

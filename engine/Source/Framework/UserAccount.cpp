@@ -4,7 +4,9 @@
 #include "Base/TextConversion.h"
 #include "Platform/AtomicFile.h"
 #include "Platform/FolderOperations.h"
+#include "Platform/PrivateFile.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -62,9 +64,11 @@ std::unique_ptr<UserAccount> UserAccount::CreateInMemory(std::wstring name)
 void UserAccount::LoadAccountInformation()
 {
     AccountInformation record{};
-    ReadRecord(AccountInformationKey, &record);
+    std::size_t count = 0;
+    const RecordState state = ReadRecordPart(AccountInformationKey, record.data(), record.size(), count);
+    // A damaged record keeps the part read: the name is what the next save writes back.
     std::u16string units;
-    for (std::size_t i = 0; i < NameUnits; ++i)
+    for (std::size_t i = 0; i < NameUnits && 2 * i + 1 < count; ++i)
     {
         char16_t unit = static_cast<char16_t>(record[2 * i] | (record[2 * i + 1] << 8));
         if (unit == 0)
@@ -72,7 +76,14 @@ void UserAccount::LoadAccountInformation()
         units.push_back(unit);
     }
     m_name = FromUtf16(units);
-    m_current = record[CurrentOffset] != 0;
+    m_current = count > CurrentOffset && record[CurrentOffset] != 0;
+    if (m_name.empty() && (state == RecordState::WrongSize || state == RecordState::Unreadable))
+    {
+        const std::size_t slash = m_folder.find_last_of(L'/');
+        m_name = slash == std::wstring::npos ? m_folder : m_folder.substr(slash + 1);
+        BRANTLE_LOG("UserAccount: the profile in \"%s\" has lost its name; it is called \"%s\"\n",
+                    ToUtf8(m_folder).c_str(), ToUtf8(m_name).c_str());
+    }
 }
 
 bool UserAccount::SaveAccountInformation()
@@ -119,27 +130,43 @@ void UserAccount::DeleteRecord(const std::wstring& key)
         std::remove(ToUtf8(GetRecordPath(key)).c_str());
 }
 
-bool UserAccount::ReadRecordBytes(const std::wstring& key, void* data, std::size_t size) const
+UserAccount::RecordState UserAccount::ReadRecordPart(const std::wstring& key, void* data, std::size_t size,
+                                                     std::size_t& count) const
 {
     std::memset(data, 0, size);
+    count = 0;
     if (IsInMemory())
-        return false;
+        return RecordState::Missing;
     const std::string path = ToUtf8(GetRecordPath(key));
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        return false;
     // One byte more than the record tells a long file from an exact one.
-    std::string bytes(size + 1, '\0');
-    std::size_t count = std::fread(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
-    if (count != size)
+    std::string bytes;
+    switch (Platform::ReadPrivateFile(path, size + 1, bytes))
     {
-        BRANTLE_LOG("UserAccount: record \"%s\" is %s %zu bytes; using its defaults\n", path.c_str(),
-                    count > size ? "longer than" : "shorter than", size);
-        return false;
+    case Platform::ReadFileResult::Missing:
+        return RecordState::Missing;
+    case Platform::ReadFileResult::Failed:
+        BRANTLE_LOG("UserAccount: record \"%s\" is not a regular file or cannot be read\n", path.c_str());
+        return RecordState::Unreadable;
+    case Platform::ReadFileResult::Read:
+        break;
     }
-    std::memcpy(data, bytes.data(), size);
-    return true;
+    count = std::min(bytes.size(), size);
+    std::memcpy(data, bytes.data(), count);
+    if (bytes.size() == size)
+        return RecordState::Read;
+    BRANTLE_LOG("UserAccount: record \"%s\" is damaged: %s %zu bytes\n", path.c_str(),
+                bytes.size() > size ? "longer than" : "shorter than", size);
+    return RecordState::WrongSize;
+}
+
+bool UserAccount::ReadRecordBytes(const std::wstring& key, void* data, std::size_t size) const
+{
+    std::size_t count = 0;
+    if (ReadRecordPart(key, data, size, count) == RecordState::Read)
+        return true;
+    // Part of a raw value is no value: the caller gets its defaults.
+    std::memset(data, 0, size);
+    return false;
 }
 
 bool UserAccount::WriteRecordBytes(const std::wstring& key, const void* data, std::size_t size) const

@@ -7,7 +7,9 @@
 // LoadRecordFile). Every write replaces the file atomically, so a crash leaves
 // the old or the new record, never a cut one. Nothing here throws for a missing,
 // damaged or unwritable record: reads fall back to zero bytes (the record's
-// defaults), failed writes are logged.
+// defaults), failed writes are logged. A record that is not a regular file (a
+// pipe or device planted under its name) is never opened for reading in a way
+// that could block: it is logged and reads as missing.
 //
 // An in-memory profile (CreateInMemory) stands in when no profile folder can be
 // made: it has no folder, its records read as missing and writes are dropped.
@@ -58,8 +60,11 @@ public:
     void SetName(std::wstring name) { m_name = std::move(name); }
     void SetCurrent(bool current) { m_current = current; }
 
-    // Reads name and current mark from the record; a missing or damaged record
-    // leaves an empty name, not current.
+    // Reads name and current mark from the record. A missing record leaves an
+    // empty name, not current. A damaged one (wrong size, logged) keeps what
+    // the part read holds, so that saving it again never erases the name; when
+    // that gives no name, or the record cannot be read at all, the profile is
+    // named after its folder.
     void LoadAccountInformation();
     // Writes name and current mark: 64 UTF-16LE units (the name, then zeros),
     // the current flag byte, a zero byte. False (and logged) when not written.
@@ -75,8 +80,9 @@ public:
     bool HasRecord(const std::wstring& key) const;
     void DeleteRecord(const std::wstring& key);
 
-    // Fills *value from the record key. A record that is missing, or whose size
-    // is not exactly sizeof(T) (logged), reads as all zero bytes.
+    // Fills *value from the record key. A record that is missing, not a regular
+    // file (logged) or whose size is not exactly sizeof(T) (logged) reads as
+    // all zero bytes.
     template <class T> void ReadRecord(const std::wstring& key, T* value) const
     {
         static_assert(std::is_trivially_copyable_v<T>, "records are raw bytes");
@@ -125,6 +131,19 @@ private:
     {
     };
     UserAccount(InMemoryTag, std::wstring name);
+
+    enum class RecordState
+    {
+        Read,       // exactly size bytes
+        Missing,    // no file, or an in-memory profile
+        WrongSize,  // shorter or longer than size (logged)
+        Unreadable, // not a regular file, or it could not be read (logged)
+    };
+    // Zeroes the size bytes at data, then fills them with as much of the
+    // record as there is (the first size bytes of a longer one); count says
+    // how many were filled.
+    RecordState ReadRecordPart(const std::wstring& key, void* data, std::size_t size,
+                               std::size_t& count) const;
 
     std::wstring m_folder;
     std::wstring m_name;

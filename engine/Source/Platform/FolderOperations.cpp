@@ -47,6 +47,14 @@ bool IsRegularFile(const std::string& path)
     return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
+bool IsMissing(const std::string& path)
+{
+    struct stat info
+    {
+    };
+    return stat(path.c_str(), &info) != 0 && errno == ENOENT;
+}
+
 bool RemoveFolderTree(const std::string& path)
 {
     std::error_code error;

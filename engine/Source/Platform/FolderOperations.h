@@ -32,6 +32,10 @@ std::vector<FolderEntry> ListFolder(const std::string& path);
 // True when path names an existing regular file (links are followed).
 bool IsRegularFile(const std::string& path);
 
+// True only when nothing exists at path (links are followed). A path that
+// cannot be examined (no permission, a fault) is not missing.
+bool IsMissing(const std::string& path);
+
 // Removes a folder with everything in it; a link inside is removed, never
 // followed. False when anything is left.
 bool RemoveFolderTree(const std::string& path);

@@ -73,17 +73,26 @@ TEST_F(BASSSoundManagerTest, LoopsZeroRepeatsTheDataAndMinusOneReplaysTheSound)
 {
     const int looping = Manager::PlaySound("AMB_A", 0, 1.0f);
     const int repeating = Manager::PlaySound("SFX_B", -1, 1.0f);
-    const AudioHandle firstChannel = ChannelOf(repeating);
     ASSERT_NE(Manager::GetChannelInfo(repeating).sync, 0u);
     EXPECT_EQ(Manager::GetChannelInfo(looping).sync, 0u) << "a looping channel needs no callback";
+    // A faded repeater: the replay keeps the slot's volume (effects 0.5 x 0.4).
+    Manager::SetChannelVolume(repeating, 0.4f);
+    ASSERT_EQ(MixerVolume(repeating), 20);
 
-    Mix(ToneFrames + 100);
-    EXPECT_EQ(Mixer().GetChannelState(ChannelOf(looping)), ChannelState::Playing);
-    EXPECT_EQ(Mixer().DeliverSyncs(), 1u);
-    EXPECT_TRUE(Manager::IsChannelBusy(repeating));
-    EXPECT_NE(ChannelOf(repeating), firstChannel) << "replayed on a new channel";
-    EXPECT_NE(Manager::GetChannelInfo(repeating).sync, 0u) << "and it repeats again";
-    EXPECT_EQ(Mixer().GetChannelState(ChannelOf(repeating)), ChannelState::Playing);
+    for (int repeat = 1; repeat <= 2; ++repeat)
+    {
+        SCOPED_TRACE(repeat);
+        const AudioHandle before = ChannelOf(repeating);
+        Mix(ToneFrames + 100);
+        EXPECT_EQ(Mixer().GetChannelState(ChannelOf(looping)), ChannelState::Playing);
+        EXPECT_EQ(Mixer().DeliverSyncs(), 1u);
+        EXPECT_TRUE(Manager::IsChannelBusy(repeating));
+        EXPECT_NE(ChannelOf(repeating), before) << "replayed on a new channel";
+        EXPECT_NE(Manager::GetChannelInfo(repeating).sync, 0u) << "and it repeats again";
+        EXPECT_EQ(Mixer().GetChannelState(ChannelOf(repeating)), ChannelState::Playing);
+        EXPECT_EQ(MixerVolume(repeating), 20) << "a faded loop must not jump back to full volume";
+        EXPECT_FLOAT_EQ(Manager::GetChannelVolume(repeating), 0.4f);
+    }
 }
 
 TEST_F(BASSSoundManagerTest, The49thEffectRecyclesTheEarliestEffect)

@@ -2,11 +2,16 @@
 
 #include "Base/Log.h"
 #include "Framework/HighScoreTables.h"
+#include "Framework/IFileSystem.h"
 #include "Platform/AtomicFile.h"
-#include "Platform/LocalDate.h"
+#include "Platform/FileStream.h"
 #include "SaveFolderFixture.h"
+#include "Support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
+
+#include <ctime>
+#include <sys/stat.h>
 
 using namespace Brantle;
 namespace fs = std::filesystem;
@@ -175,8 +180,19 @@ TEST_F(HighScoreTableTest, Fields)
     EXPECT_EQ(table.GetField(1, L"level"), L"3");
     EXPECT_EQ(table.GetField(2, L"level"), L"");
     EXPECT_EQ(table.GetField(1, L"name"), L"");
-    EXPECT_EQ(table.GetField(1, L"Date"), Platform::FormatShortDate(1700000000));
-    EXPECT_FALSE(table.GetField(1, L"Date").empty());
+    {
+        // 1700000000 is 2023-11-14 22:13:20 UTC: the day depends on the zone.
+        Testing::ScopedEnvironment environment;
+        environment.Set("LC_ALL", "C");
+        environment.Set("TZ", "UTC");
+        tzset();
+        EXPECT_EQ(table.GetField(1, L"Date"), L"11/14/23");
+        environment.Set("TZ", "XYZ-3"); // three hours east of Greenwich
+        tzset();
+        EXPECT_EQ(table.GetField(1, L"Date"), L"11/15/23");
+        EXPECT_EQ(table.GetField(2, L"Date"), L"01/01/70");
+    }
+    tzset();
     for (int rank : {0, 3, 11, -1})
         EXPECT_EQ(table.GetField(rank, L"Name"), L"") << rank;
 
@@ -253,6 +269,43 @@ TEST_F(HighScoreTableTest, FailedSaveKeepsTheOldFileAndTheResult)
         table.Clear();
         table.Load();
     }
+}
+
+TEST_F(HighScoreTableTest, AFileThatCannotBeReadIsNeverOverwritten)
+{
+    std::vector<HighScoreEntry> ten;
+    for (int i = 0; i < HighScoreTable::MaxEntries; ++i)
+        ten.emplace_back(100 - i, L"stored" + std::to_wstring(i), 1);
+    const std::string stored = HighScoreTable::Format(ten);
+    WriteBytes(TableFile("Toys"), stored);
+
+    // Another holder of the file keeps it from being opened.
+    auto holder = Platform::FileStream::Open(TableFile("Toys"), FileAccessRead, FileOpenExisting);
+    ASSERT_NE(holder, nullptr);
+    Log::Capture log;
+    HighScoreTable table(L"Toys", Folder());
+    EXPECT_TRUE(log.Contains("HighScoreTable: cannot read \"")) << log.Text();
+    EXPECT_TRUE(table.GetEntries().empty());
+    // The result is kept and placed, but the ten stored ones are not replaced by it.
+    EXPECT_EQ(table.Submit(HighScoreEntry(95, L"meanwhile", 2)), 1);
+    EXPECT_FALSE(table.Save());
+    EXPECT_EQ(HighScoreTables(Folder()).Submit(L"Toys", HighScoreEntry(1000, L"other", 2)), 1);
+    EXPECT_EQ(ReadBytes(TableFile("Toys")), stored);
+
+    // Once the file can be read, the next result joins both.
+    holder.reset();
+    EXPECT_EQ(table.Submit(HighScoreEntry(50, L"later", 3)), -1);
+    ASSERT_EQ(table.GetEntries().size(), 10u);
+    EXPECT_EQ(table.GetEntries()[0].GetName(), L"stored0");
+    EXPECT_EQ(table.GetEntries()[5].GetName(), L"meanwhile");
+    EXPECT_EQ(table.GetEntries()[9].GetName(), L"stored8");
+    EXPECT_EQ(ReadBytes(TableFile("Toys")), HighScoreTable::Format(table.GetEntries()));
+
+    // A pipe in the file's place is no table either: refused at once, left alone.
+    ASSERT_EQ(mkfifo(TableFile("Garden").c_str(), 0600), 0);
+    HighScoreTable garden(L"Garden", Folder());
+    garden.Submit(HighScoreEntry(1, L"g", 1));
+    EXPECT_TRUE(fs::is_fifo(TableFile("Garden")));
 }
 
 TEST_F(HighScoreTableTest, TablesOfAFolder)

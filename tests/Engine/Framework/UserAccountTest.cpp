@@ -69,11 +69,14 @@ TEST_F(UserAccountTest, RecordOfTheWrongSizeReadsAsMissing)
         EXPECT_TRUE(log.Contains("UserAccount: record \"")) << log.Text();
         EXPECT_TRUE(log.Contains("Brantle_Window.uad\" is ")) << log.Text();
     }
-    // A short account record: no name, not current.
-    WriteBytes(RecordFile("AccountInformation"), std::string(129, '\x01'));
+    // The account record keeps the part read, so that it is not saved back nameless.
+    std::string cut(129, '\0');
+    cut.replace(0, 6, std::string("A\0n\0n\0", 6));
+    cut[128] = 1;
+    WriteBytes(RecordFile("AccountInformation"), cut);
     UserAccount found(Path("USR1.TMP").wstring());
-    EXPECT_EQ(found.GetName(), L"");
-    EXPECT_FALSE(found.IsCurrent());
+    EXPECT_EQ(found.GetName(), L"Ann");
+    EXPECT_TRUE(found.IsCurrent());
 }
 
 TEST_F(UserAccountTest, InterruptedSaveKeepsThePreviousRecord)

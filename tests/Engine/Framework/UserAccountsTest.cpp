@@ -3,6 +3,7 @@
 #include "Base/Log.h"
 #include "Framework/Application.h"
 #include "Framework/HighScoreTable.h"
+#include "Framework/ProfileDisplayModeStore.h"
 #include "Framework/UserAccount.h"
 #include "Framework/Window.h"
 #include "Platform/AtomicFile.h"
@@ -10,10 +11,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <fcntl.h>
+#include <future>
 #include <optional>
 #include <regex>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Brantle;
 namespace fs = std::filesystem;
@@ -172,6 +177,87 @@ TEST_F(UserAccountsTest, WithoutCurrentProfileTheFirstBecomesCurrent)
     EXPECT_EQ(ReadBytes(Path("USR1.TMP/AccountInformation.uad")), AccountRecord(u"First", true));
     EXPECT_EQ(ReadBytes(Path("USR2.TMP/AccountInformation.uad")), AccountRecord(u"Second", false));
     EXPECT_EQ(m_changes, 1);
+}
+
+TEST_F(UserAccountsTest, RecordsThatAreNoFilesNeverHoldUpAStart)
+{
+    // A pipe under every raw record's name: a blocking open would wait for a
+    // writer that never comes.
+    const fs::path profile = MakeProfile("USR1.TMP", "");
+    std::vector<fs::path> pipes;
+    for (const char* record : {"AccountInformation.uad", "Brantle_Window.uad", "BASSSoundManager.uad"})
+    {
+        pipes.push_back(profile / record);
+        ASSERT_EQ(mkfifo(pipes.back().c_str(), 0600), 0) << pipes.back();
+    }
+
+    Log::Capture log;
+    bool displayModeRead = true;
+    int mode = 5;
+    std::int32_t sound[5] = {1, 1, 1, 1, 1};
+    auto start = std::async(std::launch::async,
+                            [&]
+                            {
+                                InitUserAccounts(Folder());
+                                displayModeRead = ProfileDisplayModeStore::Get().Load(mode);
+                                GetCurrentUserAccount()->ReadRecord(L"BASSSoundManager", &sound);
+                            });
+    const bool returned = start.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+    // A reader stuck in open() is freed by a writer coming and going, so a
+    // failing test ends instead of hanging.
+    while (start.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready)
+        for (const fs::path& pipe : pipes)
+            if (int writer = open(pipe.c_str(), O_WRONLY | O_NONBLOCK); writer >= 0)
+                close(writer);
+    start.get();
+    ASSERT_TRUE(returned) << "reading a record blocked on a pipe";
+
+    // Nothing could be read: the profile is named after its folder, and its
+    // first save replaces the pipe with a real record.
+    ASSERT_NE(GetCurrentUserAccount(), nullptr);
+    EXPECT_EQ(GetCurrentUserAccount()->GetName(), L"USR1.TMP");
+    EXPECT_EQ(ReadBytes(profile / "AccountInformation.uad"), AccountRecord(u"USR1.TMP", true));
+    EXPECT_FALSE(displayModeRead);
+    EXPECT_EQ(mode, 5);
+    for (std::int32_t value : sound)
+        EXPECT_EQ(value, 0);
+    for (const char* record :
+         {"Brantle_Window.uad\" is not a regular file", "BASSSoundManager.uad\" is not a "})
+        EXPECT_TRUE(log.Contains(record)) << log.Text();
+}
+
+TEST_F(UserAccountsTest, ADamagedAccountRecordKeepsItsName)
+{
+    struct Case
+    {
+        const char* what;
+        std::string record;
+        std::wstring name;
+        std::string rewritten; // by start-up making the only profile current
+    };
+    const Case cases[] = {
+        {"one byte too long", AccountRecord(u"Ann", false) + "x", L"Ann", AccountRecord(u"Ann", true)},
+        {"cut inside the name field", AccountRecord(u"Ann", false).substr(0, 7), L"Ann",
+         AccountRecord(u"Ann", true)},
+        {"cut after the current mark: no rewrite", AccountRecord(u"Ann", true).substr(0, 129), L"Ann",
+         AccountRecord(u"Ann", true).substr(0, 129)},
+        {"cut in the middle of a unit", std::string("A\0n\0n", 5), L"An", AccountRecord(u"An", true)},
+        {"nothing left: the folder's name", std::string(1, 'A'), L"USR1.TMP",
+         AccountRecord(u"USR1.TMP", true)},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.what);
+        fs::remove_all(Path("USR1.TMP"));
+        MakeProfile("USR1.TMP", test.record);
+        Log::Capture log;
+        InitUserAccounts(Folder());
+        ASSERT_EQ(GetUserAccounts().size(), 1u);
+        EXPECT_EQ(GetCurrentUserAccount()->GetName(), test.name);
+        EXPECT_EQ(ReadBytes(Path("USR1.TMP/AccountInformation.uad")), test.rewritten);
+        EXPECT_TRUE(log.Contains("AccountInformation.uad\" is ")) << log.Text();
+        ShutdownUserAccounts();
+    }
 }
 
 TEST_F(UserAccountsTest, CreateRenameAndNameLimits)

@@ -18,6 +18,8 @@
 #include "Framework/Controls/SliderObject.h"
 #include "Framework/Controls/TextEditObject.h"
 #include "Framework/Controls/ThreeBrushObject.h"
+#include "Framework/IBounds.h"
+#include "Framework/IDrawable.h"
 #include "Framework/IVisible.h"
 #include "Framework/ImageSpriteObject.h"
 #include "Framework/ResourcePtr.h"
@@ -28,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <typeinfo>
 
 using namespace ControlTest;
@@ -117,6 +120,20 @@ protected:
     template <typename T> T* Find(const char* name)
     {
         return dynamic_cast<T*>(screen.FindObject(InternedName(name)));
+    }
+
+    // The text the object draws, on a canvas that takes whole texts.
+    std::vector<Graphics::Testing::CanvasCall> DrawTexts(IDrawable& object)
+    {
+        Graphics::Testing::RecordingCanvas textCanvas(Graphics::Testing::Quads | Graphics::Testing::Text);
+        Graphics::PushRenderState(Graphics::RenderState(&textCanvas, Graphics::GetDefaultDrawParams()));
+        object.Draw();
+        Graphics::PopRenderState();
+        std::vector<Graphics::Testing::CanvasCall> texts;
+        for (const Graphics::Testing::CanvasCall& call : textCanvas.calls)
+            if (!call.text.empty())
+                texts.push_back(call);
+        return texts;
     }
 
 private:
@@ -245,6 +262,172 @@ TEST_F(LayoutTest, AttributesReachTheObjects)
     screen.KeyDown(27);
     screen.KeyDown(50);
     EXPECT_EQ(Messages(), (std::vector<std::string>{"screen:ButtonClick:Enter", "screen:ButtonClick:Fifty"}));
+}
+
+TEST_F(LayoutTest, EveryArgumentReachesItsOwnPlace)
+{
+    // Every value differs from every other of its type, so two arguments
+    // passed the wrong way round cannot go unnoticed.
+    Layout* layout = Load(R"(
+<imagelist name="I1"/> <imagelist name="I2"/> <imagelist name="I3"/> <imagelist name="I4"/>
+<truetype name="F1"/> <truetype name="F2"/>
+<layout name="L">
+  <background name="Background" x="1" y="2" layer="3" width="11" height="12" images="I1"/>
+  <textedit name="TextEdit" x="4" y="5" layer="6" fieldImages="I1" width="13" font="F1" color="#010203ff"/>
+  <list name="List" x="7" y="8" layer="9" images="I2" width="140" height="60" font="F2"
+        textColor="#040506ff" selectedTextColor="#070809ff"/>
+  <scrollbar name="ScrollBar" x="10" y="11" layer="12" channelImages="I1" thumbImages="I2"
+             upArrowImages="I3" downArrowImages="I4" height="16"/>
+  <checkbox name="CheckBox" x="13" y="14" layer="15" images="I3" width="17" text="C" font="F2"
+            color="#0a0b0cff"/>
+  <button name="Button" x="16" y="17" layer="18" images="I4" width="18" text="B" font="F1"
+          color="#0d0e0fff"/>
+  <radiobutton name="RadioButton" group="G" x="19" y="20" layer="21" images="I2" width="19" text="R"
+               font="F1" color="#101112ff" onFont="F2" onColor="#131415ff"/>
+  <textsprite name="TextSprite" x="22" y="23" layer="24" text="T" font="F2" color="#161718ff" width="20"/>
+  <ninebrush name="NineBrush" x="25" y="26" layer="27" width="21" height="22" images="I3"/>
+  <threebrush name="ThreeBrush" x="28" y="29" layer="30" images="I4" width="23"/>
+</layout>)");
+    layout->CreateObjects();
+    screen.Update(0.02f);
+    const auto images = [](const char* name) { return ResourcePtr<Graphics::ImageList>(name).Get(); };
+    const auto font = [](const char* name) { return ResourcePtr<Graphics::Font>(name).Get(); };
+    const auto color = [](const wchar_t* text) { return Layout::ParseColor(text); };
+
+    struct Case
+    {
+        const char* name;
+        Vector2<float> location;
+        float depth;
+        std::function<void(Object&)> check;
+    };
+    const Case cases[] = {
+        {"Background",
+         {1, 2},
+         3,
+         [&](Object& object)
+         {
+             auto& background = dynamic_cast<BackgroundObject&>(object);
+             EXPECT_EQ(background.GetBounds(), Rect<float>(1, 2, 11, 12));
+             EXPECT_EQ(background.GetImages(), images("I1"));
+         }},
+        {"TextEdit",
+         {4, 5},
+         6,
+         [&](Object& object)
+         {
+             auto& field = dynamic_cast<TextEditObject&>(object);
+             EXPECT_EQ(field.GetBounds().width, 13.0f);
+             EXPECT_EQ(field.GetFont(), font("F1"));
+             EXPECT_EQ(field.GetColor(), color(L"#010203ff"));
+         }},
+        {"List",
+         {7, 8},
+         9,
+         [&](Object& object)
+         {
+             auto& list = dynamic_cast<ListObject&>(object);
+             EXPECT_EQ(list.GetBounds(), Rect<float>(7, 8, 140, 60));
+             EXPECT_EQ(list.GetFont(), font("F2"));
+             EXPECT_EQ(list.GetColor(), color(L"#040506ff"));
+             // The selected colour shows only in the drawn rows.
+             list.AddItem(L"plain", 0);
+             list.AddItem(L"chosen", 1);
+             list.SetSelection(1);
+             const std::vector<Graphics::Testing::CanvasCall> texts = DrawTexts(list);
+             ASSERT_EQ(texts.size(), 2u);
+             EXPECT_EQ(texts[0].params.color, color(L"#040506ff"));
+             EXPECT_EQ(texts[1].params.color, color(L"#070809ff"));
+         }},
+        {"ScrollBar",
+         {10, 11},
+         12,
+         [&](Object& object)
+         {
+             auto& bar = dynamic_cast<ScrollBarObject&>(object);
+             EXPECT_EQ(bar.GetBounds().height, 16.0f);
+             EXPECT_EQ(bar.GetThumbImages(), images("I2"));
+             EXPECT_EQ(dynamic_cast<ButtonObject*>(screen.GetObject(bar.GetUpButton()))->GetImages(),
+                       images("I3"));
+             EXPECT_EQ(dynamic_cast<ButtonObject*>(screen.GetObject(bar.GetDownButton()))->GetImages(),
+                       images("I4"));
+         }},
+        {"CheckBox",
+         {13, 14},
+         15,
+         [&](Object& object)
+         {
+             auto& box = dynamic_cast<CheckBoxObject&>(object);
+             EXPECT_EQ(box.GetText(), L"C");
+             EXPECT_EQ(box.GetFont(), font("F2"));
+             EXPECT_EQ(box.GetColor(), color(L"#0a0b0cff"));
+         }},
+        {"Button",
+         {16, 17},
+         18,
+         [&](Object& object)
+         {
+             auto& button = dynamic_cast<ButtonObject&>(object);
+             EXPECT_EQ(button.GetImages(), images("I4"));
+             EXPECT_EQ(button.GetText(), L"B");
+             EXPECT_EQ(button.GetFont(), font("F1"));
+             EXPECT_EQ(button.GetColor(), color(L"#0d0e0fff"));
+         }},
+        {"RadioButton",
+         {19, 20},
+         21,
+         [&](Object& object)
+         {
+             auto& radio = dynamic_cast<RadioButtonObject&>(object);
+             EXPECT_EQ(radio.GetGroup(), InternedName("G"));
+             EXPECT_EQ(radio.GetText(), L"R");
+             EXPECT_EQ(radio.GetFont(), font("F1"));
+             EXPECT_EQ(radio.GetColor(), color(L"#101112ff"));
+             // Drawn checked, it takes on the checked style and keeps it.
+             radio.SetChecked(true);
+             DrawTexts(radio);
+             EXPECT_EQ(radio.GetFont(), font("F2"));
+             EXPECT_EQ(radio.GetColor(), color(L"#131415ff"));
+         }},
+        {"TextSprite",
+         {22, 23},
+         24,
+         [&](Object& object)
+         {
+             auto& sprite = dynamic_cast<TextSpriteObject&>(object);
+             EXPECT_EQ(sprite.GetText(), L"T");
+             EXPECT_EQ(sprite.GetWrapWidth(), 20.0f);
+             EXPECT_EQ(sprite.GetFont(), font("F2"));
+             EXPECT_EQ(sprite.GetColor(), color(L"#161718ff"));
+         }},
+        {"NineBrush",
+         {25, 26},
+         27,
+         [&](Object& object)
+         {
+             auto& brush = dynamic_cast<NineBrushObject&>(object);
+             EXPECT_EQ(brush.GetBounds(), Rect<float>(25, 26, 21, 22));
+             EXPECT_EQ(brush.GetImages(), images("I3"));
+         }},
+        {"ThreeBrush",
+         {28, 29},
+         30,
+         [&](Object& object)
+         {
+             auto& brush = dynamic_cast<ThreeBrushObject&>(object);
+             EXPECT_EQ(brush.GetBounds().width, 23.0f);
+             EXPECT_EQ(brush.GetImages(), images("I4"));
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Object* object = screen.FindObject(InternedName(c.name));
+        ASSERT_NE(object, nullptr);
+        EXPECT_EQ(dynamic_cast<IDrawable&>(*object).GetDepth(), c.depth);
+        EXPECT_EQ(dynamic_cast<ILocation&>(*object).GetLocation(), c.location);
+        c.check(*object);
+    }
 }
 
 TEST_F(LayoutTest, NamesFollowTheDatabaseRules)
