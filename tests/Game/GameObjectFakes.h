@@ -5,6 +5,7 @@
 #include "Foundation/ClickableObject.h"
 #include "Foundation/MyMovingObject.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,9 +55,15 @@ public:
     bool OnMouseLeave(const Vector2<float>&) override { return Note("leave"); }
     bool OnMouseEnter(const Vector2<float>&) override { return Note("enter"); }
     bool OnReleaseOutside(const Vector2<float>&) override { return Note("releaseOutside"); }
-    bool OnClick(const Vector2<float>&) override { return Note("click"); }
+    bool OnClick(const Vector2<float>&) override
+    {
+        if (onClick)
+            onClick();
+        return Note("click");
+    }
 
     bool answer = true;
+    std::function<void()> onClick;
 
 private:
     bool Note(const char* what)

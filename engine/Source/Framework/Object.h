@@ -9,6 +9,7 @@
 // ObjectDatabase::AddObject, which takes ownership and sends it "Add"; it is
 // stepped every update while live; Remove() sends it "Remove" and it is
 // deleted at the end of the next update (or with its screen, without "Remove").
+// A removed object cannot be added again.
 // Objects are touched only on the user-interface thread.
 #pragma once
 

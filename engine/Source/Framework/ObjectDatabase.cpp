@@ -16,6 +16,7 @@
 #include <atomic>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <utility>
 
 namespace Brantle
@@ -39,6 +40,16 @@ DestroyListeners& GetDestroyListeners()
 {
     static DestroyListeners* listeners = new DestroyListeners;
     return *listeners;
+}
+
+// The class and, when it has one, the name, for error texts.
+std::string DescribeObject(const Object& object)
+{
+    std::string text = DemangledTypeName(typeid(object));
+    const InternedName name = object.GetName();
+    if (!name.IsEmpty())
+        text += std::string(" \"") + name.c_str() + "\"";
+    return text;
 }
 
 std::uint64_t NextDatabaseId()
@@ -153,10 +164,14 @@ ObjectHandle ObjectDatabase::AddObject(Object* object)
         {
             if (slot.state == SlotState::Live)
                 return previous;
-            // Added again before its deletion: the old slot lets go of it, so
-            // the end of the update frees the slot without deleting the object.
+            // Its "Remove" may have cut links and removed other objects, which
+            // the database cannot restore, so it never comes back: it stays
+            // pending and is deleted as planned.
             if (slot.state == SlotState::RemovalPending)
-                Vacate(slot, SlotState::RemovalPending);
+                throw engine_error(__FILE__, __LINE__,
+                                   "ObjectDatabase: " + DescribeObject(*object) +
+                                       " was added again while its removal is pending; a removed "
+                                       "object cannot come back.");
         }
     }
 
@@ -444,10 +459,12 @@ MessageResult ObjectDatabase::DispatchInput(ObjectHandle target, bool exclusive,
         IInputHandler* handler = m_slots[target.GetIndex()].input;
         if (call(*handler) == MessageResult::Handled)
             return MessageResult::Handled;
-        // The captured object swallows the mouse events it does not handle.
-        if (exclusive)
-            return MessageResult::Handled;
     }
+    // The captured object swallows the mouse events it does not handle, as
+    // long as it still takes input: one that hid, disabled or removed itself
+    // while handling the event lets it through to the others.
+    if (exclusive && AcceptsInput(target))
+        return MessageResult::Handled;
 
     // Front to back over a copy: handlers may add and remove objects.
     const std::vector<ObjectHandle> frontToBack(m_drawList.rbegin(), m_drawList.rend());

@@ -7,7 +7,8 @@
 // - Removal is deferred: RemoveObject sends "Remove" and takes the object out
 //   of every look-up, walk and dispatch at once, but deletes it only after
 //   every object has been stepped in the next Update, so an object may remove
-//   itself (or others) while it runs.
+//   itself (or others) while it runs. Removal is final: its "Remove" may
+//   take other objects with it, so a pending object cannot be added again.
 // - Handles carry a generation, so a handle kept across a removal never
 //   resolves again, even after its slot was reused. Operations on invalid,
 //   stale or foreign handles do nothing.
@@ -67,7 +68,8 @@ public:
     virtual MessageResult KeyDown(int virtualKey);
     virtual MessageResult KeyUp(int virtualKey);
     // Mouse events go to the captured object first, which swallows them when
-    // it accepts input; otherwise along the same walk as keys. A move first
+    // it accepts input before and after the call; otherwise along the same
+    // walk as keys. A move first
     // updates the hover object ("ControlLeave" before "ControlEnter").
     virtual MessageResult MouseMove(int x, int y);
     virtual MessageResult MouseDown(MouseButton button, int x, int y);
@@ -76,10 +78,12 @@ public:
     virtual MessageResult MouseLeave();
 
     // Takes ownership, sends the object "Add" and returns its handle. Adding a
-    // live object again returns its handle unchanged; adding one whose removal
-    // is pending keeps it alive under a new handle. Null gives the invalid
-    // handle. Throws engine_error (and deletes the object) when all 65,535
-    // slots are taken.
+    // live object again returns its handle unchanged. Null gives the invalid
+    // handle. Throws engine_error
+    // - naming the object's class (and name) when its removal is pending: a
+    //   removed object never comes back; it is still deleted at the end of
+    //   the next Update, not by the throw;
+    // - when all 65,535 slots are taken (and deletes the object).
     ObjectHandle AddObject(Object* object);
     // Sends "Remove" and drops the object from every look-up now; it is deleted
     // at the end of the next Update.

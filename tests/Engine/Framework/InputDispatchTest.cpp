@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 using namespace FrameworkTest;
 
 namespace
@@ -61,6 +65,26 @@ TEST_F(InputDispatchTest, CapturedObjectSwallowsMouseEventsItDoesNotHandle)
     back->SetEnabled(false);
     EXPECT_EQ(screen.MouseDown(MouseButton::Left, 10, 10), MessageResult::NotHandled);
     EXPECT_EQ(journal.lines, (std::vector<std::string>{"front:down", "side:down"}));
+
+    // Nor does one that stops taking input while it handles the event: the
+    // event it did not handle goes on to the others.
+    back->SetEnabled(true);
+    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+        {"hides", [&] { back->SetVisible(false); }},
+        {"disables", [&] { back->SetEnabled(false); }},
+        {"removes itself", [&] { screen.RemoveObject(back->GetHandle()); }}, // last: back is gone
+    };
+    for (const auto& [label, stopTakingInput] : cases)
+    {
+        SCOPED_TRACE(label);
+        back->SetVisible(true);
+        back->SetEnabled(true);
+        screen.SetCapture(back);
+        back->onInput = stopTakingInput;
+        journal.lines.clear();
+        EXPECT_EQ(screen.MouseUp(MouseButton::Left, 10, 10), MessageResult::NotHandled);
+        EXPECT_EQ(journal.lines, (std::vector<std::string>{"back:up", "front:up", "side:up"}));
+    }
 
     screen.SetCapture(nullptr);
     EXPECT_EQ(screen.GetCapture(), nullptr);

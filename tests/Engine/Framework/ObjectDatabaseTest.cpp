@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 using namespace FrameworkTest;
 
 namespace
@@ -108,16 +112,39 @@ TEST_F(ObjectDatabaseTest, AddingTwiceKeepsOneEntry)
     EXPECT_EQ(std::count(journal.lines.begin(), journal.lines.end(), "twice:Add"), 1);
 }
 
-TEST_F(ObjectDatabaseTest, ObjectAddedAgainBeforeItsDeletionLivesOn)
+TEST_F(ObjectDatabaseTest, ObjectAddedAgainBeforeItsDeletionIsRefusedAndStillDeleted)
 {
-    FakeObject* object = Make("phoenix");
-    const ObjectHandle old = screen.AddObject(object);
-    screen.RemoveObject(old);
-    const ObjectHandle revived = screen.AddObject(object);
+    FakeObject* named = Make("named", "Phoenix", "Bird");
+    FakeObject* plain = Make("plain");
+    const ObjectHandle namedHandle = screen.AddObject(named);
+    const ObjectHandle plainHandle = screen.AddObject(plain);
+    screen.RemoveObject(namedHandle);
+    screen.RemoveObject(plainHandle);
+    journal.lines.clear();
+
+    const std::vector<std::pair<FakeObject*, std::string>> cases = {
+        {named, "FrameworkTest::FakeObject \"Phoenix\" was added again while its removal is pending"},
+        {plain, "FrameworkTest::FakeObject was added again while its removal is pending"},
+    };
+    for (const auto& [object, expected] : cases)
+    {
+        try
+        {
+            screen.AddObject(object);
+            ADD_FAILURE() << "no error for " << expected;
+        }
+        catch (const engine_error& error)
+        {
+            EXPECT_NE(std::string(error.what()).find(expected), std::string::npos) << error.what();
+        }
+    }
+    // Refused means untouched: no "Add", not found, deleted once at the end of the update.
+    EXPECT_EQ(screen.FindObject(InternedName("Phoenix")), nullptr);
+    EXPECT_TRUE(screen.FindObjectsByType(InternedName("Bird")).empty());
+    EXPECT_EQ(screen.GetObject(namedHandle), nullptr);
     screen.Update(0.02f);
-    EXPECT_FALSE(journal.Has("phoenix:deleted"));
-    EXPECT_EQ(screen.GetObject(revived), object);
-    EXPECT_EQ(screen.GetObject(old), nullptr);
+    screen.Update(0.02f);
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"named:deleted", "plain:deleted"}));
 }
 
 TEST_F(ObjectDatabaseTest, NamesAndTypesFindLiveObjects)

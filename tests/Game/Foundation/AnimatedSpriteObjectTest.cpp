@@ -1,14 +1,17 @@
 #include "Game/SpriteFixtures.h"
 
+#include "Engine/Graphics/CanvasFakes.h"
+
+#include "Base/EngineError.h"
+#include "Base/Log.h"
 #include "Foundation/AnimatedSpriteObject.h"
 #include "Foundation/AnimationController.h"
 #include "Foundation/AnimationTask.h"
-#include "Base/EngineError.h"
-#include "Base/Log.h"
+#include "Foundation/SpriteType.h"
 #include "Framework/CurrentModeScope.h"
 #include "Framework/ObjectDatabase.h"
 #include "Framework/ResourcePtr.h"
-#include "Foundation/SpriteType.h"
+#include "Graphics/RenderState.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +19,13 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 using namespace Quillbeck;
 using Brantle::CurrentModeScope;
 using Brantle::ObjectDatabase;
+using Brantle::Vector2;
 
 namespace
 {
@@ -35,6 +41,19 @@ std::string ErrorOf(const std::function<void()>& call)
     }
     return "(no error)";
 }
+
+// Draws go to the canvas while it lives.
+struct RenderStateScope
+{
+    explicit RenderStateScope(Brantle::Graphics::ICanvas* canvas)
+    {
+        Brantle::Graphics::PushRenderState(
+            Brantle::Graphics::RenderState(canvas, Brantle::Graphics::GetDefaultDrawParams()));
+    }
+    ~RenderStateScope() { Brantle::Graphics::PopRenderState(); }
+    RenderStateScope(const RenderStateScope&) = delete;
+    RenderStateScope& operator=(const RenderStateScope&) = delete;
+};
 
 // A screen with a sprite type over four images of 10 x 20 .. 13 x 23.
 class AnimatedSpriteTest : public ::testing::Test
@@ -54,6 +73,16 @@ protected:
         auto* sprite = new AnimatedSpriteObject(1.0f, spriteType);
         screen.AddObject(sprite);
         return sprite;
+    }
+
+    int LiveCount() const
+    {
+        int count = 0;
+        unsigned cursor = 0;
+        for (auto handle = screen.FirstLiveHandle(cursor); !handle.IsInvalid();
+             handle = screen.NextLiveHandle(cursor))
+            ++count;
+        return count;
     }
 
     ObjectDatabase screen;
@@ -163,6 +192,69 @@ TEST_F(AnimatedSpriteTest, RemovalTakesTheOwnControllerAlong)
     EXPECT_FALSE(screen.IsValid(controller));
     screen.Update(0.1f); // both deleted here
     EXPECT_EQ(screen.GetObject(controller), nullptr);
+}
+
+// An animated sprite's removal takes its controller along, a parent's its
+// following child; neither can be undone by adding them again before the
+// update, so that is refused. The rest of the screen goes on, and nothing
+// reads what the update deletes (the sanitizer build checks that).
+TEST_F(AnimatedSpriteTest, RemovedObjectsAddedAgainAreRefusedAndTheScreenGoesOn)
+{
+    using Brantle::Graphics::Testing::RecordingCanvas;
+    RecordingCanvas canvas{Brantle::Graphics::Testing::Quads};
+    const RenderStateScope renderState(&canvas);
+
+    auto* removed = new AnimatedSpriteObject(Brantle::InternedName("Walker"), 1.0f, &type);
+    screen.AddObject(removed);
+    removed->setAnimation("Loop");
+    AnimatedSpriteObject* kept = Add(&type);
+    kept->setAnimation("Loop");
+    auto addFamily = [&](MyMovingObject*& parent, MyMovingObject*& child)
+    {
+        parent = new MyMovingObject(2.0f);
+        child = new MyMovingObject(3.0f);
+        parent->AttachChild(child);
+        screen.AddObject(parent);
+        screen.AddObject(child);
+    };
+    MyMovingObject *removedParent, *removedChild, *keptParent, *keptChild;
+    addFamily(removedParent, removedChild);
+    addFamily(keptParent, keptChild);
+    EXPECT_EQ(LiveCount(), 8); // two sprites, their controllers, two families
+
+    const Brantle::ObjectHandle controller = removed->GetOwnController()->GetHandle();
+    const Brantle::ObjectHandle child = removedChild->GetHandle();
+    removed->Remove();
+    removedParent->Remove();
+    EXPECT_FALSE(screen.IsValid(controller));
+    EXPECT_FALSE(screen.IsValid(child));
+
+    const std::vector<std::pair<Brantle::Object*, std::string>> cases = {
+        {removed, "Quillbeck::AnimatedSpriteObject \"Walker\" was added again while its removal is pending"},
+        {removedParent, "Quillbeck::MyMovingObject was added again while its removal is pending"},
+        {removedChild, "Quillbeck::MyMovingObject was added again while its removal is pending"},
+    };
+    for (const auto& [object, expected] : cases)
+        EXPECT_NE(ErrorOf([&] { screen.AddObject(object); }).find(expected), std::string::npos) << expected;
+    EXPECT_EQ(screen.FindObject(Brantle::InternedName("Walker")), nullptr);
+
+    for (int step = 1; step <= 6; ++step)
+    {
+        SCOPED_TRACE(step);
+        // Each step passes one frame of the two-frame loop (frame time 0.25 s).
+        screen.Update(0.26f);
+        keptParent->SetLocation(keptParent->GetLocation() + Vector2<float>(1.0f, 2.0f));
+        canvas.calls.clear();
+        screen.Draw();
+
+        EXPECT_EQ(LiveCount(), 4); // the removed four are gone with the first update
+        const int frame = step % 2;
+        EXPECT_EQ(kept->GetCurrentFrame(), frame);
+        EXPECT_EQ(kept->GetWidth(), 10.0f + static_cast<float>(frame));
+        ASSERT_EQ(canvas.calls.size(), 1u); // only the sprite draws an image
+        EXPECT_EQ(canvas.calls[0].image, images->GetImageAt(frame));
+        EXPECT_EQ(keptChild->GetLocation(), Vector2<float>(1.0f, 2.0f) * static_cast<float>(step));
+    }
 }
 
 TEST(AnimatedSpriteObjectTest, WithoutAScreenTheSpriteKeepsItsController)

@@ -1,8 +1,8 @@
 #include "Game/GameObjectFakes.h"
 
+#include "Foundation/HeldObject.h"
 #include "Framework/CurrentModeScope.h"
 #include "Framework/ObjectDatabase.h"
-#include "Foundation/HeldObject.h"
 
 #include <gtest/gtest.h>
 
@@ -89,6 +89,23 @@ TEST_F(ClickableTest, DragOffAndBackThenRelease)
     IClickable::DispatchMouseMove(Outside);
     EXPECT_FALSE(IClickable::DispatchMouseUp(Outside));
     EXPECT_EQ(journal, (std::vector<std::string>{"button:press", "button:leave", "button:releaseOutside"}));
+}
+
+TEST_F(ClickableTest, TheReleaseEndsThePressBeforeTheClickHandlerRuns)
+{
+    TestButton* button = Add("button", 1.0f);
+    TestButton* other = Add("other", 1.0f, Rect<float>(20, 20, 10, 10));
+    IClickable* pressedDuringClick = button;
+    // A handler that starts a press of its own keeps it.
+    button->onClick = [&]
+    {
+        pressedDuringClick = IClickable::GetPressed();
+        IClickable::SetPressed(other);
+    };
+    IClickable::DispatchMouseDown(Inside);
+    EXPECT_TRUE(IClickable::DispatchMouseUp(Inside));
+    EXPECT_EQ(pressedDuringClick, nullptr);
+    EXPECT_EQ(IClickable::GetPressed(), other);
 }
 
 TEST_F(ClickableTest, MovesAndReleasesWithoutAPressSendNothing)

@@ -91,11 +91,13 @@ float SliderObject::GetValue() const
 void SliderObject::SetValueInternal(float value, bool notify)
 {
     float snapped = value;
-    if (m_snapToNotches && m_notchCount > 1)
+    if (m_snapToNotches)
     {
         const float old = GetValue();
         float best = FLT_MAX;
-        for (int i = 0; i < m_notchCount; ++i)
+        // Without notches (a count of 1 or less) the value stays as it is, but
+        // a drag that moves it still plays "Snap".
+        for (int i = 0; m_notchCount > 1 && i < m_notchCount; ++i)
         {
             const float notch =
                 std::clamp(static_cast<float>(i) / static_cast<float>(m_notchCount - 1), 0.0f, 1.0f);

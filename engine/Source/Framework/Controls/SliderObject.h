@@ -13,7 +13,8 @@
 // notches (of two equally near, the lower). SetValue sends nothing.
 //
 // Sound-list events (SoundListEvent): "Hot" when the mouse enters, "Down" on
-// a press, "Snap" when a drag snaps to another notch.
+// a press, "Snap" when a drag snaps to another notch (with snapping on but no
+// notches, whenever a drag moves the value).
 //
 // A channel no wider than the thumb gives the value 0 everywhere. The images
 // and sound list are not owned. UI thread only; only the constructor throws.
@@ -47,7 +48,8 @@ public:
     // Places the thumb for the value (snapped when snapping is on); sends and plays nothing.
     void SetValue(float value) { SetValueInternal(value, false); }
     // Snaps the value when snapping is on, places the thumb, and with notify
-    // plays "Snap" when the value moved to another notch and sends
+    // plays "Snap" when snapping is on and the value moved by more than 0.001
+    // (to another notch, or anywhere when there are none) and sends
     // "SliderValueChange". Without snapping the value is not clamped.
     void SetValueInternal(float value, bool notify);
     // Thumb position (its left edge) to value and back.
@@ -56,7 +58,7 @@ public:
     float GetThumbX() const { return m_thumbX; }
 
     // Notches at i / (count - 1) for i = 0 .. count - 1. A count of 1 or less
-    // has no notches to snap to.
+    // has no notches to snap to: snapping then keeps the value.
     void SetNotchCount(int notchCount) { m_notchCount = notchCount; }
     int GetNotchCount() const { return m_notchCount; }
     // Notches every step: (int)(1 / step) + 1 of them (0.25 gives 5, 0.3 gives

@@ -204,6 +204,25 @@ TEST_F(SliderObjectTest, DraggingAcrossANotchBoundaryPlaysSnapOnce)
     EXPECT_FLOAT_EQ(slider->GetValue(), 0.25f);
 }
 
+TEST_F(SliderObjectTest, SnappingWithoutNotchesPlaysSnapOnEveryMoveThatChangesTheValue)
+{
+    for (int notches : {0, 1})
+    {
+        SliderObject* slider = AddSlider(100, 0.0f);
+        slider->SetNotchCount(notches);
+        slider->SetSnapToNotches(true);
+        screen.MouseDown(MouseButton::Left, 100, 55);
+        SoundListRecorder::Played().clear();
+        for (int x : {104, 104, 130}) // the second move leaves the value as it is
+            screen.MouseMove(x, 55);
+        EXPECT_EQ(SoundListRecorder::Played(), (std::vector<std::string>{"Snap", "Snap"})) << notches;
+        EXPECT_FLOAT_EQ(slider->GetValue(), 0.375f); // not snapped anywhere
+        screen.MouseUp(MouseButton::Left, 130, 55);
+        slider->Remove();
+        screen.Update(0.02f);
+    }
+}
+
 TEST_F(SliderObjectTest, OnlyTheThumbsOpaquePixelsTakeTheMouse)
 {
     struct Case
