@@ -11,6 +11,7 @@ department themes). The output is the same on every run. Needs python3-cairo
 and python3-numpy (Debian's python: run it as /usr/bin/python3 when another
 python comes first on the path). Usage:
     tools/make-movies.py [output folder, default data/movies]
+    tools/make-movies.py --fuzz-seeds fuzz/corpus/fuzz_swf_movie
 """
 
 import math
@@ -311,7 +312,7 @@ class MovieWriter:
                 return tuple(av + (bv - av) * f for av, bv in zip(a[1:6], b[1:6]))
         return keys[-1][1:6]
 
-    def write(self, path, stop=True):
+    def write(self, path, stop=True, compressed=True, extra=b""):
         frames = [[] for _ in range(self.frames)]
         for frame, sound in self.sounds:
             frames[frame].append(tag(15, struct.pack("<HB", sound, 0)))
@@ -337,13 +338,16 @@ class MovieWriter:
 
         body = rect(0, WIDTH * TWIPS, 0, HEIGHT * TWIPS) + struct.pack("<HH", FPS * 256, self.frames)
         body += tag(9, bytes(round(c * 255) for c in rgb(self.background)))
-        body += b"".join(self.definitions)
+        body += b"".join(self.definitions) + extra
         for frame in frames:
             body += b"".join(frame) + tag(1)
         body += tag(0)
         length = 8 + len(body)
         with open(path, "wb") as out:
-            out.write(b"CWS" + bytes([SWF_VERSION]) + struct.pack("<I", length) + zlib.compress(body, 9))
+            if compressed:
+                out.write(b"CWS" + bytes([SWF_VERSION]) + struct.pack("<I", length) + zlib.compress(body, 9))
+            else:
+                out.write(b"FWS" + bytes([SWF_VERSION]) + struct.pack("<I", length) + body)
 
 
 # ---------------------------------------------------------------- drawing
@@ -907,7 +911,34 @@ def story(path, name, index):
     m.write(path)
 
 
+def fuzz_seeds(folder):
+    """Small plain movies for the movie reader's fuzz target: every tag kind."""
+    os.makedirs(folder, exist_ok=True)
+    m = MovieWriter(0.5, CREAM)
+    small, cr = surface(6, 4)
+    cr.set_source_rgb(*rgb(RED))
+    cr.paint()
+    m.show(m.picture(small), [(0, 10, 10, 1, 0, 1), (0.4, 30, 20, 2, 90, 0.5)])
+    m.show(m.box(8, 8, BLUE, top=GREEN, outline=OUTLINE), [(0, 40, 40, 1, 0, 1)])
+    m.show(m.disc(5, YELLOW, CREAM), [(0, 60, 40, 1, 0, 1)], end=0.2)
+    m.show(m.root_text(60, 12, 10, TEXT), [(0, 40, 20, 1, 0, 1)])
+    m.sound(np.sin(np.arange(64) / 3.0) * 0.5)
+    m.write(os.path.join(folder, "shapes.swf"), compressed=False)
+
+    m = MovieWriter(0.3, CREAM)
+    inner = m.box(4, 4, PURPLE)
+    sprite = m.new_id()
+    inner_tags = tag(26, bytes([0x06]) + struct.pack("<HH", 1, inner) + matrix(tx=40)) + tag(1) + \
+        tag(28, struct.pack("<H", 1)) + tag(12, b"\x81\x02\x00\x00\x00\x06\x07\x00") + tag(1) + tag(0)
+    m.write(os.path.join(folder, "sprite.swf"), compressed=False,
+            extra=tag(39, struct.pack("<HH", sprite, 2) + inner_tags) +
+            tag(4, struct.pack("<HH", sprite, 2) + matrix(tx=100, ty=100)))
+
+
 def main():
+    if len(sys.argv) > 2 and sys.argv[1] == "--fuzz-seeds":
+        fuzz_seeds(sys.argv[2])
+        return
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(
         os.path.dirname(os.path.abspath(__file__)), "..", "data", "movies")
     os.makedirs(folder, exist_ok=True)
