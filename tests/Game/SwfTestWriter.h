@@ -29,7 +29,10 @@ public:
             m_used = (m_used + 1) % 8;
         }
     }
-    void PutSigned(std::int32_t value, int bits) { Put(static_cast<std::uint32_t>(value) & ((1u << bits) - 1), bits); }
+    void PutSigned(std::int32_t value, int bits)
+    {
+        Put(static_cast<std::uint32_t>(value) & ((1u << bits) - 1), bits);
+    }
     void Align() { m_used = 0; }
     std::string Bytes() const { return m_bytes; }
 
@@ -140,8 +143,8 @@ inline std::string RectShapeBody(int id, int x0, int y0, int x1, int y1, const s
     const int dy[4] = {0, y1 - y0, 0, y0 - y1};
     for (int i = 0; i < 4; ++i)
     {
-        w.Put(1, 1); // edge
-        w.Put(1, 1); // straight
+        w.Put(1, 1);  // edge
+        w.Put(1, 1);  // straight
         w.Put(15, 4); // 17 bits
         w.Put(1, 1);  // general line
         w.PutSigned(dx[i], 17);
@@ -151,8 +154,8 @@ inline std::string RectShapeBody(int id, int x0, int y0, int x1, int y1, const s
     return body + w.Bytes();
 }
 
-inline std::string RectShape(int id, int x0, int y0, int x1, int y1, const std::string& fill, int lineWidth = 0,
-                             std::uint32_t lineColor = 0xFF000000)
+inline std::string RectShape(int id, int x0, int y0, int x1, int y1, const std::string& fill,
+                             int lineWidth = 0, std::uint32_t lineColor = 0xFF000000)
 {
     return SwfTag(32, RectShapeBody(id, x0, y0, x1, y1, fill, lineWidth, lineColor));
 }
@@ -166,7 +169,8 @@ inline std::string LosslessBitmap(int id, int width, int height, const std::vect
                            static_cast<char>(p)};
     uLongf size = compressBound(static_cast<uLong>(raw.size()));
     std::vector<Bytef> packed(size);
-    compress2(packed.data(), &size, reinterpret_cast<const Bytef*>(raw.data()), static_cast<uLong>(raw.size()), 9);
+    compress2(packed.data(), &size, reinterpret_cast<const Bytef*>(raw.data()),
+              static_cast<uLong>(raw.size()), 9);
     return SwfTag(36, U16(id) + std::string(1, '\x05') + U16(width) + U16(height) +
                           std::string(reinterpret_cast<const char*>(packed.data()), size));
 }
@@ -181,7 +185,8 @@ inline std::string Place(int id, int depth, const std::string& matrix = MatrixRe
                          const std::string& colorTransform = "")
 {
     const int flags = 0x02 | 0x04 | (colorTransform.empty() ? 0 : 0x08);
-    return SwfTag(26, std::string(1, static_cast<char>(flags)) + U16(depth) + U16(id) + matrix + colorTransform);
+    return SwfTag(26,
+                  std::string(1, static_cast<char>(flags)) + U16(depth) + U16(id) + matrix + colorTransform);
 }
 
 // PlaceObject2 moving the character at depth.

@@ -94,7 +94,8 @@ CairoVectorCanvas::CairoVectorCanvas(int width, int height)
     : m_impl(std::make_unique<Impl>()), m_width(width), m_height(height)
 {
     if (!Graphics::IsImageSizeAllowed(width, height))
-        throw engine_error(__FILE__, __LINE__, "CairoVectorCanvas: the frame size is outside the image limits");
+        throw engine_error(__FILE__, __LINE__,
+                           "CairoVectorCanvas: the frame size is outside the image limits");
     m_impl->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     m_impl->cr = cairo_create(m_impl->surface);
     if (cairo_status(m_impl->cr) != CAIRO_STATUS_SUCCESS)
@@ -170,8 +171,8 @@ void CairoVectorCanvas::QuadTo(double cx, double cy, double x, double y)
     double x0 = 0, y0 = 0;
     cairo_get_current_point(m_impl->cr, &x0, &y0);
     // The quadratic as the cubic cairo draws.
-    cairo_curve_to(m_impl->cr, x0 + 2.0 / 3.0 * (cx - x0), y0 + 2.0 / 3.0 * (cy - y0), x + 2.0 / 3.0 * (cx - x),
-                   y + 2.0 / 3.0 * (cy - y), x, y);
+    cairo_curve_to(m_impl->cr, x0 + 2.0 / 3.0 * (cx - x0), y0 + 2.0 / 3.0 * (cy - y0),
+                   x + 2.0 / 3.0 * (cx - x), y + 2.0 / 3.0 * (cy - y), x, y);
 }
 
 void CairoVectorCanvas::ClosePath()
@@ -193,7 +194,8 @@ void AddStops(cairo_pattern_t* pattern, const std::vector<Graphics::VectorGradie
 {
     for (const Graphics::VectorGradientStop& stop : stops)
         cairo_pattern_add_color_stop_rgba(pattern, std::clamp(stop.offset, 0.0, 1.0), Channel(stop.color, 16),
-                                          Channel(stop.color, 8), Channel(stop.color, 0), Channel(stop.color, 24));
+                                          Channel(stop.color, 8), Channel(stop.color, 0),
+                                          Channel(stop.color, 24));
 }
 } // namespace
 
@@ -208,8 +210,9 @@ void CairoVectorCanvas::FillLinearGradient(const std::vector<Graphics::VectorGra
     m_impl->FillWith(pattern, gradientToPath, 1.0);
 }
 
-void CairoVectorCanvas::FillRadialGradient(const std::vector<Graphics::VectorGradientStop>& stops, double radius,
-                                           double focal, const Graphics::VectorTransform& gradientToPath,
+void CairoVectorCanvas::FillRadialGradient(const std::vector<Graphics::VectorGradientStop>& stops,
+                                           double radius, double focal,
+                                           const Graphics::VectorTransform& gradientToPath,
                                            Graphics::VectorExtend extend)
 {
     cairo_pattern_t* pattern = cairo_pattern_create_radial(focal * radius, 0.0, 0.0, 0.0, 0.0, radius);
@@ -253,7 +256,8 @@ void CairoVectorCanvas::PaintMask(const std::uint8_t* coverage, int width, int h
     for (int row = 0; row < height; ++row)
         std::memcpy(rows.data() + static_cast<std::size_t>(row) * stride,
                     coverage + static_cast<std::size_t>(row) * width, static_cast<std::size_t>(width));
-    cairo_surface_t* mask = cairo_image_surface_create_for_data(rows.data(), CAIRO_FORMAT_A8, width, height, stride);
+    cairo_surface_t* mask =
+        cairo_image_surface_create_for_data(rows.data(), CAIRO_FORMAT_A8, width, height, stride);
     cairo_t* cr = m_impl->cr;
     cairo_save(cr);
     cairo_identity_matrix(cr);

@@ -32,8 +32,8 @@ public:
     void FillLinearGradient(const std::vector<Graphics::VectorGradientStop>& stops, double x0, double y0,
                             double x1, double y1, const Graphics::VectorTransform& gradientToPath,
                             Graphics::VectorExtend extend) override;
-    void FillRadialGradient(const std::vector<Graphics::VectorGradientStop>& stops, double radius, double focal,
-                            const Graphics::VectorTransform& gradientToPath,
+    void FillRadialGradient(const std::vector<Graphics::VectorGradientStop>& stops, double radius,
+                            double focal, const Graphics::VectorTransform& gradientToPath,
                             Graphics::VectorExtend extend) override;
     void FillPicture(int picture, const Graphics::VectorTransform& pictureToPath, bool repeat, bool smooth,
                      double alpha) override;

@@ -113,7 +113,8 @@ struct FlashPlayer::Playback
             return;
         if (control.noMultiple)
             for (const auto& [which, channel] : channels)
-                if (which == sound && mixer.GetChannelState(channel) == Brantle::Platform::ChannelState::Playing)
+                if (which == sound &&
+                    mixer.GetChannelState(channel) == Brantle::Platform::ChannelState::Playing)
                     return;
         auto it = samples.find(sound);
         if (it == samples.end())

@@ -46,57 +46,100 @@ const char* TagName(int code)
 {
     switch (code)
     {
-    case 0: return "End";
-    case 1: return "ShowFrame";
-    case 2: return "DefineShape";
-    case 4: return "PlaceObject";
-    case 5: return "RemoveObject";
-    case 6: return "DefineBits";
-    case 7: return "DefineButton";
-    case 8: return "JPEGTables";
-    case 9: return "SetBackgroundColor";
-    case 10: return "DefineFont";
-    case 11: return "DefineText";
-    case 12: return "DoAction";
-    case 14: return "DefineSound";
-    case 15: return "StartSound";
-    case 18: return "SoundStreamHead";
-    case 19: return "SoundStreamBlock";
-    case 20: return "DefineBitsLossless";
-    case 21: return "DefineBitsJPEG2";
-    case 22: return "DefineShape2";
-    case 24: return "Protect";
-    case 26: return "PlaceObject2";
-    case 28: return "RemoveObject2";
-    case 32: return "DefineShape3";
-    case 33: return "DefineText2";
-    case 34: return "DefineButton2";
-    case 35: return "DefineBitsJPEG3";
-    case 36: return "DefineBitsLossless2";
-    case 37: return "DefineEditText";
-    case 39: return "DefineSprite";
-    case 43: return "FrameLabel";
-    case 45: return "SoundStreamHead2";
-    case 46: return "DefineMorphShape";
-    case 48: return "DefineFont2";
-    case 56: return "ExportAssets";
-    case 59: return "DoInitAction";
-    case 69: return "FileAttributes";
-    case 70: return "PlaceObject3";
-    case 75: return "DefineFont3";
-    case 77: return "Metadata";
-    case 82: return "DoABC";
-    case 83: return "DefineShape4";
-    case 86: return "DefineSceneAndFrameLabelData";
-    default: return "unknown";
+    case 0:
+        return "End";
+    case 1:
+        return "ShowFrame";
+    case 2:
+        return "DefineShape";
+    case 4:
+        return "PlaceObject";
+    case 5:
+        return "RemoveObject";
+    case 6:
+        return "DefineBits";
+    case 7:
+        return "DefineButton";
+    case 8:
+        return "JPEGTables";
+    case 9:
+        return "SetBackgroundColor";
+    case 10:
+        return "DefineFont";
+    case 11:
+        return "DefineText";
+    case 12:
+        return "DoAction";
+    case 14:
+        return "DefineSound";
+    case 15:
+        return "StartSound";
+    case 18:
+        return "SoundStreamHead";
+    case 19:
+        return "SoundStreamBlock";
+    case 20:
+        return "DefineBitsLossless";
+    case 21:
+        return "DefineBitsJPEG2";
+    case 22:
+        return "DefineShape2";
+    case 24:
+        return "Protect";
+    case 26:
+        return "PlaceObject2";
+    case 28:
+        return "RemoveObject2";
+    case 32:
+        return "DefineShape3";
+    case 33:
+        return "DefineText2";
+    case 34:
+        return "DefineButton2";
+    case 35:
+        return "DefineBitsJPEG3";
+    case 36:
+        return "DefineBitsLossless2";
+    case 37:
+        return "DefineEditText";
+    case 39:
+        return "DefineSprite";
+    case 43:
+        return "FrameLabel";
+    case 45:
+        return "SoundStreamHead2";
+    case 46:
+        return "DefineMorphShape";
+    case 48:
+        return "DefineFont2";
+    case 56:
+        return "ExportAssets";
+    case 59:
+        return "DoInitAction";
+    case 69:
+        return "FileAttributes";
+    case 70:
+        return "PlaceObject3";
+    case 75:
+        return "DefineFont3";
+    case 77:
+        return "Metadata";
+    case 82:
+        return "DoABC";
+    case 83:
+        return "DefineShape4";
+    case 86:
+        return "DefineSceneAndFrameLabelData";
+    default:
+        return "unknown";
     }
 }
 
 // Inflates a zlib stream into exactly limit bytes at most; what it held
 // when it is cut short. Throws when the data is not zlib data or holds more
 // than limit bytes (when moreIsError).
-std::vector<std::uint8_t> Inflate(const std::uint8_t* in, std::size_t size, std::size_t limit, bool moreIsError,
-                                  const char* what)
+std::vector<std::uint8_t> Inflate(const std::uint8_t* in, std::size_t size, std::size_t limit,
+                                  bool moreIsError, const char* what)
 {
     z_stream stream{};
     if (inflateInit(&stream) != Z_OK)
@@ -440,8 +483,8 @@ struct SwfMovie::Parser
                 break;
             default:
                 if (skippedActions.insert(action).second)
-                    BRANTLE_LOG("FlashPlayer: \"%s\": action 0x%02X is not supported; skipped\n", fileName.c_str(),
-                                action);
+                    BRANTLE_LOG("FlashPlayer: \"%s\": action 0x%02X is not supported; skipped\n",
+                                fileName.c_str(), action);
                 break;
             }
         }
@@ -475,7 +518,9 @@ struct SwfMovie::Parser
         const std::size_t w = static_cast<std::size_t>(bitmap.width);
         const std::size_t h = static_cast<std::size_t>(bitmap.height);
         const std::size_t entry = withAlpha ? 4 : 3;
-        const std::size_t rowBytes = format == 3 ? (w + 3) / 4 * 4 : format == 4 ? (w * 2 + 3) / 4 * 4 : w * 4;
+        const std::size_t rowBytes = format == 3   ? (w + 3) / 4 * 4
+                                     : format == 4 ? (w * 2 + 3) / 4 * 4
+                                                   : w * 4;
         const std::size_t expected = colors * entry + rowBytes * h;
         const std::vector<std::uint8_t> data =
             Inflate(body.GetCurrent(), body.GetRemaining(), expected, false, "the bitmap data");
@@ -621,14 +666,16 @@ struct SwfMovie::Parser
             sound.file.assign(body.GetCurrent(), body.GetCurrent() + body.GetRemaining());
         }
         else
-            BRANTLE_LOG("FlashPlayer: \"%s\": sound %u is in format %d, which is not supported; it stays silent\n",
-                        fileName.c_str(), static_cast<unsigned>(id), format);
+            BRANTLE_LOG(
+                "FlashPlayer: \"%s\": sound %u is in format %d, which is not supported; it stays silent\n",
+                fileName.c_str(), static_cast<unsigned>(id), format);
         Define(id, CharacterKind::Sound, movie.m_sounds.size());
         movie.m_sounds.push_back(std::move(sound));
     }
 };
 
-std::unique_ptr<SwfMovie> SwfMovie::Load(const std::uint8_t* data, std::size_t size, const std::string& fileName)
+std::unique_ptr<SwfMovie> SwfMovie::Load(const std::uint8_t* data, std::size_t size,
+                                         const std::string& fileName)
 {
     if (!data || size < 8)
         throw SwfError("shorter than a movie header");

@@ -15,8 +15,8 @@
 // bitmaps keep to the engine's image limits, one by one and all together;
 // sprites nest at most MaxNesting deep; timelines hold at most MaxFrames
 // frames (MaxTotalFrames in all), depths are below MaxDepth, and the movie
-// holds at most MaxControlTags control tags and MaxShapeRecords shape records. Breaking any of them throws SwfError naming the
-// tag; nothing is kept of such a movie.
+// holds at most MaxControlTags control tags and MaxShapeRecords shape records. Breaking any of them throws
+// SwfError naming the tag; nothing is kept of such a movie.
 #pragma once
 
 #include "Foundation/SwfShape.h"
@@ -107,7 +107,7 @@ public:
     struct EditText
     {
         double xMin = 0, xMax = 0, yMin = 0, yMax = 0; // twips
-        double fontHeight = 240;                        // twips
+        double fontHeight = 240;                       // twips
         std::uint32_t color = 0xFF000000;
         int align = 0; // 0 left, 1 right, 2 centre, 3 justify
         double leftMargin = 0, rightMargin = 0;
@@ -128,7 +128,8 @@ public:
 
     // Reads a whole movie file. fileName names it in log lines. Throws
     // SwfError with the tag and the reason.
-    static std::unique_ptr<SwfMovie> Load(const std::uint8_t* data, std::size_t size, const std::string& fileName);
+    static std::unique_ptr<SwfMovie> Load(const std::uint8_t* data, std::size_t size,
+                                          const std::string& fileName);
 
     int GetVersion() const { return m_version; }
     double GetFrameRate() const { return m_frameRate / 256.0; }

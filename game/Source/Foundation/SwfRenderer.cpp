@@ -37,7 +37,8 @@ Brantle::Graphics::VectorExtend ToExtend(int spread)
                          : Brantle::Graphics::VectorExtend::Pad;
 }
 
-void AddPath(Brantle::Graphics::IVectorCanvas& canvas, const std::vector<SwfShape::Contour>& contours, bool close)
+void AddPath(Brantle::Graphics::IVectorCanvas& canvas, const std::vector<SwfShape::Contour>& contours,
+             bool close)
 {
     canvas.NewPath();
     for (const SwfShape::Contour& contour : contours)
@@ -56,8 +57,8 @@ void AddPath(Brantle::Graphics::IVectorCanvas& canvas, const std::vector<SwfShap
 }
 } // namespace
 
-SwfRenderer::SwfRenderer(const SwfMovie& movie, Brantle::Graphics::IVectorCanvas& canvas, SwfTextPainter& painter,
-                         const std::wstring& rootText)
+SwfRenderer::SwfRenderer(const SwfMovie& movie, Brantle::Graphics::IVectorCanvas& canvas,
+                         SwfTextPainter& painter, const std::wstring& rootText)
     : m_movie(movie), m_canvas(canvas), m_painter(painter), m_rootText(rootText),
       m_pictures(movie.GetBitmapCount(), -2)
 {
@@ -68,7 +69,8 @@ SwfRenderer::SwfRenderer(const SwfMovie& movie, Brantle::Graphics::IVectorCanvas
         scale = std::min(canvas.GetWidth() / width, canvas.GetHeight() / height);
     m_stage.a = m_stage.d = scale / TwipsPerPixel;
     m_stage.tx = (canvas.GetWidth() - (width > 0 ? width : 0) * scale) / 2 - movie.GetFrameXMin() * m_stage.a;
-    m_stage.ty = (canvas.GetHeight() - (height > 0 ? height : 0) * scale) / 2 - movie.GetFrameYMin() * m_stage.d;
+    m_stage.ty =
+        (canvas.GetHeight() - (height > 0 ? height : 0) * scale) / 2 - movie.GetFrameYMin() * m_stage.d;
 }
 
 bool SwfRenderer::IsRootVariable(const std::string& variable)
@@ -78,11 +80,13 @@ bool SwfRenderer::IsRootVariable(const std::string& variable)
 
 void SwfRenderer::Render(const SwfTimeline& main)
 {
+    m_segments = 0;
     m_canvas.Clear(m_movie.GetBackgroundColor());
     DrawList(main, m_stage, SwfColorTransform());
 }
 
-void SwfRenderer::DrawList(const SwfTimeline& timeline, const SwfMatrix& matrix, const SwfColorTransform& color)
+void SwfRenderer::DrawList(const SwfTimeline& timeline, const SwfMatrix& matrix,
+                           const SwfColorTransform& color)
 {
     for (const auto& [depth, instance] : timeline.GetDisplayList())
     {
@@ -125,6 +129,10 @@ void SwfRenderer::DrawShape(const SwfShape& shape, const SwfMatrix& matrix, cons
     m_canvas.SetTransform(ToTransform(matrix));
     for (const SwfShape::Layer& layer : shape.GetLayers())
     {
+        for (const SwfShape::Contour& contour : layer.contours)
+            m_segments += contour.segments.size();
+        if (m_segments > MaxSegmentsPerFrame)
+            break;
         if (layer.isLine)
         {
             const SwfShape::LineStyle& style = shape.GetLines()[layer.style];
@@ -146,8 +154,8 @@ void SwfRenderer::DrawShape(const SwfShape& shape, const SwfMatrix& matrix, cons
             for (const SwfShape::GradientStop& stop : style.stops)
                 stops.push_back({stop.ratio, color.Apply(stop.color)});
             if (style.type == SwfShape::FillType::LinearGradient)
-                m_canvas.FillLinearGradient(stops, -GradientHalf, 0.0, GradientHalf, 0.0, ToTransform(style.matrix),
-                                            ToExtend(style.spread));
+                m_canvas.FillLinearGradient(stops, -GradientHalf, 0.0, GradientHalf, 0.0,
+                                            ToTransform(style.matrix), ToExtend(style.spread));
             else
                 m_canvas.FillRadialGradient(stops, GradientHalf, style.focal, ToTransform(style.matrix),
                                             ToExtend(style.spread));
@@ -169,7 +177,8 @@ void SwfRenderer::DrawShape(const SwfShape& shape, const SwfMatrix& matrix, cons
 void SwfRenderer::DrawEditText(std::size_t index, const SwfMatrix& matrix, const SwfColorTransform& color)
 {
     const SwfMovie::EditText& field = m_movie.GetEditText(index);
-    const std::wstring text = IsRootVariable(field.variable) ? m_rootText : Brantle::FromUtf8(field.initialText);
+    const std::wstring text =
+        IsRootVariable(field.variable) ? m_rootText : Brantle::FromUtf8(field.initialText);
     if (text.empty())
         return;
     // The field's box on the canvas; text is drawn upright at the vertical scale.

@@ -4,7 +4,8 @@
 // movie's frame is scaled to fit the canvas, centred.
 //
 // Colour transforms apply fully to colours and gradients; a bitmap fill
-// takes only the alpha part (the fades movies use).
+// takes only the alpha part (the fades movies use). One frame draws at most
+// MaxSegmentsPerFrame edges; what lies beyond is left out of that frame.
 #pragma once
 
 #include "Foundation/SwfTypes.h"
@@ -32,6 +33,8 @@ public:
     SwfRenderer(const SwfMovie& movie, Brantle::Graphics::IVectorCanvas& canvas, SwfTextPainter& painter,
                 const std::wstring& rootText);
 
+    static constexpr std::size_t MaxSegmentsPerFrame = 1000000;
+
     void Render(const SwfTimeline& main);
 
     // Whether an edit text bound to this variable shows the "_root" text.
@@ -47,7 +50,8 @@ private:
     Brantle::Graphics::IVectorCanvas& m_canvas;
     SwfTextPainter& m_painter;
     const std::wstring& m_rootText;
-    SwfMatrix m_stage;          // twips to canvas pixels
+    SwfMatrix m_stage;           // twips to canvas pixels
     std::vector<int> m_pictures; // canvas picture per bitmap; -2 not made yet
+    std::size_t m_segments = 0;  // drawn in this frame
 };
 } // namespace Quillbeck

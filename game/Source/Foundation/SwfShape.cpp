@@ -205,9 +205,9 @@ void SwfShape::ReadStyles(SwfReader& reader, int version, const std::function<bo
             {
                 FillStyle fill;
                 ReadFillStyle(reader, version, isBitmap, fill);
-                style.color = fill.type == FillType::Solid          ? fill.color
-                              : fill.stops.empty() ? 0xFF808080u
-                                                   : fill.stops.front().color;
+                style.color = fill.type == FillType::Solid ? fill.color
+                              : fill.stops.empty()         ? 0xFF808080u
+                                                           : fill.stops.front().color;
             }
             else
                 style.color = SwfRecords::ReadRgba(reader);
@@ -218,8 +218,8 @@ void SwfShape::ReadStyles(SwfReader& reader, int version, const std::function<bo
     }
 }
 
-void SwfShape::ReadFillStyle(SwfReader& reader, int version, const std::function<bool(std::uint16_t)>& isBitmap,
-                             FillStyle& style)
+void SwfShape::ReadFillStyle(SwfReader& reader, int version,
+                             const std::function<bool(std::uint16_t)>& isBitmap, FillStyle& style)
 {
     const int type = reader.ReadU8();
     switch (type)

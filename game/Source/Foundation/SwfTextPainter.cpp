@@ -44,8 +44,9 @@ Brantle::Platform::GlyphRasterizer* SwfTextPainter::Rasterizer(int pixelSize)
     return m_rasterizers.emplace(pixelSize, std::move(rasterizer)).first->second.get();
 }
 
-void SwfTextPainter::Paint(Brantle::Graphics::IVectorCanvas& canvas, const std::wstring& text, double pixelSize,
-                           std::uint32_t argb, int align, int left, int top, int width, int height)
+void SwfTextPainter::Paint(Brantle::Graphics::IVectorCanvas& canvas, const std::wstring& text,
+                           double pixelSize, std::uint32_t argb, int align, int left, int top, int width,
+                           int height)
 {
     if (text.empty() || width <= 0 || height <= 0 || !(pixelSize >= 1.0))
         return;

@@ -6,7 +6,8 @@
 
 namespace Quillbeck
 {
-SwfTimeline::SwfTimeline(const SwfMovie& movie, const SwfMovie::Timeline& timeline, bool isMain, Context& context)
+SwfTimeline::SwfTimeline(const SwfMovie& movie, const SwfMovie::Timeline& timeline, bool isMain,
+                         Context& context)
     : m_movie(movie), m_timeline(timeline), m_isMain(isMain), m_context(context)
 {
 }
@@ -24,6 +25,8 @@ void SwfTimeline::Clear()
 
 void SwfTimeline::Start()
 {
+    if (m_isMain)
+        m_context.work = 0;
     Clear();
     m_frame = 0;
     m_playing = !m_timeline.frames.empty();
@@ -33,6 +36,8 @@ void SwfTimeline::Start()
 
 void SwfTimeline::Advance()
 {
+    if (m_isMain)
+        m_context.work = 0;
     for (auto& [depth, instance] : m_displayList)
         if (instance.sprite)
             instance.sprite->Advance();
@@ -55,6 +60,9 @@ void SwfTimeline::Advance()
 
 void SwfTimeline::Enter(std::size_t frame, bool live)
 {
+    m_context.work += 1 + m_timeline.frames[frame].size();
+    if (m_context.work > MaxWorkPerTick)
+        throw SwfError("one frame of the movie asks for too much work");
     std::vector<const SwfMovie::Control*> actions;
     for (const SwfMovie::Control& control : m_timeline.frames[frame])
     {
@@ -128,8 +136,8 @@ void SwfTimeline::SetCharacter(Instance& instance, std::uint16_t characterId)
     instance.sprite.reset();
     if (character->kind == SwfMovie::CharacterKind::Sprite)
     {
-        instance.sprite = std::make_unique<SwfTimeline>(
-            m_movie, m_movie.GetSprite(character->index).timeline, false, m_context);
+        instance.sprite = std::make_unique<SwfTimeline>(m_movie, m_movie.GetSprite(character->index).timeline,
+                                                        false, m_context);
         instance.sprite->Start();
     }
 }

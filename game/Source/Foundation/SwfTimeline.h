@@ -12,7 +12,8 @@
 // endless chain); a jump to a frame that does not exist stops the timeline.
 //
 // Every timeline of one movie shares a Context that counts the objects on all
-// display lists: more than MaxInstances throw SwfError.
+// display lists and the work of one tick (frames entered and tags applied, by
+// every timeline): more than MaxInstances or MaxWorkPerTick throw SwfError.
 #pragma once
 
 #include "Foundation/SwfMovie.h"
@@ -30,12 +31,14 @@ class SwfTimeline
 {
 public:
     static constexpr std::size_t MaxInstances = 10000;
+    static constexpr std::size_t MaxWorkPerTick = 2000000;
 
     struct Context
     {
         // Called for every StartSound tag of an entered frame.
         std::function<void(const SwfMovie::Control&)> startSound;
         std::size_t instances = 0;
+        std::size_t work = 0; // of the current tick
     };
     struct Instance
     {

@@ -258,7 +258,8 @@ std::string MovingSquare(const std::string& lastFrame = "")
 {
     std::string tags = RectShape(1, 0, 0, 2000, 2000, SolidFill(0xFFFF0000)) + Place(1, 1) + ShowFrame();
     for (int frame = 1; frame < 4; ++frame)
-        tags += Move(1, MatrixRecord(1.0, 0.0, frame * 2000, 0)) + (frame == 3 ? lastFrame : "") + ShowFrame();
+        tags +=
+            Move(1, MatrixRecord(1.0, 0.0, frame * 2000, 0)) + (frame == 3 ? lastFrame : "") + ShowFrame();
     return tags;
 }
 } // namespace
@@ -273,7 +274,8 @@ TEST_F(FlashPlayerTest, TimelineStepsAtTheFrameRateAndDrawsOnlyWhenItMoves)
         std::uint32_t at;
         std::size_t frame;
         bool playing;
-    } steps[] = {{0, 0, true}, {99, 0, true}, {100, 1, true}, {250, 2, true}, {399, 3, true}, {400, 3, false}};
+    } steps[] = {{0, 0, true},   {99, 0, true},  {100, 1, true},
+                 {250, 2, true}, {399, 3, true}, {400, 3, false}};
     const std::uint32_t start = m_clock.now;
     for (const auto& step : steps)
     {
@@ -329,7 +331,8 @@ TEST_F(FlashPlayerTest, DamagedMovieEndsAtOnceWithOneLineNamingFileAndTag)
     Brantle::Log::Capture log;
     player->Play(Movie(L"Damaged"));
     EXPECT_FALSE(player->IsPlaying());
-    EXPECT_TRUE(log.Contains("FlashPlayer: movie \"Damaged.swf\" cannot be played: PlaceObject2 (26) at byte"))
+    EXPECT_TRUE(
+        log.Contains("FlashPlayer: movie \"Damaged.swf\" cannot be played: PlaceObject2 (26) at byte"))
         << log.Text();
 }
 
@@ -338,9 +341,9 @@ TEST_F(FlashPlayerTest, SoundStartsAtItsFrameAtTheVolumeAndNotWithAudioOff)
     std::vector<std::int16_t> samples(22050);
     for (std::size_t i = 0; i < samples.size(); ++i)
         samples[i] = static_cast<std::int16_t>((i % 50) * 400 - 10000);
-    m_files.AddFile(L"Jingle.swf", GameTest::Movie(PcmSound(1, samples) + ShowFrame() + StartSound(1) +
-                                                       ShowFrame() + ShowFrame(),
-                                                   10));
+    m_files.AddFile(
+        L"Jingle.swf",
+        GameTest::Movie(PcmSound(1, samples) + ShowFrame() + StartSound(1) + ShowFrame() + ShowFrame(), 10));
     Brantle::Platform::AudioMixer& mixer = Brantle::BASSSoundManager::GetMixer();
     for (const bool audio : {true, false})
     {

@@ -45,14 +45,15 @@ std::string NestedSprites(int depth)
 
 TEST(SwfMovieTest, ReadsEveryTagKindOfTheSubset)
 {
-    const std::string tags = RectShape(1, 0, 0, 400, 400, SolidFill(0xFFFF0000), 40) +
-                             LosslessBitmap(2, 2, 1, {0xFFFF0000, 0x80000080}) +
-                             RectShape(3, 0, 0, 40, 20, BitmapFill(2, MatrixRecord(20))) +
-                             RectShape(4, 0, 0, 400, 400, LinearFill(MatrixRecord(0.1), 0xFF000000, 0xFFFFFFFF)) +
-                             Sprite(5, 2, Place(1, 1) + ShowFrame() + RemoveAt(1) + StopAction() + ShowFrame()) +
-                             PcmSound(6, {0, 1000, -1000, 0}) + EditText(7, 0, 0, 2000, 400, 240, 0xFF102030, "_root") +
-                             Place(5, 1) + Place(7, 2) + StartSound(6) + ShowFrame() +
-                             Move(1, MatrixRecord(2.0), AlphaTransform(128)) + GotoAction(0) + ShowFrame();
+    const std::string tags =
+        RectShape(1, 0, 0, 400, 400, SolidFill(0xFFFF0000), 40) +
+        LosslessBitmap(2, 2, 1, {0xFFFF0000, 0x80000080}) +
+        RectShape(3, 0, 0, 40, 20, BitmapFill(2, MatrixRecord(20))) +
+        RectShape(4, 0, 0, 400, 400, LinearFill(MatrixRecord(0.1), 0xFF000000, 0xFFFFFFFF)) +
+        Sprite(5, 2, Place(1, 1) + ShowFrame() + RemoveAt(1) + StopAction() + ShowFrame()) +
+        PcmSound(6, {0, 1000, -1000, 0}) + EditText(7, 0, 0, 2000, 400, 240, 0xFF102030, "_root") +
+        Place(5, 1) + Place(7, 2) + StartSound(6) + ShowFrame() +
+        Move(1, MatrixRecord(2.0), AlphaTransform(128)) + GotoAction(0) + ShowFrame();
     Brantle::Log::Capture log;
     auto movie = Load(Movie(tags, 24, 0x123456));
     EXPECT_EQ(movie->GetBackgroundColor(), 0x123456u);
@@ -64,9 +65,9 @@ TEST(SwfMovieTest, ReadsEveryTagKindOfTheSubset)
     {
         int id;
         SwfMovie::CharacterKind kind;
-    } characters[] = {{1, SwfMovie::CharacterKind::Shape},  {2, SwfMovie::CharacterKind::Bitmap},
-                      {3, SwfMovie::CharacterKind::Shape},  {4, SwfMovie::CharacterKind::Shape},
-                      {5, SwfMovie::CharacterKind::Sprite}, {6, SwfMovie::CharacterKind::Sound},
+    } characters[] = {{1, SwfMovie::CharacterKind::Shape},   {2, SwfMovie::CharacterKind::Bitmap},
+                      {3, SwfMovie::CharacterKind::Shape},   {4, SwfMovie::CharacterKind::Shape},
+                      {5, SwfMovie::CharacterKind::Sprite},  {6, SwfMovie::CharacterKind::Sound},
                       {7, SwfMovie::CharacterKind::EditText}};
     for (const auto& c : characters)
     {
@@ -148,10 +149,10 @@ TEST(SwfMovieTest, DamagedOrOverLimitMoviesAreRefusedNamingTheTag)
         {"shape cut short", Movie(SwfTag(32, cutShape)), "DefineShape3 (32) at byte"},
         {"undefined character", Movie(Place(9, 1) + ShowFrame()), "PlaceObject2 (26) at byte"},
         {"undefined character reason", Movie(Place(9, 1) + ShowFrame()), "character 9 is not defined"},
-        {"bitmap is no placeable character",
-         Movie(LosslessBitmap(1, 1, 1, {0xFFFFFFFF}) + Place(1, 1)), "character 1 cannot be placed"},
-        {"bitmap fill of a missing bitmap",
-         Movie(RectShape(1, 0, 0, 10, 10, BitmapFill(5, MatrixRecord()))), "not a bitmap defined before it"},
+        {"bitmap is no placeable character", Movie(LosslessBitmap(1, 1, 1, {0xFFFFFFFF}) + Place(1, 1)),
+         "character 1 cannot be placed"},
+        {"bitmap fill of a missing bitmap", Movie(RectShape(1, 0, 0, 10, 10, BitmapFill(5, MatrixRecord()))),
+         "not a bitmap defined before it"},
         {"bitmap beyond the image limits", Movie(SwfTag(36, U16(1) + "\x05" + U16(20000) + U16(10) + "xx")),
          "outside the image limits"},
         {"bitmap data cut short", Movie(SwfTag(36, U16(1) + "\x05" + U16(100) + U16(100) + "x")),

@@ -47,8 +47,8 @@ struct Drawn
 ::testing::AssertionResult Near(std::uint32_t actual, std::uint32_t expected, int tolerance = 6)
 {
     for (int shift = 0; shift < 32; shift += 8)
-        if (std::abs(static_cast<int>((actual >> shift) & 0xFF) - static_cast<int>((expected >> shift) & 0xFF)) >
-            tolerance)
+        if (std::abs(static_cast<int>((actual >> shift) & 0xFF) -
+                     static_cast<int>((expected >> shift) & 0xFF)) > tolerance)
             return ::testing::AssertionFailure() << std::hex << actual << " is not near " << expected;
     return ::testing::AssertionSuccess();
 }
@@ -92,7 +92,8 @@ TEST(SwfRendererTest, BitmapTurnedAndFadedUnderItsObjectMatrix)
     // at half opacity over white: the red half on top, the blue below.
     Drawn d(LosslessBitmap(1, 40, 20, pixels) +
             RectShape(2, 0, 0, 40 * Twips, 20 * Twips, BitmapFill(1, MatrixRecord(Twips))) +
-            Place(2, 1, MatrixRecord(1.0, 90.0, 600 * Twips, 100 * Twips), AlphaTransform(128)) + ShowFrame());
+            Place(2, 1, MatrixRecord(1.0, 90.0, 600 * Twips, 100 * Twips), AlphaTransform(128)) +
+            ShowFrame());
     EXPECT_TRUE(Near(d.At(590, 110), 0xFFFF8080, 8));
     EXPECT_TRUE(Near(d.At(590, 130), 0xFF8080FF, 8));
     EXPECT_TRUE(Near(d.At(610, 110), 0xFFFFFFFF)) << "right of the turned picture";
@@ -116,9 +117,9 @@ TEST(SwfRendererTest, EditTextBoundToRootShowsTheHandedText)
     EXPECT_GT(dark(shown), 100);
     const Drawn empty(field + Place(1, 1) + ShowFrame());
     EXPECT_EQ(dark(empty), 0) << "no text handed, none shown";
-    const Drawn fixed(
-        EditText(1, 100 * Twips, 100 * Twips, 400 * Twips, 140 * Twips, 24 * Twips, 0xFF000000, "title", "Hello") +
-            Place(1, 1) + ShowFrame(),
-        L"Garden 3");
+    const Drawn fixed(EditText(1, 100 * Twips, 100 * Twips, 400 * Twips, 140 * Twips, 24 * Twips, 0xFF000000,
+                               "title", "Hello") +
+                          Place(1, 1) + ShowFrame(),
+                      L"Garden 3");
     EXPECT_GT(dark(fixed), 50) << "a field bound elsewhere shows its own text";
 }

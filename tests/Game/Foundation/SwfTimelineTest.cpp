@@ -18,7 +18,8 @@ struct Playing
     {
         const std::string file = Movie(tags);
         movie = SwfMovie::Load(reinterpret_cast<const std::uint8_t*>(file.data()), file.size(), "Test.swf");
-        context.startSound = [this](const SwfMovie::Control& control) { sounds.push_back(control.characterId); };
+        context.startSound = [this](const SwfMovie::Control& control)
+        { sounds.push_back(control.characterId); };
         main = std::make_unique<SwfTimeline>(*movie, movie->GetTimeline(), true, context);
         main->Start();
     }
@@ -37,8 +38,8 @@ struct Playing
     std::vector<int> sounds;
 };
 
-const std::string Shapes = RectShape(1, 0, 0, 100, 100, SolidFill(0xFFFF0000)) +
-                           RectShape(2, 0, 0, 100, 100, SolidFill(0xFF0000FF));
+const std::string Shapes =
+    RectShape(1, 0, 0, 100, 100, SolidFill(0xFFFF0000)) + RectShape(2, 0, 0, 100, 100, SolidFill(0xFF0000FF));
 } // namespace
 
 TEST(SwfTimelineTest, FramesPlaceMoveAndRemoveThenTheMainTimelineStopsAtItsEnd)
@@ -62,8 +63,8 @@ TEST(SwfTimelineTest, NestedSpritesLoopOnTheirOwnWhileTheMainTimelineMoves)
 {
     // Sprite 3: shape 1, then shape 2 (two frames, looping); sprite 4 holds sprite 3.
     Playing p(Shapes + Sprite(3, 2, Place(1, 1) + ShowFrame() + RemoveAt(1) + Place(2, 1) + ShowFrame()) +
-              Sprite(4, 1, Place(3, 1) + ShowFrame()) + Place(4, 1) + ShowFrame() + ShowFrame() + ShowFrame() +
-              ShowFrame());
+              Sprite(4, 1, Place(3, 1) + ShowFrame()) + Place(4, 1) + ShowFrame() + ShowFrame() +
+              ShowFrame() + ShowFrame());
     auto inner = [&p]() -> const SwfTimeline&
     { return *p.main->GetDisplayList().at(1).sprite->GetDisplayList().at(1).sprite; };
     const int expected[] = {1, 2, 1, 2};
@@ -81,8 +82,8 @@ TEST(SwfTimelineTest, NestedSpritesLoopOnTheirOwnWhileTheMainTimelineMoves)
 TEST(SwfTimelineTest, ActionsStopPlayAndJump)
 {
     // Frame 0: shape 1; frame 1: shape 2 added; frame 2 jumps back to 0; frame 3 stops.
-    Playing jump(Shapes + Place(1, 1) + ShowFrame() + Place(2, 2) + ShowFrame() +
-                 GotoAction(0) + ShowFrame() + StopAction() + ShowFrame());
+    Playing jump(Shapes + Place(1, 1) + ShowFrame() + Place(2, 2) + ShowFrame() + GotoAction(0) +
+                 ShowFrame() + StopAction() + ShowFrame());
     jump.main->Advance();
     jump.main->Advance();
     EXPECT_EQ(jump.main->GetFrame(), 0u) << "the jump rebuilds frame 0";
