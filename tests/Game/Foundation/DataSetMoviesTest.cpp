@@ -103,6 +103,17 @@ TEST(DataSetMoviesTest, EveryMoviePlaysWithSoundToItsEnd)
                 Brantle::Graphics::Image* frame = player.GetCoverImage();
                 ASSERT_NE(frame, nullptr) << name;
                 EXPECT_GT(Colours(*frame), 12u) << name << " at " << seconds << " s";
+                if (std::getenv("QUILLBECK_MOVIE_FRAMES"))
+                {
+                    // Every checked frame for a person to look at.
+                    const std::filesystem::path artifacts =
+                        std::filesystem::path(QUILLBECK_BINARY_DIR) / "artifacts" / "movies";
+                    std::filesystem::create_directories(artifacts);
+                    std::string error;
+                    const std::string path =
+                        (artifacts / (name + "-" + std::to_string(seconds) + ".png")).string();
+                    EXPECT_TRUE(Brantle::Graphics::Testing::WritePng(path, *frame, error)) << error;
+                }
             }
         }
         EXPECT_FALSE(player.IsPlaying()) << name << " ends by itself";

@@ -4,6 +4,7 @@
 #include "Game/SwfTestWriter.h"
 
 #include "Base/Log.h"
+#include "Engine/Graphics/ImageFileWriters.h"
 
 #include <gtest/gtest.h>
 
@@ -168,4 +169,29 @@ TEST(SwfMovieTest, DamagedOrOverLimitMoviesAreRefusedNamingTheTag)
         EXPECT_NE(reason.find(c.reason), std::string::npos) << c.name << ": " << reason;
     }
     EXPECT_EQ(Refusal(Movie(NestedSprites(15))), "");
+}
+
+TEST(SwfMovieTest, JpegAndPaletteBitmapsDecode)
+{
+    // DefineBitsJPEG2 with the empty image old writers put first.
+    const std::vector<std::uint32_t> orange(16 * 8, 0xFFF28C28);
+    const std::string jpeg = Brantle::Graphics::Testing::EncodeJpeg(16, 8, orange, false, 95);
+    // DefineBitsLossless of an 8-bit palette: two colours, rows padded to 4 bytes.
+    const std::string palette =
+        std::string("\x10\x20\x30\xFF\xFF\xFF", 6) + std::string("\x00\x01\x00\x00", 4);
+    uLongf size = compressBound(static_cast<uLong>(palette.size()));
+    std::vector<Bytef> packed(size);
+    compress2(packed.data(), &size, reinterpret_cast<const Bytef*>(palette.data()),
+              static_cast<uLong>(palette.size()), 9);
+    auto movie = Load(Movie(SwfTag(21, U16(1) + std::string("\xFF\xD9\xFF\xD8", 4) + jpeg) +
+                            SwfTag(20, U16(2) + "\x03" + U16(2) + U16(1) + std::string(1, '\x01') +
+                                           std::string(reinterpret_cast<const char*>(packed.data()), size))));
+    const SwfMovie::Bitmap& photo = movie->GetBitmap(0);
+    ASSERT_EQ(photo.width, 16);
+    ASSERT_EQ(photo.height, 8);
+    const std::uint32_t pixel = photo.pixels[3 * 16 + 5];
+    EXPECT_NEAR(static_cast<int>((pixel >> 16) & 0xFF), 0xF2, 6);
+    EXPECT_NEAR(static_cast<int>((pixel >> 8) & 0xFF), 0x8C, 6);
+    EXPECT_NEAR(static_cast<int>(pixel & 0xFF), 0x28, 6);
+    EXPECT_EQ(movie->GetBitmap(1).pixels, (std::vector<std::uint32_t>{0xFF102030, 0xFFFFFFFF}));
 }
