@@ -905,7 +905,7 @@ def story(path, name, index):
         m.show(words, [(t0, 400, 270 + i * 44, 1, 0, 0), (t0 + 0.6, 400, 262 + i * 44, 1, 0, 1, "ease")])
     if kind == "intro":
         # The level this department starts with, as the game hands it over.
-        m.show(m.root_text(520, 40, 26, colour), [(7.5, 400, 420, 1, 0, 1)])
+        m.show(m.root_text(520, 40, 26, colour), [(7.5, 400, 392, 1, 0, 1)])
     badge = m.picture(star(light, 90))
     m.show(badge, [(8.0, 640, 170, 0.1, 0, 0), (8.6, 640, 170, 1.2, 200, 1, "ease"), (9.0, 640, 170, 1, 216, 1)])
     m.write(path)
