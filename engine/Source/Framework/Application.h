@@ -108,6 +108,7 @@ public:
 
     // The clock of the loop; null restores the system clock. Not owned.
     void SetClock(Platform::IClock* clock);
+    Platform::IClock* GetClock() const { return m_clock; }
 
     // "a, b, c, d" (as the C library scans "%d, %d, %d, %d") becomes "a.b.c";
     // any other text is returned unchanged.

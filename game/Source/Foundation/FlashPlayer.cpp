@@ -2,19 +2,31 @@
 
 #include "Foundation/FileExceptions.h"
 #include "Foundation/GameWindow.h"
+#include "Foundation/SwfError.h"
+#include "Foundation/SwfMovie.h"
+#include "Foundation/SwfRenderer.h"
+#include "Foundation/SwfTextPainter.h"
+#include "Foundation/SwfTimeline.h"
 
+#include "Audio/BASSSoundManager.h"
 #include "Base/Log.h"
 #include "Base/TextConversion.h"
 #include "Framework/Application.h"
 #include "Framework/FileSpec.h"
 #include "Framework/IFileSystem.h"
 #include "Framework/IStream.h"
+#include "Graphics/Image.h"
+#include "Platform/Audio/AudioMixer.h"
+#include "Platform/CairoVectorCanvas.h"
 #include "Platform/IClock.h"
 #include "Platform/SystemClock.h"
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace Quillbeck
@@ -24,6 +36,9 @@ namespace
 // What the movie runtime would keep for every movie of the process.
 bool s_audioEnabled = true;
 int s_audioVolume = FlashPlayer::MaxAudioVolume;
+
+// Plays of one sound at once.
+constexpr int MaxSoundPlays = 4;
 
 Brantle::IFileSystem* ApplicationFileSystem()
 {
@@ -36,9 +51,100 @@ Brantle::IFileSystem* ApplicationFileSystem()
         return nullptr; // no application
     }
 }
+
+Brantle::Platform::IClock* ApplicationClock()
+{
+    Brantle::Application* application = nullptr;
+    try
+    {
+        application = Brantle::Application::GetInstance();
+    }
+    catch (const std::runtime_error&)
+    {
+    }
+    return application ? application->GetClock() : nullptr;
+}
 } // namespace
 
-FlashPlayer::FlashPlayer() : FlashPlayer(GameWindow::Get(), ApplicationFileSystem(), nullptr) {}
+// A movie while it plays: the parsed file, its timeline, the frame drawn
+// from it and the sounds it started.
+struct FlashPlayer::Playback
+{
+    std::unique_ptr<SwfMovie> movie;
+    SwfTimeline::Context context;
+    std::unique_ptr<SwfTimeline> main;
+    std::uint64_t ticks = 0; // frame times passed since the start
+    bool ended = false;
+    bool dirty = true; // the timeline moved since the frame was drawn
+    int renders = 0;
+    std::wstring rootText;
+    std::unique_ptr<Brantle::Graphics::IVectorCanvas> canvas;
+    std::unique_ptr<Brantle::Graphics::Image> image;
+    std::unique_ptr<SwfTextPainter> painter;
+    std::unique_ptr<SwfRenderer> renderer;
+    std::map<std::size_t, Brantle::Platform::AudioHandle> samples; // by sound
+    std::vector<std::pair<std::size_t, Brantle::Platform::AudioHandle>> channels;
+    std::set<std::size_t> silentSounds; // logged once
+
+    ~Playback()
+    {
+        renderer.reset();
+        main.reset();
+        Brantle::Platform::AudioMixer& mixer = Brantle::BASSSoundManager::GetMixer();
+        for (const auto& [sound, sample] : samples)
+            mixer.FreeSample(sample);
+    }
+
+    void StartSound(const SwfMovie::Control& control, const std::string& fileName)
+    {
+        const SwfMovie::Character* character = movie->FindCharacter(control.characterId);
+        if (!character)
+            return;
+        const std::size_t sound = character->index;
+        Brantle::Platform::AudioMixer& mixer = Brantle::BASSSoundManager::GetMixer();
+        if (control.stopSound)
+        {
+            for (const auto& [which, channel] : channels)
+                if (which == sound)
+                    mixer.Stop(channel);
+            return;
+        }
+        if (!s_audioEnabled)
+            return;
+        if (control.noMultiple)
+            for (const auto& [which, channel] : channels)
+                if (which == sound &&
+                    mixer.GetChannelState(channel) == Brantle::Platform::ChannelState::Playing)
+                    return;
+        auto it = samples.find(sound);
+        if (it == samples.end())
+        {
+            const std::vector<std::uint8_t>& file = movie->GetSound(sound).file;
+            const Brantle::Platform::AudioHandle sample =
+                file.empty() ? 0
+                             : mixer.CreateSample(file.data(), file.size(), MaxSoundPlays,
+                                                  Brantle::Platform::SampleOverride::HighestPosition);
+            if (!sample)
+            {
+                if (silentSounds.insert(sound).second)
+                    BRANTLE_LOG("FlashPlayer: \"%s\": sound %u cannot be played\n", fileName.c_str(),
+                                static_cast<unsigned>(control.characterId));
+                return;
+            }
+            it = samples.emplace(sound, sample).first;
+        }
+        const Brantle::Platform::AudioHandle channel = mixer.GetSampleChannel(it->second);
+        if (!channel)
+            return;
+        mixer.SetChannelVolume(channel, s_audioVolume * Brantle::Platform::kAudioMaxVolume / MaxAudioVolume);
+        // A sound asked to repeat loops until the player stops it.
+        mixer.SetChannelLoop(channel, control.loops > 1);
+        mixer.Play(channel, true);
+        channels.emplace_back(sound, channel);
+    }
+};
+
+FlashPlayer::FlashPlayer() : FlashPlayer(GameWindow::Get(), ApplicationFileSystem(), ApplicationClock()) {}
 
 FlashPlayer::FlashPlayer(GameWindow* window, Brantle::IFileSystem* files, Brantle::Platform::IClock* clock)
     : m_window(window), m_files(files), m_clock(clock ? clock : &Brantle::Platform::SystemClock::Get())
@@ -49,6 +155,7 @@ FlashPlayer::~FlashPlayer()
 {
     if (m_playing)
         Stop();
+    StopSounds();
 }
 
 bool FlashPlayer::IsAudioEnabled()
@@ -85,6 +192,8 @@ void FlashPlayer::Play(const FlashMovieSettings& settings)
         m_hasRootVariable = true;
         m_rootVariable = settings.GetVariableText();
     }
+    if (m_playback)
+        m_playback->rootText = m_rootVariable;
     if (settings.GetSendIntParameter())
     {
         m_hasIntParameter = true;
@@ -101,11 +210,28 @@ void FlashPlayer::Play(const FlashMovieSettings& settings)
     }
     m_playing = true;
     m_startTime = m_clock->GetMilliseconds();
+    if (m_playback)
+    {
+        // The first frame, with its sounds, shows at once.
+        try
+        {
+            m_playback->main->Start();
+            if (m_playback->main->GetFrameCount() == 0)
+                m_playback->ended = true;
+        }
+        catch (const SwfError& error)
+        {
+            BRANTLE_LOG("FlashPlayer: movie \"%s\" ended: %s\n", m_fileName.c_str(), error.what());
+            m_playback->ended = true;
+        }
+    }
 }
 
 bool FlashPlayer::LoadMovie(const std::wstring& fileName, Brantle::FileSpec& spec)
 {
     const std::string name = Brantle::ToUtf8(fileName);
+    m_fileName = name;
+    m_playback.reset();
     Brantle::IFileSystem::ScopedStream stream =
         m_files->OpenScoped(spec, Brantle::FileAccessRead, Brantle::FileOpenExisting);
     if (!stream)
@@ -136,18 +262,153 @@ bool FlashPlayer::LoadMovie(const std::wstring& fileName, Brantle::FileSpec& spe
         BRANTLE_LOG("FlashPlayer: movie \"%s\" cannot be played: %s\n", name.c_str(), error.c_str());
         return false;
     }
+    std::unique_ptr<SwfMovie> movie;
+    try
+    {
+        movie = SwfMovie::Load(bytes.data(), count, name);
+    }
+    catch (const SwfError& error)
+    {
+        BRANTLE_LOG("FlashPlayer: movie \"%s\" cannot be played: %s\n", name.c_str(), error.what());
+        return false;
+    }
+    catch (const std::bad_alloc&)
+    {
+        BRANTLE_LOG("FlashPlayer: movie \"%s\" cannot be played: out of memory\n", name.c_str());
+        return false;
+    }
     BRANTLE_LOG("FlashPlayer: playing \"%s\": %u frames at %.2f fps, %.3f s\n", name.c_str(),
-                static_cast<unsigned>(m_header.GetFrameCount()), m_header.GetFrameRate(),
-                m_header.GetDurationMilliseconds() / 1000.0);
+                static_cast<unsigned>(movie->GetTimeline().frames.size()), movie->GetFrameRate(),
+                static_cast<double>(movie->GetTimeline().frames.size()) * 256.0 / movie->GetFrameRateFixed());
+
+    StopSounds();
+    m_playback = std::make_unique<Playback>();
+    Playback* playback = m_playback.get();
+    playback->movie = std::move(movie);
+    const std::string fileNameForSounds = name;
+    playback->context.startSound = [playback, fileNameForSounds](const SwfMovie::Control& control)
+    { playback->StartSound(control, fileNameForSounds); };
+    playback->main = std::make_unique<SwfTimeline>(*playback->movie, playback->movie->GetTimeline(), true,
+                                                   playback->context);
     return true;
+}
+
+void FlashPlayer::Sync() const
+{
+    Playback* playback = m_playback.get();
+    if (!m_playing || !playback || playback->ended)
+        return;
+    const std::uint32_t elapsed = m_clock->GetMilliseconds() - m_startTime;
+    if (elapsed >= MaxPlayMilliseconds)
+    {
+        BRANTLE_LOG("FlashPlayer: movie \"%s\" has played for %u minutes; ended\n", m_fileName.c_str(),
+                    MaxPlayMilliseconds / 60000u);
+        playback->ended = true;
+        return;
+    }
+    const std::uint64_t target = std::uint64_t{elapsed} * playback->movie->GetFrameRateFixed() / 256000u;
+    SwfTimeline& main = *playback->main;
+    while (playback->ticks < target)
+    {
+        // A stopped timeline or its last frame ends the movie one frame's time later.
+        if (!main.IsPlaying() || main.GetFrame() + 1 >= main.GetFrameCount())
+        {
+            playback->ended = true;
+            return;
+        }
+        try
+        {
+            main.Advance();
+        }
+        catch (const SwfError& error)
+        {
+            BRANTLE_LOG("FlashPlayer: movie \"%s\" ended: %s\n", m_fileName.c_str(), error.what());
+            playback->ended = true;
+            return;
+        }
+        ++playback->ticks;
+        playback->dirty = true;
+    }
+}
+
+void FlashPlayer::Update()
+{
+    Sync();
+}
+
+std::size_t FlashPlayer::GetFrame() const
+{
+    Sync();
+    return m_playback ? m_playback->main->GetFrame() : 0;
+}
+
+int FlashPlayer::GetRenderCount() const
+{
+    return m_playback ? m_playback->renders : 0;
+}
+
+Brantle::Graphics::Image* FlashPlayer::GetCoverImage()
+{
+    Sync();
+    Playback* playback = m_playback.get();
+    if (!playback)
+        return nullptr;
+    if (!playback->dirty && playback->image)
+        return playback->image.get();
+    const int width = m_window ? m_window->GetWidth() : 800;
+    const int height = m_window ? m_window->GetHeight() : 600;
+    try
+    {
+        if (!playback->canvas)
+        {
+            playback->canvas = std::make_unique<Brantle::Platform::CairoVectorCanvas>(width, height);
+            playback->image = std::make_unique<Brantle::Graphics::Image>("FlashPlayer frame", width, height);
+            playback->image->SetHasAlpha(false);
+            playback->painter = std::make_unique<SwfTextPainter>();
+            playback->renderer = std::make_unique<SwfRenderer>(*playback->movie, *playback->canvas,
+                                                               *playback->painter, playback->rootText);
+        }
+        playback->renderer->Render(*playback->main);
+        playback->canvas->CopyPixels(playback->image->GetPixels());
+        playback->image->MarkDirty();
+        ++playback->renders;
+    }
+    catch (const std::exception& error)
+    {
+        BRANTLE_LOG("FlashPlayer: movie \"%s\" cannot be drawn: %s\n", m_fileName.c_str(), error.what());
+        playback->ended = true;
+        playback->dirty = false;
+        return playback->image.get();
+    }
+    playback->dirty = false;
+    return playback->image.get();
+}
+
+std::vector<Brantle::Platform::AudioHandle> FlashPlayer::GetSoundChannels() const
+{
+    std::vector<Brantle::Platform::AudioHandle> channels;
+    if (m_playback)
+        for (const auto& [sound, channel] : m_playback->channels)
+            channels.push_back(channel);
+    return channels;
+}
+
+void FlashPlayer::StopSounds()
+{
+    if (!m_playback)
+        return;
+    Brantle::Platform::AudioMixer& mixer = Brantle::BASSSoundManager::GetMixer();
+    for (const auto& [sound, channel] : m_playback->channels)
+        mixer.Stop(channel);
+    m_playback->channels.clear();
 }
 
 bool FlashPlayer::IsPlaying() const
 {
-    if (!m_playing || !m_hasMovie)
+    if (!m_playing || !m_hasMovie || !m_playback)
         return false;
-    const std::uint32_t elapsed = m_clock->GetMilliseconds() - m_startTime;
-    return elapsed < m_header.GetDurationMilliseconds();
+    Sync();
+    return !m_playback->ended;
 }
 
 void FlashPlayer::Stop()
@@ -159,6 +420,7 @@ void FlashPlayer::Stop()
     }
     m_coveringWindow = false;
     m_playing = false;
+    StopSounds();
 }
 
 Brantle::ColorF FlashPlayer::GetCoverColor() const

@@ -1,8 +1,17 @@
-// Plays one Flash movie over the whole client area of the game window. There
-// is no Flash runtime on this platform: the player reads the movie's header
-// (SwfHeader) and plays for frame count / frame rate seconds, showing the
-// movie's background colour over the client area; the audio switch, the
-// volume and the "_root" text are taken and kept as the movie would take them.
+// Plays one Flash movie over the whole client area of the game window: the
+// movie is read whole (SwfMovie, the subset of the format our movies use),
+// its timeline steps at the file's frame rate on the player's clock
+// (SwfTimeline), and each frame the timeline reaches is drawn once with cairo
+// (SwfRenderer on the platform's vector canvas) into the picture the window
+// shows as its cover. Sounds start at their frames through the engine's mixer,
+// at the volume of the latest Play and only while the audio switch is on;
+// edit texts bound to "_root" show the text handed to the movie.
+//
+// The movie ends (IsPlaying false) when its last frame has been shown for one
+// frame's time, one frame after a Stop on the main timeline or a jump to a
+// frame that does not exist, after MaxPlayMilliseconds in any case, and at
+// once when the file breaks the format or a limit (one log line naming the
+// file and the tag). The last frame stays on the cover until the player stops.
 //
 // A movie screen makes a player, calls Play once, polls IsPlaying every update
 // and deletes the player when it leaves. From Play until the player stops (or
@@ -17,11 +26,20 @@
 #include "Foundation/IWindowCover.h"
 #include "Foundation/SwfHeader.h"
 
+#include "Platform/Audio/AudioTypes.h"
+
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace Brantle
 {
+namespace Graphics
+{
+class Image;
+}
 class FileSpec;
 class IFileSystem;
 namespace Platform
@@ -41,9 +59,11 @@ public:
     static constexpr std::uint32_t MaxMovieBytes = 64u * 1024u * 1024u;
     // The largest audio volume.
     static constexpr int MaxAudioVolume = 65535;
+    // A movie that has not ended by itself by then is ended.
+    static constexpr std::uint32_t MaxPlayMilliseconds = 10u * 60u * 1000u;
 
     // A player over the application's game window, reading through the
-    // application's file system, timed by the system clock.
+    // application's file system, timed by the application's clock.
     FlashPlayer();
     // The same over the given window (may be null: nothing to cover), file
     // system and clock (null: the system clock). Not owned.
@@ -61,10 +81,17 @@ public:
     // plays nothing (IsPlaying is false at once); the window is covered all
     // the same until the player stops.
     void Play(const FlashMovieSettings& settings);
-    // Per-update hook; nothing to do.
-    void Update() {}
-    // True from Play until the movie's time is up (or Stop).
+    // Per-update hook: moves the timeline to the clock.
+    void Update();
+    // True from Play until the movie ends (or Stop).
     bool IsPlaying() const;
+    // The frame of the main timeline shown now (from 0).
+    std::size_t GetFrame() const;
+    // Times the movie was drawn (once per frame the timeline reached that
+    // the window asked for).
+    int GetRenderCount() const;
+    // The mixer channels of the sounds the movie started, oldest first.
+    std::vector<Brantle::Platform::AudioHandle> GetSoundChannels() const;
     // Gives the window back: its redraw and input. The movie screens leave it
     // to the destructor.
     void Stop();
@@ -92,11 +119,19 @@ public:
 
     // The movie's background colour, opaque; black before a movie is read.
     Brantle::ColorF GetCoverColor() const override;
+    // The movie's current frame, drawn when the timeline moved since the last
+    // call; null without a movie.
+    Brantle::Graphics::Image* GetCoverImage() override;
     bool TakesInput() const override { return m_settings.GetAcceptInput(); }
 
 private:
+    struct Playback;
+
     // Reads and parses the movie at spec (found); false (logged) when it cannot be played.
     bool LoadMovie(const std::wstring& fileName, Brantle::FileSpec& spec);
+    // Steps the timeline to the clock; ends the movie when it is over.
+    void Sync() const;
+    void StopSounds();
 
     GameWindow* m_window;
     Brantle::IFileSystem* m_files;
@@ -112,5 +147,8 @@ private:
     std::wstring m_rootVariable;
     bool m_hasIntParameter = false;
     int m_intParameter = 0;
+    std::string m_fileName; // for log lines
+    // What plays; changed while the movie runs (also from IsPlaying).
+    std::unique_ptr<Playback> m_playback;
 };
 } // namespace Quillbeck

@@ -99,10 +99,18 @@ void GameWindow::DrawScreens()
     using namespace Brantle::Graphics;
     PushRenderState(GetRenderState());
     DrawParams* params = GetCurrentDrawParams();
-    params->color = m_covers.back()->GetCoverColor();
+    IWindowCover* cover = m_covers.back();
+    params->color = cover->GetCoverColor();
     params->color.a = 1.0f;
     params->flags &= ~DrawParams::Blend;
     DrawFilledRect(*GetCanvas()->GetBounds(), *params, GetCurrentCanvas());
+    if (Image* image = cover->GetCoverImage())
+    {
+        params->color = Brantle::ColorF(1.0f, 1.0f, 1.0f, 1.0f);
+        params->halign = 0;
+        params->valign = 0;
+        DrawImage(image, 0.0f, 0.0f, *params, GetCurrentCanvas());
+    }
     PopRenderState();
 }
 

@@ -6,6 +6,11 @@
 
 #include "Base/ColorF.h"
 
+namespace Brantle::Graphics
+{
+class Image;
+}
+
 namespace Quillbeck
 {
 class IWindowCover
@@ -14,6 +19,9 @@ public:
     virtual ~IWindowCover() = default;
     // The colour that fills the client area.
     virtual Brantle::ColorF GetCoverColor() const = 0;
+    // A picture drawn over the colour at the client area's top left (a
+    // movie's frame), or null. Asked once per drawn frame.
+    virtual Brantle::Graphics::Image* GetCoverImage() { return nullptr; }
     // True: the cover swallows mouse buttons and keys; false: they go on to
     // the game's screen.
     virtual bool TakesInput() const = 0;

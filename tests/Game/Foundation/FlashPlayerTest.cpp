@@ -2,6 +2,11 @@
 
 #include "Foundation/FileExceptions.h"
 #include "Game/GameWindowRig.h"
+#include "Game/SwfTestWriter.h"
+
+#include "Audio/BASSSoundManager.h"
+#include "Graphics/Image.h"
+#include "Platform/Audio/AudioMixer.h"
 
 #include "Base/Log.h"
 #include "Support/MemoryFileSystem.h"
@@ -244,4 +249,123 @@ TEST_F(FlashPlayerTest, PlayHandsOverSoundAndText)
     EXPECT_TRUE(FlashPlayer::IsAudioEnabled());
     EXPECT_EQ(FlashPlayer::GetAudioVolume(), 32767);
     EXPECT_FALSE(next->HasRootVariable());
+}
+
+namespace
+{
+// A red square at depth 1 moving right by 100 pixels a frame, four frames.
+std::string MovingSquare(const std::string& lastFrame = "")
+{
+    std::string tags = RectShape(1, 0, 0, 2000, 2000, SolidFill(0xFFFF0000)) + Place(1, 1) + ShowFrame();
+    for (int frame = 1; frame < 4; ++frame)
+        tags +=
+            Move(1, MatrixRecord(1.0, 0.0, frame * 2000, 0)) + (frame == 3 ? lastFrame : "") + ShowFrame();
+    return tags;
+}
+} // namespace
+
+TEST_F(FlashPlayerTest, TimelineStepsAtTheFrameRateAndDrawsOnlyWhenItMoves)
+{
+    m_files.AddFile(L"Square.swf", GameTest::Movie(MovingSquare(), 10));
+    auto player = MakePlayer();
+    player->Play(Movie(L"Square"));
+    const struct
+    {
+        std::uint32_t at;
+        std::size_t frame;
+        bool playing;
+    } steps[] = {{0, 0, true},   {99, 0, true},  {100, 1, true},
+                 {250, 2, true}, {399, 3, true}, {400, 3, false}};
+    const std::uint32_t start = m_clock.now;
+    for (const auto& step : steps)
+    {
+        m_clock.now = start + step.at;
+        EXPECT_EQ(player->GetFrame(), step.frame) << step.at;
+        EXPECT_EQ(player->IsPlaying(), step.playing) << step.at;
+    }
+
+    // The frame on the cover: drawn once for the frame the timeline reached.
+    Brantle::Graphics::Image* image = player->GetCoverImage();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->GetPixel(350, 50), 0xFFFF0000u) << "the square at its last place";
+    EXPECT_EQ(image->GetPixel(50, 50), 0xFFFFFFFFu);
+    EXPECT_EQ(player->GetRenderCount(), 1);
+    player->GetCoverImage();
+    m_rig.DrawFrame();
+    EXPECT_EQ(player->GetRenderCount(), 1);
+}
+
+TEST_F(FlashPlayerTest, StopOnTheMainTimelineEndsTheMovieAFrameLater)
+{
+    m_files.AddFile(L"Stops.swf",
+                    GameTest::Movie(RectShape(1, 0, 0, 2000, 2000, SolidFill(0xFF00FF00)) + Place(1, 1) +
+                                        ShowFrame() + StopAction() + ShowFrame() + ShowFrame() + ShowFrame(),
+                                    10));
+    auto player = MakePlayer();
+    player->Play(Movie(L"Stops"));
+    m_clock.now += 199;
+    EXPECT_TRUE(player->IsPlaying());
+    EXPECT_EQ(player->GetFrame(), 1u);
+    m_clock.now += 1;
+    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_EQ(player->GetFrame(), 1u);
+}
+
+TEST_F(FlashPlayerTest, LoopingMovieIsEndedAfterTenMinutes)
+{
+    m_files.AddFile(L"Loops.swf", GameTest::Movie(ShowFrame() + GotoAction(0) + ShowFrame(), 30));
+    auto player = MakePlayer();
+    player->Play(Movie(L"Loops"));
+    m_clock.now += FlashPlayer::MaxPlayMilliseconds - 1;
+    EXPECT_TRUE(player->IsPlaying());
+    Brantle::Log::Capture log;
+    m_clock.now += 1;
+    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_TRUE(log.Contains("FlashPlayer: movie \"Loops.swf\" has played for 10 minutes; ended"));
+}
+
+TEST_F(FlashPlayerTest, DamagedMovieEndsAtOnceWithOneLineNamingFileAndTag)
+{
+    m_files.AddFile(L"Damaged.swf", GameTest::Movie(Place(3, 1) + ShowFrame() + ShowFrame()));
+    auto player = MakePlayer();
+    Brantle::Log::Capture log;
+    player->Play(Movie(L"Damaged"));
+    EXPECT_FALSE(player->IsPlaying());
+    EXPECT_TRUE(
+        log.Contains("FlashPlayer: movie \"Damaged.swf\" cannot be played: PlaceObject2 (26) at byte"))
+        << log.Text();
+}
+
+TEST_F(FlashPlayerTest, SoundStartsAtItsFrameAtTheVolumeAndNotWithAudioOff)
+{
+    std::vector<std::int16_t> samples(22050);
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<std::int16_t>((i % 50) * 400 - 10000);
+    m_files.AddFile(
+        L"Jingle.swf",
+        GameTest::Movie(PcmSound(1, samples) + ShowFrame() + StartSound(1) + ShowFrame() + ShowFrame(), 10));
+    Brantle::Platform::AudioMixer& mixer = Brantle::BASSSoundManager::GetMixer();
+    for (const bool audio : {true, false})
+    {
+        auto player = MakePlayer();
+        FlashMovieSettings settings = Movie(L"Jingle");
+        settings.SetVolume(0.5f);
+        settings.SetAudioEnabled(audio);
+        const std::uint32_t start = m_clock.now;
+        player->Play(settings);
+        EXPECT_TRUE(player->GetSoundChannels().empty());
+        m_clock.now = start + 100;
+        player->Update();
+        if (!audio)
+        {
+            EXPECT_TRUE(player->GetSoundChannels().empty());
+            continue;
+        }
+        ASSERT_EQ(player->GetSoundChannels().size(), 1u);
+        const Brantle::Platform::AudioHandle channel = player->GetSoundChannels()[0];
+        EXPECT_EQ(mixer.GetChannelState(channel), Brantle::Platform::ChannelState::Playing);
+        EXPECT_EQ(mixer.GetChannelVolume(channel), 49); // 32767 of 65535
+        player.reset();
+        EXPECT_NE(mixer.GetChannelState(channel), Brantle::Platform::ChannelState::Playing);
+    }
 }

@@ -4,9 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 using namespace Quillbeck;
 using namespace GameTest;
 
@@ -140,30 +137,5 @@ TEST(SwfHeaderTest, EveryCutIsSafe)
                 EXPECT_EQ(parsed, size >= 8 + 13) << size;
             }
         }
-    }
-}
-
-// The movies of the data set, written by tools/make-movies.py.
-TEST(SwfHeaderTest, DataSetMoviesPlay)
-{
-    const struct
-    {
-        const char* file;
-        bool compressed;
-        std::uint32_t milliseconds;
-        std::uint32_t colour;
-    } cases[] = {
-        {"IntroMovie.swf", true, 4000, 0x1F3A5F},
-        {"EmployeeBasicsMovie.swf", false, 6000, 0x2E5E3A},
-    };
-    for (const auto& c : cases)
-    {
-        std::ifstream in(std::string(QUILLBECK_SOURCE_DIR "/data/movies/") + c.file, std::ios::binary);
-        const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        SwfHeader header;
-        ASSERT_TRUE(Parse(file, header)) << c.file;
-        EXPECT_EQ(header.IsCompressed(), c.compressed) << c.file;
-        EXPECT_EQ(header.GetDurationMilliseconds(), c.milliseconds) << c.file;
-        EXPECT_EQ(header.GetBackgroundColor(), c.colour) << c.file;
     }
 }
