@@ -35,8 +35,6 @@ void KeepMessageBoxesOffScreen(bool offScreen)
 
 bool IsHeadless()
 {
-    if (s_offScreen)
-        return true;
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     if (driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0))
         return true;
@@ -45,7 +43,7 @@ bool IsHeadless()
 
 void ShowMessageBox(const std::string& caption, const std::string& text, MessageBoxIcon icon)
 {
-    if (IsHeadless())
+    if (s_offScreen || IsHeadless())
     {
         WriteHeadless(caption, text);
         return;
