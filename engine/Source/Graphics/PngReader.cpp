@@ -71,6 +71,10 @@ std::unique_ptr<std::uint32_t[]> PngReader::Read(IStream& stream, int& width, in
     }
 
     png_set_user_limits(png, static_cast<png_uint_32>(MaxImageSide), static_cast<png_uint_32>(MaxImageSide));
+    // Only the pixels matter here, so every ancillary chunk except tRNS is
+    // skipped unread: otherwise a few-byte file declaring a 1 GB text chunk
+    // has libpng allocate and clear 1 GB before it finds the file too short.
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
     png_set_read_fn(png, &stream, OnRead);
     png_set_sig_bytes(png, SignatureBytes);
     png_read_info(png, info);

@@ -106,10 +106,12 @@ TEST_F(ResourceManagerTest, NamesIgnoreCaseWithinAGroupAndAcrossReloads)
     EXPECT_FALSE(ResourcePtr<int>("A")) << "the second element replaced the first";
     EXPECT_EQ(ValueOf<float>("A"), 2.0f);
 
-    IResourceDescriptor* before = m_manager->Find("a");
-    m_manager->Load(L"G", nullptr); // the same group again: no conflict
+    // The same group again is no conflict: the file is read anew and its
+    // resources replace the earlier ones under either case of the name.
+    AddGroup(L"G", "<float name=\"a\" value=\"3\"/>");
+    m_manager->Load(L"G", nullptr);
+    EXPECT_EQ(ValueOf<float>("A"), 3.0f) << "the reloaded resource replaced the first";
     ASSERT_NE(m_manager->Find("a"), nullptr);
-    EXPECT_NE(m_manager->Find("a"), before);
     EXPECT_EQ(m_manager->Find("a")->GetFile(), L"G");
     EXPECT_EQ(m_manager->Find("a")->GetName(), InternedName("A"));
 }

@@ -34,13 +34,21 @@ std::string ReadFile(const std::filesystem::path& path)
     return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
 }
 
-std::vector<std::filesystem::path> PngFiles(const std::filesystem::path& folder)
+// The PNG files below a folder of tests/data. Fewer than expected (the folder
+// missing, empty or cut short) fails the test by the folder's name, so a table
+// of files never passes with no rows.
+std::vector<std::filesystem::path> PngFiles(const std::filesystem::path& folder, std::size_t expected)
 {
     std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
-        if (entry.path().extension() == ".png")
-            files.push_back(entry.path());
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error))
+        if (it->path().extension() == ".png")
+            files.push_back(it->path());
     std::sort(files.begin(), files.end());
+    if (files.size() < expected)
+        ADD_FAILURE() << "expected at least " << expected << " PNG files in " << folder << ", found "
+                      << files.size() << (error ? " (" + error.message() + ")" : std::string());
     return files;
 }
 
@@ -65,18 +73,14 @@ Decoded ReadOurs(const std::string& bytes)
 
 // libpng's plain read: expanded to 8-bit RGB or RGBA samples, 16 bits cut to
 // 8, grey as RGB; three-sample pixels get alpha 255.
-Decoded ReadReference(const std::filesystem::path& path)
+Decoded ReadReference(std::FILE* file)
 {
     Decoded out;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        return out;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
     if (setjmp(png_jmpbuf(png)))
     {
         png_destroy_read_struct(&png, &info, nullptr);
-        std::fclose(file);
         return Decoded();
     }
     png_init_io(png, file);
@@ -97,14 +101,23 @@ Decoded ReadReference(const std::filesystem::path& path)
         }
     out.ok = channels == 3 || channels == 4;
     png_destroy_read_struct(&png, &info, nullptr);
+    return out;
+}
+
+// Closed here rather than beside the setjmp, where the compiler cannot follow it.
+Decoded ReadReference(const std::filesystem::path& path)
+{
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return Decoded();
+    const Decoded out = ReadReference(file);
     std::fclose(file);
     return out;
 }
 
 TEST(PngReaderTest, PngSuiteMatchesLibpngsPlainRead)
 {
-    const std::vector<std::filesystem::path> files = PngFiles(TestData / "pngsuite");
-    ASSERT_GE(files.size(), 60u) << "PngSuite not found at " << TestData;
+    const std::vector<std::filesystem::path> files = PngFiles(TestData / "pngsuite", 60);
     for (const std::filesystem::path& file : files)
     {
         SCOPED_TRACE(file.filename().string());
@@ -123,7 +136,7 @@ TEST(PngReaderTest, PngSuiteMatchesLibpngsPlainRead)
 TEST(PngReaderTest, InterlacedFilesEqualTheirPlainTwins)
 {
     int pairs = 0;
-    for (const std::filesystem::path& file : PngFiles(TestData / "pngsuite"))
+    for (const std::filesystem::path& file : PngFiles(TestData / "pngsuite", 60))
     {
         const std::string name = file.filename().string();
         if (name[0] != 'i')
@@ -152,7 +165,7 @@ TEST(PngReaderTest, InterlacedFilesEqualTheirPlainTwins)
           Known{"basn2c16.png", 0, 0, 0xFFFFFF00u}})
     {
         const Decoded image = ReadOurs(ReadFile(TestData / "pngsuite" / known.file));
-        ASSERT_TRUE(image.ok) << known.file;
+        ASSERT_TRUE(image.ok) << TestData / "pngsuite" / known.file;
         EXPECT_EQ(image.pixels[static_cast<std::size_t>(known.y) * image.width + known.x], known.argb)
             << known.file << std::hex << " got " << image.pixels[0];
     }
@@ -161,8 +174,8 @@ TEST(PngReaderTest, InterlacedFilesEqualTheirPlainTwins)
 TEST(PngReaderTest, MalformedFilesAreRefusedOrReadWithinBounds)
 {
     int files = 0;
-    for (const char* folder : {"crashers", "badpal"})
-        for (const std::filesystem::path& file : PngFiles(TestData / folder))
+    for (const auto& [folder, expected] : {std::pair{"crashers", 23}, std::pair{"badpal", 9}})
+        for (const std::filesystem::path& file : PngFiles(TestData / folder, expected))
         {
             SCOPED_TRACE(file.filename().string());
             const Decoded ours = ReadOurs(ReadFile(file));
@@ -181,7 +194,11 @@ TEST(PngReaderTest, MalformedFilesAreRefusedOrReadWithinBounds)
     EXPECT_GE(files, 30);
     // Damaged image data is an error, never a picture.
     for (const char* damaged : {"badcrc.png", "badadler.png"})
-        EXPECT_FALSE(ReadOurs(ReadFile(TestData / "crashers" / damaged)).ok) << damaged;
+    {
+        const std::filesystem::path path = TestData / "crashers" / damaged;
+        ASSERT_TRUE(std::filesystem::is_regular_file(path)) << path << " is missing";
+        EXPECT_FALSE(ReadOurs(ReadFile(path)).ok) << damaged;
+    }
 }
 
 std::string Chunk(const char* type, const std::string& data)

@@ -271,10 +271,15 @@ TEST(HeldObjectTest, RegistrationFromAnotherThreadIsLocked)
 {
     ObjectDatabase screen;
     const CurrentModeScope scope(&screen);
+    // The loader waits for the first visit: a fast build could otherwise
+    // finish loading before this thread looks at all.
+    std::atomic<bool> visiting{false};
     std::atomic<bool> done{false};
     std::thread loader(
         [&]
         {
+            while (!visiting)
+                std::this_thread::yield();
             for (int i = 0; i < 2000; ++i)
             {
                 Held held;
@@ -283,8 +288,11 @@ TEST(HeldObjectTest, RegistrationFromAnotherThreadIsLocked)
             done = true;
         });
     std::size_t visits = 0;
-    while (!done)
+    do
+    {
         visits += Held::CurrentRegistry().size() <= 2 ? 1 : 0;
+        visiting = true;
+    } while (!done);
     loader.join();
     EXPECT_GT(visits, 0u);
     EXPECT_TRUE(Held::CurrentRegistry().empty());

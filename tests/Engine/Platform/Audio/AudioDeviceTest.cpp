@@ -85,12 +85,15 @@ TEST_F(AudioDeviceTest, EndSyncsRunOffTheAudioThread)
     struct Seen
     {
         std::atomic<int> calls{0};
-        std::thread::id thread;
+        // The threads of the first two calls, those made while playing: Close
+        // delivers whatever fired after them on its caller's thread.
+        std::thread::id threads[2];
         AudioMixer* mixer = nullptr;
         static void OnEnd(AudioHandle, AudioHandle channel, std::uint64_t user)
         {
             auto* seen = reinterpret_cast<Seen*>(user);
-            seen->thread = std::this_thread::get_id();
+            if (const int call = seen->calls; call < 2)
+                seen->threads[call] = std::this_thread::get_id();
             // A callback may play again, as the sound manager does for repeating sounds.
             seen->mixer->Play(channel, true);
             ++seen->calls;
@@ -106,8 +109,11 @@ TEST_F(AudioDeviceTest, EndSyncsRunOffTheAudioThread)
     ASSERT_TRUE(WaitFor([&] { return seen.calls >= 2; }, 3s));
     m_device.Close();
     EXPECT_NE(m_mixer.GetMixThread(), std::thread::id());
-    EXPECT_NE(seen.thread, m_mixer.GetMixThread());
-    EXPECT_NE(seen.thread, std::this_thread::get_id());
+    for (const std::thread::id thread : seen.threads)
+    {
+        EXPECT_NE(thread, m_mixer.GetMixThread());
+        EXPECT_NE(thread, std::this_thread::get_id());
+    }
 }
 
 TEST_F(AudioDeviceTest, PauseHoldsEveryChannelAndStartGoesOn)
