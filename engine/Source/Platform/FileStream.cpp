@@ -5,6 +5,9 @@
 
 #include <cerrno>
 #include <climits>
+#include <mutex>
+#include <set>
+#include <utility>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -18,6 +21,17 @@ void Store(int* out, int value)
 {
     if (out)
         *out = value;
+}
+
+// The files open in this program, by device and inode. Streams are opened on
+// the loading thread as well as the UI thread.
+std::mutex g_openFilesLock;
+std::set<std::pair<std::uint64_t, std::uint64_t>> g_openFiles;
+
+bool Register(std::uint64_t device, std::uint64_t inode)
+{
+    std::lock_guard<std::mutex> lock(g_openFilesLock);
+    return g_openFiles.insert({device, inode}).second;
 }
 } // namespace
 
@@ -55,8 +69,12 @@ std::unique_ptr<FileStream> FileStream::Open(const std::filesystem::path& path, 
     struct stat info
     {
     };
-    bool usable =
-        fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode) && flock(descriptor, LOCK_EX | LOCK_NB) == 0;
+    // Readers share the flock with other programs; anything that may change
+    // the file holds it alone.
+    const int lockKind = canWrite || truncate ? LOCK_EX : LOCK_SH;
+    bool usable = fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode);
+    const bool registered = usable && Register(info.st_dev, info.st_ino);
+    usable = registered && flock(descriptor, lockKind | LOCK_NB) == 0;
     if (usable && truncate)
         usable = ftruncate(descriptor, 0) == 0;
     if (usable)
@@ -66,10 +84,28 @@ std::unique_ptr<FileStream> FileStream::Open(const std::filesystem::path& path, 
     }
     if (!usable)
     {
+        if (registered)
+        {
+            std::lock_guard<std::mutex> lock(g_openFilesLock);
+            g_openFiles.erase({info.st_dev, info.st_ino});
+        }
         close(descriptor);
         return nullptr;
     }
-    return std::make_unique<FileStream>(descriptor, canRead, canWrite);
+    auto stream = std::make_unique<FileStream>(descriptor, canRead, canWrite);
+    stream->m_registered = true;
+    stream->m_device = info.st_dev;
+    stream->m_inode = info.st_ino;
+    return stream;
+}
+
+void FileStream::Unregister()
+{
+    if (!m_registered)
+        return;
+    std::lock_guard<std::mutex> lock(g_openFilesLock);
+    g_openFiles.erase({m_device, m_inode});
+    m_registered = false;
 }
 
 FileStream::FileStream(int descriptor, bool canRead, bool canWrite)
@@ -79,6 +115,7 @@ FileStream::FileStream(int descriptor, bool canRead, bool canWrite)
 
 FileStream::~FileStream()
 {
+    Unregister();
     if (m_descriptor >= 0)
         close(m_descriptor);
 }

@@ -1,10 +1,12 @@
 // A file opened through the file system: a POSIX descriptor owned by the
 // stream and closed by its destructor.
 //
-// Files are opened exclusively (an advisory flock), so a second stream on a
-// file that is already open fails, as the engine's loaders expect. Only
-// regular files are opened: folders, pipes and devices are refused without
-// blocking.
+// Files are opened exclusively within the program, so a second stream on a
+// file that is already open here fails, as the engine's loaders expect.
+// Between programs an advisory flock keeps writers apart from everyone, while
+// readers share (two copies of the game, or parallel test processes, may read
+// the same data file at once). Only regular files are opened: folders, pipes
+// and devices are refused without blocking.
 #pragma once
 
 #include "Framework/IStream.h"
@@ -44,7 +46,13 @@ public:
     int Tell() override;
 
 private:
+    // Leaves the program's table of open files (see Open).
+    void Unregister();
+
     int m_descriptor;
+    bool m_registered = false;
+    std::uint64_t m_device = 0;
+    std::uint64_t m_inode = 0;
     bool m_canRead;
     bool m_canWrite;
 };

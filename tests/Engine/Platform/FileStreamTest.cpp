@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -158,6 +162,44 @@ TEST_F(FileStreamTest, ReadOptimizedIsNotImplemented)
     catch (const engine_error& error)
     {
         EXPECT_STREQ(error.what(), "FileStream does not implement ReadOptimized.");
+    }
+}
+
+// Within the program a file is open once; another program (here a descriptor
+// of our own holding an flock) may read alongside a reader, never alongside a
+// writer.
+TEST_F(FileStreamTest, ReadersShareWithOtherProgramsWritersDoNot)
+{
+    m_folder.Write("shared.bin", "x");
+    const auto path = m_folder.Path() / "shared.bin";
+    {
+        auto first = FileStream::Open(path, FileAccessRead, FileOpenExisting);
+        ASSERT_TRUE(first);
+        EXPECT_FALSE(FileStream::Open(path, FileAccessRead, FileOpenExisting));
+    }
+
+    struct Case
+    {
+        int otherLock;
+        int access;
+        bool opens;
+    };
+    const std::vector<Case> cases = {
+        {LOCK_SH, FileAccessRead, true},
+        {LOCK_SH, FileAccessWrite, false},
+        {LOCK_SH, FileAccessReadWrite, false},
+        {LOCK_EX, FileAccessRead, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "lock " << c.otherLock << " access " << c.access);
+        int other = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(other, 0);
+        ASSERT_EQ(flock(other, c.otherLock | LOCK_NB), 0);
+        EXPECT_EQ(static_cast<bool>(FileStream::Open(path, c.access, FileOpenExisting)), c.opens);
+        close(other);
+        // A refused open leaves nothing behind: the file opens once the other is gone.
+        EXPECT_TRUE(FileStream::Open(path, c.access, FileOpenExisting));
     }
 }
 } // namespace
