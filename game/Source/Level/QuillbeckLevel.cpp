@@ -374,7 +374,11 @@ void QuillbeckLevel::UpdateEndlessRules(float dt)
     if (m_clockFreezeLeft > 0.0f)
     {
         m_clockFreezeLeft -= dt;
-        // At 0 or below the LevelClock's clock-stopper effect is removed here.
+        // The freeze is over at 0 as well: an exact 0 must not leave the clock stopped.
+        if (m_clockFreezeLeft <= 0.0f)
+        {
+            // The LevelClock's clock-stopper effect is removed here once the clock exists.
+        }
     }
     else
     {
@@ -569,19 +573,26 @@ Brantle::MessageResult QuillbeckLevel::KeyUp(int /*virtualKey*/)
 Brantle::MessageResult QuillbeckLevel::MouseMove(int x, int y)
 {
     m_cursor = Vector2<float>(static_cast<float>(x), static_cast<float>(y));
+    IClickable::DispatchMouseMove(m_cursor);
     return Brantle::MessageResult::NotHandled;
 }
 
-// Picking up and dropping goods come with the goods.
-Brantle::MessageResult QuillbeckLevel::MouseDown(Brantle::MouseButton /*button*/, int x, int y)
+// The clickables come first; picking up, turning and dropping goods come with the goods.
+Brantle::MessageResult QuillbeckLevel::MouseDown(Brantle::MouseButton button, int x, int y)
 {
+    if (!m_inputEnabled)
+        return Brantle::MessageResult::NotHandled;
     m_cursor = Vector2<float>(static_cast<float>(x), static_cast<float>(y));
+    if (button == Brantle::MouseButton::Left && IClickable::DispatchMouseDown(m_cursor))
+        return Brantle::MessageResult::Handled;
     return Brantle::MessageResult::NotHandled;
 }
 
-Brantle::MessageResult QuillbeckLevel::MouseUp(Brantle::MouseButton /*button*/, int x, int y)
+Brantle::MessageResult QuillbeckLevel::MouseUp(Brantle::MouseButton button, int x, int y)
 {
-    m_cursor = Vector2<float>(static_cast<float>(x), static_cast<float>(y));
+    if (button != Brantle::MouseButton::Left)
+        return Brantle::MessageResult::NotHandled;
+    IClickable::DispatchMouseUp(Vector2<float>(static_cast<float>(x), static_cast<float>(y)));
     return Brantle::MessageResult::NotHandled;
 }
 
