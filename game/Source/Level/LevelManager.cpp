@@ -25,9 +25,20 @@ void ThrowIfOutside(int index, std::size_t size, const char* what)
 }
 } // namespace
 
-LevelManager* LevelManager::Instance()
+LevelManager& LevelManager::Storage()
 {
     static LevelManager instance;
+    return instance;
+}
+
+void LevelManager::ForgetDepartmentResources()
+{
+    Storage().m_loadedDepartmentResources = NoDepartment;
+}
+
+LevelManager* LevelManager::Instance()
+{
+    static LevelManager& instance = Storage();
     static bool started = false;
     if (!started)
     {

@@ -115,9 +115,14 @@ public:
     void LoadCurrentDepartmentResources() { LoadDepartmentResources(GetCurrentDepartmentType()); }
     void LoadEndlessDepartmentResources() { LoadDepartmentResources(GetEndlessDepartmentType()); }
     int GetLoadedDepartmentResources() const { return m_loadedDepartmentResources; }
+    // The resource manager went away with every group (shutdown): no
+    // department group is loaded any more. Does not build the manager.
+    static void ForgetDepartmentResources();
 
 private:
     LevelManager() = default;
+    // The one instance, built without reading anything.
+    static LevelManager& Storage();
 
     std::vector<Department> m_departments;
     std::string m_prologue;
