@@ -2,8 +2,10 @@
 JOBS ?= $(shell nproc)
 RELEASE_DIR := build
 TEST_DIR := build-test
+# The data tools need Debian's python3 (python3-cairo, python3-numpy).
+PYTHON ?= /usr/bin/python3
 
-.PHONY: run test build deps bench fuzz clean
+.PHONY: run test build deps bench fuzz clean data
 
 deps:
 	@bash tools/install-deps.sh
@@ -19,6 +21,16 @@ test: deps
 	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DQUILLBECK_SANITIZE=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	cd $(TEST_DIR) && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS) --timeout 300
+
+# Draws, synthesises and writes everything in data/ again; the output is
+# committed, so a rerun leaves the tree unchanged.
+data: deps
+	$(PYTHON) tools/make-start-images.py data/images
+	$(PYTHON) tools/make-movies.py data/movies
+	$(PYTHON) tools/make-game-images.py data
+	$(PYTHON) tools/make-fonts.py data
+	$(PYTHON) tools/make-sounds.py data
+	$(PYTHON) tools/make-levels.py data
 
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DQUILLBECK_TESTS=OFF -DQUILLBECK_BENCH=ON

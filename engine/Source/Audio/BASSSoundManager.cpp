@@ -41,6 +41,7 @@ struct SoundChannel
     std::uint32_t startTick = 0;
     int state = ChannelIdle;
     int pauseCount = 0;
+    int loops = 0;
     // Grows whenever the slot is emptied, so an end-of-sound callback issued
     // for an earlier occupant can be told apart.
     std::uint32_t generation = 0;
@@ -226,6 +227,7 @@ int PlayOnChannel(int slot, BASSSound* sound, int loops)
     SoundChannel& channel = module.slots[slot];
     EmptySlot(channel);
     channel.sound = sound;
+    channel.loops = loops;
     if (sound->GetType() == SoundTypeEffect)
         channel.startTick = std::min(Platform::GetMilliseconds(), NotRecyclable - 1);
     else
@@ -599,6 +601,13 @@ void SetActive(bool active)
         LogFailure(active ? "BASS_Start" : "BASS_Pause", error);
 }
 
+bool IsActive()
+{
+    Module& module = State();
+    Guard guard(module.lock);
+    return !module.outputPaused;
+}
+
 float GetMasterVolume()
 {
     return ReadSetting(&SoundSettings::masterVolume);
@@ -675,6 +684,7 @@ ChannelInfo GetChannelInfo(int slot)
     info.volume = channel.volume;
     info.state = channel.state;
     info.pauseCount = channel.pauseCount;
+    info.loops = channel.loops;
     return info;
 }
 

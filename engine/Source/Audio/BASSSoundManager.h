@@ -117,6 +117,8 @@ void StopSound(BASSSound* sound);
 // nothing. The game calls it when the application loses or gains the
 // foreground.
 void SetActive(bool active);
+// What SetActive set last; true after Init.
+bool IsActive();
 
 // The settings. Setters store, reapply every channel's volume and write the
 // profile's record. Master is clamped to 0..100, effects and music to 0..1;
@@ -148,6 +150,7 @@ struct ChannelInfo
     float volume = 1.0f;
     int state = ChannelIdle;
     int pauseCount = 0;
+    int loops = 0; // as given to PlaySound
 };
 ChannelInfo GetChannelInfo(int slot);
 

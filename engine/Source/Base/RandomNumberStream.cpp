@@ -82,10 +82,15 @@ IRandomNumberStream* CurrentRandomNumberStream()
 
 void InitRandomNumberStreams()
 {
+    InitRandomNumberStreams(static_cast<int>(Platform::GetCalendarSeconds()));
+}
+
+void InitRandomNumberStreams(int seed)
+{
     auto& streams = StartupStreams();
     for (int id = 0; id < static_cast<int>(streams.size()); ++id)
     {
-        streams[id] = CreateRandomNumberStream(static_cast<int>(Platform::GetCalendarSeconds()));
+        streams[id] = CreateRandomNumberStream(seed);
         RegisterRandomNumberStream(id, streams[id].get());
     }
     Stack().reserve(32);

@@ -47,6 +47,8 @@ IRandomNumberStream* CurrentRandomNumberStream();
 // Creates and registers the streams 0, 1 and 2, each seeded with the calendar
 // time in seconds, and makes stream 0 current.
 void InitRandomNumberStreams();
+// The same with every stream seeded with seed (tests and tools replaying a run).
+void InitRandomNumberStreams(int seed);
 // Unregisters and deletes the streams InitRandomNumberStreams() made (ids
 // that were re-registered to other streams keep them) and empties the stack.
 void ShutdownRandomNumberStreams();

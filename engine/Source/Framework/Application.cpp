@@ -213,8 +213,16 @@ void Application::Init(const std::wstring& commandLine)
     m_fileSystem = std::make_unique<Platform::FileSystem>(roots);
     m_fileSystem->Init();
 
-    SeedRandom(static_cast<unsigned int>(Platform::GetCalendarSeconds()));
-    InitRandomNumberStreams();
+    if (m_randomSeed)
+    {
+        SeedRandom(*m_randomSeed);
+        InitRandomNumberStreams(static_cast<int>(*m_randomSeed));
+    }
+    else
+    {
+        SeedRandom(static_cast<unsigned int>(Platform::GetCalendarSeconds()));
+        InitRandomNumberStreams();
+    }
     InitUserAccounts();
     RegisterResourceFactories();
     InitWindow();
@@ -313,7 +321,8 @@ void Application::Shutdown()
         m_fileSystem->Shutdown();
         m_fileSystem.reset();
     }
-    InternedNameTable::Destroy();
+    if (!m_keepInternedNames)
+        InternedNameTable::Destroy();
     BRANTLE_LOG("Application: shut down\n");
 }
 

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Brantle
@@ -125,6 +126,16 @@ protected:
     };
 
     void SetCommandLine(const std::wstring& commandLine) { m_commandLine = commandLine; }
+    // A program that runs over another data folder (tests, tools) names it
+    // before Init; it then stands for the executable's folder everywhere.
+    void SetExecutableFolder(std::filesystem::path folder) { m_exeFolder = std::move(folder); }
+    // Shutdown leaves the interned-name table alone: for a process that starts
+    // another application afterwards (tests), since names kept in statics
+    // would dangle otherwise.
+    void KeepInternedNamesAtShutdown() { m_keepInternedNames = true; }
+    // Init seeds the quick generator and the random streams with seed instead
+    // of the calendar time (tests replaying a run).
+    void SetRandomSeed(std::uint32_t seed) { m_randomSeed = seed; }
     // Init's window step: CreateWindow, then the window's Create and Show.
     void RegisterResourceFactories();
     void InitWindow();
@@ -146,6 +157,8 @@ private:
     std::filesystem::path m_exeFolder;
     std::filesystem::path m_userDataFolder;
     bool m_cheat = false;
+    bool m_keepInternedNames = false;
+    std::optional<std::uint32_t> m_randomSeed;
     std::unique_ptr<Window> m_window;
     bool m_repaintRequested = false;
     float m_updateRate = 50.0f;

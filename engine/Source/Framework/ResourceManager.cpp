@@ -51,6 +51,15 @@ void ResourceManager::RegisterFactory(const wchar_t* element, IResourceFactory* 
     m_factories[element ? element : L""].reset(factory);
 }
 
+std::vector<InternedName> ResourceManager::GetNames() const
+{
+    std::vector<InternedName> names;
+    names.reserve(m_resources.size());
+    for (const auto& entry : m_resources)
+        names.push_back(entry.first);
+    return names;
+}
+
 IResourceDescriptor* ResourceManager::Find(const InternedName& name) const
 {
     auto found = m_resources.find(name);

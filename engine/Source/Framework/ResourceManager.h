@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Brantle
 {
@@ -50,6 +51,8 @@ public:
 
     // The descriptor, owned by the manager; null when absent.
     IResourceDescriptor* Find(const InternedName& name) const;
+    // Every name, aliases included, in the map's order (tools and tests).
+    std::vector<InternedName> GetNames() const;
 
     ResourceManager(const ResourceManager&) = delete;
     ResourceManager& operator=(const ResourceManager&) = delete;

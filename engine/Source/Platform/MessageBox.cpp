@@ -12,6 +12,8 @@ namespace Brantle::Platform
 {
 namespace
 {
+bool s_offScreen = false;
+
 bool IsSet(const char* name)
 {
     const char* value = std::getenv(name);
@@ -26,8 +28,15 @@ void WriteHeadless(const std::string& caption, const std::string& text)
 }
 } // namespace
 
+void KeepMessageBoxesOffScreen(bool offScreen)
+{
+    s_offScreen = offScreen;
+}
+
 bool IsHeadless()
 {
+    if (s_offScreen)
+        return true;
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     if (driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0))
         return true;

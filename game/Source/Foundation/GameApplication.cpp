@@ -27,6 +27,11 @@ Brantle::Window* GameApplication::CreateWindow()
     return new GameWindow();
 }
 
+Brantle::ApplicationMode* GameApplication::CreateFirstScreen()
+{
+    return new SplashMode;
+}
+
 void GameApplication::Init(const std::wstring& commandLine)
 {
     Application::Init(commandLine);
@@ -59,7 +64,7 @@ void GameApplication::Init(const std::wstring& commandLine)
     HighScoresMode::CreateDefaultScores();
     BRANTLE_LOG("GameApplication: department high scores filled\n");
 
-    GetWindow()->RequestModeChange(new SplashMode, Brantle::ModeChangePush);
+    GetWindow()->RequestModeChange(CreateFirstScreen(), Brantle::ModeChangePush);
     BRANTLE_LOG("GameApplication: first screen queued\n");
     // The start-up shows in the log file now, not at the next flush.
     Brantle::Log::Flush();

@@ -9,7 +9,7 @@
 // an audio device); the tutorial manager; the text table "text" (errors shown
 // and the table left empty); the application's own profile listener; the
 // switched-off statistics reporter; the default high scores; the first screen
-// (SplashMode, pushed). Every step logs a line starting "GameApplication: ".
+// (CreateFirstScreen, pushed). Every step logs a line starting "GameApplication: ".
 // An exception of any step ends Init and reaches the entry point.
 //
 // Shutdown: the current profile's tutorial status is saved, the survey page is
@@ -18,6 +18,11 @@
 #pragma once
 
 #include "Framework/Application.h"
+
+namespace Brantle
+{
+class ApplicationMode;
+}
 
 namespace Quillbeck
 {
@@ -31,5 +36,9 @@ public:
 
     // The application's profile listener: nothing of its own to reload.
     static void OnAccountChange() {}
+
+protected:
+    // The screen Init queues last: a SplashMode (tests start on another).
+    virtual Brantle::ApplicationMode* CreateFirstScreen();
 };
 } // namespace Quillbeck

@@ -100,8 +100,10 @@ TEST_F(SoundOutputTest, RepeatingSoundsReplayOnTheSyncThreadAndOutputPausesWhenI
         << "the end callback played the sound again";
     EXPECT_NE(Manager::GetChannelInfo(slot).sync, 0u);
 
+    EXPECT_TRUE(Manager::IsActive());
     Manager::SetActive(false);
     Manager::SetActive(false);
+    EXPECT_FALSE(Manager::IsActive());
     // A buffer being mixed or a callback under way may still finish.
     AudioHandle held = 0;
     std::uint64_t position = 0;
@@ -118,6 +120,7 @@ TEST_F(SoundOutputTest, RepeatingSoundsReplayOnTheSyncThreadAndOutputPausesWhenI
     EXPECT_EQ(ChannelOf(slot), held);
     EXPECT_EQ(Position(slot), position) << "no output while inactive";
     Manager::SetActive(true);
+    EXPECT_TRUE(Manager::IsActive());
     EXPECT_TRUE(WaitFor([&] { return ChannelOf(slot) != held || Position(slot) != position; }, 2s))
         << "one activation restarts the output";
 }

@@ -1,0 +1,260 @@
+// The data set in data/: every resource group loads cleanly with the game's
+// factories, the play screen finds what it asks for, and every text key that
+// the settings, progression and level files name is in the text table.
+#include "Foundation/GameDefinitions.h"
+#include "Foundation/GameTextManager.h"
+#include "Foundation/SpriteType.h"
+#include "Foundation/SpriteTypeResourceFactory.h"
+#include "Foundation/XmlReader.h"
+
+#include "Audio/BASSRandomSoundResourceFactory.h"
+#include "Audio/BASSSound.h"
+#include "Audio/BASSSoundManager.h"
+#include "Audio/BASSSoundResourceFactory.h"
+#include "Audio/SoundListResourceFactory.h"
+#include "Audio/SoundType.h"
+#include "Base/ColorF.h"
+#include "Base/Log.h"
+#include "Base/TextConversion.h"
+#include "Framework/Controls/LayoutResourceFactory.h"
+#include "Framework/CurrentModeScope.h"
+#include "Framework/FileSpec.h"
+#include "Framework/ObjectDatabase.h"
+#include "Framework/ResourceManager.h"
+#include "Framework/ResourcePtr.h"
+#include "Framework/ValueResourceFactories.h"
+#include "Graphics/FilmStripResourceFactory.h"
+#include "Graphics/Font.h"
+#include "Graphics/FontResourceFactory.h"
+#include "Graphics/Glyph.h"
+#include "Graphics/Image.h"
+#include "Graphics/ImageList.h"
+#include "Graphics/ImageListResourceFactory.h"
+#include "Graphics/ImageResourceFactory.h"
+#include "Graphics/TrueTypeFontResourceFactory.h"
+#include "Platform/FileSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace Quillbeck;
+
+namespace
+{
+const std::string DataFolder = QUILLBECK_SOURCE_DIR "/data";
+
+// The data files of data/ that the game reads itself, not as resource groups.
+const std::set<std::string> NotGroups = {"text", "GameSettings", "LevelProgression"};
+
+// Groups that share resource names with each other: only one is loaded at a time.
+bool IsDepartmentGroup(const std::string& group)
+{
+    return group.size() > 10 && group.compare(group.size() - 10, 10, "-resources") == 0;
+}
+
+std::vector<std::string> ResourceGroups()
+{
+    std::vector<std::string> groups;
+    for (const auto& entry : std::filesystem::directory_iterator(DataFolder))
+        if (entry.path().extension() == ".xml" && !NotGroups.count(entry.path().stem().string()))
+            groups.push_back(entry.path().stem().string());
+    std::sort(groups.begin(), groups.end());
+    return groups;
+}
+
+// The game's factories over data/, the sound manager without output and a
+// screen for the sprite types; the text table loaded.
+class DataSetTest : public ::testing::Test
+{
+protected:
+    DataSetTest() : m_files({Brantle::FromUtf8(DataFolder), L"", L""}), m_current(&m_screen) {}
+
+    void SetUp() override
+    {
+        m_files.Init();
+        XmlReader::SetFileSystem(&m_files);
+        Brantle::ResourceManager* manager = Brantle::ResourceManager::Instance();
+        manager->SetFileSystem(&m_files);
+        manager->RegisterFactory(L"image", new Brantle::Graphics::ImageResourceFactory);
+        manager->RegisterFactory(L"imagelist", new Brantle::Graphics::ImageListResourceFactory);
+        manager->RegisterFactory(L"filmstrip", new Brantle::Graphics::FilmStripResourceFactory);
+        manager->RegisterFactory(L"layout", new Brantle::LayoutResourceFactory);
+        manager->RegisterFactory(L"font", new Brantle::Graphics::FontResourceFactory);
+        manager->RegisterFactory(L"truetype", new Brantle::Graphics::TrueTypeFontResourceFactory);
+        manager->RegisterFactory(L"soundlist", new Brantle::SoundListResourceFactory);
+        Brantle::RegisterValueResourceFactories(*manager);
+        RegisterSpriteTypeResourceFactory(*manager);
+        manager->RegisterFactory(L"sound", new Brantle::BASSSoundResourceFactory);
+        manager->RegisterFactory(L"randomsound", new Brantle::BASSRandomSoundResourceFactory);
+        Brantle::BASSSoundManager::InitWithoutOutput();
+        GameTextManager::Instance()->Load(L"text");
+    }
+
+    void TearDown() override
+    {
+        Brantle::BASSSoundManager::Shutdown();
+        Brantle::ResourceManager::Destroy();
+        XmlReader::SetFileSystem(nullptr);
+        m_files.Shutdown();
+    }
+
+    // Loads the group; the log lines it wrote, or the error it raised.
+    std::string LoadGroup(const std::string& group)
+    {
+        Brantle::Log::Capture log;
+        try
+        {
+            Brantle::ResourceManager::Instance()->Load(Brantle::FromUtf8(group).c_str(), nullptr);
+        }
+        catch (const std::exception& error)
+        {
+            return log.Text() + "error: " + error.what();
+        }
+        return log.Text();
+    }
+
+    Brantle::Platform::FileSystem m_files;
+    Brantle::ObjectDatabase m_screen;
+    Brantle::CurrentModeScope m_current;
+};
+
+TEST_F(DataSetTest, EveryResourceGroupLoadsCleanly)
+{
+    const std::vector<std::string> groups = ResourceGroups();
+    for (const char* group : {"Sounds", "Game", "Fashion-resources", "Luxury-resources"})
+        ASSERT_NE(std::find(groups.begin(), groups.end(), group), groups.end()) << group;
+
+    for (const std::string& group : groups)
+    {
+        const std::string log = LoadGroup(group);
+        std::string lower = log;
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
+        for (const char* fault : {"error", "not found", "not valid", "could not", "cannot"})
+            EXPECT_EQ(lower.find(fault), std::string::npos) << group << ":\n" << log;
+        if (IsDepartmentGroup(group))
+            Brantle::ResourceManager::Instance()->Unload(Brantle::FromUtf8(group).c_str());
+    }
+}
+
+TEST_F(DataSetTest, PlayScreenFindsItsResources)
+{
+    ASSERT_EQ(LoadGroup("Sounds"), "");
+    ASSERT_EQ(LoadGroup("Game"), "");
+
+    for (const char* name : {"MUS_Game_Theme_0", "MUS_Game_Theme_1", "MUS_Game_Theme_2"})
+    {
+        Brantle::BASSSound* music = Brantle::ResourcePtr<Brantle::BASSSound>(name).Get();
+        ASSERT_NE(music, nullptr) << name;
+        EXPECT_EQ(music->GetType(), Brantle::SoundTypeMusic) << name;
+        EXPECT_EQ(music->GetVariantCount(), 1u) << name;
+    }
+    EXPECT_EQ(Brantle::ResourcePtr<Brantle::BASSSound>("MUS_Game_Theme_3").Get(), nullptr);
+
+    Brantle::Graphics::ImageList* pause =
+        Brantle::ResourcePtr<Brantle::Graphics::ImageList>("PauseButtonImages").Get();
+    ASSERT_NE(pause, nullptr);
+    ASSERT_EQ(pause->GetCount(), 4);
+    for (int state = 0; state < 4; ++state)
+    {
+        EXPECT_EQ(pause->GetWidth(state), 40) << state;
+        EXPECT_EQ(pause->GetHeight(state), 40) << state;
+    }
+    Brantle::Graphics::Image* band =
+        Brantle::ResourcePtr<Brantle::Graphics::Image>("EndlessBackgroundOverlay").Get();
+    ASSERT_NE(band, nullptr);
+    EXPECT_EQ(band->GetWidth(), 400);
+
+    SpriteType* overlay = Brantle::ResourcePtr<SpriteType>(std::string("NoCustomersOverlaySpriteType")).Get();
+    ASSERT_NE(overlay, nullptr);
+    for (const char* animation : {"normal", "endless"})
+        EXPECT_NE(overlay->FindAnimation(animation), nullptr) << animation;
+    ASSERT_NE(overlay->GetImageList(), nullptr);
+    EXPECT_EQ(overlay->GetImageList()->GetWidth(1), 800);
+    EXPECT_EQ(overlay->GetImageList()->GetHeight(1), 600);
+
+    // The nameplates' fonts are named by string resources and are image fonts
+    // of the sizes the sign was drawn for.
+    struct
+    {
+        const char* nameResource;
+        const char* colorResource;
+        int minHeight;
+        int maxHeight;
+        const wchar_t* widest; // the longest text the sign shows in this font
+    } const plates[] = {{"DeptNameFont", "DeptNameColor", 10, 13, L"HOUSEWARES"},
+                        {"LevelNameFont", "LevelNameColor", 15, 18, L"Level 5-10"}};
+    for (const auto& plate : plates)
+    {
+        const std::wstring* fontName = Brantle::ResourcePtr<std::wstring>(plate.nameResource).Get();
+        ASSERT_NE(fontName, nullptr) << plate.nameResource;
+        Brantle::Graphics::Font* font =
+            Brantle::ResourcePtr<Brantle::Graphics::Font>(Brantle::ToUtf8(*fontName)).Get();
+        ASSERT_NE(font, nullptr) << Brantle::ToUtf8(*fontName);
+        EXPECT_GE(font->GetLineHeight(), plate.minHeight);
+        EXPECT_LE(font->GetLineHeight(), plate.maxHeight);
+        Brantle::Graphics::Glyph glyph;
+        font->GetGlyph(L'W', &glyph);
+        EXPECT_NE(glyph.image, nullptr);
+        EXPECT_GT(glyph.sourceRect.width, 0);
+        EXPECT_LT(font->GetTextWidth(plate.widest), 96) << "wider than the sign";
+        EXPECT_NE(Brantle::ResourcePtr<Brantle::ColorF>(plate.colorResource).Get(), nullptr);
+    }
+
+    for (const char* department : DepartmentNames)
+    {
+        const std::string group = std::string(department) + "-resources";
+        ASSERT_EQ(LoadGroup(group), "") << group;
+        Brantle::Graphics::Image* floor =
+            Brantle::ResourcePtr<Brantle::Graphics::Image>("GameBackground").Get();
+        ASSERT_NE(floor, nullptr) << group;
+        EXPECT_EQ(floor->GetWidth(), 800) << group;
+        EXPECT_EQ(floor->GetHeight(), 600) << group;
+        Brantle::ResourceManager::Instance()->Unload(Brantle::FromUtf8(group).c_str());
+    }
+}
+
+TEST_F(DataSetTest, EveryTextKeyOfTheDataFilesExists)
+{
+    std::vector<std::string> files = {"GameSettings", "LevelProgression"};
+    XmlReader progression(Brantle::FileSpec(1, L"LevelProgression", L".xml"));
+    int running = 0;
+    std::vector<std::string> keys;
+    for (xmlpp::Node* department : progression.FindNodes(progression.GetRootNode(), "department"))
+    {
+        const std::string name = progression.GetRequiredAttributeString(department, "name");
+        keys.push_back("gametext." + name);
+        keys.push_back("gametext." + name + "Caps");
+        for (xmlpp::Node* level : progression.FindNodes(department, "level|endlesslevel"))
+        {
+            const std::string levelName = progression.GetRequiredAttributeString(level, "name");
+            files.push_back(levelName);
+            XmlReader file(Brantle::FileSpec(1, Brantle::FromUtf8(levelName), L".xml"));
+            // A career level with an intro shows the nameplate of its running number.
+            if (!file.FindNodes(file.GetRootNode(), "LevelSettings[@introTextId]").empty())
+                keys.push_back("nameplate.level" + std::to_string(running + 1));
+            if (!file.FindNodes(file.GetRootNode(), "LevelSettings").empty())
+                ++running;
+        }
+    }
+    EXPECT_GE(running, 1);
+
+    for (const std::string& name : files)
+    {
+        XmlReader file(Brantle::FileSpec(1, Brantle::FromUtf8(name), L".xml"));
+        for (const char* attribute : {"textId", "introTextId", "labelId"})
+            for (xmlpp::Node* node :
+                 file.FindNodes(file.GetRootNode(), std::string("//*[@") + attribute + "]"))
+                keys.push_back(file.GetRequiredAttributeString(node, attribute));
+    }
+    EXPECT_GE(keys.size(), 10u);
+    for (const std::string& key : keys)
+        EXPECT_TRUE(GameTextManager::Instance()->HasText(key)) << key;
+}
+} // namespace
