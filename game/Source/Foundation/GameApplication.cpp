@@ -4,11 +4,12 @@
 #include "Foundation/GameDefinitions.h"
 #include "Foundation/GameTextManager.h"
 #include "Foundation/GameWindow.h"
-#include "Screens/HighScoresMode.h"
-#include "Screens/SplashMode.h"
 #include "Foundation/SpriteTypeResourceFactory.h"
+#include "Level/LevelManager.h"
 #include "Level/TutorialEventManager.h"
 #include "Level/ZorbStatTracker.h"
+#include "Screens/HighScoresMode.h"
+#include "Screens/SplashMode.h"
 
 #include "Audio/BASSRandomSoundResourceFactory.h"
 #include "Audio/BASSSoundManager.h"
@@ -79,5 +80,7 @@ void GameApplication::Shutdown()
     }
     LaunchSurveyIfRequested();
     Application::Shutdown();
+    // The resource manager is gone, and with it the department group.
+    LevelManager::ForgetDepartmentResources();
 }
 } // namespace Quillbeck

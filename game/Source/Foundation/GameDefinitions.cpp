@@ -68,7 +68,8 @@ const float ShapeRotationDegrees[ShapeRotation::Count] = {0.0f, 90.0f, 180.0f, 2
 const char* const SpecialGoodsNames[SpecialGoodsType::Count] = {"Sweets", "Returns", "WrappingPaper",
                                                                 "SuperSweets", "CartWrapper"};
 
-const char* const DepartmentNames[Department::Count] = {"Fashion", "Toys", "Housewares", "Garden", "Luxury"};
+const char* const DepartmentNames[DepartmentType::Count] = {"Fashion", "Toys", "Housewares", "Garden",
+                                                            "Luxury"};
 
 const char* const MeritBadgeNames[MeritBadgeType::Count] = {
     "Ad",          "BeltStopper",  "BiggerCart", "Rondo",        "Gift",          "BiggerStorage", "SuperAd",

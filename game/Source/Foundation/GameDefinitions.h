@@ -159,7 +159,7 @@ enum Value : int
 extern const char* const SpecialGoodsNames[SpecialGoodsType::Count];
 
 // Also the names of the department high-score tables.
-namespace Department
+namespace DepartmentType
 {
 enum Value : int
 {
@@ -171,7 +171,7 @@ enum Value : int
     Count
 };
 }
-extern const char* const DepartmentNames[Department::Count];
+extern const char* const DepartmentNames[DepartmentType::Count];
 
 namespace MeritBadgeType
 {

@@ -114,6 +114,10 @@ public:
         return GetAttributeInRange<T>(node, name, min, max, false, nullptr);
     }
 
+    // Throws the FileReadException of this file at node's line (no line for a
+    // null node) with detail: for checks of the loaders built on the reader.
+    [[noreturn]] void Fail(const xmlpp::Node* node, const std::string& detail) const;
+
     // The file named in errors, as UTF-8 of at most 1,024 bytes.
     std::string GetFileName() const;
 
@@ -129,8 +133,6 @@ public:
 private:
     void Open(Brantle::FileSpec spec);
     void Parse(Brantle::IStream* stream);
-    [[noreturn]] void Fail(const xmlpp::Node* node, const std::string& detail) const;
-
     std::unique_ptr<xmlpp::DomParser> m_parser;
     std::wstring m_fileName;
 };

@@ -60,6 +60,11 @@ public:
     void WriteStatus(const std::wstring& folder, const std::wstring& name) const;
 
     void ResetSeenFlags();
+    // Firing and showing events come with the tutorial pointer; until then
+    // nothing is ever queued, so these have nothing to do.
+    void ClearQueue() {}
+    void ShowNextEvent() {}
+    void ReplayDeferredClick() {}
     bool IsActive() const { return m_active; }
     void SetActive(bool active) { m_active = active; }
     bool IsEnabled() const { return m_enabled; }

@@ -16,6 +16,14 @@ public:
 
     // Called once by the game's start-up. Does nothing.
     void Init() {}
+    // A level or shift starts ("normal" or "endless"), ends (score, expert
+    // goal reached, mistakes, end cause: 0 won or passed, 1 lost), is paused
+    // and resumed; the game ends. Each does nothing.
+    void StartLevel(int /*level*/, const wchar_t* /*variant*/) {}
+    void EndLevel(int /*score*/, bool /*expert*/, int /*mistakes*/, int /*endCause*/) {}
+    void Pause() {}
+    void Resume() {}
+    void EndGame() {}
 
 private:
     ZorbStatTracker() = default;

@@ -48,7 +48,8 @@ TEST(GameDefinitionsTest, NameTablesHoldTheirEntriesInOrder)
     ExpectTable(ShapeRotationNames, ShapeRotation::Count, {"Rotate0", "Rotate90", "Rotate180", "Rotate270"});
     ExpectTable(SpecialGoodsNames, SpecialGoodsType::Count,
                 {"Sweets", "Returns", "WrappingPaper", "SuperSweets", "CartWrapper"});
-    ExpectTable(DepartmentNames, Department::Count, {"Fashion", "Toys", "Housewares", "Garden", "Luxury"});
+    ExpectTable(DepartmentNames, DepartmentType::Count,
+                {"Fashion", "Toys", "Housewares", "Garden", "Luxury"});
     ExpectTable(MeritBadgeNames, MeritBadgeType::Count,
                 {"Ad",          "BeltStopper", "BiggerCart",   "Rondo",   "Gift",       "BiggerStorage",
                  "SuperAd",     "SuperSweets", "SuperWrapper", "Sweets",  "TripleGift", "WrappingPaper",
@@ -164,7 +165,8 @@ TEST(GameDefinitionsTest, FindStringIndexIsExactAndCaseSensitive)
     // "Sweets" is in several tables; each answers with its own index.
     EXPECT_EQ(FindStringIndex("Sweets", PowerupTypeNames, PowerupType::Count), PowerupType::Sweets);
     EXPECT_EQ(FindStringIndex("Sweets", MeritBadgeNames, MeritBadgeType::Count), MeritBadgeType::Sweets);
-    EXPECT_EQ(FindStringIndex(std::string("Luxury"), DepartmentNames, Department::Count), Department::Luxury);
+    EXPECT_EQ(FindStringIndex(std::string("Luxury"), DepartmentNames, DepartmentType::Count),
+              DepartmentType::Luxury);
     EXPECT_EQ(FindStringIndex("Rondo", nullptr, 5), -1);
 }
 

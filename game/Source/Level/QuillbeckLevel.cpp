@@ -1,0 +1,603 @@
+#include "Level/QuillbeckLevel.h"
+
+#include "Audio/BASSSound.h"
+#include "Audio/BASSSoundManager.h"
+#include "Audio/BASSSoundVolumeTask.h"
+#include "Base/Log.h"
+#include "Base/Random.h"
+#include "Base/TextConversion.h"
+#include "Foundation/AnimatedSpriteObject.h"
+#include "Foundation/FunctionTask.h"
+#include "Foundation/GameDefinitions.h"
+#include "Foundation/GameTextManager.h"
+#include "Foundation/GameTips.h"
+#include "Foundation/IClickable.h"
+#include "Foundation/ScreenChanges.h"
+#include "Foundation/XmlReader.h"
+#include "Framework/AlphaTask.h"
+#include "Framework/Controls/ButtonObject.h"
+#include "Framework/HighScoreTables.h"
+#include "Framework/ImageSpriteObject.h"
+#include "Framework/ObjectDatabase.h"
+#include "Framework/ResourcePtr.h"
+#include "Framework/SerialTask.h"
+#include "Framework/TextSpriteObject.h"
+#include "Framework/UserAccount.h"
+#include "Framework/UserAccounts.h"
+#include "Framework/Window.h"
+#include "Graphics/Font.h"
+#include "Graphics/Image.h"
+#include "Graphics/ImageList.h"
+#include "Level/EndlessGame.h"
+#include "Level/LevelManager.h"
+#include "Level/TutorialEventManager.h"
+#include "Level/ZorbStatTracker.h"
+#include "Platform/MessageBox.h"
+#include "Screens/EndlessLevelBreakMode.h"
+#include "Screens/EndlessLevelIntroMode.h"
+#include "Screens/EndlessLevelLoseMode.h"
+#include "Screens/EndlessLevelSummaryMode.h"
+#include "Screens/LevelLoseMode.h"
+#include "Screens/LevelWinMode.h"
+
+#include <algorithm>
+#include <ctime>
+#include <limits>
+
+namespace Quillbeck
+{
+namespace
+{
+using Brantle::InternedName;
+using Brantle::Vector2;
+
+// Draw depths of what the level builds itself.
+constexpr float HudTextDepth = 35.0f;
+constexpr float PauseButtonDepth = 40.0f;
+constexpr float EndlessOverlayDepth = 0.2f;
+constexpr float NoCustomersOverlayDepth = 0.5f;
+
+constexpr const char* GameMusicPrefix = "MUS_Game_Theme_";
+
+Brantle::ObjectDatabase* Screen()
+{
+    return Brantle::ObjectDatabase::GetCurrent();
+}
+
+bool HasObjectNamed(const char* name)
+{
+    Brantle::ObjectDatabase* screen = Screen();
+    return screen && screen->FindObject(InternedName(name));
+}
+
+bool HasObjectOfType(const char* type)
+{
+    Brantle::ObjectDatabase* screen = Screen();
+    return screen && !screen->FindObjectsByType(InternedName(type)).empty();
+}
+
+void AddToScreen(Brantle::Object* object)
+{
+    if (Brantle::ObjectDatabase* screen = Screen())
+        screen->AddObject(object);
+    else
+        delete object;
+}
+
+Brantle::Graphics::Font* FontNamedBy(const char* stringResource)
+{
+    Brantle::ResourcePtr<std::wstring> fontName(stringResource);
+    if (!fontName)
+        return nullptr;
+    return Brantle::ResourcePtr<Brantle::Graphics::Font>(Brantle::ToUtf8(*fontName)).Get();
+}
+
+Brantle::ColorF ColorNamed(const char* name)
+{
+    Brantle::ResourcePtr<Brantle::ColorF> color(name);
+    return color ? *color : Brantle::ColorF(0.0f, 0.0f, 0.0f, 1.0f);
+}
+
+// A line of text centred horizontally on location.
+void AddCentredText(const char* name, const Vector2<float>& location, const std::wstring& text,
+                    Brantle::Graphics::Font* font, const Brantle::ColorF& color)
+{
+    auto* sprite =
+        new Brantle::TextSpriteObject(InternedName(name), HudTextDepth, location, text, font, color, 0.0f);
+    sprite->SetHAlign(1);
+    AddToScreen(sprite);
+}
+} // namespace
+
+const char* const QuillbeckLevel::PowerupCostListNames[PowerupCostListCount] = {
+    "ConveyerPowerupCostScale",      "GiftPowerupCostScale",        "TripleGiftPowerupCostScale",
+    "SweetsPowerupCostScale",        "SuperSweetsPowerupCostScale", "ReturnsPowerupCostScale",
+    "WrappingPaperPowerupCostScale", "AdPowerupCostScale",          "BannerAdPowerupCostScale",
+    "CartWrapperPowerupCostScale",   "ClockStopPowerupCostScale",   "MistakeEraserPowerupCostScale"};
+
+QuillbeckLevel::QuillbeckLevel() = default;
+
+QuillbeckLevel::~QuillbeckLevel()
+{
+    Brantle::BASSSoundManager::StopChannel(m_musicSlot);
+    Brantle::BASSSoundManager::StopChannel(m_alarmSlot);
+}
+
+InternedName QuillbeckLevel::GetName() const
+{
+    return QuillbeckLevelName();
+}
+
+void QuillbeckLevel::ResetForLoad(bool endless)
+{
+    m_loaded = false;
+    m_endless = endless;
+    m_goalNoticeShown = false;
+    m_expertNoticeShown = false;
+    m_customersLeftNoticeShown = false;
+    m_shiftWarning1Shown = false;
+    m_shiftWarning2Shown = false;
+    m_timeOverShown = false;
+    m_noCustomersOverlayShown = false;
+    m_giftBought = false;
+    m_cartUpgradeBought = false;
+    m_breakPending = false;
+    m_requestsFulfilled = 0;
+    m_fullCartsSameColor = 0;
+    m_fullCartsMixedColor = 0;
+    TutorialEventManager::Instance()->SetActive(true);
+    TutorialEventManager::Instance()->ClearQueue();
+}
+
+void QuillbeckLevel::ShowLoadError(const char* caption, const std::exception& error)
+{
+    Brantle::Platform::ShowMessageBox(caption, error.what(), Brantle::Platform::MessageBoxIcon::Error);
+}
+
+void QuillbeckLevel::LoadNormalLevel(const std::string& levelName)
+{
+    ResetForLoad(false);
+    if (!ReadGlobalSettings())
+        return;
+
+    m_levelName = levelName;
+    m_adsOnFloor = 0;
+    // The customer factory's per-type appearance counts are reset here once it exists.
+    try
+    {
+        XmlReader reader(Brantle::FromUtf8(levelName), L".xml", 1);
+        const xmlpp::Node* root = reader.GetRootNode();
+        for (const xmlpp::Node* overrideNode : reader.FindNodesAtMost(root, "GameSettings", 1))
+            LoadGameSettings(reader, overrideNode, true);
+        const xmlpp::Node* settings = reader.GetRequiredChild(root, "LevelSettings");
+        ReadLevelSettings(reader, settings);
+        QueueIntroScreens(reader, settings);
+        m_customersToCome = m_levelSettings.numCustomers;
+        m_customersDone = 0;
+        // The WaitingStand and the CustomerLine, each for numCustomers, are made here.
+        LoadCustomerRatios(reader, settings);
+        LoadCommodityRatios(reader, settings);
+        LoadLevelLayout(reader, settings);
+    }
+    catch (const std::exception& error)
+    {
+        ShowLoadError(LevelErrorCaption, error);
+        return;
+    }
+
+    m_loaded = true;
+    m_goodPieceChance = m_levelSettings.conveyerGoodPieceChance;
+    CreateNormalHud();
+    // The level manager marks the current level as played here once it keeps progress.
+    ZorbStatTracker::Instance()->StartLevel(LevelManager::Instance()->GetCurrentLevelIndex(), L"normal");
+}
+
+void QuillbeckLevel::LoadEndlessLevel(const std::string& levelName)
+{
+    ResetForLoad(true);
+    // A saved run lives only while a shift is interrupted.
+    if (Brantle::UserAccount* account = Brantle::GetCurrentUserAccount())
+        account->DeleteRecord(EndlessSaveRecordName);
+    if (!ReadGlobalSettings())
+        return;
+
+    EndlessGame* run = EndlessGame::Instance();
+    m_levelName = levelName;
+    m_adsOnFloor = 0;
+    try
+    {
+        XmlReader reader(Brantle::FromUtf8(levelName), L".xml", 1);
+        const xmlpp::Node* root = reader.GetRootNode();
+        for (const xmlpp::Node* overrideNode : reader.FindNodesAtMost(root, "GameSettings", 1))
+            LoadGameSettings(reader, overrideNode, true);
+        const xmlpp::Node* settings = reader.GetRequiredChild(root, "EndlessLevelSettings");
+        ReadEndlessLevelSettings(reader, settings);
+        ReadShiftGoalIncreases(reader, settings);
+        if (run->GetSlots().empty())
+            ReadAvailableUpgrades(reader, settings);
+        LoadCustomerRatios(reader, settings);
+        LoadCommodityRatios(reader, settings);
+        LoadLevelLayout(reader, settings);
+    }
+    catch (const std::exception& error)
+    {
+        ShowLoadError(LevelErrorCaption, error);
+        return;
+    }
+
+    // The run's bought goodies are placed on the floor here (InstallEndlessUpgrades) once they exist.
+    m_loaded = true;
+    m_goodPieceChance = m_levelSettings.conveyerGoodPieceChance;
+    CreateEndlessHud();
+    m_shiftTimeLeft = static_cast<float>(m_levelSettings.shiftLength);
+    m_clockFreezeLeft = 0.0f;
+    m_shiftQuota =
+        ComputeShiftQuota(m_levelSettings.shiftDollarGoalStart, m_shiftGoalIncreases, run->GetShiftNumber());
+    // The DollarMeter (quota, no expert goal) and the XMeter are made here.
+    m_mistakes = 0;
+    ZorbStatTracker::Instance()->StartLevel(LevelManager::Instance()->GetEndlessLevelNumber(), L"endless");
+    const int shownShift = run->GetShiftNumber() < std::numeric_limits<int>::max() ? run->GetShiftNumber() + 1
+                                                                                   : run->GetShiftNumber();
+    PushScreen(new EndlessLevelIntroMode(shownShift, m_shiftQuota));
+}
+
+bool QuillbeckLevel::ReadGlobalSettings()
+{
+    try
+    {
+        XmlReader reader(GameSettingsFileName, L".xml", 1);
+        LoadGameSettings(reader, reader.GetRequiredChild(reader.GetRootNode(), "GameSettings"), false);
+        return true;
+    }
+    catch (const std::exception& error)
+    {
+        ShowLoadError(GameSettingsErrorCaption, error);
+        return false;
+    }
+}
+
+void QuillbeckLevel::CreatePauseButton()
+{
+    Brantle::ResourcePtr<Brantle::Graphics::ImageList> images("PauseButtonImages");
+    AddToScreen(new Brantle::ButtonObject(InternedName("PauseButton"), PauseButtonDepth,
+                                          Vector2<float>(4.0f, 0.0f), images.Get(), 0.0f, nullptr, nullptr,
+                                          Brantle::ColorF(1, 1, 1, 1)));
+}
+
+void QuillbeckLevel::CreateNormalHud()
+{
+    LevelManager* manager = LevelManager::Instance();
+    std::wstring department;
+    std::wstring level = GameTextManager::Instance()->GetText("gametext.Level") + L" ";
+    if (manager->IsValidLevel(manager->GetCurrentDepartmentIndex(),
+                              manager->GetCurrentLevelIndexInDepartment()))
+    {
+        department = manager->GetCurrentDepartmentDisplayNameCaps();
+        level += std::to_wstring(manager->GetCurrentDepartmentNumber()) + L"-" +
+                 std::to_wstring(manager->GetCurrentLevelNumberInDepartment());
+    }
+    AddCentredText("DepartmentNameplate", Vector2<float>(748.0f, 20.0f), department,
+                   FontNamedBy("DeptNameFont"), ColorNamed("DeptNameColor"));
+    AddCentredText("LevelNameplate", Vector2<float>(748.0f, 34.0f), level, FontNamedBy("LevelNameFont"),
+                   ColorNamed("LevelNameColor"));
+
+    m_mistakes = 0;
+    // The ApprovalMeter (5.0 thumbs) at (17, 548), the XMeter (numberOfMistakesAllowed) at (71, 538),
+    // the DollarMeter (dollarGoal, expertDollarGoal) at (6, 45) and the MrBoffoMeter at (16, 436)
+    // are made here.
+    CreatePauseButton();
+    // The GameNotification, centred on (400, 300), is made here.
+}
+
+void QuillbeckLevel::CreateEndlessHud()
+{
+    const int shiftNumber = EndlessGame::Instance()->GetShiftNumber();
+    AddCentredText(
+        "ShiftCaption", Vector2<float>(748.0f, 19.0f), GameTextManager::Instance()->GetText("gametext.Shift"),
+        Brantle::ResourcePtr<Brantle::Graphics::Font>("Futura8").Get(), Brantle::ColorF(0, 0, 0, 1));
+    AddCentredText("ShiftNumber", Vector2<float>(748.0f, 35.0f),
+                   std::to_wstring(static_cast<long long>(shiftNumber) + 1),
+                   Brantle::ResourcePtr<Brantle::Graphics::Font>("Futura12").Get(),
+                   Brantle::ColorF(1, 1, 1, 1));
+    m_mistakes = 0;
+    // The ApprovalMeter (5.0 thumbs) and the MrBoffoMeter are made here.
+    CreatePauseButton();
+    // The LevelClock for shiftLength seconds, at (372, 1), is made here.
+    Brantle::ResourcePtr<Brantle::Graphics::Image> overlay("EndlessBackgroundOverlay");
+    AddToScreen(new Brantle::ImageSpriteObject(InternedName("EndlessBackgroundOverlay"), EndlessOverlayDepth,
+                                               Vector2<float>(200.0f, 0.0f), overlay.Get()));
+}
+
+void QuillbeckLevel::Update(float dt)
+{
+    if (!m_loaded)
+        return;
+    if (m_musicSlot == Brantle::BASSSoundManager::NoChannel && !m_musicTaskPending)
+    {
+        m_musicTaskPending = true;
+        AddTask(new FunctionTask<QuillbeckLevel>(&QuillbeckLevel::StartMusic));
+    }
+    IClickable::DispatchMouseMove(m_cursor);
+    // A held good follows the cursor here once goods can be picked up.
+    TutorialEventManager::Instance()->ShowNextEvent();
+    if (m_endless)
+        UpdateEndlessRules(dt);
+    else
+        UpdateNormalRules(dt);
+}
+
+Brantle::TaskStatus QuillbeckLevel::StartMusic()
+{
+    m_musicTaskPending = false;
+    int count = 0;
+    while (Brantle::ResourcePtr<Brantle::BASSSound>(GameMusicPrefix + std::to_string(count)))
+        ++count;
+    if (count > 0)
+    {
+        const std::string name = GameMusicPrefix + std::to_string(Brantle::RandomIntInRange(0, count));
+        m_musicSlot = Brantle::BASSSoundManager::PlaySound(name.c_str(), -1, 1.0f);
+        if (m_musicSlot != Brantle::BASSSoundManager::NoChannel)
+            m_duckedMusicSlots.insert(m_musicSlot);
+    }
+    return Brantle::TaskFinished;
+}
+
+void QuillbeckLevel::UpdateNormalRules(float dt)
+{
+    if (m_ended)
+        return;
+    // The goal and expert-goal notices follow the DollarMeter's count; they are
+    // checked here once the meter exists.
+    // The customers-left warning reads the CustomerLine's count; it is checked here once the line exists.
+
+    const bool allServed = m_customersDone == m_levelSettings.numCustomers;
+    const bool tooManyMistakes = m_mistakes >= m_gameSettings.numberOfMistakesAllowed;
+    if (!allServed && !tooManyMistakes)
+        return;
+    if (!RunEndingStep(dt))
+        return;
+    if ((allServed && !HasPriceTags()) || (tooManyMistakes && !IsMistakeAnimationRunning()))
+        EndLevel();
+}
+
+void QuillbeckLevel::UpdateEndlessRules(float dt)
+{
+    if (m_breakPending)
+    {
+        m_breakPending = false;
+        PushScreen(new EndlessLevelBreakMode);
+        return;
+    }
+    if (m_ended)
+        return;
+
+    if (m_clockFreezeLeft > 0.0f)
+    {
+        m_clockFreezeLeft -= dt;
+        // The freeze is over at 0 as well: an exact 0 must not leave the clock stopped.
+        if (m_clockFreezeLeft <= 0.0f)
+        {
+            // The LevelClock's clock-stopper effect is removed here once the clock exists.
+        }
+    }
+    else
+    {
+        m_shiftTimeLeft -= dt;
+        // The LevelClock shows max(m_shiftTimeLeft, 0) here.
+    }
+    // The shift-end warnings, the quota notice and the time-over bubble are
+    // given by the MrBoffoMeter and the DollarMeter; they are checked here once
+    // those exist.
+
+    const bool timeUp = m_shiftTimeLeft <= 0.0f;
+    const bool waitForCustomers = m_levelSettings.waitForLastCustomerToEndShift;
+    if (timeUp && waitForCustomers)
+    {
+        // Every customer station is closed here once stations exist.
+        ShowNoCustomersOverlay();
+    }
+    // No customers stand on the floor until customers exist.
+    const bool customersLeft = false;
+    const bool timeOver = timeUp && !(waitForCustomers && customersLeft);
+    const bool tooManyMistakes = m_mistakes >= m_gameSettings.numberOfMistakesAllowed;
+    if (!timeOver && !tooManyMistakes)
+        return;
+    if (!RunEndingStep(dt))
+        return;
+    if ((timeOver && (!waitForCustomers || !HasPriceTags())) ||
+        (tooManyMistakes && !IsMistakeAnimationRunning()))
+        EndLevel();
+}
+
+bool QuillbeckLevel::RunEndingStep(float dt)
+{
+    if (!m_endingStarted)
+    {
+        m_endingStarted = true;
+        m_inputEnabled = false;
+        TutorialEventManager::Instance()->SetActive(false);
+        // Every "Conveyer" is halted and every customer station closed here once they exist.
+        if (m_musicSlot != Brantle::BASSSoundManager::NoChannel)
+        {
+            auto* fader = new Brantle::Object;
+            fader->AddTask(new Brantle::BASSSoundVolumeTask(m_musicSlot, 0.0f, false, EndingSeconds));
+            AddToScreen(fader);
+        }
+        // The stopped alarm's slot may be reused by another sound: it must not
+        // stay in the set that Pause pauses.
+        Brantle::BASSSoundManager::StopChannel(m_alarmSlot);
+        m_pausedEffectSlots.erase(m_alarmSlot);
+        m_alarmSlot = Brantle::BASSSoundManager::NoChannel;
+        m_endTimer = 0.0f;
+        return false;
+    }
+    m_endTimer += dt;
+    // The GameNotification must be gone too; it is checked here once it exists.
+    return m_endTimer >= EndingSeconds && !HasObjectNamed("ConfettiBall");
+}
+
+void QuillbeckLevel::EndLevel()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    const bool tooManyMistakes = m_mistakes >= m_gameSettings.numberOfMistakesAllowed;
+    if (m_endless)
+    {
+        EndlessGame* run = EndlessGame::Instance();
+        const bool passed = !tooManyMistakes && m_dollars >= m_shiftQuota;
+        run->EndShift(m_dollars, m_shiftQuota);
+        if (passed)
+        {
+            ZorbStatTracker::Instance()->EndLevel(m_dollars, false, m_mistakes, 0);
+            PushScreen(new EndlessLevelSummaryMode(m_dollars - m_shiftQuota));
+            m_breakPending = true;
+            return;
+        }
+        int rank = -1;
+        try
+        {
+            Brantle::UserAccount* account = Brantle::GetCurrentUserAccount();
+            const std::wstring player = account ? account->GetName() : std::wstring();
+            Brantle::HighScoreTables tables;
+            rank = tables.Submit(Brantle::FromUtf8(LevelManager::Instance()->GetEndlessDepartmentTableName()),
+                                 Brantle::HighScoreEntry(run->GetTotalDollars(), player,
+                                                         static_cast<int>(std::time(nullptr))));
+        }
+        catch (const std::exception& error)
+        {
+            // A run's end still shows its screen when the table cannot be kept.
+            BRANTLE_LOG("QuillbeckLevel: high score not submitted: %s\n", error.what());
+        }
+        // The run's total goes to the level manager as the endless score here once it keeps progress.
+        ZorbStatTracker::Instance()->EndLevel(m_dollars, false, m_mistakes, 1);
+        PushScreen(
+            new EndlessLevelLoseMode(tooManyMistakes, m_shiftQuota, m_dollars, run->GetShiftNumber(), rank));
+        return;
+    }
+
+    const bool won = !tooManyMistakes && m_dollars >= m_levelSettings.dollarGoal;
+    const bool expert = m_dollars >= m_levelSettings.expertDollarGoal;
+    if (won)
+    {
+        // The result (dollars, expert) is recorded in the level manager here once it keeps progress.
+        PushScreen(new LevelWinMode(m_dollars, expert, m_requestsFulfilled, m_fullCartsSameColor,
+                                    m_fullCartsMixedColor, m_levelSettings.disableLevelWinRequestsLine));
+        ZorbStatTracker::Instance()->EndLevel(m_dollars, expert, m_mistakes, 0);
+        return;
+    }
+    PushScreen(new LevelLoseMode(
+        tooManyMistakes, m_dollars, m_levelSettings.dollarGoal,
+        GameTips::Instance()->GetRandomTip(LevelManager::Instance()->GetCurrentLevelNumber())));
+}
+
+void QuillbeckLevel::BurstConfetti()
+{
+    if (Brantle::ObjectDatabase* screen = Screen())
+        screen->RemoveObjectByName(InternedName("ConfettiBall"));
+    // A new ConfettiBall is made at (400, 0) and burst here once it exists.
+}
+
+bool QuillbeckLevel::IsMistakeAnimationRunning()
+{
+    return HasObjectOfType("MistakeX") || HasObjectNamed("MistakeNotice");
+}
+
+bool QuillbeckLevel::HasPriceTags()
+{
+    return HasObjectOfType("PriceTag");
+}
+
+void QuillbeckLevel::ShowNoCustomersOverlay()
+{
+    if (m_noCustomersOverlayShown)
+        return;
+    m_noCustomersOverlayShown = true;
+    auto* overlay = new AnimatedSpriteObject(NoCustomersOverlayDepth, "NoCustomersOverlaySpriteType");
+    overlay->SetLocation(Vector2<float>(0.0f, 0.0f));
+    overlay->SetAlpha(0.0f);
+    if (overlay->GetSpriteType())
+        overlay->setAnimation(m_endless ? "endless" : "normal");
+    overlay->AddTask(Brantle::DelayTask(0.5f, new Brantle::AlphaTask(1.0f, 4.0f)));
+    AddToScreen(overlay);
+}
+
+void QuillbeckLevel::FreezeClock()
+{
+    m_clockFreezeLeft = m_gameSettings.clockFreezeLength;
+}
+
+void QuillbeckLevel::SetAlarmSlot(int slot)
+{
+    m_alarmSlot = slot;
+    if (slot != Brantle::BASSSoundManager::NoChannel)
+        m_pausedEffectSlots.insert(slot);
+}
+
+void QuillbeckLevel::Pause()
+{
+    if (m_paused)
+        return;
+    m_paused = true;
+    for (int slot : m_pausedEffectSlots)
+        Brantle::BASSSoundManager::PauseChannel(slot);
+    for (int slot : m_duckedMusicSlots)
+        Brantle::BASSSoundManager::SetChannelVolume(slot,
+                                                    Brantle::BASSSoundManager::GetChannelVolume(slot) * 0.5f);
+    ZorbStatTracker::Instance()->Pause();
+}
+
+void QuillbeckLevel::Resume()
+{
+    if (!m_paused)
+        return;
+    m_paused = false;
+    for (int slot : m_pausedEffectSlots)
+        Brantle::BASSSoundManager::ResumeChannel(slot);
+    for (int slot : m_duckedMusicSlots)
+        Brantle::BASSSoundManager::SetChannelVolume(slot,
+                                                    Brantle::BASSSoundManager::GetChannelVolume(slot) * 2.0f);
+    ZorbStatTracker::Instance()->Resume();
+}
+
+Brantle::MessageResult QuillbeckLevel::KeyDown(int /*virtualKey*/)
+{
+    return Brantle::MessageResult::NotHandled;
+}
+
+Brantle::MessageResult QuillbeckLevel::KeyUp(int /*virtualKey*/)
+{
+    return Brantle::MessageResult::NotHandled;
+}
+
+Brantle::MessageResult QuillbeckLevel::MouseMove(int x, int y)
+{
+    m_cursor = Vector2<float>(static_cast<float>(x), static_cast<float>(y));
+    IClickable::DispatchMouseMove(m_cursor);
+    return Brantle::MessageResult::NotHandled;
+}
+
+// The clickables come first; picking up, turning and dropping goods come with the goods.
+Brantle::MessageResult QuillbeckLevel::MouseDown(Brantle::MouseButton button, int x, int y)
+{
+    if (!m_inputEnabled)
+        return Brantle::MessageResult::NotHandled;
+    m_cursor = Vector2<float>(static_cast<float>(x), static_cast<float>(y));
+    if (button == Brantle::MouseButton::Left && IClickable::DispatchMouseDown(m_cursor))
+        return Brantle::MessageResult::Handled;
+    return Brantle::MessageResult::NotHandled;
+}
+
+Brantle::MessageResult QuillbeckLevel::MouseUp(Brantle::MouseButton button, int x, int y)
+{
+    if (button != Brantle::MouseButton::Left)
+        return Brantle::MessageResult::NotHandled;
+    IClickable::DispatchMouseUp(Vector2<float>(static_cast<float>(x), static_cast<float>(y)));
+    return Brantle::MessageResult::NotHandled;
+}
+
+void QuillbeckLevel::PushScreen(Brantle::ApplicationMode* screen)
+{
+    QueueScreenChange(screen, Brantle::ModeChangePush);
+}
+} // namespace Quillbeck

@@ -1,0 +1,145 @@
+// How a level and an endless shift end: the two-second ending, the result
+// screen pushed once, the break after a passed shift, and the run record.
+#include "Game/Level/LevelFixtures.h"
+
+#include "Screens/EndlessLevelBreakMode.h"
+#include "Screens/EndlessLevelIntroMode.h"
+#include "Screens/EndlessLevelLoseMode.h"
+#include "Screens/EndlessLevelSummaryMode.h"
+#include "Screens/LevelLoseMode.h"
+#include "Support/ScopedEnvironment.h"
+
+#include <filesystem>
+#include <random>
+
+using namespace Quillbeck;
+using LevelTest::EndlessLevel;
+using LevelTest::GlobalSettings;
+
+namespace
+{
+class LevelEndingTest : public LevelTest::LevelFileFixture
+{
+protected:
+    void SetUp() override
+    {
+        LevelFileFixture::SetUp();
+        m_userData = std::filesystem::temp_directory_path() /
+                     ("quillbeck-level-ending-" + std::to_string(std::random_device()()) + "-" +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(m_userData);
+        m_environment.Set("XDG_DATA_HOME", m_userData.string());
+        m_rig = std::make_unique<LevelTest::LevelRig>();
+    }
+    void TearDown() override
+    {
+        m_rig.reset();
+        std::filesystem::remove_all(m_userData);
+        LevelFileFixture::TearDown();
+    }
+
+    // Steps until a screen lies over the host; the number of steps, or -1.
+    int StepsUntilCovered(int limit)
+    {
+        for (int step = 1; step <= limit; ++step)
+        {
+            m_rig->Step();
+            if (m_rig->StackSize() > 1)
+                return step;
+        }
+        return -1;
+    }
+
+    std::filesystem::path m_userData;
+    Brantle::Testing::ScopedEnvironment m_environment;
+    std::unique_ptr<LevelTest::LevelRig> m_rig;
+};
+
+TEST_F(LevelEndingTest, NoMistakesAllowedLosesTwoSecondsAfterTheFirstUpdate)
+{
+    SetGlobal(GlobalSettings{{{"numberOfMistakesAllowed", "0"}}, true});
+    QuillbeckLevel* level = m_rig->AddLevel();
+    level->LoadNormalLevel("TestLevel");
+    ASSERT_TRUE(level->IsLoaded());
+    level->SetAlarmSlot(7);
+    level->AddDollars(150);
+
+    m_rig->Step();
+    EXPECT_TRUE(level->IsEndingStarted());
+    EXPECT_FALSE(level->IsInputEnabled());
+    // The stopped alarm's slot leaves the paused set.
+    EXPECT_EQ(level->GetAlarmSlot(), -1);
+    EXPECT_EQ(level->GetPausedEffectSlots().count(7), 0u);
+
+    // 2.0 s of 50 updates a second; the push is applied by the next update.
+    const int steps = StepsUntilCovered(200);
+    EXPECT_GE(steps, 100);
+    EXPECT_LE(steps, 102);
+    auto* lose = dynamic_cast<LevelLoseMode*>(m_rig->Top());
+    ASSERT_NE(lose, nullptr);
+    EXPECT_TRUE(lose->HasTooManyMistakes());
+    EXPECT_EQ(lose->GetDollars(), 150);
+    EXPECT_EQ(lose->GetGoal(), 100);
+
+    m_rig->Pop();
+    m_rig->Step(50);
+    EXPECT_EQ(m_rig->StackSize(), 1u);
+}
+
+TEST_F(LevelEndingTest, PassedShiftShowsSummaryThenBreak)
+{
+    // A shift of length 0 ends at once.
+    EndlessLevel file;
+    file.changes = {{"shiftLength", "0"}};
+    SetEndless(file);
+    QuillbeckLevel* level = m_rig->AddLevel();
+    level->LoadEndlessLevel("TestEndless");
+    ASSERT_TRUE(level->IsLoaded());
+    m_rig->Step();
+    auto* intro = dynamic_cast<EndlessLevelIntroMode*>(m_rig->Top());
+    ASSERT_NE(intro, nullptr);
+    EXPECT_EQ(intro->GetShiftNumber(), 1);
+    EXPECT_EQ(intro->GetQuota(), 1100);
+    m_rig->Pop();
+
+    level->AddDollars(1250);
+    ASSERT_GT(StepsUntilCovered(200), 0);
+    auto* summary = dynamic_cast<EndlessLevelSummaryMode*>(m_rig->Top());
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(summary->GetExtraCash(), 150);
+    const EndlessGame* run = EndlessGame::Instance();
+    EXPECT_EQ(run->GetShiftNumber(), 1);
+    EXPECT_EQ(run->GetTotalDollars(), 1250);
+    EXPECT_EQ(run->GetUpgradeCash(), 150);
+
+    m_rig->Pop();
+    m_rig->Step();
+    EXPECT_NE(dynamic_cast<EndlessLevelBreakMode*>(m_rig->Top()), nullptr);
+    EXPECT_EQ(m_rig->StackSize(), 2u);
+}
+
+TEST_F(LevelEndingTest, FailedShiftShowsTheEndlessLoseScreen)
+{
+    EndlessLevel file;
+    file.changes = {{"shiftLength", "1"}};
+    SetEndless(file);
+    EndlessGame::Instance()->SetUpgradeCash(500);
+    QuillbeckLevel* level = m_rig->AddLevel();
+    level->LoadEndlessLevel("TestEndless");
+    ASSERT_TRUE(level->IsLoaded());
+    m_rig->Step();
+    m_rig->Pop();
+
+    level->AddDollars(600);
+    ASSERT_GT(StepsUntilCovered(300), 0);
+    auto* lose = dynamic_cast<EndlessLevelLoseMode*>(m_rig->Top());
+    ASSERT_NE(lose, nullptr);
+    EXPECT_FALSE(lose->HasTooManyMistakes());
+    EXPECT_EQ(lose->GetQuota(), 1100);
+    EXPECT_EQ(lose->GetShiftSale(), 600);
+    EXPECT_EQ(lose->GetShiftNumber(), 1);
+    // A failed shift lowers the upgrade cash by what it missed.
+    EXPECT_EQ(EndlessGame::Instance()->GetUpgradeCash(), 0);
+    EXPECT_EQ(EndlessGame::Instance()->GetTotalDollars(), 600);
+}
+} // namespace
