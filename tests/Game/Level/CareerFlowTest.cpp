@@ -67,13 +67,13 @@ TEST(CareerFlowTest, FreshProfileCareerStartReachesTheFirstLevel)
 
 TEST(CareerFlowTest, CloseInAnEndlessShiftSavesTheRun)
 {
-    LevelManager* manager = LevelManager::Instance();
     EndlessGame* run = EndlessGame::Instance();
     std::vector<EndlessPowerupSlot> slots;
     std::string saved;
     {
         PlayHarness harness;
         SelectProfileAgain();
+        LevelManager* manager = LevelManager::Instance();
         manager->StartEndless();
         manager->SelectEndlessDepartment(DepartmentType::Fashion);
         ResetEndlessGame();
@@ -96,6 +96,7 @@ TEST(CareerFlowTest, CloseInAnEndlessShiftSavesTheRun)
         PlayHarness harness;
         SelectProfileAgain();
         std::ofstream(harness.ProfileFolder() / "EndlessSave.uad", std::ios::binary) << saved;
+        LevelManager* manager = LevelManager::Instance();
         ResetEndlessGame();
         manager->SetEndlessDepartmentIndex(-1);
         ASSERT_TRUE(EndlessSaveExists());
