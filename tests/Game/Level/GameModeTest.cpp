@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 using namespace Quillbeck;
 using GameTest::PlayHarness;
@@ -65,7 +66,7 @@ TEST_F(GameModeTest, FirstLevelShowsItsIntrosThenPlaysOneTheme)
     PopTop();
     harness.Step(2);
     const std::vector<PlayHarness::SoundSlot> themes = harness.SoundsNamed("MUS_Game_Theme_");
-    ASSERT_EQ(themes.size(), 1u);
+    ASSERT_EQ(themes.size(), 1u) << harness.Log();
     EXPECT_EQ(themes[0].loopCount, -1);
     EXPECT_TRUE(themes[0].playing);
     harness.Step(200);
@@ -163,7 +164,8 @@ TEST_F(GameModeTest, Screenshots)
     manager->SelectEndlessDepartment(DepartmentType::Fashion);
     ResetEndlessGame();
     harness.Push(new GameMode(true));
-    EXPECT_EQ(Last(harness.Stack(), 2), (std::vector<std::string>{"GameMode", "EndlessLevelIntroMode"}));
+    ASSERT_EQ(Last(harness.Stack(), 2), (std::vector<std::string>{"GameMode", "EndlessLevelIntroMode"}))
+        << harness.Log();
     EXPECT_NE(harness.Find("ShiftCaption", harness.GetWindow()->GetModes().end()[-2]), nullptr);
     PopTop();
     harness.Step(10);
@@ -178,9 +180,8 @@ class BrokenFileTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_folder =
-            std::filesystem::temp_directory_path() /
-            ("quillbeck-broken-files-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        m_folder = std::filesystem::temp_directory_path() /
+                   ("quillbeck-broken-files-" + std::to_string(std::random_device()()));
         std::filesystem::create_directories(m_folder);
         Write("LevelProgression.xml", LevelTest::ProgressionText());
     }

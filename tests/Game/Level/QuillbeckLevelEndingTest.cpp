@@ -10,6 +10,7 @@
 #include "Support/ScopedEnvironment.h"
 
 #include <filesystem>
+#include <random>
 
 using namespace Quillbeck;
 using LevelTest::EndlessLevel;
@@ -23,10 +24,9 @@ protected:
     void SetUp() override
     {
         LevelFileFixture::SetUp();
-        m_userData =
-            std::filesystem::temp_directory_path() /
-            ("quillbeck-level-ending-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        m_userData = std::filesystem::temp_directory_path() /
+                     ("quillbeck-level-ending-" + std::to_string(std::random_device()()) + "-" +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(m_userData);
         m_environment.Set("XDG_DATA_HOME", m_userData.string());
         m_rig = std::make_unique<LevelTest::LevelRig>();
