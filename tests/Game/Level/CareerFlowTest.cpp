@@ -1,5 +1,6 @@
 // The career and the endless run in the real game: a fresh profile's career
 // start, the endless save on a close request, and a failed shift's score.
+#include "Engine/Platform/TempFolder.h"
 #include "Game/Level/LevelFixtures.h"
 #include "Game/PlayHarness.h"
 
@@ -122,23 +123,17 @@ class FailedShiftTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        m_folder =
-            std::filesystem::temp_directory_path() /
-            ("quillbeck-failed-shift-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-        std::filesystem::create_directories(m_folder);
+        m_folder = m_temp.Path();
         Write("LevelProgression.xml", LevelTest::ProgressionText());
         Write("GameSettings.xml", LevelTest::GlobalSettings().Text());
         LevelTest::EndlessLevel shift;
         shift.changes = {{"shiftLength", "0"}};
         Write("TestEndless.xml", shift.Text());
     }
-    void TearDown() override
-    {
-        ResetEndlessGame();
-        std::filesystem::remove_all(m_folder);
-    }
+    void TearDown() override { ResetEndlessGame(); }
     void Write(const std::string& name, const std::string& text) { std::ofstream(m_folder / name) << text; }
 
+    TempFolder m_temp;
     std::filesystem::path m_folder;
 };
 
