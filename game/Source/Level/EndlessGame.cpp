@@ -1,5 +1,15 @@
 #include "Level/EndlessGame.h"
 
+#include "Base/Log.h"
+#include "Base/TextConversion.h"
+#include "Foundation/GameDefinitions.h"
+#include "Foundation/XmlReader.h"
+#include "Foundation/XmlRecord.h"
+#include "Foundation/XmlWriter.h"
+#include "Framework/UserAccount.h"
+#include "Framework/UserAccounts.h"
+#include "Level/LevelManager.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -28,6 +38,7 @@ void EndlessGame::Reset()
     m_totalDollars = 0;
     m_upgradeCash = 0;
     m_slots.clear();
+    m_over = false;
 }
 
 bool EndlessGame::HasBeltStopper() const
@@ -44,8 +55,126 @@ void EndlessGame::EndShift(int dollars, int quota)
     m_upgradeCash = SaturatedSum(m_upgradeCash, static_cast<std::int64_t>(dollars) - quota);
 }
 
+bool EndlessGame::Save(const std::wstring& path, const std::wstring& extension) const
+{
+    XmlWriter writer(Brantle::ToUtf8(path + extension));
+    writer.StartDocument();
+    writer.StartElement("EndlessGame");
+    writer.WriteAttribute<int>("deptIndex", LevelManager::Instance()->GetEndlessDepartmentIndex());
+    writer.WriteAttribute<int>("shiftNumber", m_shiftNumber);
+    writer.WriteAttribute<int>("totalDollars", m_totalDollars);
+    writer.WriteAttribute<int>("upgradeCash", m_upgradeCash);
+    for (const EndlessPowerupSlot& slot : m_slots)
+    {
+        writer.StartElement("EndlessPowerupSlot");
+        writer.WriteAttribute<float>("x", slot.GetPosition().x);
+        writer.WriteAttribute<float>("y", slot.GetPosition().y);
+        for (const EndlessPowerup& powerup : slot.GetPowerups())
+        {
+            writer.StartElement("EndlessPowerup");
+            // Slots come from level files, so every type has a name; "none" would read back as damaged.
+            writer.WriteAttribute("type", powerup.type >= 0 && powerup.type < PowerupType::Count
+                                              ? PowerupTypeNames[powerup.type]
+                                              : "None");
+            writer.WriteAttribute<int>("state", powerup.state);
+            writer.WriteAttribute<int>("cost", powerup.cost);
+            writer.WriteAttribute<bool>("purchased", powerup.purchased);
+            writer.EndElement();
+        }
+        writer.EndElement();
+    }
+    writer.EndElement();
+    writer.EndDocument();
+    return writer.Save();
+}
+
+void EndlessGame::Load(const Brantle::FileSpec& spec)
+{
+    LevelManager* manager = LevelManager::Instance();
+    try
+    {
+        XmlReader reader(spec);
+        const xmlpp::Node* root = reader.GetRootNode();
+        // The department must be one the progression has, not just one of the five types.
+        const int department =
+            reader.GetRequiredAttributeInRange<int>(root, "deptIndex", 0, manager->GetDepartmentCount() - 1);
+        const int shiftNumber = reader.GetRequiredAttributeMin<int>(root, "shiftNumber", 0);
+        const int totalDollars = reader.GetRequiredAttributeMin<int>(root, "totalDollars", 0);
+        // A run can owe goodie cash after a shift under its quota.
+        const int upgradeCash = reader.GetRequiredAttribute<int>(root, "upgradeCash");
+        std::vector<EndlessPowerupSlot> slots;
+        for (const xmlpp::Node* slotNode : reader.FindNodes(root, "EndlessPowerupSlot"))
+        {
+            EndlessPowerupSlot slot(
+                Brantle::Vector2<float>(reader.GetRequiredAttribute<float>(slotNode, "x"),
+                                        reader.GetRequiredAttribute<float>(slotNode, "y")));
+            for (const xmlpp::Node* node : reader.FindNodes(slotNode, "EndlessPowerup"))
+            {
+                EndlessPowerup powerup;
+                const std::string name = reader.GetRequiredAttributeString(node, "type");
+                powerup.type = FindStringIndex(name, PowerupTypeNames, PowerupType::Count);
+                if (powerup.type < 0)
+                    reader.Fail(node, "invalid powerup type");
+                powerup.state = reader.GetRequiredAttribute<int>(node, "state");
+                powerup.cost = reader.GetRequiredAttribute<int>(node, "cost");
+                powerup.purchased = reader.GetRequiredAttribute<bool>(node, "purchased");
+                slot.AddPowerup(powerup);
+            }
+            slots.push_back(std::move(slot));
+        }
+        m_shiftNumber = shiftNumber;
+        m_totalDollars = totalDollars;
+        m_upgradeCash = upgradeCash;
+        m_slots = std::move(slots);
+        m_over = false;
+        manager->SetEndlessDepartmentIndex(department);
+    }
+    catch (const std::exception& error)
+    {
+        BRANTLE_LOG("EndlessGame: %s; the run starts afresh\n", error.what());
+        Reset();
+        manager->SetEndlessDepartmentIndex(0);
+    }
+}
+
 void ResetEndlessGame()
 {
     EndlessGame::Instance()->Reset();
+}
+
+bool EndlessSaveExists()
+{
+    Brantle::UserAccount* account = Brantle::GetCurrentUserAccount();
+    return account && account->HasRecord(EndlessSaveRecordName);
+}
+
+void LoadEndlessSave()
+{
+    Brantle::UserAccount* account = Brantle::GetCurrentUserAccount();
+    EndlessGame* run = EndlessGame::Instance();
+    if (!account || !account->LoadRecordFile(EndlessSaveRecordName, *run))
+        run->Load(Brantle::FileSpec());
+}
+
+void SaveEndlessSave()
+{
+    EndlessGame* run = EndlessGame::Instance();
+    if (run->IsOver())
+    {
+        BRANTLE_LOG("EndlessGame: the run is over; nothing to save\n");
+        return;
+    }
+    if (Brantle::UserAccount* account = Brantle::GetCurrentUserAccount())
+        account->SaveRecordFile(EndlessSaveRecordName, *run);
+}
+
+void SaveStatus(const std::wstring& folder, const std::wstring& key, EndlessGame& run)
+{
+    run.Save(GetXmlRecordBasePath(folder, key), Brantle::UserAccount::RecordExtension);
+}
+
+void LoadStatus(const std::wstring& folder, const std::wstring& key, EndlessGame& run)
+{
+    run.Load(GetXmlRecordSpec(folder, key));
 }
 } // namespace Quillbeck

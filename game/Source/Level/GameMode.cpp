@@ -19,6 +19,7 @@
 #include "Graphics/DrawingHelpers.h"
 #include "Graphics/Image.h"
 #include "Graphics/RenderState.h"
+#include "Level/EndlessGame.h"
 #include "Level/LevelManager.h"
 #include "Level/QuillbeckLevel.h"
 #include "Level/TutorialEventManager.h"
@@ -118,7 +119,18 @@ void GameMode::HandleMessage(const Brantle::Message& message)
     if (message.name == Brantle::ConfirmCloseMessage::GetMessageName())
     {
         WriteTutorialStatus();
-        // The endless run is saved here (SaveEndlessSave) once it can be.
+        if (m_endless)
+        {
+            try
+            {
+                SaveEndlessSave();
+            }
+            catch (const std::exception& error)
+            {
+                // The program still closes; the run is lost rather than the close.
+                BRANTLE_LOG("GameMode: endless run not saved: %s\n", error.what());
+            }
+        }
         ZorbStatTracker::Instance()->EndGame();
     }
 }

@@ -5,7 +5,8 @@
 // (one menu however many of them come in one frame). Covered, it pauses the
 // level's effects and halves its music; uncovered, it restores both. The
 // profile's tutorial status is written when the screen is left and on a close
-// request (and the endless run then too, once it can be saved).
+// request, and on a close request in endless play the run too ("EndlessSave",
+// unless a failed shift has ended it).
 //
 // The level is never held: every operation looks it up by name and skips its
 // part when there is none.

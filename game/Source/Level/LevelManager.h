@@ -1,8 +1,21 @@
 // The career: the departments of the progression file "LevelProgression" with
-// their levels and movies, the current department and level of career play,
-// the department of endless play, the play mode, and the department resource
-// group that is loaded. Progress records, the choice of the next screen and
-// the unlocking rules come with the career screens.
+// their levels and movies, the current profile's progress on them, the current
+// department and level of career play, the department of endless play, the
+// play mode, the screen that follows a career start, a won level or a movie
+// (NextMode), and the department resource group that is loaded.
+//
+// Progress is kept per profile in the XML record "LevelData", matched to the
+// progression by position:
+//   <LevelStatus seenPrologue="0" seenEpilogue="0" seenExpertEpilogue="0">
+//     <Department seenIntro="1" seenOutro="0">                     one per department
+//       <Level played="1" unlocked="1" highScore="250" achievedExpertScore="0"/>
+//       <EndlessLevel unlocked="0" highScore="0"/>                 exactly one, after the levels
+//     </Department>
+//   </LevelStatus>
+// It is written whenever a progress value really changes ("played" rides
+// along with the next write) and read again on every profile change. A record
+// that is damaged or cannot be opened is set aside as "LevelData.uad.bad",
+// logged, and replaced at once by fresh progress.
 //
 // Progression file (root of any name):
 //   <LevelProgression prologue="..." epilogue="..." expertEpilogue="...">   all optional
@@ -24,11 +37,29 @@
 #include <string>
 #include <vector>
 
+namespace Brantle
+{
+class ApplicationMode;
+}
+
 namespace Quillbeck
 {
 class LevelManager
 {
 public:
+    // The screen NextMode builds.
+    enum NextModeStep
+    {
+        Epilogue,
+        ExpertEpilogue,
+        DepartmentIntro,
+        DepartmentOutro,
+        FirstLevel,
+        LevelSelect,
+        Nothing,
+    };
+    static constexpr const wchar_t* RecordName = L"LevelData";
+
     enum PlayMode
     {
         PlayModeNone = 0,
@@ -44,13 +75,16 @@ public:
     static LevelManager* Instance();
     virtual ~LevelManager() = default;
 
-    // Clears the movie-seen flags and reads the progression again.
+    // Clears the movie-seen flags, reads the progression again and then the
+    // current profile's "LevelData" record when it has one.
     void ReloadForCurrentProfile();
     // Reads "LevelProgression.xml" from the program's data files. Throws as above;
     // the departments read before an error stay.
     void LoadProgression();
 
-    // Play mode and position.
+    // Play mode and position. StartCareer: career mode, no position, no
+    // level-map animation and no pending advance. StartEndless: endless mode,
+    // no endless department.
     void StartCareer();
     void StartEndless();
     bool IsCareerMode() const { return m_playMode == PlayModeCareer; }
@@ -103,6 +137,68 @@ public:
     // The first badge type carried by the level, or -1.
     int GetMeritBadgeForLevel(int department, int level) const;
 
+    // The screen that follows a career start, a won level (after
+    // SetPendingAdvance) or a movie, for the caller to place on the stack;
+    // null when the career has no levels. Moves the position, unlocks and
+    // marks movies seen as it goes.
+    Brantle::ApplicationMode* NextMode();
+    NextModeStep GetLastStep() const { return m_lastStep; }
+    // Movie screens of the level map's buttons. The first three mark their
+    // movie seen; the department ones (of GetDepartmentByType) mark nothing.
+    Brantle::ApplicationMode* CreatePrologueMode();
+    Brantle::ApplicationMode* CreateEpilogueMode();
+    Brantle::ApplicationMode* CreateExpertEpilogueMode();
+    Brantle::ApplicationMode* CreateDepartmentIntroMode(int type);
+    Brantle::ApplicationMode* CreateDepartmentOutroMode(int type);
+    bool HasSeenPrologue() const { return m_seenPrologue; }
+    bool HasSeenEpilogue() const { return m_seenEpilogue; }
+    bool HasSeenExpertEpilogue() const { return m_seenExpertEpilogue; }
+
+    // A level was won: the next NextMode that leads to the level map or the
+    // first level moves on to the next level first.
+    void SetPendingAdvance() { m_pendingAdvance = true; }
+    bool IsAdvancePending() const { return m_pendingAdvance; }
+    // What the level map animates when it opens, and the reset it does then.
+    bool GetSelectAdvanceToNextDepartment() const { return m_selectAdvanceToNextDepartment; }
+    bool GetSelectAdvanceToNextLevel() const { return m_selectAdvanceToNextLevel; }
+    int GetSelectNewMeritBadge() const { return m_selectNewMeritBadge; }
+    void ClearSelectionAnimation();
+
+    // Results and progress. Each saves the record when, and only when, it
+    // changed a value.
+    // A won career level: stored when it is a better score or the first expert one.
+    void RecordLevelResult(int dollars, bool expert);
+    // The current level was loaded for play (not saved by itself); nothing
+    // without a valid current position.
+    void MarkCurrentLevelPlayed();
+    // The total of an ended endless run: the endless level's best when higher.
+    void RecordEndlessScore(int dollars);
+    // Unlocking a department's first level unlocks the endless levels its
+    // endlessUnlocks name.
+    void SetLevelUnlocked(int department, int level, bool unlocked);
+    void UnlockCurrentLevel() { SetLevelUnlocked(m_currentDepartment, m_currentLevel, true); }
+    void SetLevelScore(int department, int level, int highScore, bool expert);
+    void SetEndlessUnlocked(int department, bool unlocked);
+    void SetEndlessHighScore(int department, int highScore);
+    void MarkPrologueSeen();
+    void MarkEpilogueSeen();
+    void MarkExpertEpilogueSeen();
+    void MarkCurrentIntroSeen();
+    void MarkCurrentOutroSeen();
+
+    // A badge is earned once the last scored level (in running order) has
+    // reached the level that carries it; a badge no level carries counts as
+    // earned once any level has a score.
+    bool IsMeritBadgeEarned(int badge) const;
+
+    // The "LevelData" record in folder (see above). Reading expects the
+    // progression just read; a damaged or unopenable record is set aside,
+    // logged and rewritten with fresh progress, and nothing is thrown for it.
+    // Writing replaces the file atomically (a file that cannot be written is
+    // logged); only libxml2 refusing the document throws FileWriteException.
+    void ReadStatus(const std::wstring& folder, const std::wstring& name);
+    void WriteStatus(const std::wstring& folder, const std::wstring& name) const;
+
     const std::string& GetPrologue() const { return m_prologue; }
     const std::string& GetEpilogue() const { return m_epilogue; }
     const std::string& GetExpertEpilogue() const { return m_expertEpilogue; }
@@ -123,6 +219,14 @@ private:
     LevelManager() = default;
     // The one instance, built without reading anything.
     static LevelManager& Storage();
+    NextModeStep ChooseNextStep() const;
+    // The last unlocked / scored level in running order; false when none.
+    bool FindLastUnlockedLevel(int& department, int& level) const;
+    bool FindLastScoredLevel(int& department, int& level) const;
+    // Writes the record of the current profile (none: nothing).
+    void SaveProgress();
+    // Fresh progress: seen flags cleared, the progression read again.
+    void ResetProgress();
 
     std::vector<Department> m_departments;
     std::string m_prologue;
@@ -137,7 +241,16 @@ private:
     int m_loadedDepartmentResources = NoDepartment;
     int m_playMode = PlayModeNone;
     std::vector<int> m_meritBadgeLevels;
+    NextModeStep m_lastStep = Nothing;
+    bool m_selectAdvanceToNextDepartment = false;
+    bool m_selectAdvanceToNextLevel = false;
+    int m_selectNewMeritBadge = -1;
+    bool m_pendingAdvance = false;
 };
+
+// The profile record functions (see XmlRecord.h).
+void SaveStatus(const std::wstring& folder, const std::wstring& key, LevelManager& manager);
+void LoadStatus(const std::wstring& folder, const std::wstring& key, LevelManager& manager);
 
 // The index of name among the five department names (exact case), or 5.
 int DepartmentIndexFromName(const std::string& name);

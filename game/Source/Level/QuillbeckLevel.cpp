@@ -188,7 +188,7 @@ void QuillbeckLevel::LoadNormalLevel(const std::string& levelName)
     m_loaded = true;
     m_goodPieceChance = m_levelSettings.conveyerGoodPieceChance;
     CreateNormalHud();
-    // The level manager marks the current level as played here once it keeps progress.
+    LevelManager::Instance()->MarkCurrentLevelPlayed();
     ZorbStatTracker::Instance()->StartLevel(LevelManager::Instance()->GetCurrentLevelIndex(), L"normal");
 }
 
@@ -454,6 +454,8 @@ void QuillbeckLevel::EndLevel()
             m_breakPending = true;
             return;
         }
+        // The run is over: a close request or a menu must not save it for continuing.
+        run->MarkOver();
         int rank = -1;
         try
         {
@@ -469,7 +471,14 @@ void QuillbeckLevel::EndLevel()
             // A run's end still shows its screen when the table cannot be kept.
             BRANTLE_LOG("QuillbeckLevel: high score not submitted: %s\n", error.what());
         }
-        // The run's total goes to the level manager as the endless score here once it keeps progress.
+        try
+        {
+            LevelManager::Instance()->RecordEndlessScore(run->GetTotalDollars());
+        }
+        catch (const std::exception& error)
+        {
+            BRANTLE_LOG("QuillbeckLevel: endless score not recorded: %s\n", error.what());
+        }
         ZorbStatTracker::Instance()->EndLevel(m_dollars, false, m_mistakes, 1);
         PushScreen(
             new EndlessLevelLoseMode(tooManyMistakes, m_shiftQuota, m_dollars, run->GetShiftNumber(), rank));
@@ -480,7 +489,15 @@ void QuillbeckLevel::EndLevel()
     const bool expert = m_dollars >= m_levelSettings.expertDollarGoal;
     if (won)
     {
-        // The result (dollars, expert) is recorded in the level manager here once it keeps progress.
+        try
+        {
+            LevelManager::Instance()->RecordLevelResult(m_dollars, expert);
+        }
+        catch (const std::exception& error)
+        {
+            // The win screen still shows when the progress record cannot be written.
+            BRANTLE_LOG("QuillbeckLevel: result not recorded: %s\n", error.what());
+        }
         PushScreen(new LevelWinMode(m_dollars, expert, m_requestsFulfilled, m_fullCartsSameColor,
                                     m_fullCartsMixedColor, m_levelSettings.disableLevelWinRequestsLine));
         ZorbStatTracker::Instance()->EndLevel(m_dollars, expert, m_mistakes, 0);
