@@ -291,6 +291,11 @@ FEATURES = [
     (41, "CEO", "Ceo"),
 ]
 
+# Feature screens shown later than the feature first counts: the first level
+# already opens with the welcome line and the help screen, so the first
+# regulars are introduced once the player knows the belt.
+LATE_INTROS = {"SoccerMoms": 5}
+
 # Layout elements of the goodie features: from its feature level on, a level
 # has the box (the first time blinking as new). BiggerCart, BiggerStorage,
 # Storage, BeltStopper and Rondo change the stations, belts and helper instead.
@@ -464,7 +469,7 @@ INTRO_LINES = [
 # The feature screen's texts: label key suffix, title, explanation
 # ("gameintrotext.<label>" and "gameintrotext.<label>Text").
 FEATURE_TEXTS = {
-    "SoccerMoms": ("Busy Moms", "Busy moms are your first regulars. They are patient, but fill their carts before they run out of time."),
+    "SoccerMoms": ("Busy Moms", "Busy moms are your most loyal regulars. They are patient, but fill their carts before they run out of time."),
     "Teens": ("Teens", "Teens shop in a hurry and often ask for something. Fill their wishes for extra money."),
     "Kids": ("Kids", "Kids want it now! They run out of patience quickly, so serve them first."),
     "Dads": ("Dads", "Dads will only pay for a full cart. Fill every cell before you ring them up."),
@@ -731,7 +736,7 @@ def level_file(level):
     colors, shapes = goods(department, level["shapes"], level["colors"], number)
     children = []
     for level_number, label, _ in FEATURES:
-        if level_number == number:
+        if LATE_INTROS.get(label, level_number) == number:
             children += element("NewFeatureIntro", [("textId", "gameintrotext." + label + "Text"),
                                                     ("labelId", "gameintrotext." + label)], 2)
     ratios = [line for name in COLORS if name in colors
@@ -842,6 +847,8 @@ def texts():
     levels = career_levels()
     assert len(NAMEPLATES) == len(levels) and len(INTRO_LINES) == len(levels)
     assert set(FEATURE_TEXTS) == {label for _, label, _ in FEATURES}
+    screens = [LATE_INTROS.get(label, level) for level, label, _ in FEATURES]
+    assert len(set(screens)) == len(screens), "one feature screen per level"
     entries = [("nameplate.level%d" % lv["number"], NAMEPLATES[lv["number"] - 1]) for lv in levels]
     entries += [(intro_key(lv), INTRO_LINES[lv["number"] - 1]) for lv in levels]
     for _, label, _ in FEATURES:
