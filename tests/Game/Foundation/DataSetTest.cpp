@@ -274,7 +274,9 @@ TEST_F(DataSetTest, CareerIsWhole)
         for (const std::string& unlocked :
              SplitNames(progression.GetAttributeString(department, "endlessUnlocks", true, &found)))
         {
-            EXPECT_NE(FindStringIndex(unlocked, DepartmentNames, Department::Count), -1) << unlocked;
+            EXPECT_NE(
+                FindStringIndex(unlocked, DepartmentNames, static_cast<int>(std::size(DepartmentNames))), -1)
+                << unlocked;
             unlockedEndless.insert(unlocked);
         }
 
