@@ -1,24 +1,29 @@
 #!/usr/bin/env python3
-"""Writes the game's tuning and level files from the tables below:
+"""Writes the game's tuning, the career and its texts from the tables below:
 
   data/GameSettings.xml            timings, limits, goodie prices, station and
                                    storage states, goods values, customer types,
                                    tips
-  data/LevelProgression.xml        departments with their levels and endless level
+  data/LevelProgression.xml        the departments in play order with their
+                                   movies, levels, merit badges and endless level
   data/levels/<Level>.xml          one career level ("LevelSettings")
   data/levels/<Dept>Endless.xml    one endless department ("EndlessLevelSettings")
+  data/text.xml                    the block of level texts (nameplates, intro
+                                   lines, feature screens); the rest is kept
 
-To retune the difficulty curve, edit LEVELS and ENDLESS (one row per level)
-and rerun; the script checks every colour and shape against the
-department's allow table before writing. Texts are keys of data/text.xml.
-Deterministic. Usage:
+To retune the difficulty curve, edit CAREER (one row per level) and ENDLESS
+(one row per department); FEATURES says which level brings which customer
+group or goodie and carries which merit badge. The script checks every colour
+and shape against the department's allow table and every name against the
+game's tables before writing. Deterministic. Usage:
     tools/make-levels.py [data folder, default data]
 """
 
 import math
 import os
+import re
 import sys
-from xml.sax.saxutils import quoteattr
+from xml.sax.saxutils import escape, quoteattr
 
 # ---------------------------------------------------------------- game --
 
@@ -95,6 +100,14 @@ ALLOWED_SHAPES = {
     "Z": "11111",
 }
 
+# The goodies and merit badges as the game's tables name them.
+POWERUP_TYPES = ["CustomerStation", "BeltStopper", "AdBar", "Sweets", "StorageStation", "GiftBox", "Returns",
+                 "WrappingPaper", "SuperSweets", "TripleGiftBox", "BannerAdBar", "CartWrapper", "ClockStop",
+                 "MistakeEraser"]
+MERIT_BADGES = ["Ad", "BeltStopper", "BiggerCart", "Rondo", "Gift", "BiggerStorage", "SuperAd", "SuperSweets",
+                "SuperWrapper", "Sweets", "TripleGift", "WrappingPaper", "BusinessMen", "Ceo", "Kids", "Seniors",
+                "SoccerMoms", "SuburbanDads", "Teens", "UpperCrust"]
+
 CUSTOMER_TYPES = ["SoccerMom1", "SoccerMom2", "BackstreetBoy", "TeenGirl", "ImpatientOldLady",
                   "OverweightDad", "SalaryMan", "BrattyKid", "SocietyLady", "RichMan", "CEO"]
 
@@ -139,57 +152,346 @@ TIPS = [
 
 # -------------------------------------------------------------- levels --
 
-# One row per career level, in play order within each department.
+# The career's difficulty curve: one row per level, in play order; each
+# department has ten (the level map's floor). Columns:
 #   goal, expert    dollars to win, dollars for the expert rating
-#   belt            (speed px/s, smallest gap, largest gap, sped-up speed)
-#   stations        number of customer stations and their starting state
-LEVELS = [
-    dict(name="Fashion01", department="Fashion", intro="gametext.Fashion01Intro",
-         goal=150, expert=240, customers=8, helper=(0.0, 0), good_piece=(0.6, 1.1),
-         belt=(28, 30, 70, 90), stations=(3, 3), storage=None,
-         customer_ratios={"SoccerMom1": 1.0, "SoccerMom2": 1.0, "TeenGirl": 0.5},
-         colors={"Blue": 1.0, "Red": 1.0, "Green": 1.0},
-         shapes={"1x1": 0.5, "1x2": 1.0, "1x3": 0.6, "2x2": 1.0, "2x3": 0.3, "Corner": 0.8, "L": 0.5}),
+#   cust            customers in the level
+#   pace            seconds between customers (min, max): the level's override
+#                   of the game settings
+#   belt            belt speed (px/s); the belt speeds up to 3x when empty
+#   gap             smallest and largest gap between goods (px)
+#   st, state       customer stations and their starting state
+#   shapes, colors  how many of the department's goods (SHAPE_ORDER,
+#                   COLOR_ORDER) the level sells, easiest first
+#   belts           belts on the floor
+CAREER_COLUMNS = ("name", "goal", "expert", "cust", "pace", "belt", "gap", "st", "state", "shapes", "colors",
+                  "belts")
+CAREER = [
+    # Fashion: three colours, small goods, a gentle belt.
+    ("Fashion01", 150, 240, 8, (2.5, 5.0), 28, (30, 70), 2, 3, 6, 3, 1),
+    ("Fashion02", 180, 280, 9, (2.4, 4.8), 29, (30, 70), 2, 3, 7, 3, 1),
+    ("Fashion03", 210, 320, 10, (2.3, 4.6), 30, (30, 68), 3, 3, 7, 3, 1),
+    ("Fashion04", 200, 300, 10, (2.2, 4.5), 30, (28, 66), 3, 2, 8, 3, 1),
+    ("Fashion05", 220, 330, 11, (2.2, 4.4), 31, (28, 64), 3, 2, 9, 3, 1),
+    ("Fashion06", 240, 360, 12, (2.1, 4.3), 32, (28, 62), 3, 2, 9, 3, 1),
+    ("Fashion07", 330, 480, 12, (2.0, 4.2), 33, (26, 60), 3, 3, 10, 3, 1),
+    ("Fashion08", 360, 520, 13, (2.0, 4.1), 34, (26, 60), 3, 3, 11, 3, 1),
+    ("Fashion09", 390, 560, 14, (1.9, 4.0), 35, (26, 58), 3, 3, 12, 3, 1),
+    ("Fashion10", 430, 620, 15, (1.9, 3.9), 36, (24, 56), 3, 3, 13, 3, 1),
+    # Toys: yellow joins, bulkier boxes.
+    ("Toys01", 360, 520, 12, (2.0, 4.0), 32, (28, 62), 3, 3, 8, 4, 1),
+    ("Toys02", 390, 560, 13, (2.0, 4.0), 33, (28, 60), 3, 3, 9, 4, 1),
+    ("Toys03", 420, 600, 13, (1.9, 3.9), 34, (26, 60), 3, 3, 10, 4, 1),
+    ("Toys04", 450, 640, 14, (1.9, 3.8), 35, (26, 58), 3, 3, 10, 4, 1),
+    ("Toys05", 480, 680, 14, (1.8, 3.8), 36, (26, 58), 3, 3, 11, 4, 1),
+    ("Toys06", 510, 720, 15, (1.8, 3.7), 37, (24, 56), 3, 3, 12, 4, 1),
+    ("Toys07", 540, 760, 15, (1.8, 3.6), 38, (24, 56), 3, 3, 12, 4, 1),
+    ("Toys08", 570, 800, 16, (1.7, 3.6), 39, (24, 54), 3, 3, 13, 4, 1),
+    ("Toys09", 600, 840, 16, (1.7, 3.5), 40, (22, 54), 3, 3, 14, 4, 1),
+    ("Toys10", 650, 900, 17, (1.7, 3.4), 41, (22, 52), 3, 4, 15, 4, 1),
+    # Housewares: four checkouts.
+    ("Housewares01", 560, 780, 15, (1.8, 3.6), 36, (26, 58), 4, 3, 9, 4, 1),
+    ("Housewares02", 600, 830, 16, (1.8, 3.5), 37, (26, 56), 4, 3, 10, 4, 1),
+    ("Housewares03", 640, 880, 16, (1.7, 3.5), 38, (24, 56), 4, 3, 11, 4, 1),
+    ("Housewares04", 680, 930, 17, (1.7, 3.4), 39, (24, 54), 4, 3, 12, 4, 1),
+    ("Housewares05", 720, 980, 17, (1.7, 3.3), 40, (24, 54), 4, 3, 12, 4, 1),
+    ("Housewares06", 760, 1030, 18, (1.6, 3.3), 41, (22, 52), 4, 3, 13, 4, 1),
+    ("Housewares07", 800, 1080, 18, (1.6, 3.2), 42, (22, 52), 4, 3, 14, 4, 1),
+    ("Housewares08", 840, 1130, 19, (1.6, 3.1), 43, (22, 50), 4, 3, 15, 4, 1),
+    ("Housewares09", 880, 1180, 19, (1.5, 3.1), 44, (20, 50), 4, 3, 15, 4, 1),
+    ("Housewares10", 940, 1260, 20, (1.5, 3.0), 45, (20, 48), 4, 4, 16, 4, 1),
+    # Garden: purple joins, big planters.
+    ("Garden01", 770, 1000, 18, (1.6, 3.2), 40, (24, 54), 4, 3, 10, 5, 1),
+    ("Garden02", 790, 1030, 18, (1.6, 3.2), 41, (24, 54), 4, 3, 11, 5, 1),
+    ("Garden03", 840, 1090, 19, (1.6, 3.1), 42, (22, 52), 4, 3, 12, 5, 1),
+    ("Garden04", 860, 1120, 19, (1.5, 3.1), 43, (22, 52), 4, 3, 13, 5, 1),
+    ("Garden05", 900, 1170, 20, (1.5, 3.0), 44, (22, 50), 4, 3, 13, 5, 1),
+    ("Garden06", 920, 1200, 20, (1.5, 3.0), 45, (22, 50), 4, 3, 14, 5, 1),
+    ("Garden07", 970, 1260, 21, (1.4, 2.9), 46, (20, 48), 4, 3, 15, 5, 1),
+    ("Garden08", 990, 1290, 21, (1.4, 2.9), 47, (20, 48), 4, 3, 15, 5, 1),
+    ("Garden09", 1050, 1370, 22, (1.4, 2.8), 48, (20, 46), 4, 3, 16, 5, 1),
+    ("Garden10", 1120, 1460, 22, (1.3, 2.8), 49, (20, 46), 4, 4, 17, 5, 1),
+    # Luxury: everything at once, and a second belt near the end.
+    ("Luxury01", 900, 1170, 20, (1.5, 3.0), 44, (22, 50), 4, 3, 11, 5, 1),
+    ("Luxury02", 920, 1200, 20, (1.5, 2.9), 45, (22, 50), 4, 3, 12, 5, 1),
+    ("Luxury03", 980, 1280, 21, (1.4, 2.9), 46, (22, 48), 4, 3, 13, 5, 1),
+    ("Luxury04", 1000, 1300, 21, (1.4, 2.8), 47, (20, 48), 4, 3, 14, 5, 1),
+    ("Luxury05", 1070, 1390, 22, (1.4, 2.8), 48, (20, 46), 4, 3, 15, 5, 1),
+    ("Luxury06", 1090, 1420, 22, (1.3, 2.7), 49, (20, 46), 4, 3, 16, 5, 1),
+    ("Luxury07", 1140, 1480, 23, (1.3, 2.7), 50, (20, 44), 4, 3, 17, 5, 2),
+    ("Luxury08", 1160, 1510, 23, (1.3, 2.6), 51, (18, 44), 4, 3, 18, 5, 2),
+    ("Luxury09", 1300, 1690, 24, (1.2, 2.6), 52, (18, 42), 4, 4, 19, 5, 2),
+    ("Luxury10", 1400, 1820, 25, (1.2, 2.5), 54, (18, 40), 4, 4, 20, 5, 2),
 ]
 
-# One row per endless department.
-ENDLESS = [
-    dict(name="FashionEndless", department="Fashion", shift_length=120, goal_start=120,
-         goal_increases=[0, 40, 60, 80, 100], belt_speed_multiplier=1.05, helper=(0.02, 1),
-         wait_for_last_customer=True, good_piece=(0.6, 1.1), belt=(30, 30, 70, 90), stations=(2, 3),
-         storage=None,
-         ratio_sets={
-             "Easy": {"SoccerMom1": 1.0, "SoccerMom2": 1.0, "TeenGirl": 0.5},
-             "Mixed": {"SoccerMom1": 1.0, "TeenGirl": 1.0, "ImpatientOldLady": 0.5, "SalaryMan": 0.5},
-             "Busy": {"TeenGirl": 1.0, "SalaryMan": 1.0, "BrattyKid": 0.6, "SocietyLady": 0.4, "CEO": 0.1},
-         },
-         ratio_progression=["Easy", "Easy, Mixed", "Mixed", "Mixed, Busy", "Busy"],
-         # colour or shape: (ratio, multiplier per shift)
-         colors={"Blue": (1.0, 1.0), "Red": (1.0, 1.0), "Green": (1.0, 1.0), "Wild": (0.02, 1.15)},
-         shapes={"1x1": (0.5, 0.95), "1x2": (1.0, 1.0), "1x3": (0.6, 1.0), "2x2": (1.0, 1.0),
-                 "2x3": (0.3, 1.1), "Corner": (0.8, 1.0), "L": (0.5, 1.05), "S": (0.2, 1.1),
-                 "T": (0.2, 1.1)},
-         # Goodie slots: position and the goodies offered there, cheapest first
-         # (name, station/storage state or None, cost in dollars).
-         upgrades=[
-             ((560, 214), [("CustomerStation", 1, 100), ("CustomerStation", 2, 150),
-                           ("CustomerStation", 3, 200)]),
-             ((150, 370), [("StorageStation", 1, 120), ("StorageStation", 2, 180)]),
-             ((150, 300), [("Sweets", None, 80), ("SuperSweets", None, 160)]),
-             ((700, 300), [("GiftBox", None, 100), ("TripleGiftBox", None, 220)]),
-             ((700, 370), [("ClockStop", None, 150)]),
-             ((150, 230), [("MistakeEraser", None, 200)]),
-             ((700, 230), [("BeltStopper", None, 120)]),
-             ((640, 540), [("AdBar", None, 100), ("BannerAdBar", None, 250)]),
-         ]),
+# Each department's goods, easiest first: a level sells the first n of them.
+# The shapes are weighted so that the newest ones stay rarer.
+COLOR_ORDER = ["Blue", "Red", "Green", "Yellow", "Purple"]
+SHAPE_ORDER = {
+    "Fashion": ["1x2", "2x2", "Corner", "1x1", "1x3", "L", "2x3", "BackwardsL", "S", "Z", "T", "ThumbL",
+                "ThumbR", "1x4", "C", "Cross", "LBig", "TBig", "3x3", "W", "Diagonal"],
+    "Toys": ["1x2", "2x2", "1x1", "Corner", "1x3", "2x3", "L", "S", "BackwardsL", "Z", "ThumbL", "ThumbR",
+             "1x4", "2x4", "C", "TBig", "Cross", "ThumbLBig", "CornerBig", "3x4", "4x4"],
+    "Housewares": ["1x2", "2x2", "1x1", "1x3", "Corner", "2x3", "BackwardsL", "T", "S", "Z", "ThumbL", "ThumbR",
+                   "1x4", "2x4", "LBig", "Cross", "ThumbLBig", "ThumbRBig", "3x3", "3x4"],
+    "Garden": ["1x2", "2x2", "1x1", "Corner", "1x3", "2x3", "L", "BackwardsL", "S", "Z", "ThumbL", "ThumbR",
+               "1x4", "2x4", "LBig", "BackwardsLBig", "TBig", "CornerBig", "ThumbRBig", "4x4"],
+    "Luxury": ["1x2", "2x2", "1x1", "Corner", "1x3", "2x3", "L", "BackwardsL", "S", "Z", "ThumbL", "ThumbR",
+               "C", "1x4", "2x4", "TBig", "BackwardsLBig", "CornerBig", "ThumbRBig", "3x4", "4x4"],
+}
+
+# The first level from which Wild goods come, and their ratio.
+WILD_FROM = 5
+WILD_RATIO = 0.05
+
+# Customer groups: the new-feature label that brings them, their types and
+# their ratio once they shop.
+CUSTOMER_GROUPS = {
+    "SoccerMoms": (["SoccerMom1", "SoccerMom2"], 1.0),
+    "Teens": (["BackstreetBoy", "TeenGirl"], 0.8),
+    "OldLadies": (["ImpatientOldLady"], 0.6),
+    "Kids": (["BrattyKid"], 0.7),
+    "Dads": (["OverweightDad"], 0.7),
+    "BizMen": (["SalaryMan"], 0.7),
+    "RichLadies": (["SocietyLady"], 0.5),
+    "RichMen": (["RichMan"], 0.5),
+    "CEO": (["CEO"], 0.2),
+}
+# At its first level a new group comes this much more often, to show it off.
+NEW_GROUP_BOOST = 2.0
+
+# What each career level brings, by running number from 1: the new-feature
+# label ("gameintrotext." + label; the table of the feature screen), and the
+# merit badge the level carries: the badge of its customer group or goodie
+# is earned by winning the level that first brings it. Storage and the second
+# upper-crust group have no badge of their own.
+FEATURES = [
+    # level, label, badge
+    (1, "SoccerMoms", "SoccerMoms"),
+    (2, "Teens", "Teens"),
+    (3, "Gift", "Gift"),
+    (4, "BiggerCart", "BiggerCart"),
+    (6, "OldLadies", "Seniors"),
+    (7, "Sweets", "Sweets"),
+    (9, "Storage", None),
+    (11, "Kids", "Kids"),
+    (12, "Dads", "SuburbanDads"),
+    (14, "BeltStopper", "BeltStopper"),
+    (16, "Advertisements", "Ad"),
+    (18, "WrappingPaper", "WrappingPaper"),
+    (19, "Rondo", "Rondo"),
+    (21, "BizMen", "BusinessMen"),
+    (23, "BiggerStorage", "BiggerStorage"),
+    (25, "SuperSweets", "SuperSweets"),
+    (27, "RichLadies", "UpperCrust"),
+    (29, "TripleGifts", "TripleGift"),
+    (32, "BigAds", "SuperAd"),
+    (34, "RichMen", None),
+    (37, "SuperWrapper", "SuperWrapper"),
+    (41, "CEO", "Ceo"),
 ]
+
+# Feature screens shown later than the feature first counts: the first level
+# already opens with the welcome line and the help screen, so the first
+# regulars are introduced once the player knows the belt.
+LATE_INTROS = {"SoccerMoms": 5}
+
+# Layout elements of the goodie features: from its feature level on, a level
+# has the box (the first time blinking as new). BiggerCart, BiggerStorage,
+# Storage, BeltStopper and Rondo change the stations, belts and helper instead.
+FEATURE_BOXES = {
+    "Gift": "GiftBox", "Sweets": "SweetsBox", "Advertisements": "AdBarDonationBox",
+    "WrappingPaper": "WrappingPaperBox", "SuperSweets": "SuperSweetsBox", "TripleGifts": "TripleGiftBox",
+    "BigAds": "BannerAdBarDonationBox", "SuperWrapper": "CartWrapperBox",
+}
+
+# The helper piece once it is on the floor: chance per new good and most
+# appearances per level, growing by department.
+RONDO = {"Toys": (0.02, 1), "Housewares": (0.025, 1), "Garden": (0.03, 2), "Luxury": (0.035, 2)}
+
+# Chance of a good that fits an open cart (start, factor per ordinary good),
+# by department: the later stores help less.
+GOOD_PIECE = {"Fashion": (0.6, 1.1), "Toys": (0.55, 1.1), "Housewares": (0.5, 1.12), "Garden": (0.45, 1.12),
+              "Luxury": (0.4, 1.15)}
+
+# Movies (names of SWF files in data/movies, written by tools/make-movies.py).
+PROLOGUE = "Prologue"
+EPILOGUE = "Epilogue"
+EXPERT_EPILOGUE = "ExpertEpilogue"
+
+# Opening a department unlocks the endless run of the one before it; the last
+# department has none after it, so it opens its own together with the one
+# before (a run is unlocked only when some department opens).
+ENDLESS_UNLOCKS = {"Fashion": [], "Toys": ["Fashion"], "Housewares": ["Toys"], "Garden": ["Housewares"],
+                   "Luxury": ["Garden", "Luxury"]}
+
+# One row per endless department.
+#   shift       seconds per shift; goal        quota of the first shift
+#   increases   the quota's increase per shift (the last repeats)
+#   speedup     belt speed factor per shift
+#   belt, gap, st, state, shapes, colors   as in CAREER (the shapes grow per shift
+#               with SHAPE_GROWTH, the easiest shrink)
+#   goodies     the goodie slots (ENDLESS_SLOTS) on offer
+ENDLESS = [
+    dict(department="Fashion", shift=120, goal=120, increases=[0, 40, 60, 80, 100], speedup=1.05,
+         belt=30, gap=(30, 70), st=2, state=3, shapes=10, colors=3,
+         goodies=["Station", "Storage", "Sweets", "Gift", "ClockStop", "MistakeEraser"]),
+    dict(department="Toys", shift=120, goal=200, increases=[0, 50, 70, 90, 110], speedup=1.05,
+         belt=34, gap=(28, 64), st=2, state=3, shapes=12, colors=4,
+         goodies=["Station", "Storage", "Sweets", "Gift", "BeltStopper", "Ads", "Wrapping", "ClockStop",
+                  "MistakeEraser"]),
+    dict(department="Housewares", shift=135, goal=280, increases=[0, 60, 80, 100, 120], speedup=1.06,
+         belt=38, gap=(26, 60), st=3, state=3, shapes=13, colors=4,
+         goodies=["Station", "Storage", "Sweets", "Gift", "BeltStopper", "Ads", "Wrapping", "ClockStop",
+                  "MistakeEraser"]),
+    dict(department="Garden", shift=135, goal=360, increases=[0, 70, 90, 110, 130], speedup=1.06,
+         belt=42, gap=(24, 56), st=3, state=3, shapes=14, colors=5,
+         goodies=["Station", "Storage", "Sweets", "Gift", "BeltStopper", "Ads", "Wrapping", "ClockStop",
+                  "MistakeEraser"]),
+    dict(department="Luxury", shift=150, goal=450, increases=[0, 80, 100, 120, 150], speedup=1.07,
+         belt=46, gap=(22, 52), st=3, state=3, shapes=16, colors=5,
+         goodies=["Station", "Storage", "Sweets", "Gift", "BeltStopper", "Ads", "Wrapping", "Returns",
+                  "ClockStop", "MistakeEraser"]),
+]
+
+# Endless goodie slots: where each stands and what it offers, cheapest first
+# (goodie name, station state or None, dollars). A slot's later entries are
+# the super versions of the department's features, when it has them.
+ENDLESS_SLOTS = {
+    "Station": ((None, None), [("CustomerStation", 1, 100), ("CustomerStation", 2, 150),
+                               ("CustomerStation", 3, 200)]),
+    "Storage": ((20.0, 360.0), [("StorageStation", 1, 120), ("StorageStation", 2, 180),
+                                ("StorageStation", 3, 240)]),
+    "Sweets": ((20.0, 100.0), [("Sweets", None, 80), ("SuperSweets", None, 160)]),
+    "Gift": ((20.0, 170.0), [("GiftBox", None, 100), ("TripleGiftBox", None, 220)]),
+    "Wrapping": ((20.0, 240.0), [("WrappingPaper", None, 120), ("CartWrapper", None, 260)]),
+    "Returns": ((20.0, 310.0), [("Returns", None, 140)]),
+    "ClockStop": ((730.0, 100.0), [("ClockStop", None, 150)]),
+    "MistakeEraser": ((730.0, 170.0), [("MistakeEraser", None, 200)]),
+    "BeltStopper": ((730.0, 240.0), [("BeltStopper", None, 120)]),
+    "Ads": ((640.0, 540.0), [("AdBar", None, 100), ("BannerAdBar", None, 250)]),
+}
+# Super goodies a department's endless run offers only once the career has
+# brought them (by its last level).
+SUPER_GOODIES = {"SuperSweets": "SuperSweets", "TripleGiftBox": "TripleGifts", "CartWrapper": "SuperWrapper",
+                 "BannerAdBar": "BigAds", "StorageStation": "BiggerStorage"}
+# Endless commodity growth per shift: the newest shapes and Wild come more
+# often, the easiest ones less.
+SHAPE_GROWTH = (0.95, 1.1)
+WILD_GROWTH = 1.15
 
 # Where things stand on the floor (first values; tuned with the floor's objects).
 STATION_Y = 214
-STATION_X0 = 200
-STATION_STEP = 180
-BELT = dict(x=140, y=470, length=620)
+STATION_SPAN = (120, 630)  # x of the first and the last of four stations
+BELTS = [dict(x=140, y=470, length=620, reversed=False), dict(x=140, y=530, length=620, reversed=True)]
+STORAGE_AT = (20.0, 360.0)
+BOX_SLOTS = [(20.0, 100.0), (20.0, 170.0), (20.0, 240.0), (730.0, 100.0), (730.0, 170.0), (730.0, 240.0),
+             (730.0, 310.0)]
+AD_BAR_AT = (640.0, 540.0)
 
+# ---------------------------------------------------------------- text --
+
+# The career levels' names on the level intro's nameplate ("nameplate.level<n>").
+NAMEPLATES = [
+    "Opening Day", "Window Shopping", "Gift Wrap Rush", "Bigger Baskets", "Sale Rack Scramble",
+    "Early Birds", "Sweet Talk", "Fitting Room Frenzy", "Stock Room", "Runway Rush",
+    "Toy Box Tuesday", "Dads' Day Out", "Building Blocks", "Stop the Belt!", "Puzzle Panic",
+    "Ads Up", "Teddy Bear Picnic", "All Wrapped Up", "Meet Rondo", "Playtime's Over",
+    "Kitchen Rush", "Pots and Pans", "Room to Spare", "Spring Cleaning", "Sugar Rush",
+    "Dish Duty", "Fine China", "Linen Sale", "Triple Treat", "House Warming",
+    "Green Thumbs", "Big Billboards", "Seed Sale", "Garden Party", "Potting Shed",
+    "Hose Down", "Wrapped to Go", "Bloom Boom", "Rake It In", "Harvest Time",
+    "Red Carpet", "Velvet Rope", "Golden Hour", "Diamond Deals", "Penthouse Pickup",
+    "Silk and Satin", "Crystal Clear", "Gilded Aisles", "Last Call", "Employee of the Year",
+]
+
+# The line each career level opens with ("gametext.<Level>Intro").
+INTRO_LINES = [
+    # Fashion
+    "Welcome to your first day at the checkout! Goods ride in on the belt: pick one up, turn it with the "
+    "right button and drop it into a customer's cart. Ring the cart up when it is ready, and take in enough "
+    "money before the last customer leaves.",
+    "Word is out: the teens have found our store. Keep those carts moving!",
+    "Something special today: a box of free gifts. Buy it with approval and hand out the goods it makes.",
+    "Carts too small? Spend approval on a bigger cart and fit in more.",
+    "Everything on the sale rack must go. Fill the carts right to the edges!",
+    "The early birds are here, and they do not like to wait.",
+    "A sweet treat keeps any customer patient a little longer.",
+    "The fitting rooms are full and the line is long. Stay calm and pack neatly.",
+    "A storage shelf! Park the awkward pieces there until a cart can take them.",
+    "Last day in Fashion. Show the boss what a star cashier looks like!",
+    # Toys
+    "Welcome to Toys! Bright yellow goods and bouncy little shoppers.",
+    "The dads are in, and they fill their carts to the brim.",
+    "Stack them like building blocks: every cell counts.",
+    "Belt running away from you? Buy the belt stopper and press pause.",
+    "Odd shapes all around today. Turn them until they click into place.",
+    "Hang an advert and customers start asking for things.",
+    "Soft toys, soft prices, busy belt.",
+    "Wrapping paper turns any piece into the colour a cart needs.",
+    "Meet Rondo, the helpful little fellow who fills gaps all by himself.",
+    "Last shift in Toys. Bring it home!",
+    # Housewares
+    "Welcome to Housewares! Busy business people and four checkouts to keep going.",
+    "Pots, pans and plenty of customers. Use every checkout.",
+    "Storage can grow too. Buy a bigger shelf and keep more pieces handy.",
+    "Spring cleaning sale: the shelves are emptying fast.",
+    "Super sweets keep even the grumpiest customer smiling.",
+    "Dish duty: lots of small goods, lots of small gaps.",
+    "The upper crust has arrived. They only pay for carts in one colour.",
+    "Linen sale! Long pieces everywhere.",
+    "Three gifts for the price of one: try the triple gift box.",
+    "Last day in Housewares. Make the house proud!",
+    # Garden
+    "Welcome to Garden! Purple blooms join the belt.",
+    "Banner ads are bigger and bolder, and customers ask for more.",
+    "Seed sale: small goods, quick hands.",
+    "Rich gentlemen stroll in for the garden party. Full carts only, please.",
+    "Big planters need big carts. Plan ahead.",
+    "The belt is running hot today. Keep up!",
+    "The cart wrapper turns a whole cart one colour. Use it wisely.",
+    "Everything is in bloom and everyone is shopping.",
+    "Rake in the money before the shift ends.",
+    "Last day in Garden. Harvest time!",
+    # Luxury
+    "Welcome to Luxury! Even the company boss shops here. Do not keep the boss waiting.",
+    "Only the finest goods, only the pickiest customers.",
+    "Golden hour: the store is packed.",
+    "Diamond deals on the belt. Handle with care.",
+    "The penthouse crowd wants it all, and fast.",
+    "Silk and satin, stacked neatly please.",
+    "A second belt is open. Watch both!",
+    "Gilded aisles, golden carts, busy hands.",
+    "One more day before the big one. Stay sharp.",
+    "This is it: the busiest shift of the year. Become Employee of the Year!",
+]
+
+# The feature screen's texts: label key suffix, title, explanation
+# ("gameintrotext.<label>" and "gameintrotext.<label>Text").
+FEATURE_TEXTS = {
+    "SoccerMoms": ("Busy Moms", "Busy moms are your most loyal regulars. They are patient, but fill their carts before they run out of time."),
+    "Teens": ("Teens", "Teens shop in a hurry and often ask for something. Fill their wishes for extra money."),
+    "Kids": ("Kids", "Kids want it now! They run out of patience quickly, so serve them first."),
+    "Dads": ("Dads", "Dads will only pay for a full cart. Fill every cell before you ring them up."),
+    "BizMen": ("Business People", "Business people are always on the clock. Serve them quickly."),
+    "CEO": ("The Boss", "The company boss shops here too: a full cart in one colour, and make it snappy."),
+    "OldLadies": ("Seniors", "Seniors do not like to wait. Keep an eye on their patience."),
+    "RichLadies": ("Society Ladies", "Society ladies pay well, but only for a cart of one colour."),
+    "RichMen": ("Rich Gentlemen", "Rich gentlemen pay handsomely for a full cart."),
+    "Rondo": ("Rondo", "Rondo rides the belt and jumps into the first gap he fits. Let him help!"),
+    "Gift": ("Gift Box", "Buy a gift with approval: the box makes a free piece you can drop into any cart."),
+    "BiggerCart": ("Bigger Cart", "Spend approval on a bigger cart. Bigger carts hold more and pay more."),
+    "Sweets": ("Sweets", "Give a customer a sweet and they will wait longer."),
+    "Storage": ("Storage", "Park pieces on the storage shelf and take them back when a cart needs them."),
+    "BeltStopper": ("Belt Stopper", "Buy the belt stopper, then click its button to pause the belt for a moment."),
+    "Advertisements": ("Adverts", "Hang an advert and customers ask for more things. Every wish you fill pays extra."),
+    "WrappingPaper": ("Wrapping Paper", "Drop wrapping paper on a piece to make it Wild: it matches every colour."),
+    "BiggerStorage": ("Bigger Storage", "Buy more shelf space and keep more pieces at hand."),
+    "SuperSweets": ("Super Sweets", "A super sweet keeps a customer happy for much longer."),
+    "TripleGifts": ("Triple Gifts", "Three free pieces at once from the triple gift box!"),
+    "BigAds": ("Banner Ads", "A banner ad makes customers ask for even more."),
+    "SuperWrapper": ("Cart Wrapper", "Drop the cart wrapper on a cart to make all its goods one colour."),
+}
 
 # -------------------------------------------------------------- writing --
 
@@ -224,21 +526,8 @@ def cells(mask):
 
 
 def game_settings():
-    body = []
-    states = []
-    for k, (cols, rows, cost) in enumerate(CUSTOMER_STATION_STATES):
-        n = cols * rows
-        states += element("state", [
-            ("id", k + 1), ("columns", cols), ("rows", rows), ("baseDollars", 5 * n), ("upgradeCost", cost),
-            ("fullContainerDollars", 2 * n), ("sameColorDollars", 3 * n),
-            ("readyStateSquares", int(math.ceil(n * 0.5))), ("ringUpApprovalBase", 0.2),
-            ("ringUpApprovalPerDollar", 0.005), ("ringUpApprovalFullCartBonus", 0.3),
-            ("ringUpApprovalFullCartSameColorBonus", 0.5)], 3)
-    body += element("CustomerStationStates", [], 2, states)
-    states = []
-    for k, (cols, rows, cost) in enumerate(STORAGE_STATION_STATES):
-        states += element("state", [("id", k + 1), ("columns", cols), ("rows", rows), ("upgradeCost", cost)], 3)
-    body += element("StorageStationStates", [], 2, states)
+    body = element("CustomerStationStates", [], 2, state_lines(CUSTOMER_STATION_STATES, 3, True))
+    body += element("StorageStationStates", [], 2, state_lines(STORAGE_STATION_STATES, 3, False))
     values = []
     for color in COLORS:
         values += element("color", [("name", color), ("value", 5), ("tipValue", 1),
@@ -281,7 +570,6 @@ def game_settings():
     assert named == set(CUSTOMER_TYPES), "every customer type needs a row"
     return ["<Settings>"] + element("GameSettings", GAME_SETTINGS, 1, body) + ["</Settings>"]
 
-
 def check_allowed(department, colors, shapes):
     column = DEPARTMENTS.index(department)
     for name, ratio in colors.items():
@@ -300,58 +588,194 @@ def customer_lines(ratios, indent):
     return lines
 
 
-def layout(level, indent, endless):
-    speed, gap_min, gap_max, fast = level["belt"]
-    lines = element("Conveyer", [
-        ("x", float(BELT["x"])), ("y", float(BELT["y"])), ("length", BELT["length"]), ("vertical", False),
-        ("reversed", False), ("speed", float(speed)), ("pixelsBetweenShapesMin", gap_min),
-        ("pixelsBetweenShapesMax", gap_max), ("speedUpWhen", 120), ("speedUpUntil", 360),
-        ("speedUpSpeed", float(fast)), ("upgradable", False)], indent)
-    count, state = level["stations"]
-    assert 0 <= state <= len(CUSTOMER_STATION_STATES)
-    for k in range(count):
-        lines += element("CustomerStation", [("x", float(STATION_X0 + k * STATION_STEP)), ("y", float(STATION_Y)),
-                                             ("state", state), ("hasCustomer", k == 0)], indent)
-    if level["storage"] is not None:
-        lines += element("StorageStation", [("x", 150.0), ("y", 300.0), ("state", level["storage"])], indent)
+def career_levels():
+    """The CAREER rows as dicts, with department and running number (from 1)."""
+    levels = []
+    for number, row in enumerate(CAREER, 1):
+        level = dict(zip(CAREER_COLUMNS, row))
+        level["number"] = number
+        level["department"] = next(d for d in DEPARTMENTS if level["name"].startswith(d))
+        levels.append(level)
+    for department in DEPARTMENTS:
+        names = [lv["name"] for lv in levels if lv["department"] == department]
+        assert names == ["%s%02d" % (department, k) for k in range(1, 11)], department
+    return levels
+
+
+def feature_level(label):
+    return next(number for number, name, _ in FEATURES if name == label)
+
+
+def has_feature(label, number):
+    return feature_level(label) <= number
+
+
+def goods(department, shape_count, color_count, number):
+    """Colour and shape ratios: the department's first goods, newest rarest."""
+    colors = {name: 1.0 for name in COLOR_ORDER[:color_count]}
+    if number >= WILD_FROM:
+        colors["Wild"] = WILD_RATIO
+    order = SHAPE_ORDER[department]
+    assert shape_count <= len(order), department
+    shapes = {}
+    for k, name in enumerate(order[:shape_count]):
+        age = shape_count - k  # 1 for the newest
+        shapes[name] = 0.3 if age == 1 else 0.6 if age <= 3 else 1.0
+    check_allowed(department, colors, shapes)
+    return colors, shapes
+
+
+def customer_ratios(number, boost):
+    ratios = {}
+    for level, label, _ in FEATURES:
+        if label in CUSTOMER_GROUPS and level <= number:
+            types, ratio = CUSTOMER_GROUPS[label]
+            for name in types:
+                ratios[name] = ratio * (NEW_GROUP_BOOST if boost and level == number else 1.0)
+    assert ratios, number
+    return ratios
+
+
+def station_xs(count):
+    first, last = STATION_SPAN
+    step = (last - first) // 3
+    # Fewer stations stand centred on the same spacing.
+    start = first + step * (4 - count) // 2
+    return [start + k * step for k in range(count)]
+
+
+def layout(stations, state, belts, number, indent, endless, endless_level=None):
+    """The first store floor of a level: belts, stations, storage and the boxes
+    the career has brought by level `number` (the layout work places them)."""
+    new = {label for level, label, _ in FEATURES if level == number and not endless}
+    lines = []
+    if has_feature("Advertisements", number) and not endless:
+        lines += element("AdBarDonationBox", [("x", AD_BAR_AT[0]), ("y", AD_BAR_AT[1])], indent)
+    if has_feature("BigAds", number) and not endless:
+        lines += element("BannerAdBarDonationBox", [("x", AD_BAR_AT[0]), ("y", AD_BAR_AT[1])], indent)
+    speed, (gap_min, gap_max) = (endless_level or {}).get("belt"), (endless_level or {}).get("gap")
+    assert 1 <= belts <= len(BELTS)
+    for belt in BELTS[:belts]:
+        attrs = [("x", float(belt["x"])), ("y", float(belt["y"])), ("length", belt["length"]),
+                 ("vertical", False), ("reversed", belt["reversed"]), ("speed", float(speed)),
+                 ("pixelsBetweenShapesMin", gap_min), ("pixelsBetweenShapesMax", gap_max),
+                 ("speedUpWhen", 120), ("speedUpUntil", 360), ("speedUpSpeed", float(speed * 3)),
+                 ("upgradable", has_feature("BeltStopper", number) and not endless)]
+        if "BeltStopper" in new:
+            attrs.append(("newPowerupBlink", True))
+        lines += element("Conveyer", attrs, indent)
+    for k, x in enumerate(station_xs(stations)):
+        attrs = [("x", float(x)), ("y", float(STATION_Y)), ("state", state), ("hasCustomer", k == 0)]
+        if "BiggerCart" in new:
+            attrs.append(("newPowerupBlink", True))
+        lines += element("CustomerStation", attrs, indent)
+    if has_feature("Storage", number) and not endless:
+        attrs = [("x", STORAGE_AT[0]), ("y", STORAGE_AT[1]), ("state", 1)]
+        if "BiggerStorage" in new:
+            attrs.append(("newPowerupBlink", True))
+        lines += element("StorageStation", attrs, indent)
+    if not endless:
+        boxes = [label for level, label, _ in FEATURES if label in FEATURE_BOXES and level <= number]
+        boxes = [label for label in boxes if label not in ("Advertisements", "BigAds")]
+        assert len(boxes) <= len(BOX_SLOTS)
+        for label, (x, y) in zip(boxes, BOX_SLOTS):
+            attrs = [("x", x), ("y", y)]
+            if label in new:
+                attrs.append(("newPowerupBlink", True))
+            lines += element(FEATURE_BOXES[label], attrs, indent)
     return element("LevelLayout", [], indent - 1, lines)
 
 
+def state_lines(states, indent, customer):
+    lines = []
+    for k, row in enumerate(states):
+        cols, rows, cost = row
+        if customer:
+            n = cols * rows
+            lines += element("state", [
+                ("id", k + 1), ("columns", cols), ("rows", rows), ("baseDollars", 5 * n), ("upgradeCost", cost),
+                ("fullContainerDollars", 2 * n), ("sameColorDollars", 3 * n),
+                ("readyStateSquares", int(math.ceil(n * 0.5))), ("ringUpApprovalBase", 0.2),
+                ("ringUpApprovalPerDollar", 0.005), ("ringUpApprovalFullCartBonus", 0.3),
+                ("ringUpApprovalFullCartSameColorBonus", 0.5)], indent)
+        else:
+            lines += element("state", [("id", k + 1), ("columns", cols), ("rows", rows), ("upgradeCost", cost)],
+                             indent)
+    return lines
+
+
+def settings_override(level):
+    """The level's own pace; before the bigger-cart and bigger-storage goodies
+    the station tables end at the level's sizes, so no upgrade box shows."""
+    pace_min, pace_max = level["pace"]
+    assert 0 <= pace_min <= pace_max
+    children = []
+    if not has_feature("BiggerCart", level["number"]):
+        children += element("CustomerStationStates", [], 2,
+                            state_lines(CUSTOMER_STATION_STATES[:level["state"]], 3, True))
+    if has_feature("Storage", level["number"]) and not has_feature("BiggerStorage", level["number"]):
+        children += element("StorageStationStates", [], 2, state_lines(STORAGE_STATION_STATES[:1], 3, False))
+    return element("GameSettings", [("newCustomerTimeMin", pace_min), ("newCustomerTimeMax", pace_max)], 1,
+                   children)
+
+
+def intro_key(level):
+    return "gametext." + level["name"] + "Intro"
+
+
 def level_file(level):
-    check_allowed(level["department"], level["colors"], level["shapes"])
+    number, department = level["number"], level["department"]
+    assert 0 < level["state"] <= len(CUSTOMER_STATION_STATES)
+    assert level["goal"] < level["expert"] and level["cust"] >= 1
+    rondo = RONDO.get(department, (0.0, 0)) if has_feature("Rondo", number) else (0.0, 0)
+    good = GOOD_PIECE[department]
     attrs = [("dollarGoal", level["goal"]), ("expertDollarGoal", level["expert"]),
-             ("numCustomers", level["customers"]), ("rondoAppearanceChance", float(level["helper"][0])),
-             ("maxRondoAppearances", level["helper"][1]),
-             ("conveyerGoodPieceChance", level["good_piece"][0]),
-             ("conveyerGoodPieceChanceMultiplier", level["good_piece"][1])]
-    if level.get("intro"):
-        attrs.append(("introTextId", level["intro"]))
-    ratios = [line for name in COLORS if name in level["colors"]
-              for line in element("color", [("name", name), ("ratio", float(level["colors"][name]))], 3)]
-    ratios += [line for name, _ in SHAPES if name in level["shapes"]
-               for line in element("shape", [("name", name), ("ratio", float(level["shapes"][name]))], 3)]
-    children = element("CustomerRatios", [], 2, customer_lines(level["customer_ratios"], 3))
+             ("numCustomers", level["cust"]), ("rondoAppearanceChance", float(rondo[0])),
+             ("maxRondoAppearances", rondo[1]), ("conveyerGoodPieceChance", good[0]),
+             ("conveyerGoodPieceChanceMultiplier", good[1]), ("introTextId", intro_key(level))]
+    colors, shapes = goods(department, level["shapes"], level["colors"], number)
+    children = []
+    for level_number, label, _ in FEATURES:
+        if LATE_INTROS.get(label, level_number) == number:
+            children += element("NewFeatureIntro", [("textId", "gameintrotext." + label + "Text"),
+                                                    ("labelId", "gameintrotext." + label)], 2)
+    ratios = [line for name in COLORS if name in colors
+              for line in element("color", [("name", name), ("ratio", float(colors[name]))], 3)]
+    ratios += [line for name, _ in SHAPES if name in shapes
+               for line in element("shape", [("name", name), ("ratio", float(shapes[name]))], 3)]
+    children += element("CustomerRatios", [], 2, customer_lines(customer_ratios(number, True), 3))
     children += element("CommodityRatios", [], 2, ratios)
-    children += layout(level, 3, False)
-    return ["<Level>"] + element("LevelSettings", attrs, 1, children) + ["</Level>"]
+    level_belt = dict(belt=level["belt"], gap=level["gap"])
+    children += layout(level["st"], level["state"], level["belts"], number, 3, False, level_belt)
+    return ["<Level>"] + settings_override(level) + element("LevelSettings", attrs, 1, children) + ["</Level>"]
 
 
 def endless_file(level):
-    check_allowed(level["department"], {k: v[0] for k, v in level["colors"].items()},
-                  {k: v[0] for k, v in level["shapes"].items()})
-    attrs = [("shiftLength", level["shift_length"]), ("shiftDollarGoalStart", level["goal_start"]),
-             ("beltSpeedMultiplier", level["belt_speed_multiplier"]),
-             ("rondoAppearanceChance", float(level["helper"][0])), ("maxRondoAppearances", level["helper"][1]),
-             ("waitForLastCustomerToEndShift", level["wait_for_last_customer"]),
-             ("conveyerGoodPieceChance", level["good_piece"][0]),
-             ("conveyerGoodPieceChanceMultiplier", level["good_piece"][1])]
+    department = level["department"]
+    last = max(lv["number"] for lv in career_levels() if lv["department"] == department)
+    rondo = RONDO.get(department, (0.0, 0)) if has_feature("Rondo", last) else (0.0, 0)
+    good = GOOD_PIECE[department]
+    attrs = [("shiftLength", level["shift"]), ("shiftDollarGoalStart", level["goal"]),
+             ("beltSpeedMultiplier", level["speedup"]),
+             ("rondoAppearanceChance", float(rondo[0])), ("maxRondoAppearances", rondo[1]),
+             ("waitForLastCustomerToEndShift", True),
+             ("conveyerGoodPieceChance", good[0]), ("conveyerGoodPieceChanceMultiplier", good[1])]
     children = element("ShiftGoalIncreaseProgression", [], 2, [
-        line for k, increase in enumerate(level["goal_increases"])
+        line for k, increase in enumerate(level["increases"])
         for line in element("shift", [("number", k + 1), ("goalIncrease", increase)], 3)])
+    # Goodie slots: the station slot takes the first free station place.
+    free_station = station_xs(level["st"] + 1)[-1]
     slots = []
-    for (x, y), offers in level["upgrades"]:
+    for slot in level["goodies"]:
+        (x, y), offers = ENDLESS_SLOTS[slot]
+        if slot == "Station":
+            x, y = free_station, float(STATION_Y)
         entries = []
         for name, state, cost in offers:
+            if name in SUPER_GOODIES and not has_feature(SUPER_GOODIES[name], last):
+                if name != "StorageStation" or state > 1:
+                    continue
+            assert name in POWERUP_TYPES, name
             attrs_u = [("name", name)]
             if state is not None:
                 limit = len(CUSTOMER_STATION_STATES if name == "CustomerStation" else STORAGE_STATION_STATES)
@@ -361,41 +785,105 @@ def endless_file(level):
             entries += element("upgrade", attrs_u, 4)
         slots += element("position", [("x", float(x)), ("y", float(y))], 3, entries)
     children += element("AvailableUpgrades", [], 2, slots)
-    sets = level["ratio_sets"]
+    # Ratio sets: the groups the department opened with, every group the
+    # career has brought by its end, and these with the newer ones more often.
+    first = min(lv["number"] for lv in career_levels() if lv["department"] == department)
+    sets = {"Easy": customer_ratios(first, False), "Mixed": customer_ratios(last, False), "Busy": {}}
+    for name, ratio in sets["Mixed"].items():
+        sets["Busy"][name] = ratio * (1.0 if name in sets["Easy"] else 1.5)
     progression = []
-    for k, names in enumerate(level["ratio_progression"]):
-        for name in names.split(","):
-            assert name.strip() in sets, name
+    for k, names in enumerate(["Easy", "Easy, Mixed", "Mixed", "Mixed, Busy", "Busy"]):
         progression += element("shift", [("number", k + 1), ("customerRatioSets", names)], 3)
     children += element("CustomerRatioSetProgression", [], 2, progression)
     children += element("CustomerRatioSets", [], 2, [
         line for name, ratios in sets.items()
         for line in element("CustomerRatioSet", [("name", name)], 3, customer_lines(ratios, 4))])
-    ratios = [line for name in COLORS if name in level["colors"]
-              for line in element("color", [("name", name), ("ratio", float(level["colors"][name][0])),
-                                            ("ratioMultiplier", float(level["colors"][name][1]))], 3)]
-    ratios += [line for name, _ in SHAPES if name in level["shapes"]
-               for line in element("shape", [("name", name), ("ratio", float(level["shapes"][name][0])),
-                                             ("ratioMultiplier", float(level["shapes"][name][1]))], 3)]
+    colors, shapes = goods(department, level["shapes"], level["colors"], last)
+    shrink, grow = SHAPE_GROWTH
+    order = SHAPE_ORDER[department][:level["shapes"]]
+    ratios = [line for name in COLORS if name in colors
+              for line in element("color", [("name", name), ("ratio", float(colors[name])),
+                                            ("ratioMultiplier", WILD_GROWTH if name == "Wild" else 1.0)], 3)]
+    ratios += [line for name, _ in SHAPES if name in shapes
+               for line in element("shape", [
+                   ("name", name), ("ratio", float(shapes[name])),
+                   ("ratioMultiplier", shrink if order.index(name) < 2 else grow
+                    if order.index(name) >= len(order) - 3 else 1.0)], 3)]
     children += element("CommodityRatios", [], 2, ratios)
-    children += layout(level, 3, True)
+    children += layout(level["st"], level["state"], 1, 0, 3, True, level)
     return ["<Level>"] + element("EndlessLevelSettings", attrs, 1, children) + ["</Level>"]
 
 
+def endless_name(department):
+    return department + "Endless"
+
+
 def progression():
+    levels = career_levels()
+    badges = {number: badge for number, _, badge in FEATURES if badge}
+    assert sorted(badges.values()) == sorted(MERIT_BADGES), "every badge on exactly one level"
+    unlocked = {name for names in ENDLESS_UNLOCKS.values() for name in names}
+    assert unlocked == set(DEPARTMENTS), "every endless run can be unlocked"
     lines = []
     for department in DEPARTMENTS:
-        levels = [lv for lv in LEVELS if lv["department"] == department]
-        endless = [e for e in ENDLESS if e["department"] == department]
-        if not levels:
-            continue
-        assert len(endless) == 1, department
-        body = element("endlesslevel", [("name", endless[0]["name"])], 2)
+        assert [e["department"] for e in ENDLESS].count(department) == 1, department
+        body = element("endlesslevel", [("name", endless_name(department))], 2)
         for lv in levels:
-            body += element("level", [("name", lv["name"])], 2)
-        # Unlocking a department's first level opens its endless store too.
-        lines += element("department", [("name", department), ("endlessUnlocks", department)], 1, body)
-    return ["<LevelProgression>"] + lines + ["</LevelProgression>"]
+            if lv["department"] == department:
+                attrs = [("name", lv["name"])]
+                if lv["number"] in badges:
+                    attrs.append(("meritBadges", badges[lv["number"]]))
+                body += element("level", attrs, 2)
+        attrs = [("name", department), ("intro", department + "Intro"), ("outro", department + "Outro")]
+        if ENDLESS_UNLOCKS[department]:
+            attrs.append(("endlessUnlocks", ", ".join(ENDLESS_UNLOCKS[department])))
+        lines += element("department", attrs, 1, body)
+    root = [("prologue", PROLOGUE), ("epilogue", EPILOGUE), ("expertEpilogue", EXPERT_EPILOGUE)]
+    return element("LevelProgression", root, 0, lines)
+
+
+def texts():
+    """The text keys the level files name, in order."""
+    levels = career_levels()
+    assert len(NAMEPLATES) == len(levels) and len(INTRO_LINES) == len(levels)
+    assert set(FEATURE_TEXTS) == {label for _, label, _ in FEATURES}
+    screens = [LATE_INTROS.get(label, level) for level, label, _ in FEATURES]
+    assert len(set(screens)) == len(screens), "one feature screen per level"
+    entries = [("nameplate.level%d" % lv["number"], NAMEPLATES[lv["number"] - 1]) for lv in levels]
+    entries += [(intro_key(lv), INTRO_LINES[lv["number"] - 1]) for lv in levels]
+    for _, label, _ in FEATURES:
+        title, text = FEATURE_TEXTS[label]
+        entries += [("gameintrotext." + label, title), ("gameintrotext." + label + "Text", text)]
+    return entries
+
+
+TEXT_BEGIN = "  <!-- Level texts: written by tools/make-levels.py from its tables, edit them there. -->"
+TEXT_END = "  <!-- End of the level texts. -->"
+
+
+def write_texts(path, entries):
+    """Replaces the block of level texts in the text table (before the end
+    tag), dropping any other element with one of its keys."""
+    with open(path, encoding="utf-8") as source:
+        lines = source.read().split("\n")
+    keys = {key for key, _ in entries}
+    kept = []
+    inside = False
+    for line in lines:
+        if line == TEXT_BEGIN:
+            inside = True
+        elif line == TEXT_END:
+            inside = False
+        elif not inside:
+            match = re.match(r'\s*<textElement id="([^"]*)"', line)
+            if not (match and match.group(1) in keys):
+                kept.append(line)
+    end = kept.index("</GameText>")
+    block = [TEXT_BEGIN] + ['  <textElement id=%s><text>%s</text></textElement>' % (quoteattr(key), escape(text))
+                            for key, text in entries] + [TEXT_END]
+    with open(path, "w", encoding="utf-8", newline="\n") as out:
+        out.write("\n".join(kept[:end] + block + kept[end:]))
+    print("wrote " + path)
 
 
 def main():
@@ -403,13 +891,14 @@ def main():
     write(os.path.join(data, "GameSettings.xml"), game_settings(),
           "The game's tuning, read each time a level or an endless shift loads.")
     write(os.path.join(data, "LevelProgression.xml"), progression(),
-          "The career: departments in play order, their levels and endless level.")
-    for level in LEVELS:
+          "The career: departments in play order with their movies, levels, badges and endless level.")
+    for level in career_levels():
         write(os.path.join(data, "levels", level["name"] + ".xml"), level_file(level),
-              "Career level " + level["name"] + ".")
+              "Career level %d, %s." % (level["number"], level["name"]))
     for level in ENDLESS:
-        write(os.path.join(data, "levels", level["name"] + ".xml"), endless_file(level),
+        write(os.path.join(data, "levels", endless_name(level["department"]) + ".xml"), endless_file(level),
               "Endless shifts of the " + level["department"] + " department.")
+    write_texts(os.path.join(data, "text.xml"), texts())
 
 
 if __name__ == "__main__":

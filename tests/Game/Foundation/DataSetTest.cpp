@@ -1,6 +1,8 @@
 // The data set in data/: every resource group loads cleanly with the game's
-// factories, the play screen finds what it asks for, and every text key that
-// the settings, progression and level files name is in the text table.
+// factories, the play screen finds what it asks for, the career is whole
+// (departments, levels, badges, endless unlocks, feature intros), and every
+// text key that the settings, progression and level files name is in the
+// text table.
 #include "Foundation/GameDefinitions.h"
 #include "Foundation/GameTextManager.h"
 #include "Foundation/SpriteType.h"
@@ -39,6 +41,8 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -56,6 +60,31 @@ const std::set<std::string> NotGroups = {"text", "GameSettings", "LevelProgressi
 bool IsDepartmentGroup(const std::string& group)
 {
     return group.size() > 10 && group.compare(group.size() - 10, 10, "-resources") == 0;
+}
+
+// Names of the XML files anywhere under data/ (the game finds files by bare name).
+std::set<std::string> XmlFileNames()
+{
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(DataFolder))
+        if (entry.path().extension() == ".xml")
+            names.insert(entry.path().stem().string());
+    return names;
+}
+
+// The "endlessUnlocks" list: names between commas, spaces ignored.
+std::vector<std::string> SplitNames(std::string text)
+{
+    text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+    std::vector<std::string> names;
+    std::size_t start = 0;
+    while (!text.empty() && start <= text.size())
+    {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        names.push_back(text.substr(start, comma - start));
+        start = comma + 1;
+    }
+    return names;
 }
 
 std::vector<std::string> ResourceGroups()
@@ -220,6 +249,78 @@ TEST_F(DataSetTest, PlayScreenFindsItsResources)
     }
 }
 
+// The five departments in the game's order with ten levels each (the level
+// map's floors), every level file there, each merit badge on one level, every
+// endless run unlockable, and the new-feature screen's 22 features brought.
+TEST_F(DataSetTest, CareerIsWhole)
+{
+    const std::set<std::string> files = XmlFileNames();
+    XmlReader progression(Brantle::FileSpec(1, L"LevelProgression", L".xml"));
+    const xmlpp::Node* root = progression.GetRootNode();
+    for (const char* movie : {"prologue", "epilogue", "expertEpilogue"})
+        EXPECT_FALSE(progression.GetRequiredAttributeString(root, movie).empty()) << movie;
+
+    std::vector<std::string> departments;
+    std::map<std::string, int> badges;
+    std::set<std::string> unlockedEndless;
+    std::set<std::string> features;
+    for (xmlpp::Node* department : progression.FindNodes(root, "department"))
+    {
+        const std::string name = progression.GetRequiredAttributeString(department, "name");
+        departments.push_back(name);
+        for (const char* movie : {"intro", "outro"})
+            EXPECT_FALSE(progression.GetRequiredAttributeString(department, movie).empty()) << name;
+        bool found = false;
+        for (const std::string& unlocked :
+             SplitNames(progression.GetAttributeString(department, "endlessUnlocks", true, &found)))
+        {
+            EXPECT_NE(
+                FindStringIndex(unlocked, DepartmentNames, static_cast<int>(std::size(DepartmentNames))), -1)
+                << unlocked;
+            unlockedEndless.insert(unlocked);
+        }
+
+        const std::vector<xmlpp::Node*> endless = progression.FindNodes(department, "endlesslevel");
+        ASSERT_EQ(endless.size(), 1u) << name;
+        const std::string endlessName = progression.GetRequiredAttributeString(endless[0], "name");
+        ASSERT_TRUE(files.count(endlessName)) << endlessName;
+        XmlReader endlessFile(Brantle::FileSpec(1, Brantle::FromUtf8(endlessName), L".xml"));
+        EXPECT_EQ(endlessFile.FindNodes(endlessFile.GetRootNode(), "EndlessLevelSettings").size(), 1u)
+            << endlessName;
+
+        const std::vector<xmlpp::Node*> levels = progression.FindNodes(department, "level");
+        EXPECT_EQ(levels.size(), 10u) << name;
+        for (xmlpp::Node* level : levels)
+        {
+            const std::string levelName = progression.GetRequiredAttributeString(level, "name");
+            const std::string badge = progression.GetAttributeString(level, "meritBadges", true, &found);
+            if (found)
+                ++badges[badge];
+            ASSERT_TRUE(files.count(levelName)) << levelName;
+            XmlReader file(Brantle::FileSpec(1, Brantle::FromUtf8(levelName), L".xml"));
+            EXPECT_EQ(file.FindNodes(file.GetRootNode(), "LevelSettings").size(), 1u) << levelName;
+            for (xmlpp::Node* intro : file.FindNodes(file.GetRootNode(), "LevelSettings/NewFeatureIntro"))
+                EXPECT_TRUE(features.insert(file.GetRequiredAttributeString(intro, "labelId")).second)
+                    << levelName << " brings a feature again";
+        }
+    }
+    EXPECT_EQ(departments, std::vector<std::string>(std::begin(DepartmentNames), std::end(DepartmentNames)));
+    EXPECT_EQ(unlockedEndless, std::set<std::string>(departments.begin(), departments.end()));
+    for (const char* badge : MeritBadgeNames)
+        EXPECT_EQ(badges[badge], 1) << badge;
+    EXPECT_EQ(badges.size(), static_cast<std::size_t>(MeritBadgeType::Count));
+
+    const std::set<std::string> featureTable = {
+        "SoccerMoms",  "Teens",       "Kids",        "Dads",           "BizMen",        "CEO",
+        "OldLadies",   "RichLadies",  "RichMen",     "Rondo",          "Gift",          "BiggerCart",
+        "Sweets",      "Storage",     "BeltStopper", "Advertisements", "WrappingPaper", "BiggerStorage",
+        "SuperSweets", "TripleGifts", "BigAds",      "SuperWrapper"};
+    std::set<std::string> expected;
+    for (const std::string& feature : featureTable)
+        expected.insert("gameintrotext." + feature);
+    EXPECT_EQ(features, expected);
+}
+
 TEST_F(DataSetTest, EveryTextKeyOfTheDataFilesExists)
 {
     std::vector<std::string> files = {"GameSettings", "LevelProgression"};
@@ -236,11 +337,9 @@ TEST_F(DataSetTest, EveryTextKeyOfTheDataFilesExists)
             const std::string levelName = progression.GetRequiredAttributeString(level, "name");
             files.push_back(levelName);
             XmlReader file(Brantle::FileSpec(1, Brantle::FromUtf8(levelName), L".xml"));
-            // A career level with an intro shows the nameplate of its running number.
-            if (!file.FindNodes(file.GetRootNode(), "LevelSettings[@introTextId]").empty())
-                keys.push_back("nameplate.level" + std::to_string(running + 1));
+            // Every career level has the nameplate of its running number.
             if (!file.FindNodes(file.GetRootNode(), "LevelSettings").empty())
-                ++running;
+                keys.push_back("nameplate.level" + std::to_string(++running));
         }
     }
     EXPECT_GE(running, 1);
