@@ -64,3 +64,32 @@ stop_game() {
     game_status=0
     wait "$pid" || game_status=$?
 }
+
+# run_screenshot_test PROGRAM FILTER: runs the gtest PROGRAM with FILTER in a real
+# SDL window under Xvfb, with screenshots switched on; sets screenshot_output to
+# the file holding what it printed. Skips the test (exit 0) without xvfb-run.
+run_screenshot_test() {
+    local tests=$1 filter=$2
+    if ! command -v xvfb-run >/dev/null; then
+        echo "skip: xvfb-run is missing"
+        exit 0
+    fi
+    [ -x "$tests" ] || fail "no test program beside the game: $tests"
+    # Mesa's GL driver leaks in modules it unloads again, which no suppression
+    # can name: leaks are not checked here.
+    export ASAN_OPTIONS=detect_leaks=0
+    export QUILLBECK_SCREENSHOTS=1
+    screenshot_output=$work/screenshots.txt
+    # A second try when the virtual X server did not come up (another one may
+    # have taken its display number in the same moment).
+    local status
+    for _ in 1 2; do
+        status=0
+        SDL_VIDEODRIVER=x11 timeout 100 xvfb-run -a -n "$((100 + RANDOM % 800))" -s '-screen 0 1024x768x24' \
+            "$tests" --gtest_filter="$filter" >"$screenshot_output" 2>&1 || status=$?
+        grep -q "x11 not available\|Xvfb failed to start" "$screenshot_output" || break
+    done
+    [ "$status" -eq 0 ] || fail "$filter failed ($status): $(tail -n 30 "$screenshot_output")"
+    grep -q "\[  PASSED  \] 1 test" "$screenshot_output" ||
+        fail "$filter did not run: $(tail -n 30 "$screenshot_output")"
+}
