@@ -235,12 +235,13 @@ def career_heads(data):
 
 def overtime_badge(ctx, cx, cy, lit):
     art.star_path(ctx, cx, cy, 34, 24, points=12)
-    art.fill_path(ctx, GOLD if lit else lighter(art.TEXT, 0.8))
+    art.fill_path(ctx, art.ACCENT if lit else lighter(art.TEXT, 0.8))
     art.shade_path(ctx, cx - 34, cy - 34, 68, 68)
     art.outline_path(ctx, art.OUTLINE, 2.0)
-    art.circle_path(ctx, cx, cy, 20)
-    ctx.set_source_rgba(1, 1, 1, 0.35 if lit else 0.2)
-    ctx.fill()
+    # the counter's face: the gold digits stand on cream
+    art.circle_path(ctx, cx, cy, 22)
+    art.fill_path(ctx, CREAM if lit else lighter(art.TEXT, 0.9))
+    art.outline_path(ctx, darker(art.ACCENT, 0.2) if lit else lighter(art.TEXT, 0.6), 1.5)
 
 
 def endless_heads(data):

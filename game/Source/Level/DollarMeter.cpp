@@ -258,7 +258,10 @@ void DollarMeter::Draw()
     if (shown > 0)
     {
         Graphics::DrawParams fill = params;
-        fill.SetSourceRect(Brantle::Rect<int>(0, 0, static_cast<int>(GetWidth()), shown));
+        // The meter may be wider than the fill image; the renderer takes no
+        // source rectangle beyond the image.
+        const int width = std::min(static_cast<int>(GetWidth()), m_images->GetWidth(Fill));
+        fill.SetSourceRect(Brantle::Rect<int>(0, 0, width, shown));
         m_images->Draw(Fill, cx, ty + static_cast<float>(fillHeight - shown), fill, canvas);
     }
     m_images->Draw(Overlay, cx,
