@@ -201,8 +201,13 @@ TEST_F(HudMetersTest, CareerTubeCelebratesGoalThenExpertGoal)
     EXPECT_TRUE(meter->GetTopSprite()->IsAnimationPlaying("goalAchieved"));
     EXPECT_EQ(Playing("SFX_GoalComplete"), 0);
 
-    for (int i = 101; i < 150; ++i)
+    const std::size_t parts = meter->GetChildren().size();
+    for (int i = 101; i < 149; ++i)
         meter->OnDollarArrived();
+    EXPECT_EQ(meter->GetChildren().size(), parts);
+    meter->OnDollarArrived();
+    // The super-quota burst joins the meter's parts and stays.
+    EXPECT_EQ(meter->GetChildren().size(), parts + 1);
     EXPECT_EQ(Playing("SFX_ExpertScoreAchieved"), 1);
     EXPECT_EQ(Playing("SFX_GoalComplete"), 1);
     EXPECT_TRUE(meter->GetTopSprite()->IsAnimationPlaying("expertGoalAchieved"));
