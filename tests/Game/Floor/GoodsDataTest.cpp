@@ -105,8 +105,10 @@ TEST_F(GoodsDataTest, EveryDepartmentHasTheGoodsItSellsWildAndSpecials)
         for (int colour = 0; colour < ShapeColor::Count; ++colour)
             for (int shape = 0; shape < ShapeType::Count; ++shape)
             {
-                const std::string name = std::string(ShapeColorNames[colour]) + ShapeTypeNames[shape] + "Images";
-                const bool sold = SoldColours[colour][department] == '1' && SoldShapes[shape][department] == '1';
+                const std::string name =
+                    std::string(ShapeColorNames[colour]) + ShapeTypeNames[shape] + "Images";
+                const bool sold =
+                    SoldColours[colour][department] == '1' && SoldShapes[shape][department] == '1';
                 const bool present = HasGoodImage(factory->GetImageList(colour, shape), shape, name);
                 // Wild looks of all shapes are always there; the rest exactly where sold.
                 EXPECT_EQ(present, colour == ShapeColor::Wild || sold) << name;
