@@ -228,7 +228,9 @@ Brantle::TaskStatus GamePiece::FlashWild()
 void GamePiece::StopFlashWild()
 {
     ClearNamedTask(FlashWildTaskName());
-    m_currentImage = m_ownImage;
+    // Wild goods and specials have no own image: they keep the one they show.
+    if (m_ownImage)
+        m_currentImage = m_ownImage;
 }
 
 void GamePiece::MakeWild()

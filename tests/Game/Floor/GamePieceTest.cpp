@@ -256,4 +256,6 @@ TEST_F(GamePieceTest, FlashWildAlternatesEveryQuarterSecondUntilStopped)
     wild->FlashWild();
     EXPECT_EQ(wild->GetCurrentImage(), GamePieceFactory::Instance()->GetWildImage(ShapeType::S));
     EXPECT_FALSE(wild->HasNamedTasks());
+    wild->StopFlashWild();
+    EXPECT_EQ(wild->GetCurrentImage(), GamePieceFactory::Instance()->GetWildImage(ShapeType::S));
 }
