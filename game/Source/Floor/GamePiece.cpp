@@ -4,7 +4,9 @@
 #include "Foundation/FunctionTask.h"
 #include "Foundation/GameDefinitions.h"
 #include "Foundation/XmlReader.h"
+#include "Framework/ObjectPtr.h"
 #include "Framework/SerialTask.h"
+#include "Level/QuillbeckLevel.h"
 
 #include <algorithm>
 #include <array>
@@ -164,6 +166,8 @@ bool GamePiece::IntersectsObject(const MyMovingObject* other) const
 
 void GamePiece::DetachAll()
 {
+    if (Brantle::ObjectPtr<QuillbeckLevel> level{QuillbeckLevelName()})
+        level->ForgetPiece(this);
     if (m_holder)
     {
         GamePieceContainer* holder = m_holder;

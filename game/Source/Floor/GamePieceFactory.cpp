@@ -181,7 +181,24 @@ GamePieceFactory::ConveyerChoice GamePieceFactory::ChooseConveyerPiece(float goo
 GamePiece* GamePieceFactory::MakeConveyerPiece()
 {
     Brantle::ObjectPtr<QuillbeckLevel> level(QuillbeckLevelName());
-    const ConveyerChoice choice = ChooseConveyerPiece(level ? level->GetGoodPieceChance() : 0.0f);
+    ConveyerChoice choice;
+    if (level && level->ShouldRondoAppear())
+    {
+        // The helper piece takes the drawn turn only. Until it exists, an
+        // ordinary piece of the draw comes in its place.
+        ChooseShapeColorRotation(&choice.colour, &choice.shape, &choice.rotation);
+    }
+    else
+    {
+        choice = ChooseConveyerPiece(level ? level->GetGoodPieceChance() : 0.0f);
+        if (level)
+        {
+            if (choice.good)
+                level->ResetGoodPieceChance();
+            else
+                level->RaiseGoodPieceChance();
+        }
+    }
     GamePiece* piece = MakePiece(choice.colour, choice.shape, choice.rotation);
     AddToCurrentScreen(piece);
     return piece;
