@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 using namespace FloorTest;
 
 namespace
@@ -238,13 +241,19 @@ TEST_F(GamePieceTest, FlashWildAlternatesEveryQuarterSecondUntilStopped)
         looks += piece->IsShowingWild() ? 'W' : 'o';
         Step(0.02f);
     }
-    // The look changes at 0.25, 0.5, 0.75 and 1.0 s.
-    ASSERT_EQ(looks.size(), 60u);
-    int changes = 0;
+    // The look changes every 0.25 s, each wait rounded up to a whole step:
+    // 12 or 13 steps apart.
+    std::vector<std::size_t> changes{0};
     for (std::size_t i = 1; i < looks.size(); ++i)
-        changes += looks[i] != looks[i - 1];
-    EXPECT_EQ(changes, 4) << looks;
-    EXPECT_EQ(looks.substr(0, 12), std::string(12, 'W')) << looks;
+        if (looks[i] != looks[i - 1])
+            changes.push_back(i);
+    ASSERT_EQ(changes.size(), 5u) << looks;
+    EXPECT_EQ(looks[0], 'W');
+    for (std::size_t k = 1; k < changes.size(); ++k)
+    {
+        EXPECT_GE(changes[k] - changes[k - 1], 12u) << looks;
+        EXPECT_LE(changes[k] - changes[k - 1], 13u) << looks;
+    }
 
     piece->StopFlashWild();
     EXPECT_FALSE(piece->IsShowingWild());

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -87,13 +88,17 @@ TEST(GoodsScreenshotTest, EveryDepartmentsGoodsWildAndSpecials)
     Brantle::ApplicationMode* screen = harness.Top();
     Brantle::CurrentModeScope scope(screen);
     GamePieceFactory* factory = GamePieceFactory::Instance();
+    Image* floor = nullptr;
 
     for (int department = 0; department < DepartmentType::Count; ++department)
     {
         const std::string group = std::string(DepartmentNames[department]) + "-resources";
         LoadGroup(group);
         if (department == DepartmentType::Toys)
-            screen->AddObject(new Backdrop(Keep(Brantle::ResourcePtr<Image>("GameBackground").Get())));
+        {
+            floor = Keep(Brantle::ResourcePtr<Image>("GameBackground").Get());
+            screen->AddObject(new Backdrop(floor));
+        }
         factory->LoadImageLists(false);
         float x = 140.0f;
         const float y = 110.0f + department * 95.0f;
@@ -131,7 +136,39 @@ TEST(GoodsScreenshotTest, EveryDepartmentsGoodsWildAndSpecials)
     flashing->FlashWild();
 
     harness.Step(1);
-    EXPECT_TRUE(harness.Screenshot("Goods")) << harness.Log();
+    ASSERT_TRUE(harness.Screenshot("Goods")) << harness.Log();
+
+    // The turned images cover exactly the turned grids: a filled cell shows
+    // the good, an empty one the floor (tried beside the emblem, which is
+    // nearly as light as the floor).
+    ASSERT_NE(floor, nullptr);
+    auto near = [](std::uint32_t a, std::uint32_t b)
+    {
+        for (int shift = 0; shift < 24; shift += 8)
+            if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > 6)
+                return false;
+        return true;
+    };
+    int checked = 0;
+    for (Brantle::ObjectHandle handle : screen->FindObjectsByType(Brantle::InternedName("GamePiece")))
+    {
+        const auto* piece = dynamic_cast<const GamePiece*>(screen->GetObject(handle));
+        if (!piece || piece->IsSpecial() || piece->IsShowingWild())
+            continue;
+        const ShapeGrid& grid = piece->GetGrid();
+        for (int y = 0; y < grid.GetHeight(); ++y)
+            for (int x = 0; x < grid.GetWidth(); ++x)
+            {
+                const int px = static_cast<int>(piece->GetLocation().x) + x * 20 + 5;
+                const int py = static_cast<int>(piece->GetLocation().y) + y * 20 + 4;
+                const bool showsFloor = near(harness.ScreenshotPixel(px, py), floor->GetPixel(px, py));
+                EXPECT_EQ(showsFloor, !grid.GetCell(x, y).filled)
+                    << ShapeTypeNames[piece->GetShape()] << " turned " << piece->GetRotation() << " cell "
+                    << x << "," << y;
+                ++checked;
+            }
+    }
+    EXPECT_GT(checked, 300);
     factory->ClearImageLists();
     kept.clear();
 }
