@@ -6,7 +6,8 @@
   SFX_DropItemInTrash     a good falling into the trash: a tumble and a clatter
   SFX_ConveyerStart       the belt's motor spinning up
   SFX_ConveyerStop        the motor winding down, ending in a clunk
-  SFX_ConveyerAlarm       the trash alarm, a two-tone beep; loops without a seam
+
+(The trash alarm the level loops comes with the HUD's sounds.)
 
 Every random number comes from a fixed seed and oggenc gets a fixed stream
 serial, so a rerun writes the same bytes. Needs numpy and oggenc
@@ -113,26 +114,12 @@ def conveyer_stop(rng):
     return fade(normalise(out, 0.55), release=0.04)
 
 
-def alarm(_rng):
-    # Two beeps a second; whole cycles of both tones, silence at both ends.
-    beat = int(0.5 * RATE)
-    out = np.zeros(2 * beat)
-    for k, pitch in enumerate((880.0, 660.0)):
-        n = int(0.32 * RATE)
-        t = np.arange(n) / RATE
-        tone = np.sign(np.sin(2 * np.pi * pitch * t)) * 0.3 + np.sin(2 * np.pi * pitch * t) * 0.7
-        env = np.minimum(1.0, np.minimum(t / 0.01, (0.32 - t) / 0.02))
-        out[k * beat:k * beat + n] = tone * env
-    return normalise(out, 0.45)
-
-
 SOUNDS = [
     ("SFX_DropItemOnBelt", drop_on_belt),
     ("SFX_PickUpItemFromBelt", pick_up),
     ("SFX_DropItemInTrash", drop_in_trash),
     ("SFX_ConveyerStart", conveyer_start),
     ("SFX_ConveyerStop", conveyer_stop),
-    ("SFX_ConveyerAlarm", alarm),
 ]
 
 
