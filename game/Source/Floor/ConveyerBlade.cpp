@@ -50,10 +50,9 @@ void ConveyerBlade::SetAlarm(bool on)
     if (on)
     {
         ClearNamedTask(StopMoveTaskName());
-        SetNamedTask(MoveTaskName(),
-                     new Brantle::RepeatingTask(new Brantle::SerialTask(
-                         new Brantle::LocationTask(GetShakePosition(), ShakeSeconds),
-                         new Brantle::LocationTask(m_rest, ShakeSeconds))));
+        SetNamedTask(MoveTaskName(), new Brantle::RepeatingTask(new Brantle::SerialTask(
+                                         new Brantle::LocationTask(GetShakePosition(), ShakeSeconds),
+                                         new Brantle::LocationTask(m_rest, ShakeSeconds))));
     }
     else
     {
