@@ -2,6 +2,7 @@
 #include "Level/QuillbeckLevel.h"
 
 #include "Base/Random.h"
+#include "Floor/GamePiece.h"
 #include "Floor/GamePieceFactory.h"
 #include "Foundation/GameDefinitions.h"
 #include "Foundation/GameTextManager.h"
@@ -160,6 +161,7 @@ void QuillbeckLevel::LoadGameSettings(XmlReader& reader, const xmlpp::Node* node
     // The commodity values and the tutorial events are read here once the goods
     // and the tutorial pointer exist.
     GameTips::Instance()->Load(reader, node);
+    GamePiece::LoadCommodityValues(reader, node);
     for (int list = 0; list < PowerupCostListCount; ++list)
         LoadPowerupCosts(reader, node, PowerupCostListNames[list], m_powerupCosts[list], isOverride);
     // Each "Customers/Customer" goes to the customer factory's type reader here once it exists.
