@@ -76,6 +76,9 @@ public:
              float speedUpSpeed, bool upgradable, const std::vector<int>& beltStopperCosts);
     ~Conveyer() override;
 
+    using Brantle::BoundsComponent::Contains;
+    using GamePieceContainer::Contains;
+
     Brantle::InternedName GetTypeName() const override;
     void Update(float dt) override;
     void Draw() override;

@@ -211,8 +211,8 @@ TEST_F(ConveyerTest, MovesInWholePixelsBothWays)
             moved = belt->GetDistanceMoved();
             ASSERT_EQ(moved, std::round(moved));
             ASSERT_TRUE(step == 0.0f || step == (reversed ? -1.0f : 1.0f)) << step;
-            const Vector2<float> at = belt->GetPiecesInOrder()[0]->GetLocation();
-            ASSERT_EQ(at.x, std::round(at.x));
+            for (GamePiece* piece : belt->GetPiecesInOrder())
+                ASSERT_EQ(piece->GetLocation().x, std::round(piece->GetLocation().x));
         }
         EXPECT_NEAR(std::fabs(moved), 61.0f, 1.0f);
         belt->Remove();
