@@ -31,6 +31,7 @@ data: deps
 	$(PYTHON) tools/make-fonts.py data
 	$(PYTHON) tools/make-sounds.py data
 	$(PYTHON) tools/make-levels.py data
+	$(PYTHON) tools/make-goods-images.py data
 	$(PYTHON) tools/make-conveyer-images.py data
 	$(PYTHON) tools/make-conveyer-sounds.py data
 
