@@ -33,12 +33,6 @@ using Brantle::Vector2;
 
 namespace
 {
-// Tutorial event types the belt fires.
-constexpr int TrashWarningEvent = 1;
-constexpr int ItemTrashedEvent = 2;
-constexpr int WildObjectAppearsEvent = 20;
-constexpr int ItemHitSensorEvent = 30;
-
 // Pushes chain from good to good; a belt never holds this many.
 constexpr int MaxPushDepth = 64;
 
@@ -556,7 +550,8 @@ void Conveyer::Update(float dt)
     {
         // The helper piece's own event joins here once it exists.
         if (!IsHelperPiece(newest) && newest->GetPieceColor() == ShapeColor::Wild && !newest->IsSpecial())
-            FireTutorialEvent(WildObjectAppearsEvent, newest->GetBounds().Centre(), newest->GetBounds());
+            FireTutorialEvent(TutorialEventType::WildObjectAppears, newest->GetBounds().Centre(),
+                              newest->GetBounds());
     }
 
     if (m_frontPiece && RearDistanceToEnd(m_frontPiece->GetBounds()) < TrashPixels)
@@ -566,7 +561,7 @@ void Conveyer::Update(float dt)
         {
             const Vector2<float> point =
                 PositionFromEnd(Vector2<float>(1.0f, 1.0f), Vector2<float>(-TrashPixels, 47.0f));
-            FireTutorialEvent(ItemTrashedEvent, point, Rect<float>());
+            FireTutorialEvent(TutorialEventType::ItemTrashed, point, Rect<float>());
             if (level)
                 level->AddMistake(point, GetMistakeKind());
         }
@@ -589,9 +584,9 @@ void Conveyer::Update(float dt)
         alarm = static_cast<float>(alarmPixels) > RearDistanceToEnd(m_frontPiece->GetBounds());
         const Rect<float> bounds = m_frontPiece->GetBounds();
         if (alarm)
-            FireTutorialEvent(TrashWarningEvent, bounds.Centre(), bounds);
+            FireTutorialEvent(TutorialEventType::TrashWarning, bounds.Centre(), bounds);
         if (justSlowed)
-            FireTutorialEvent(ItemHitSensorEvent, bounds.Centre(), bounds);
+            FireTutorialEvent(TutorialEventType::ItemHitSensor, bounds.Centre(), bounds);
         // ObjectAppears, while customers are on the floor, joins here with the customers.
     }
     SetAlarm(alarm);
