@@ -123,6 +123,14 @@ protected:
         return piece;
     }
 
+    // Rear distance to the end at which the alarm sounds but nothing is trashed yet.
+    float AlarmDistance() const
+    {
+        const float distance = static_cast<float>(Level()->GetConveyerAlarmPixels()) - 4.0f;
+        EXPECT_GT(distance, Conveyer::TrashPixels);
+        return distance;
+    }
+
     PlayHarness harness;
 };
 
@@ -297,9 +305,8 @@ TEST_F(ConveyerTest, AlarmIsCountedOverTwoBelts)
     for (Conveyer* belt : belts)
         belt->Stop();
     harness.Step();
-    // conveyerAlarmPixels is 60 in the data set: 55 px from the end sounds it, 48 does not trash yet.
     for (Conveyer* belt : belts)
-        DropNearEnd(belt, 55.0f);
+        DropNearEnd(belt, AlarmDistance());
     harness.Step();
     EXPECT_EQ(Level()->GetAlarmRequests(), 2);
     const auto alarm = harness.SoundsNamed("SFX_ConveyerAlarm");
@@ -380,7 +387,7 @@ TEST_F(ConveyerTest, SpeedUpButtonHeldThroughTheMouse)
     // Held while the alarm starts: let go at once; a disabled button takes no press.
     belt->Stop();
     harness.Press(centre.x, centre.y);
-    DropNearEnd(belt, 55.0f);
+    DropNearEnd(belt, AlarmDistance());
     harness.Step();
     EXPECT_FALSE(belt->IsSpeedUpPressed());
     harness.Release(centre.x, centre.y);
@@ -421,14 +428,15 @@ TEST_F(ConveyerTest, LevelEndingHaltsTheBelts)
 {
     Conveyer* belt = AddBelt(BeltSpec());
     harness.Step();
-    for (int i = 0; i < 3; ++i)
+    const int allowed = Level()->GetGameSettings().numberOfMistakesAllowed;
+    for (int i = 0; i < allowed; ++i)
     {
         belt->Stop();
         DropNearEnd(belt, 40.0f);
         harness.Step();
     }
     harness.Step();
-    EXPECT_EQ(Level()->GetMistakes(), 3);
+    EXPECT_EQ(Level()->GetMistakes(), allowed);
     EXPECT_TRUE(Level()->IsEndingStarted());
     EXPECT_EQ(belt->GetState(), Conveyer::Halted);
 }
@@ -493,7 +501,7 @@ TEST_F(ConveyerTest, Screenshot)
     AddBelt(belt(660.0f, 100.0f, 340, true, true));
     harness.StepSeconds(3.5f);
     bottom->Stop();
-    DropNearEnd(bottom, 56.0f);
+    DropNearEnd(bottom, AlarmDistance());
     harness.Step(6);
     EXPECT_TRUE(bottom->IsAlarmOn());
     EXPECT_EQ(harness.CountLogLines("Conveyer: image list"), 0) << harness.Log();
