@@ -31,9 +31,11 @@ data: deps
 	$(PYTHON) tools/make-fonts.py data
 	$(PYTHON) tools/make-sounds.py data
 	$(PYTHON) tools/make-levels.py data
+	$(PYTHON) tools/make-goods-images.py data
+	$(PYTHON) tools/make-conveyer-images.py data
+	$(PYTHON) tools/make-conveyer-sounds.py data
 	$(PYTHON) tools/make-hud-images.py data
 	$(PYTHON) tools/make-hud-sounds.py data
-	$(PYTHON) tools/make-goods-images.py data
 
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DQUILLBECK_TESTS=OFF -DQUILLBECK_BENCH=ON

@@ -6,6 +6,7 @@
 #include "Base/Log.h"
 #include "Base/Random.h"
 #include "Base/TextConversion.h"
+#include "Floor/Conveyer.h"
 #include "Foundation/AnimatedSpriteObject.h"
 #include "Foundation/FunctionTask.h"
 #include "Foundation/GameDefinitions.h"
@@ -458,7 +459,12 @@ bool QuillbeckLevel::RunEndingStep(float dt)
         m_endingStarted = true;
         m_inputEnabled = false;
         TutorialEventManager::Instance()->SetActive(false);
-        // Every "Conveyer" is halted and every customer station closed here once they exist.
+        // Belts bring and trash nothing more; their alarm goes with the slot below.
+        if (Brantle::ObjectDatabase* screen = Screen())
+            for (Brantle::ObjectHandle handle : screen->FindObjectsByType(InternedName("Conveyer")))
+                if (auto* belt = dynamic_cast<Conveyer*>(screen->GetObject(handle)))
+                    belt->Halt();
+        // Every customer station is closed here once they exist.
         if (m_musicSlot != Brantle::BASSSoundManager::NoChannel)
         {
             auto* fader = new Brantle::Object;
