@@ -645,25 +645,6 @@ def break_room():
                 art.sparkle(ctx, sx, sy, r * (1.0 if (k + f) % 2 else 0.7), (1.0, 0.95, 0.6))
         save(surface, "EndlessPiggySparkle%d" % f)
 
-    # The happy character: resting and with an open mouth; the blink lids and an empty frame.
-    for name, mood in (("EndlessHappy0", "happy"), ("EndlessHappy1", "open")):
-        surface, ctx = art.canvas(154, 204)
-        cashier(ctx, 2, 2, mood)
-        save(surface, name)
-    surface, ctx = art.canvas(52, 18)
-    for ex in (17, 51):
-        ctx.new_path()
-        ctx.arc(ex - 2, 9, 7, 0, 2 * math.pi)
-        art.fill_path(ctx, SKIN, preserve=False)
-        ctx.move_to(ex - 9, 9)
-        ctx.line_to(ex + 5, 9)
-        ctx.set_line_width(2.5)
-        ctx.set_source_rgb(*art.OUTLINE)
-        ctx.stroke()
-    save(surface, "EndlessBlink0")
-    surface, ctx = art.canvas(52, 18)
-    save(surface, "EndlessBlink1")
-
     for d in DEPARTMENTS:
         poster(d)
     for i, name in enumerate(POWERUPS):

@@ -1,13 +1,9 @@
 #!/usr/bin/env python3
-"""Synthesises the sounds of the menus and the endless screens into
-data/sounds as Ogg Vorbis, with the instruments and the Ogg writer of
-tools/make-sounds.py:
+"""Synthesises the sounds of the endless screens into data/sounds as Ogg
+Vorbis, with the instruments and the Ogg writer of tools/make-sounds.py:
 
-  SFX_ButtonRollover, SFX_ButtonClick   the controls' tick and click
-  SFX_MainMenuEnter                     a rising sparkle
   SFX_BreakStart, SFX_BreakOver         the break room's door chime and the call back to work
   SFX_LevelOutro, SFX_LevelLose         a passed shift's jingle and a lost run's sad slide
-  MUS_MenuMusic                         the looping menu tune
 
 Fixed seeds and a fixed Ogg serial: a rerun writes the same bytes. Usage:
     tools/make-endless-sounds.py [data folder, default data]
@@ -39,30 +35,9 @@ def mix(parts, seconds):
     return out * (0.85 / peak) if peak > 0 else out
 
 
-def blip(f, seconds, decay):
-    t = np.arange(int(seconds * RATE)) / RATE
-    return np.sin(2 * np.pi * f * t) * np.exp(-t / decay) * np.clip(t / 0.002, 0, 1)
-
-
-def rollover():
-    return mix([(blip(1320, 0.06, 0.012), 0, 1.0), (blip(2640, 0.06, 0.008), 0, 0.3)], 0.07) * 0.5
-
-
-def click():
-    rng = np.random.default_rng(5)
-    t = np.arange(int(0.09 * RATE)) / RATE
-    noise = rng.uniform(-1, 1, len(t)) * np.exp(-t / 0.006)
-    return mix([(blip(880, 0.09, 0.02), 0, 1.0), (blip(1760, 0.05, 0.01), 0.0, 0.5), (noise, 0, 0.25)], 0.1) * 0.7
-
-
 def chime(notes, step, voice, tail):
     parts = [(voice(freq(midi(n)), step * 1.6), i * step, 1.0) for i, n in enumerate(notes)]
     return mix(parts, len(notes) * step + tail)
-
-
-def main_menu_enter():
-    notes = ["C6", "E6", "G6", "C7", "E7", "G7"]
-    return chime(notes, 0.06, sounds.bell, 0.7) * 0.8
 
 
 def break_start():
@@ -93,22 +68,9 @@ def level_lose():
     return mix(parts, 2.4)
 
 
-MENU_TUNE = sounds.Tune(
-    "MUS_MenuMusic", 96,
-    "C Am Dm G  C Am F G  Am F C G  F G C C",
-    ["E5:2 G5:2 C6:2 G5:2", "A5:3 G5:1 E5:4", "F5:2 A5:2 D5:2 F5:2", "D5:2 B4:2 G4:4",
-     "E5:2 G5:2 C6:2 D6:2", "E6:3 D6:1 C6:2 A5:2", "A5:2 G5:2 F5:2 A5:2", "G5:6 r:2",
-     "C6:2 B5:2 A5:2 E5:2", "F5:2 A5:2 C6:4", "G5:2 E5:2 C5:2 E5:2", "D5:2 G5:2 B5:4",
-     "A5:2 C6:2 F5:2 A5:2", "G5:2 B5:2 D6:2 B5:2", "C6:3 G5:1 E5:2 G5:2", "C6:4 r:4"],
-    [(0, 2, 0), (2, 2, 7), (4, 2, "3"), (6, 2, 7)], "pad", sounds.RELAXED, sounds.bell, 71)
-
-
 def main():
     data = sys.argv[1] if len(sys.argv) > 1 else "data"
     effects = {
-        "SFX_ButtonRollover": rollover,
-        "SFX_ButtonClick": click,
-        "SFX_MainMenuEnter": main_menu_enter,
         "SFX_BreakStart": break_start,
         "SFX_BreakOver": break_over,
         "SFX_LevelOutro": level_outro,
@@ -118,9 +80,6 @@ def main():
         path = os.path.join(data, "sounds", name + ".ogg")
         sounds.write_ogg(make(), path)
         print("wrote " + path)
-    path = os.path.join(data, "sounds", MENU_TUNE.name + ".ogg")
-    sounds.write_ogg(MENU_TUNE.render(), path)
-    print("wrote " + path)
 
 
 if __name__ == "__main__":
