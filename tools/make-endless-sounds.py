@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Synthesises the sounds of the endless screens into data/sounds as Ogg
-Vorbis, with the instruments and the Ogg writer of tools/make-sounds.py:
+"""Synthesises the break room's sounds into data/sounds as Ogg Vorbis, with
+the instruments and the Ogg writer of tools/make-sounds.py:
 
-  SFX_BreakStart, SFX_BreakOver         the break room's door chime and the call back to work
-  SFX_LevelOutro, SFX_LevelLose         a passed shift's jingle and a lost run's sad slide
+  SFX_BreakStart    the back room's door chime
+  SFX_BreakOver     the call back to work
 
 Fixed seeds and a fixed Ogg serial: a rerun writes the same bytes. Usage:
     tools/make-endless-sounds.py [data folder, default data]
@@ -50,31 +50,11 @@ def break_over():
     return mix(parts, 1.3)
 
 
-def level_outro():
-    parts = [(sounds.lead(freq(midi(n)), length), at, 1.0)
-             for n, at, length in (("C5", 0.0, 0.12), ("E5", 0.14, 0.12), ("G5", 0.28, 0.12), ("C6", 0.42, 0.6))]
-    parts += [(sounds.keys(freq(midi(n)), 0.8), 0.42, 1.6) for n in ("C4", "E4", "G4", "C5")]
-    parts += [(sounds.bass(freq(midi("C3")), 0.7), 0.42, 0.8)]
-    return mix(parts, 1.5)
-
-
-def level_lose():
-    parts = []
-    for i, n in enumerate(["G4", "F#4", "F4"]):
-        parts.append((sounds.tone(freq(midi(n)), 0.3, ((1, 1.0), (2, 0.6), (3, 0.4), (4, 0.2)), 0.02, 0.3, 0.7, 0.08,
-                                  vibrato=0.004), i * 0.36, 1.0))
-    parts.append((sounds.tone(freq(midi("E4")), 0.9, ((1, 1.0), (2, 0.6), (3, 0.4), (4, 0.2)), 0.02, 0.5, 0.7, 0.3,
-                              vibrato=0.012), 1.08, 1.0))
-    return mix(parts, 2.4)
-
-
 def main():
     data = sys.argv[1] if len(sys.argv) > 1 else "data"
     effects = {
         "SFX_BreakStart": break_start,
         "SFX_BreakOver": break_over,
-        "SFX_LevelOutro": level_outro,
-        "SFX_LevelLose": level_lose,
     }
     for name, make in effects.items():
         path = os.path.join(data, "sounds", name + ".ogg")

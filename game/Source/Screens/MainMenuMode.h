@@ -1,5 +1,5 @@
-// The main menu. For now a stand-in: an empty opaque screen, so that the
-// screens that return to the menu can be played and checked.
+// The main menu. For now a stand-in: a bare opaque screen, so that every way
+// back to the main menu (a new one alone on the stack) can be played and checked.
 #pragma once
 
 #include "Framework/ApplicationMode.h"
