@@ -450,10 +450,10 @@ def dialog_panel(name, w, h, color=art.PANEL_CREAM, header=None):
 
 
 def dialogs():
-    dialog_panel("LoadSavedGamePanel", 440, 210, header=art.hex_color("#4B2E83"))
+    dialog_panel("LoadSavedGamePanel", 440, 230, header=art.hex_color("#4B2E83"))
     dialog_panel("EndlessIntroPanel", 440, 340, header=art.hex_color("#4B2E83"))
-    dialog_panel("EndlessSummaryPanel", 600, 430, header=art.hex_color("#4B2E83"))
-    dialog_panel("EndlessLosePanel", 640, 450, header=art.hex_color("#7A2E3B"))
+    dialog_panel("EndlessSummaryPanel", 600, 470, header=art.hex_color("#4B2E83"))
+    dialog_panel("EndlessLosePanel", 720, 490, header=art.hex_color("#7A2E3B"))
 
     # Number wells of the intro and the summary.
     for name, w, h in (("EndlessNumberWell", 220, 52), ("EndlessTotalWell", 260, 70)):
@@ -475,10 +475,13 @@ def dialogs():
     save(surface, "EndlessOwnerGrumpy")
 
     # Speech bubbles (tail on the left, towards the speaker).
-    for name, w, h in (("EndlessSummaryBubble", 250, 96), ("EndlessLoseBubble", 260, 100)):
-        surface, ctx = art.canvas(w + 30, h + 10)
-        speech_bubble(ctx, 26, 2, w, h, h / 2, "left")
-        save(surface, name)
+    surface, ctx = art.canvas(310, 120)
+    speech_bubble(ctx, 26, 2, 280, 110, 55, "left")
+    save(surface, "EndlessSummaryBubble")
+    # The lose screen's bubble points down to the store owner below its right end.
+    surface, ctx = art.canvas(290, 130)
+    speech_bubble(ctx, 2, 2, 280, 100, 220, "bottom")
+    save(surface, "EndlessLoseBubble")
 
     # The starburst behind the total.
     surface, ctx = art.canvas(190, 190)
@@ -590,11 +593,16 @@ def break_room():
     save(surface, "EndlessBreakBackground")
 
     # The rows.
-    looks = [(art.hex_color("#4C8F7C"), 1.0), (art.hex_color("#5FA892"), 1.0), (art.hex_color("#3F7A69"), 1.0),
-             (mix(art.hex_color("#4C8F7C"), GREY, 0.7), 1.0)]
-    for i, (fill, _) in enumerate(looks):
+    # The owned rows' info areas lie over their label and icon: a glassy plate.
+    looks = [(1, 1, 1, 0.10), (1, 1, 1, 0.22), (1, 1, 1, 0.16), (0.5, 0.5, 0.5, 0.2)]
+    for i, fill in enumerate(looks):
         surface, ctx = art.canvas(OWNED_W, ROW_H)
-        art.panel(ctx, 1, 1, OWNED_W - 3, ROW_H - 3, fill, radius=8, shadow=False, line_width=1.5)
+        art.rounded_rect(ctx, 1.5, 1.5, OWNED_W - 4, ROW_H - 4, 8)
+        ctx.set_source_rgba(*fill)
+        ctx.fill_preserve()
+        ctx.set_source_rgba(1, 0.95, 0.6, 0.9 if i in (1, 2) else 0.35)
+        ctx.set_line_width(2 if i in (1, 2) else 1.2)
+        ctx.stroke()
         art.disc(ctx, 16, 18, 8, art.GREEN, line_width=1.2, shadow=False)
         check_mark(ctx, 16, 18, 10)
         save(surface, "EndlessPurchasedInfo%d" % i)

@@ -9,17 +9,18 @@
 #include "Foundation/RandomDelayTask.h"
 #include "Foundation/ScreenChanges.h"
 #include "Foundation/SpriteType.h"
+#include "Foundation/TaskSequences.h"
 #include "Framework/Controls/ButtonObject.h"
 #include "Framework/Controls/Layout.h"
 #include "Framework/ImageSpriteObject.h"
 #include "Framework/Message.h"
 #include "Framework/ObjectDatabase.h"
 #include "Framework/RepeatingTask.h"
-#include "Framework/ResourceManager.h"
 #include "Framework/ResourcePtr.h"
 #include "Framework/SerialTask.h"
 #include "Framework/TextSpriteObject.h"
 #include "Framework/Window.h"
+#include "Foundation/ScreenLayout.h"
 #include "Graphics/Font.h"
 #include "Graphics/Image.h"
 #include "Graphics/ImageList.h"
@@ -28,7 +29,6 @@
 #include "Level/GameMode.h"
 #include "Level/TutorialEventManager.h"
 #include "Screens/GoodieInfoRollover.h"
-#include "Screens/LayoutObjectLookup.h"
 
 #include <cstdio>
 
@@ -174,26 +174,22 @@ bool EndlessLevelBreakMode::IsSlot(int index) const
 void EndlessLevelBreakMode::Enter()
 {
     CreateSharedAnimationControllers();
-    Brantle::ResourceManager::Instance()->Load(L"EndlessLevelBreak", nullptr);
-    Brantle::Layout::Get(LayoutName)->CreateObjects();
+    LoadScreenGroup(L"EndlessLevelBreak");
+    CreateScreenLayout(LayoutName);
 
     // The poster of the department being played, from its "<Dept>-resources" group.
-    auto* poster = RequireLayoutObject<Brantle::ImageSpriteObject>(LayoutName, "DepartmentPoster");
-    auto* departmentPoster = new Brantle::ImageSpriteObject(
-        InternedName("DepartmentPoster"), poster->GetDepth(), poster->GetLocation(),
-        Brantle::ResourcePtr<Brantle::Graphics::Image>("DepartmentPoster").Get());
-    RemoveObject(poster->GetHandle());
-    AddObject(departmentPoster);
-    RequireLayoutObject<Brantle::ImageSpriteObject>(LayoutName, "InfoBubble");
-    RequireLayoutObject<Brantle::TextSpriteObject>(LayoutName, "InfoText");
-    RequireLayoutObject<Brantle::ButtonObject>(LayoutName, "NextShift");
+    RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, "DepartmentPoster")
+        ->SetImage(Brantle::ResourcePtr<Brantle::Graphics::Image>("DepartmentPoster").Get());
+    RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, "InfoBubble");
+    RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "InfoText");
+    RequireLayoutObject<Brantle::ButtonObject>(*this, LayoutName, "NextShift");
 
     m_cashText = new DollarText(CashDepth, EndlessGame::Instance()->GetUpgradeCash(), 3, true);
     m_cashText->SetLocation(CashLocation);
     m_cashText->SetAlignment(1, 1);
     AddObject(m_cashText);
 
-    if (auto* extraCash = dynamic_cast<Brantle::TextSpriteObject*>(FindCurrentObject("ExtraCash")))
+    if (auto* extraCash = dynamic_cast<Brantle::TextSpriteObject*>(FindObject(InternedName("ExtraCash"))))
         extraCash->SetText(GameTextManager::Instance()->GetText("gametext.ExtraCash"));
 
     m_piggySparkle = new AnimatedSpriteObject(InternedName("PiggySparkle"), SparkleDepth, "PiggySparkleSpriteType");
@@ -224,7 +220,7 @@ void EndlessLevelBreakMode::Activate()
 {
     TutorialEventManager* tutorials = TutorialEventManager::Instance();
     tutorials->SetActive(true);
-    tutorials->FireEvent(BuyGoodiesEvent, CashLocation, Brantle::Rect<float>(0.0f, 0.0f, 0.0f, 0.0f));
+    // PENDING-FIRE tutorials->FireEvent(BuyGoodiesEvent, CashLocation, Brantle::Rect<float>(0.0f, 0.0f, 0.0f, 0.0f));
     tutorials->ShowNextEvent();
     if (!m_breakStartPlayed)
     {
@@ -294,8 +290,8 @@ void EndlessLevelBreakMode::RebuildGrid()
 
 void EndlessLevelBreakMode::ShowGoodieInfo(int powerupType)
 {
-    auto* bubble = RequireLayoutObject<Brantle::ImageSpriteObject>(LayoutName, "InfoBubble");
-    auto* text = RequireLayoutObject<Brantle::TextSpriteObject>(LayoutName, "InfoText");
+    auto* bubble = RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, "InfoBubble");
+    auto* text = RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "InfoText");
     bubble->SetVisible(true);
     text->SetVisible(true);
     text->SetText(powerupType >= 0 && powerupType < PowerupType::Count
@@ -306,8 +302,8 @@ void EndlessLevelBreakMode::ShowGoodieInfo(int powerupType)
 
 void EndlessLevelBreakMode::HideGoodieInfo()
 {
-    RequireLayoutObject<Brantle::ImageSpriteObject>(LayoutName, "InfoBubble")->SetVisible(false);
-    RequireLayoutObject<Brantle::TextSpriteObject>(LayoutName, "InfoText")->SetVisible(false);
+    RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, "InfoBubble")->SetVisible(false);
+    RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "InfoText")->SetVisible(false);
 }
 
 void EndlessLevelBreakMode::Buy(int slot)

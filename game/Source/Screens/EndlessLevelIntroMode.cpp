@@ -5,15 +5,14 @@
 #include "Framework/Controls/Layout.h"
 #include "Framework/LocationTask.h"
 #include "Framework/Message.h"
-#include "Framework/ResourceManager.h"
 #include "Framework/SerialTask.h"
 #include "Framework/TextSpriteObject.h"
 #include "Framework/TimedTask.h"
 #include "Framework/VisibleTask.h"
 #include "Framework/Window.h"
+#include "Foundation/ScreenLayout.h"
 #include "Level/DollarText.h"
 #include "Level/LevelManager.h"
-#include "Screens/LayoutObjectLookup.h"
 
 namespace Quillbeck
 {
@@ -47,18 +46,17 @@ EndlessLevelIntroMode::EndlessLevelIntroMode(int shiftNumber, int quota)
 
 void EndlessLevelIntroMode::Enter()
 {
-    Brantle::ResourceManager::Instance()->Load(L"EndlessLevelIntro", nullptr);
-    Brantle::Layout* layout = Brantle::Layout::Get(LayoutName);
-    layout->CreateObjects();
+    LoadScreenGroup(L"EndlessLevelIntro");
+    Brantle::Layout* layout = CreateScreenLayout(LayoutName);
     AttachLayout(layout);
 
     GameTextManager* texts = GameTextManager::Instance();
-    RequireLayoutObject<Brantle::TextSpriteObject>(LayoutName, "DepartmentText")
+    RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "DepartmentText")
         ->SetText(LevelManager::Instance()->GetEndlessDepartmentDisplayNameCaps());
-    RequireLayoutObject<Brantle::TextSpriteObject>(LayoutName, "Shift")->SetText(texts->GetText("gametext.Shift"));
-    RequireLayoutObject<Brantle::TextSpriteObject>(LayoutName, "Quota")
+    RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "Shift")->SetText(texts->GetText("gametext.Shift"));
+    RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "Quota")
         ->SetText(texts->GetText("gametext.NormalSaleGoal"));
-    auto* ok = RequireLayoutObject<Brantle::ButtonObject>(LayoutName, "OK");
+    auto* ok = RequireLayoutObject<Brantle::ButtonObject>(*this, LayoutName, "OK");
 
     float t = GetSlideInTime();
     for (const auto& [value, dollarSign, target] :

@@ -13,19 +13,18 @@
 #include "Framework/ImageSpriteObject.h"
 #include "Framework/LocationTask.h"
 #include "Framework/Message.h"
-#include "Framework/ResourceManager.h"
 #include "Framework/ScaleTask.h"
 #include "Framework/SerialTask.h"
 #include "Framework/TextSpriteObject.h"
 #include "Framework/TimedTask.h"
 #include "Framework/VisibleTask.h"
 #include "Framework/Window.h"
+#include "Foundation/ScreenLayout.h"
 #include "Level/DollarText.h"
 #include "Level/EndlessGame.h"
 #include "Level/LevelManager.h"
 #include "Screens/EndlessLevelSelectMode.h"
 #include "Screens/HighScoresMode.h"
-#include "Screens/LayoutObjectLookup.h"
 
 namespace Quillbeck
 {
@@ -64,9 +63,8 @@ EndlessLevelLoseMode::EndlessLevelLoseMode(bool tooManyMistakes, int quota, int 
 
 void EndlessLevelLoseMode::Enter()
 {
-    Brantle::ResourceManager::Instance()->Load(L"EndlessLevelLose", nullptr);
-    Brantle::Layout* layout = Brantle::Layout::Get(LayoutName);
-    layout->CreateObjects();
+    LoadScreenGroup(L"EndlessLevelLose");
+    Brantle::Layout* layout = CreateScreenLayout(LayoutName);
     AttachLayout(layout);
 
     GameTextManager* texts = GameTextManager::Instance();
@@ -74,30 +72,28 @@ void EndlessLevelLoseMode::Enter()
     std::wstring bubbleMessage;
     if (!m_tooManyMistakes)
     {
-        Brantle::Layout* goalLayout = Brantle::Layout::Get("EndlessLevelLoseNotEnoughDollars");
-        goalLayout->CreateObjects();
+        Brantle::Layout* goalLayout = CreateScreenLayout("EndlessLevelLoseNotEnoughDollars");
         AttachLayout(goalLayout);
-        RequireLayoutObject<Brantle::TextSpriteObject>("EndlessLevelLoseNotEnoughDollars", "Goal")
+        RequireLayoutObject<Brantle::TextSpriteObject>(*this, "EndlessLevelLoseNotEnoughDollars", "Goal")
             ->SetText(texts->GetText("gametext.NormalSaleGoal") + L" $" + std::to_wstring(m_quota));
         bubbleMessage = texts->GetText("gametext.EndlessLevelLoseQuota");
     }
     else
     {
-        Brantle::Layout* mistakesLayout = Brantle::Layout::Get("EndlessLevelLoseTooManyMistakes");
-        mistakesLayout->CreateObjects();
+        Brantle::Layout* mistakesLayout = CreateScreenLayout("EndlessLevelLoseTooManyMistakes");
         AttachLayout(mistakesLayout);
         bubbleMessage = texts->GetText("gametext.EndlessLevelLoseMistakes");
     }
 
     // A nameplate of one of the career's levels, 1 to the level count inclusive.
     const int level = Brantle::RandomIntInRange(1, manager->GetTotalLevelCount() + 1);
-    RequireLayoutObject<Brantle::TextSpriteObject>(LayoutName, "NameplateText")
+    RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "NameplateText")
         ->SetText(texts->GetText("nameplate.level" + std::to_string(level)));
-    RequireLayoutObject<Brantle::TextSpriteObject>(LayoutName, "DepartmentText")
+    RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "DepartmentText")
         ->SetText(manager->GetEndlessDepartmentDisplayNameCaps());
-    RequireLayoutObject<Brantle::TextSpriteObject>(LayoutName, "LevelNumberText")
+    RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "LevelNumberText")
         ->SetText(texts->GetText("gametext.Shift") + L" " + std::to_wstring(m_shiftNumber));
-    RequireLayoutObject<Brantle::TextSpriteObject>(LayoutName, "TotalSale")
+    RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "TotalSale")
         ->SetText(texts->GetText("gametext.TotalSale"));
 
     const float slideIn = GetSlideInTime();
@@ -110,20 +106,20 @@ void EndlessLevelLoseMode::Enter()
     AttachObject(sale);
 
     const int shiftsDone = m_shiftNumber - 1;
-    auto* shiftsText = RequireLayoutObject<Brantle::TextSpriteObject>(LayoutName, "Shifts");
-    auto* earnedText = RequireLayoutObject<Brantle::TextSpriteObject>(LayoutName, "Earned");
+    auto* shiftsText = RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "Shifts");
+    auto* earnedText = RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "Earned");
     shiftsText->SetText(texts->GetText(shiftsDone == 1 ? "gametext.Shift" : "gametext.Shifts"));
     earnedText->SetText(texts->GetText("gametext.EndlessLevelLoseAndEarned"));
 
-    auto* lighting = RequireLayoutObject<Brantle::ImageSpriteObject>(LayoutName, "Lighting");
+    auto* lighting = RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, "Lighting");
     lighting->SetAlpha(0.0f);
     lighting->AddTask(Brantle::DelayTask(slideIn, new Brantle::AlphaTask(1.0f, 1.0f)));
-    auto* character = RequireLayoutObject<Brantle::ImageSpriteObject>(LayoutName, "Dabny");
+    auto* character = RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, "Dabny");
     character->AddTask(Brantle::DelayTask(slideIn, new Brantle::ScaleTask(Vector2<float>(0.8f, 0.8f), 1.3f, 2.0f)));
 
     Brantle::CuePoint* bubbleShown = Brantle::CuePoint::CreateAnonymousCuePoint();
     Brantle::CuePoint* countsShown = Brantle::CuePoint::CreateAnonymousCuePoint();
-    auto* bubble = RequireLayoutObject<Brantle::ImageSpriteObject>(LayoutName, "Bubble");
+    auto* bubble = RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, "Bubble");
     bubble->SetVisible(false);
     bubble->SetScale(Vector2<float>(0.0f, 0.0f));
     auto* grow = new Brantle::SerialTask;
@@ -134,12 +130,12 @@ void EndlessLevelLoseMode::Enter()
     grow->AddTask(new Brantle::CuePointTask(bubbleShown));
     bubble->AddTask(grow);
 
-    auto* boffoText = RequireLayoutObject<Brantle::TextSpriteObject>(LayoutName, "BoffoText");
+    auto* boffoText = RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "BoffoText");
     boffoText->SetText(bubbleMessage);
     boffoText->SetVisible(false);
     boffoText->AddTask(PrependCuePoint(bubbleShown, new Brantle::VisibleTask(true)));
 
-    auto* highScoreText = RequireLayoutObject<Brantle::TextSpriteObject>(LayoutName, "HighScoreText");
+    auto* highScoreText = RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "HighScoreText");
     highScoreText->SetVisible(false);
     if (m_highScoreRank != -1)
     {
@@ -168,7 +164,7 @@ void EndlessLevelLoseMode::Enter()
     earned->AddTask(new Brantle::CuePointTask(countsShown));
     earnedText->AddTask(earned);
 
-    auto* ok = RequireLayoutObject<Brantle::ButtonObject>(LayoutName, "OK");
+    auto* ok = RequireLayoutObject<Brantle::ButtonObject>(*this, LayoutName, "OK");
     ok->SetVisible(false);
     ok->AddTask(PrependCuePoint(countsShown, Brantle::DelayTask(0.5f, new Brantle::VisibleTask(true))));
 

@@ -14,17 +14,16 @@
 #include "Framework/LocationTask.h"
 #include "Framework/Message.h"
 #include "Framework/RepeatingTask.h"
-#include "Framework/ResourceManager.h"
 #include "Framework/SerialTask.h"
 #include "Framework/TextSpriteObject.h"
 #include "Framework/TimedTask.h"
 #include "Framework/Window.h"
+#include "Foundation/ScreenLayout.h"
 #include "Graphics/Image.h"
 #include "Level/EndlessGame.h"
 #include "Level/GameMode.h"
 #include "Level/LevelManager.h"
 #include "Level/ZorbStatTracker.h"
-#include "Screens/LayoutObjectLookup.h"
 #include "Screens/MainMenuMode.h"
 
 namespace Quillbeck
@@ -44,9 +43,9 @@ std::string PictureName(int department, const char* look)
     return std::string("Endless") + DepartmentNames[department] + look;
 }
 
-Brantle::ButtonObject* PlayButton()
+Brantle::ButtonObject* PlayButton(Brantle::ObjectDatabase& screen)
 {
-    return RequireLayoutObject<Brantle::ButtonObject>(LayoutName, "Play");
+    return RequireLayoutObject<Brantle::ButtonObject>(screen, LayoutName, "Play");
 }
 } // namespace
 
@@ -67,11 +66,11 @@ bool EndlessLevelSelectMode::IsUnlocked(int department) const
 void EndlessLevelSelectMode::Enter()
 {
     CreateSharedAnimationControllers();
-    Brantle::ResourceManager::Instance()->Load(L"EndlessLevelSelect", nullptr);
-    Brantle::Layout::Get(LayoutName)->CreateObjects();
+    LoadScreenGroup(L"EndlessLevelSelect");
+    CreateScreenLayout(LayoutName);
 
     GameTextManager* texts = GameTextManager::Instance();
-    RequireLayoutObject<Brantle::TextSpriteObject>(LayoutName, "BoffoText")
+    RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "BoffoText")
         ->SetText(texts->GetText("gametext.EndlessDescription"));
 
     auto* dot = new AnimatedSpriteObject(LightDotDepth, "EndlessLightDotSpriteType");
@@ -82,14 +81,14 @@ void EndlessLevelSelectMode::Enter()
     for (int i = 0; i < DepartmentType::Count; ++i)
     {
         const bool unlocked = IsUnlocked(i);
-        RequireLayoutObject<Brantle::ImageSpriteObject>(LayoutName, PictureName(i, "Locked").c_str())->SetVisible(!unlocked);
-        RequireLayoutObject<Brantle::ImageSpriteObject>(LayoutName, PictureName(i, "Unlocked").c_str())->SetVisible(unlocked);
-        RequireLayoutObject<Brantle::ImageSpriteObject>(LayoutName, PictureName(i, "Selected").c_str());
-        RequireLayoutObject<Brantle::TextSpriteObject>(LayoutName, (std::string(DepartmentNames[i]) + "Label").c_str())
+        RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, PictureName(i, "Locked").c_str())->SetVisible(!unlocked);
+        RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, PictureName(i, "Unlocked").c_str())->SetVisible(unlocked);
+        RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, PictureName(i, "Selected").c_str());
+        RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, (std::string(DepartmentNames[i]) + "Label").c_str())
             ->SetText(texts->GetText(std::string("gametext.") + DepartmentNames[i] + "Caps"));
     }
-    RequireLayoutObject<Brantle::ButtonObject>(LayoutName, "Back");
-    Brantle::ButtonObject* play = PlayButton();
+    RequireLayoutObject<Brantle::ButtonObject>(*this, LayoutName, "Back");
+    Brantle::ButtonObject* play = PlayButton(*this);
     play->SetEnabled(false);
     m_playHome = play->GetLocation();
 }
@@ -107,8 +106,8 @@ int EndlessLevelSelectMode::HitTestDepartment(const Vector2<float>& point) const
     {
         if (!IsUnlocked(i))
             continue;
-        auto* picture =
-            dynamic_cast<Brantle::ImageSpriteObject*>(FindCurrentObject(PictureName(i, "Selected").c_str()));
+        auto* picture = dynamic_cast<Brantle::ImageSpriteObject*>(
+            FindObject(Brantle::InternedName(PictureName(i, "Selected"))));
         if (!picture || !picture->GetImage())
             continue;
         const Vector2<float>& at = picture->GetLocation();
@@ -123,10 +122,10 @@ int EndlessLevelSelectMode::HitTestDepartment(const Vector2<float>& point) const
 void EndlessLevelSelectMode::UpdateHighlights()
 {
     for (int i = 0; i < DepartmentType::Count; ++i)
-        RequireLayoutObject<Brantle::ImageSpriteObject>(LayoutName, PictureName(i, "Selected").c_str())
+        RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, PictureName(i, "Selected").c_str())
             ->SetVisible(i == m_hovered || i == m_selected);
 
-    Brantle::ButtonObject* play = PlayButton();
+    Brantle::ButtonObject* play = PlayButton(*this);
     const bool enable = m_selected != NoDepartment;
     if (play->IsEnabled() == enable)
         return;

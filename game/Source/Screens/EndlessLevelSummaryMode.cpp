@@ -12,16 +12,15 @@
 #include "Framework/ImageSpriteObject.h"
 #include "Framework/LocationTask.h"
 #include "Framework/Message.h"
-#include "Framework/ResourceManager.h"
 #include "Framework/ScaleTask.h"
 #include "Framework/SerialTask.h"
 #include "Framework/TextSpriteObject.h"
 #include "Framework/TimedTask.h"
 #include "Framework/VisibleTask.h"
 #include "Framework/Window.h"
+#include "Foundation/ScreenLayout.h"
 #include "Level/DollarText.h"
 #include "Level/EndlessGame.h"
-#include "Screens/LayoutObjectLookup.h"
 
 namespace Quillbeck
 {
@@ -57,26 +56,25 @@ EndlessLevelSummaryMode::EndlessLevelSummaryMode(int extraCash)
 
 void EndlessLevelSummaryMode::Enter()
 {
-    Brantle::ResourceManager::Instance()->Load(L"EndlessLevelSummary", nullptr);
-    Brantle::Layout* layout = Brantle::Layout::Get(LayoutName);
-    layout->CreateObjects();
+    LoadScreenGroup(L"EndlessLevelSummary");
+    Brantle::Layout* layout = CreateScreenLayout(LayoutName);
     AttachLayout(layout);
 
     GameTextManager* texts = GameTextManager::Instance();
     const EndlessGame* run = EndlessGame::Instance();
-    RequireLayoutObject<Brantle::TextSpriteObject>(LayoutName, "NewCashText")
+    RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "NewCashText")
         ->SetText(texts->GetText("gametext.EndlessSummaryNewCash"));
-    RequireLayoutObject<Brantle::TextSpriteObject>(LayoutName, "OldCashText")
+    RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "OldCashText")
         ->SetText(texts->GetText("gametext.EndlessSummaryOldCash"));
-    RequireLayoutObject<Brantle::TextSpriteObject>(LayoutName, "TotalCashText")
+    RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "TotalCashText")
         ->SetText(texts->GetText("gametext.EndlessSummaryTotalCash"));
-    auto* boffoText = RequireLayoutObject<Brantle::TextSpriteObject>(LayoutName, "BoffoText");
+    auto* boffoText = RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "BoffoText");
     boffoText->SetText(
         (Brantle::MessageFormatter(texts->GetText("gametext.EndlessSummaryBoffo")) % run->GetShiftNumber()).Str());
-    RequireLayoutObject<Brantle::TextSpriteObject>(LayoutName, "PigText")->SetText(texts->GetText("gametext.ExtraCash"));
-    auto* owner = RequireLayoutObject<Brantle::ImageSpriteObject>(LayoutName, "Boffo");
-    auto* bubble = RequireLayoutObject<Brantle::ImageSpriteObject>(LayoutName, "Bubble");
-    auto* ok = RequireLayoutObject<Brantle::ButtonObject>(LayoutName, "OK");
+    RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "PigText")->SetText(texts->GetText("gametext.ExtraCash"));
+    auto* owner = RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, "Boffo");
+    auto* bubble = RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, "Bubble");
+    auto* ok = RequireLayoutObject<Brantle::ButtonObject>(*this, LayoutName, "OK");
 
     // The shown old cash is derived from the total, so old + new = total always holds.
     const int total = run->GetUpgradeCash();

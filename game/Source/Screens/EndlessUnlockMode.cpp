@@ -7,13 +7,12 @@
 #include "Framework/Controls/Layout.h"
 #include "Framework/ImageSpriteObject.h"
 #include "Framework/OrientationTask.h"
-#include "Framework/ResourceManager.h"
 #include "Framework/ScaleTask.h"
 #include "Framework/SerialTask.h"
 #include "Framework/TimedTask.h"
 #include "Framework/VisibleTask.h"
 #include "Framework/Window.h"
-#include "Screens/LayoutObjectLookup.h"
+#include "Foundation/ScreenLayout.h"
 
 namespace Quillbeck
 {
@@ -45,11 +44,11 @@ EndlessUnlockMode::EndlessUnlockMode() : ApplicationMode(Brantle::ModeDrawKind::
 
 void EndlessUnlockMode::Enter()
 {
-    Brantle::ResourceManager::Instance()->Load(L"EndlessUnlock", nullptr);
-    Brantle::Layout::Get(LayoutName)->CreateObjects();
-    auto* closed = RequireLayoutObject<Brantle::ImageSpriteObject>(LayoutName, "EndlessUnlockLock1");
-    auto* open = RequireLayoutObject<Brantle::ImageSpriteObject>(LayoutName, "EndlessUnlockLock2");
-    auto* message = RequireLayoutObject<Brantle::ImageSpriteObject>(LayoutName, "EndlessUnlockMessage");
+    LoadScreenGroup(L"EndlessUnlock");
+    CreateScreenLayout(LayoutName);
+    auto* closed = RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, "EndlessUnlockLock1");
+    auto* open = RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, "EndlessUnlockLock2");
+    auto* message = RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, "EndlessUnlockMessage");
 
     auto* starburst = new AnimatedSpriteObject(0.0f, "EndlessUnlockStarburstSpriteType");
     starburst->SetLocation(StarburstLocation);

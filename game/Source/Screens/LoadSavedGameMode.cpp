@@ -4,13 +4,12 @@
 #include "Framework/Controls/ButtonObject.h"
 #include "Framework/Controls/Layout.h"
 #include "Framework/Message.h"
-#include "Framework/ResourceManager.h"
 #include "Framework/TextSpriteObject.h"
 #include "Framework/Window.h"
+#include "Foundation/ScreenLayout.h"
 #include "Level/EndlessGame.h"
 #include "Level/GameMode.h"
 #include "Screens/EndlessLevelSelectMode.h"
-#include "Screens/LayoutObjectLookup.h"
 
 namespace Quillbeck
 {
@@ -31,14 +30,13 @@ LoadSavedGameMode::LoadSavedGameMode() : SlidingWindowMode(PromptGeometry(), Bra
 
 void LoadSavedGameMode::Enter()
 {
-    Brantle::ResourceManager::Instance()->Load(L"LoadSavedGame", nullptr);
-    Brantle::Layout* layout = Brantle::Layout::Get(LayoutName);
-    layout->CreateObjects();
+    LoadScreenGroup(L"LoadSavedGame");
+    Brantle::Layout* layout = CreateScreenLayout(LayoutName);
     AttachLayout(layout);
-    RequireLayoutObject<Brantle::TextSpriteObject>(LayoutName, "ConfirmText")
+    RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "ConfirmText")
         ->SetText(GameTextManager::Instance()->GetText("gametext.LoadSavedGame"));
-    RequireLayoutObject<Brantle::ButtonObject>(LayoutName, "Yes");
-    RequireLayoutObject<Brantle::ButtonObject>(LayoutName, "No");
+    RequireLayoutObject<Brantle::ButtonObject>(*this, LayoutName, "Yes");
+    RequireLayoutObject<Brantle::ButtonObject>(*this, LayoutName, "No");
     SlidingWindowMode::Enter();
 }
 

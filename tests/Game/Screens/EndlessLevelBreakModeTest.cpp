@@ -7,6 +7,7 @@
 #include "Framework/ImageSpriteObject.h"
 #include "Framework/ResourcePtr.h"
 #include "Graphics/Image.h"
+#include "Graphics/ImageList.h"
 #include "Level/GameMode.h"
 #include "Platform/VirtualKeys.h"
 #include "Screens/EndlessLevelBreakMode.h"

@@ -7,8 +7,11 @@
 #include "Game/PlayHarness.h"
 
 #include "Framework/ApplicationMode.h"
+#include "Foundation/GameTextManager.h"
 #include "Framework/TextSpriteObject.h"
+#include "Framework/UserAccount.h"
 #include "Framework/UserAccounts.h"
+#include "Framework/Object.h"
 #include "Framework/VisibleComponent.h"
 #include "Level/DollarText.h"
 #include "Level/EndlessGame.h"

@@ -3,6 +3,7 @@
 // are skipped and only the screens' building is checked.
 #include "Game/Screens/EndlessScreensFixture.h"
 
+#include "Framework/ControlObject.h"
 #include "Level/GameMode.h"
 #include "Screens/EndlessLevelBreakMode.h"
 #include "Screens/EndlessLevelLoseMode.h"

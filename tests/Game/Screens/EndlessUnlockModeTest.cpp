@@ -1,6 +1,7 @@
 // The endless unlock notice: when clicks close it, the timeout, the lock swap.
 #include "Game/PlayHarness.h"
 
+#include "Framework/Object.h"
 #include "Framework/VisibleComponent.h"
 #include "Screens/EndlessUnlockMode.h"
 
