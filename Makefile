@@ -35,6 +35,8 @@ data: deps
 	$(PYTHON) tools/make-dialog-sounds.py data
 	$(PYTHON) tools/make-endless-images.py data
 	$(PYTHON) tools/make-endless-sounds.py data
+	$(PYTHON) tools/make-hud-images.py data
+	$(PYTHON) tools/make-hud-sounds.py data
 
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DQUILLBECK_TESTS=OFF -DQUILLBECK_BENCH=ON
