@@ -8,6 +8,7 @@
 #include "Foundation/GameTextManager.h"
 #include "Foundation/RandomDelayTask.h"
 #include "Foundation/ScreenChanges.h"
+#include "Foundation/ScreenLayout.h"
 #include "Foundation/SpriteType.h"
 #include "Foundation/TaskSequences.h"
 #include "Framework/Controls/ButtonObject.h"
@@ -20,7 +21,6 @@
 #include "Framework/SerialTask.h"
 #include "Framework/TextSpriteObject.h"
 #include "Framework/Window.h"
-#include "Foundation/ScreenLayout.h"
 #include "Graphics/Font.h"
 #include "Graphics/Image.h"
 #include "Graphics/ImageList.h"
@@ -62,10 +62,8 @@ constexpr float EyesDepth = 11.1f;
 const Brantle::ColorF LabelColor(1.0f, 1.0f, 1.0f, 1.0f);
 const Brantle::ColorF PriceColor(0.6f, 0.0f, 0.0f, 1.0f);
 
-constexpr float IconScales[PowerupType::Count] = {1.0f, 1.0f, 0.65f, 0.75f, 1.0f, 0.85f, 1.0f,
-                                                   0.7f, 0.75f, 0.51f, 0.55f, 0.7f, 0.7f, 0.8f};
-
-constexpr int BuyGoodiesEvent = 25;
+constexpr float IconScales[PowerupType::Count] = {1.0f, 1.0f,  0.65f, 0.75f, 1.0f, 0.85f, 1.0f,
+                                                  0.7f, 0.75f, 0.51f, 0.55f, 0.7f, 0.7f,  0.8f};
 
 std::string RowName(const char* word, int row)
 {
@@ -82,16 +80,16 @@ Brantle::TextSpriteObject* MakeText(const std::string& name, float depth, const 
                                     const std::wstring& text, const char* font, const Brantle::ColorF& color,
                                     int hAlign, int vAlign)
 {
-    auto* sprite = new Brantle::TextSpriteObject(InternedName(name), depth, at, text,
-                                                 Brantle::ResourcePtr<Brantle::Graphics::Font>(font).Get(), color,
-                                                 0.0f);
+    auto* sprite =
+        new Brantle::TextSpriteObject(InternedName(name), depth, at, text,
+                                      Brantle::ResourcePtr<Brantle::Graphics::Font>(font).Get(), color, 0.0f);
     sprite->SetHAlign(hAlign);
     sprite->SetVAlign(vAlign);
     return sprite;
 }
 
-Brantle::ImageSpriteObject* MakeIcon(const std::string& name, const Vector2<float>& centre, int type, int state,
-                                     bool purchased)
+Brantle::ImageSpriteObject* MakeIcon(const std::string& name, const Vector2<float>& centre, int type,
+                                     int state, bool purchased)
 {
     Brantle::Graphics::Image* image = EndlessLevelBreakMode::GoodieIconImage(type, state, purchased);
     const Vector2<float> scale = EndlessLevelBreakMode::GoodieIconScale(type);
@@ -192,7 +190,8 @@ void EndlessLevelBreakMode::Enter()
     if (auto* extraCash = dynamic_cast<Brantle::TextSpriteObject*>(FindObject(InternedName("ExtraCash"))))
         extraCash->SetText(GameTextManager::Instance()->GetText("gametext.ExtraCash"));
 
-    m_piggySparkle = new AnimatedSpriteObject(InternedName("PiggySparkle"), SparkleDepth, "PiggySparkleSpriteType");
+    m_piggySparkle =
+        new AnimatedSpriteObject(InternedName("PiggySparkle"), SparkleDepth, "PiggySparkleSpriteType");
     m_piggySparkle->SetLocation(SparkleLocation);
     m_piggySparkle->SetAlignment(1, 1);
     m_piggySparkle->setAnimation("default");
@@ -216,11 +215,20 @@ void EndlessLevelBreakMode::Enter()
     RebuildGrid();
 }
 
+void EndlessLevelBreakMode::Update(float dt)
+{
+    ApplicationMode::Update(dt);
+    if (m_updatesOnTop < 2)
+        ++m_updatesOnTop;
+}
+
 void EndlessLevelBreakMode::Activate()
 {
+    m_updatesOnTop = 0;
     TutorialEventManager* tutorials = TutorialEventManager::Instance();
     tutorials->SetActive(true);
-    // PENDING-FIRE tutorials->FireEvent(BuyGoodiesEvent, CashLocation, Brantle::Rect<float>(0.0f, 0.0f, 0.0f, 0.0f));
+    tutorials->FireEvent(TutorialEventType::BuyGoodiesAppears, CashLocation,
+                         Brantle::Rect<float>(0.0f, 0.0f, 0.0f, 0.0f));
     tutorials->ShowNextEvent();
     if (!m_breakStartPlayed)
     {
@@ -248,14 +256,15 @@ void EndlessLevelBreakMode::RebuildGrid()
                            GoodieLabelText(owned.type, LabelPlain), "Komika12", LabelColor, 0, 1));
         AddObject(new GoodieInfoRollover(InternedName(RowName("OwnedInfo", i)), InfoDepth, origin,
                                          ImageListNamed("PurchasedInfoButtonImages")));
-        AddObject(MakeIcon(RowName("OwnedIcon", i), origin + Vector2<float>(241.0f, 17.0f), owned.type, owned.state,
-                           true));
+        AddObject(MakeIcon(RowName("OwnedIcon", i), origin + Vector2<float>(241.0f, 17.0f), owned.type,
+                           owned.state, true));
     }
 
     bool anyAffordable = false;
     for (int i = 0; i < static_cast<int>(slots.size()); ++i)
     {
-        for (const char* word : {"BuyLabel", "BuyPrice", "BuyInfo", "BuyIcon", "BuyButton", "BuyButtonOverlay"})
+        for (const char* word :
+             {"BuyLabel", "BuyPrice", "BuyInfo", "BuyIcon", "BuyButton", "BuyButtonOverlay"})
             RemoveNamed(*this, word, i);
         const EndlessPowerup& next = slots[i].GetNextPowerup();
         if (next.type == PowerupType::None)
@@ -265,14 +274,14 @@ void EndlessLevelBreakMode::RebuildGrid()
         const Vector2<float> origin = BuyOrigin + Vector2<float>(0.0f, RowStep * i);
         const Vector2<float> buttonAt = origin + Vector2<float>(0.0f, -5.0f);
         AddObject(MakeText(RowName("BuyLabel", i), LabelDepth, origin + Vector2<float>(63.0f, 18.0f),
-                           GoodieLabelText(next.type, upgrade ? LabelUpgrade : LabelNew), "Komika12", LabelColor, 0,
-                           1));
+                           GoodieLabelText(next.type, upgrade ? LabelUpgrade : LabelNew), "Komika12",
+                           LabelColor, 0, 1));
         AddObject(MakeText(RowName("BuyPrice", i), PriceDepth, origin + Vector2<float>(221.0f, 15.0f),
                            L"$" + std::to_wstring(next.cost), "HouseSampler18", PriceColor, 1, 1));
         AddObject(new GoodieInfoRollover(InternedName(RowName("BuyInfo", i)), InfoDepth, buttonAt,
                                          ImageListNamed("AvailableInfoButtonImages")));
-        AddObject(
-            MakeIcon(RowName("BuyIcon", i), origin + Vector2<float>(34.0f, 17.0f), next.type, next.state, false));
+        AddObject(MakeIcon(RowName("BuyIcon", i), origin + Vector2<float>(34.0f, 17.0f), next.type,
+                           next.state, false));
         auto* button = new Brantle::ButtonObject(InternedName(RowName("BuyButton", i)), ButtonDepth, buttonAt,
                                                  ImageListNamed("BuyButtonImages"), 0.0f, nullptr, nullptr,
                                                  Brantle::ColorF(1.0f, 1.0f, 1.0f, 1.0f));
@@ -330,6 +339,8 @@ void EndlessLevelBreakMode::HandleMessage(const Brantle::Message& message)
 
     if (message.name == Brantle::ButtonObject::ClickMessageName())
     {
+        if (m_updatesOnTop < 2)
+            return;
         if (name == "NextShift")
         {
             m_leaving = true;

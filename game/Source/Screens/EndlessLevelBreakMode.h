@@ -9,7 +9,9 @@
 // "Delete <i>" clears what slot i owns (no refund). Every such name is
 // checked again: i must be plain digits naming an existing slot, and a
 // purchase must still be affordable, else nothing happens, so the upgrade
-// cash never goes below 0 here. Opaque.
+// cash never goes below 0 here. Buttons act from the second update after the
+// screen became the top, so a click cannot slip under a screen its
+// activation queued (the tutorial pointer). Opaque.
 #pragma once
 
 #include "Base/Vector2.h"
@@ -41,6 +43,7 @@ public:
     EndlessLevelBreakMode();
 
     void HandleMessage(const Brantle::Message& message) override;
+    void Update(float dt) override;
     void Enter() override;
     void Activate() override;
 
@@ -71,5 +74,9 @@ private:
     bool m_breakStartPlayed = false;
     // "NextShift" has queued its changes.
     bool m_leaving = false;
+    // Updates since it last became the top. A screen its activation queued
+    // (the tutorial pointer) covers it from the second update on, so buttons
+    // act only from then, never under that screen.
+    int m_updatesOnTop = 0;
 };
 } // namespace Quillbeck

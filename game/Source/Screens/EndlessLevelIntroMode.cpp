@@ -1,6 +1,7 @@
 #include "Screens/EndlessLevelIntroMode.h"
 
 #include "Foundation/GameTextManager.h"
+#include "Foundation/ScreenLayout.h"
 #include "Framework/Controls/ButtonObject.h"
 #include "Framework/Controls/Layout.h"
 #include "Framework/LocationTask.h"
@@ -10,7 +11,6 @@
 #include "Framework/TimedTask.h"
 #include "Framework/VisibleTask.h"
 #include "Framework/Window.h"
-#include "Foundation/ScreenLayout.h"
 #include "Level/DollarText.h"
 #include "Level/LevelManager.h"
 
@@ -53,7 +53,8 @@ void EndlessLevelIntroMode::Enter()
     GameTextManager* texts = GameTextManager::Instance();
     RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "DepartmentText")
         ->SetText(LevelManager::Instance()->GetEndlessDepartmentDisplayNameCaps());
-    RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "Shift")->SetText(texts->GetText("gametext.Shift"));
+    RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "Shift")
+        ->SetText(texts->GetText("gametext.Shift"));
     RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "Quota")
         ->SetText(texts->GetText("gametext.NormalSaleGoal"));
     auto* ok = RequireLayoutObject<Brantle::ButtonObject>(*this, LayoutName, "OK");

@@ -4,6 +4,7 @@
 #include "Base/Random.h"
 #include "Foundation/GameTextManager.h"
 #include "Foundation/ScreenChanges.h"
+#include "Foundation/ScreenLayout.h"
 #include "Foundation/TaskSequences.h"
 #include "Framework/AlphaTask.h"
 #include "Framework/Controls/ButtonObject.h"
@@ -19,7 +20,6 @@
 #include "Framework/TimedTask.h"
 #include "Framework/VisibleTask.h"
 #include "Framework/Window.h"
-#include "Foundation/ScreenLayout.h"
 #include "Level/DollarText.h"
 #include "Level/EndlessGame.h"
 #include "Level/LevelManager.h"
@@ -115,7 +115,8 @@ void EndlessLevelLoseMode::Enter()
     lighting->SetAlpha(0.0f);
     lighting->AddTask(Brantle::DelayTask(slideIn, new Brantle::AlphaTask(1.0f, 1.0f)));
     auto* character = RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, "Dabny");
-    character->AddTask(Brantle::DelayTask(slideIn, new Brantle::ScaleTask(Vector2<float>(0.8f, 0.8f), 1.3f, 2.0f)));
+    character->AddTask(
+        Brantle::DelayTask(slideIn, new Brantle::ScaleTask(Vector2<float>(0.8f, 0.8f), 1.3f, 2.0f)));
 
     Brantle::CuePoint* bubbleShown = Brantle::CuePoint::CreateAnonymousCuePoint();
     Brantle::CuePoint* countsShown = Brantle::CuePoint::CreateAnonymousCuePoint();
@@ -182,7 +183,8 @@ void EndlessLevelLoseMode::HandleMessage(const Brantle::Message& message)
     m_leaving = true;
     QueueScreenChange(new EndlessLevelSelectMode, Brantle::ModeChangePopTo);
     if (m_highScoreRank != -1)
-        QueueScreenChange(new HighScoresMode(LevelManager::Instance()->GetEndlessDepartmentType(), m_highScoreRank),
-                          Brantle::ModeChangePush);
+        QueueScreenChange(
+            new HighScoresMode(LevelManager::Instance()->GetEndlessDepartmentType(), m_highScoreRank),
+            Brantle::ModeChangePush);
 }
 } // namespace Quillbeck

@@ -7,6 +7,7 @@
 #include "Foundation/GameTextManager.h"
 #include "Foundation/MenuMusic.h"
 #include "Foundation/ScreenChanges.h"
+#include "Foundation/ScreenLayout.h"
 #include "Foundation/SpriteType.h"
 #include "Framework/Controls/ButtonObject.h"
 #include "Framework/Controls/Layout.h"
@@ -18,7 +19,6 @@
 #include "Framework/TextSpriteObject.h"
 #include "Framework/TimedTask.h"
 #include "Framework/Window.h"
-#include "Foundation/ScreenLayout.h"
 #include "Graphics/Image.h"
 #include "Level/EndlessGame.h"
 #include "Level/GameMode.h"
@@ -81,10 +81,14 @@ void EndlessLevelSelectMode::Enter()
     for (int i = 0; i < DepartmentType::Count; ++i)
     {
         const bool unlocked = IsUnlocked(i);
-        RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, PictureName(i, "Locked").c_str())->SetVisible(!unlocked);
-        RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, PictureName(i, "Unlocked").c_str())->SetVisible(unlocked);
-        RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, PictureName(i, "Selected").c_str());
-        RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, (std::string(DepartmentNames[i]) + "Label").c_str())
+        RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, PictureName(i, "Locked").c_str())
+            ->SetVisible(!unlocked);
+        RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, PictureName(i, "Unlocked").c_str())
+            ->SetVisible(unlocked);
+        RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName,
+                                                        PictureName(i, "Selected").c_str());
+        RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName,
+                                                       (std::string(DepartmentNames[i]) + "Label").c_str())
             ->SetText(texts->GetText(std::string("gametext.") + DepartmentNames[i] + "Caps"));
     }
     RequireLayoutObject<Brantle::ButtonObject>(*this, LayoutName, "Back");
@@ -196,6 +200,7 @@ void EndlessLevelSelectMode::HandleMessage(const Brantle::Message& message)
         m_leaving = true;
         LevelManager::Instance()->SelectEndlessDepartment(m_selected);
         ResetEndlessGame();
+        ZorbStatTracker::Instance()->StartGame(L"endless");
         QueueScreenChange(new GameMode(true), Brantle::ModeChangePush);
     }
 }

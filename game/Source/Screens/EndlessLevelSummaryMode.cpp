@@ -4,6 +4,7 @@
 #include "Base/MessageFormatter.h"
 #include "Foundation/AnimatedSpriteObject.h"
 #include "Foundation/GameTextManager.h"
+#include "Foundation/ScreenLayout.h"
 #include "Foundation/TaskSequences.h"
 #include "Framework/Controls/ButtonObject.h"
 #include "Framework/Controls/Layout.h"
@@ -18,7 +19,6 @@
 #include "Framework/TimedTask.h"
 #include "Framework/VisibleTask.h"
 #include "Framework/Window.h"
-#include "Foundation/ScreenLayout.h"
 #include "Level/DollarText.h"
 #include "Level/EndlessGame.h"
 
@@ -70,8 +70,10 @@ void EndlessLevelSummaryMode::Enter()
         ->SetText(texts->GetText("gametext.EndlessSummaryTotalCash"));
     auto* boffoText = RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "BoffoText");
     boffoText->SetText(
-        (Brantle::MessageFormatter(texts->GetText("gametext.EndlessSummaryBoffo")) % run->GetShiftNumber()).Str());
-    RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "PigText")->SetText(texts->GetText("gametext.ExtraCash"));
+        (Brantle::MessageFormatter(texts->GetText("gametext.EndlessSummaryBoffo")) % run->GetShiftNumber())
+            .Str());
+    RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "PigText")
+        ->SetText(texts->GetText("gametext.ExtraCash"));
     auto* owner = RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, "Boffo");
     auto* bubble = RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, "Bubble");
     auto* ok = RequireLayoutObject<Brantle::ButtonObject>(*this, LayoutName, "OK");
@@ -116,7 +118,8 @@ void EndlessLevelSummaryMode::Enter()
     t += Step;
 
     owner->SetScale(Vector2<float>(0.0f, 0.0f));
-    owner->AddTask(Brantle::DelayTask(t, new Brantle::ScaleTask(Vector2<float>(1.0f, 1.0f), OwnerGrowSeconds)));
+    owner->AddTask(
+        Brantle::DelayTask(t, new Brantle::ScaleTask(Vector2<float>(1.0f, 1.0f), OwnerGrowSeconds)));
     t += OwnerGrowSeconds;
 
     Brantle::CuePoint* bubbleShown = Brantle::CuePoint::CreateAnonymousCuePoint();

@@ -4,6 +4,7 @@
 #include "Base/Angle.h"
 #include "Foundation/AnimatedSpriteObject.h"
 #include "Foundation/ScreenChanges.h"
+#include "Foundation/ScreenLayout.h"
 #include "Framework/Controls/Layout.h"
 #include "Framework/ImageSpriteObject.h"
 #include "Framework/OrientationTask.h"
@@ -12,7 +13,6 @@
 #include "Framework/TimedTask.h"
 #include "Framework/VisibleTask.h"
 #include "Framework/Window.h"
-#include "Foundation/ScreenLayout.h"
 
 namespace Quillbeck
 {
@@ -48,7 +48,8 @@ void EndlessUnlockMode::Enter()
     CreateScreenLayout(LayoutName);
     auto* closed = RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, "EndlessUnlockLock1");
     auto* open = RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, "EndlessUnlockLock2");
-    auto* message = RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, "EndlessUnlockMessage");
+    auto* message =
+        RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, "EndlessUnlockMessage");
 
     auto* starburst = new AnimatedSpriteObject(0.0f, "EndlessUnlockStarburstSpriteType");
     starburst->SetLocation(StarburstLocation);

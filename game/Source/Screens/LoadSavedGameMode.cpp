@@ -1,12 +1,12 @@
 #include "Screens/LoadSavedGameMode.h"
 
 #include "Foundation/GameTextManager.h"
+#include "Foundation/ScreenLayout.h"
 #include "Framework/Controls/ButtonObject.h"
 #include "Framework/Controls/Layout.h"
 #include "Framework/Message.h"
 #include "Framework/TextSpriteObject.h"
 #include "Framework/Window.h"
-#include "Foundation/ScreenLayout.h"
 #include "Level/EndlessGame.h"
 #include "Level/GameMode.h"
 #include "Screens/EndlessLevelSelectMode.h"

@@ -148,6 +148,7 @@ TEST_F(EndlessDialogsTest, FirstShiftLossShowsItsNumbersAndLeadsToTheSelectScree
     // Sale, completed shifts, run total.
     EXPECT_EQ(Numbers(), (std::vector<int>{600, 0, 600}));
     harness.StepSeconds(3.0f);
+    EXPECT_TRUE(Visible("Bubble"));
     EXPECT_FALSE(Visible("HighScoreText"));
     harness.StepSeconds(1.0f);
     ASSERT_TRUE(Visible("OK"));

@@ -67,6 +67,7 @@ TEST(EndlessFlowTest, SelectPlayPassBuyAndStartTheNextShift)
     harness.StepSeconds(2.9f);
     harness.Click("OK");
     ASSERT_TRUE(StepUntilTop(harness, "EndlessLevelBreakMode", 200)) << harness.Log();
+    EndlessTest::SettleBreak(harness);
     EXPECT_EQ(total, 150);
 
     // The cheapest goodie is bought.

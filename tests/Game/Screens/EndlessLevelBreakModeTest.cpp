@@ -44,6 +44,7 @@ protected:
         EndlessGame::Instance()->SetUpgradeCash(cash);
         EndlessGame::Instance()->GetSlots() = std::move(slots);
         harness.Push(new EndlessLevelBreakMode);
+        EndlessTest::SettleBreak(harness);
         return harness.TopAs<EndlessLevelBreakMode>();
     }
     bool Has(const std::string& name) { return harness.Find(name) != nullptr; }
@@ -58,8 +59,8 @@ protected:
     {
         harness.Top()->AddObject(new Brantle::ButtonObject(
             Brantle::InternedName(name), 50.0f, Brantle::Vector2<float>(0.0f, 560.0f),
-            Brantle::ResourcePtr<Brantle::Graphics::ImageList>("BuyButtonImages").Get(), 0.0f, nullptr, nullptr,
-            Brantle::ColorF(1.0f, 1.0f, 1.0f, 1.0f)));
+            Brantle::ResourcePtr<Brantle::Graphics::ImageList>("BuyButtonImages").Get(), 0.0f, nullptr,
+            nullptr, Brantle::ColorF(1.0f, 1.0f, 1.0f, 1.0f)));
         harness.Click(name);
         harness.Top()->RemoveObjectByName(Brantle::InternedName(name));
     }
@@ -171,13 +172,16 @@ TEST_F(EndlessLevelBreakTest, InfoAreasShowReplaceAndHideTheText)
 
 TEST_F(EndlessLevelBreakTest, IconsFallBackFromStateToLookToPlain)
 {
-    Open(0, {Slot({Goodie(PowerupType::CustomerStation, 5, true, 7), Goodie(PowerupType::CustomerStation, 9, false, 2)})});
-    Brantle::Graphics::Image* plain = Brantle::ResourcePtr<Brantle::Graphics::Image>("Icon.CustomerStation").Get();
+    Open(0, {Slot({Goodie(PowerupType::CustomerStation, 5, true, 7),
+                   Goodie(PowerupType::CustomerStation, 9, false, 2)})});
+    Brantle::Graphics::Image* plain =
+        Brantle::ResourcePtr<Brantle::Graphics::Image>("Icon.CustomerStation").Get();
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(harness.FindAs<Brantle::ImageSpriteObject>("OwnedIcon 0")->GetImage(), plain);
     EXPECT_EQ(harness.FindAs<Brantle::ImageSpriteObject>("BuyIcon 0")->GetImage(), plain);
-    EXPECT_EQ(EndlessLevelBreakMode::GoodieLabelText(PowerupType::CustomerStation, EndlessLevelBreakMode::LabelNew),
-              GameText("gametext.CustomerStation.New"));
+    EXPECT_EQ(
+        EndlessLevelBreakMode::GoodieLabelText(PowerupType::CustomerStation, EndlessLevelBreakMode::LabelNew),
+        GameText("gametext.CustomerStation.New"));
 }
 
 TEST_F(EndlessLevelBreakTest, NextShiftActsOnceAndStartsTheNextShift)
@@ -189,8 +193,12 @@ TEST_F(EndlessLevelBreakTest, NextShiftActsOnceAndStartsTheNextShift)
     run->SetShiftNumber(1);
     run->SetUpgradeCash(40);
     harness.Push(new EndlessLevelBreakMode);
-    ASSERT_EQ(Last(harness.Stack(), 2), (std::vector<std::string>{"GameMode", "EndlessLevelBreakMode"}));
     EXPECT_EQ(harness.SoundsNamed("SFX_BreakStart").size(), 1u);
+    // Before its first update (a pointer may be about to cover it) the screen takes no button.
+    harness.Click("NextShift");
+    EndlessTest::SettleBreak(harness);
+    ASSERT_EQ(Last(harness.Stack(), 2), (std::vector<std::string>{"GameMode", "EndlessLevelBreakMode"}));
+    EXPECT_TRUE(harness.SoundsNamed("SFX_BreakOver").empty());
     harness.Click("NextShift");
     harness.Key(Brantle::VK_RETURN);
     harness.Click("NextShift");

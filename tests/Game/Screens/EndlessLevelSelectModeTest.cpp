@@ -12,7 +12,6 @@
 #include "Screens/EndlessLevelIntroMode.h"
 #include "Screens/EndlessLevelSelectMode.h"
 
-
 using namespace Quillbeck;
 using EndlessTest::Last;
 
@@ -31,8 +30,8 @@ protected:
     // The centre of a department's card.
     Brantle::Vector2<float> Centre(int department)
     {
-        auto* picture = harness.FindAs<Brantle::ImageSpriteObject>(std::string("Endless") + Names[department] +
-                                                                   "Selected");
+        auto* picture = harness.FindAs<Brantle::ImageSpriteObject>(std::string("Endless") +
+                                                                   Names[department] + "Selected");
         const Brantle::Vector2<float>& at = picture->GetLocation();
         return Brantle::Vector2<float>(at.x + picture->GetImage()->GetWidth() / 2.0f,
                                        at.y + picture->GetImage()->GetHeight() / 2.0f);
@@ -44,7 +43,10 @@ protected:
         harness.Press(at.x, at.y);
         harness.Release(at.x, at.y);
     }
-    bool Highlighted(int department) { return Visible(std::string("Endless") + Names[department] + "Selected"); }
+    bool Highlighted(int department)
+    {
+        return Visible(std::string("Endless") + Names[department] + "Selected");
+    }
     Brantle::ButtonObject* Play() { return harness.FindAs<Brantle::ButtonObject>("Play"); }
     int Sounds(const char* name) { return static_cast<int>(harness.SoundsNamed(name).size()); }
 };
@@ -167,15 +169,16 @@ TEST_F(EndlessLevelSelectTest, PlayStartsOneShiftAndBackLeavesOnlyTheMainMenu)
 TEST(EndlessLevelSelectOrderTest, LocksFollowTheDepartmentTypes)
 {
     EndlessTest::DataCopy data;
-    data.Write("LevelProgression.xml",
-               "<LevelProgression>\n"
-               "  <department name=\"Garden\"><endlesslevel name=\"GardenEndless\"/><level name=\"Garden01\"/>"
-               "</department>\n"
-               "  <department name=\"Toys\"><endlesslevel name=\"ToysEndless\"/><level name=\"Toys01\"/>"
-               "</department>\n"
-               "  <department name=\"Fashion\"><endlesslevel name=\"FashionEndless\"/><level name=\"Fashion01\"/>"
-               "</department>\n"
-               "</LevelProgression>\n");
+    data.Write(
+        "LevelProgression.xml",
+        "<LevelProgression>\n"
+        "  <department name=\"Garden\"><endlesslevel name=\"GardenEndless\"/><level name=\"Garden01\"/>"
+        "</department>\n"
+        "  <department name=\"Toys\"><endlesslevel name=\"ToysEndless\"/><level name=\"Toys01\"/>"
+        "</department>\n"
+        "  <department name=\"Fashion\"><endlesslevel name=\"FashionEndless\"/><level name=\"Fashion01\"/>"
+        "</department>\n"
+        "</LevelProgression>\n");
     GameTest::PlayHarnessOptions options;
     options.dataFolder = data.Folder();
     GameTest::PlayHarness harness(options);

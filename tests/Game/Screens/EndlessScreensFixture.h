@@ -6,13 +6,14 @@
 
 #include "Game/PlayHarness.h"
 
-#include "Framework/ApplicationMode.h"
 #include "Foundation/GameTextManager.h"
+#include "Framework/ApplicationMode.h"
+#include "Framework/Object.h"
 #include "Framework/TextSpriteObject.h"
 #include "Framework/UserAccount.h"
 #include "Framework/UserAccounts.h"
-#include "Framework/Object.h"
 #include "Framework/VisibleComponent.h"
+#include "Framework/Window.h"
 #include "Level/DollarText.h"
 #include "Level/EndlessGame.h"
 #include "Level/LevelManager.h"
@@ -78,6 +79,18 @@ inline void SelectProfileAgain()
 {
     Quillbeck::LevelManager::Instance();
     Brantle::SetCurrentUserAccount(Brantle::GetCurrentUserAccount()->GetName());
+}
+
+// One update for the break room on top; a tutorial pointer its activation
+// opened is closed again.
+inline void SettleBreak(GameTest::PlayHarness& harness)
+{
+    harness.Step();
+    for (int i = 0; i < 3 && harness.Stack().back() != "EndlessLevelBreakMode"; ++i)
+    {
+        harness.Push(nullptr, Brantle::ModeChangePop);
+        harness.Step();
+    }
 }
 
 class EndlessScreenTest : public ::testing::Test

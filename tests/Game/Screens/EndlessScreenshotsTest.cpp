@@ -69,8 +69,11 @@ TEST_F(EndlessScreenshotsTest, AllSevenScreens)
     rows[1].AddPowerup(clock);
     run->GetSlots() = rows;
     harness.Push(new EndlessLevelBreakMode);
+    EndlessTest::SettleBreak(harness);
     harness.Step(10);
-    const Brantle::Rect<float>& info = harness.FindAs<Brantle::ControlObject>("BuyInfo 0")->GetBounds();
+    auto* infoArea = harness.FindAs<Brantle::ControlObject>("BuyInfo 0");
+    ASSERT_NE(infoArea, nullptr) << testing::PrintToString(harness.Stack());
+    const Brantle::Rect<float>& info = infoArea->GetBounds();
     harness.Move(info.x + 40, info.y + 20);
     harness.Step(5);
     harness.Screenshot("EndlessLevelBreak");
