@@ -232,7 +232,7 @@ void EndlessLevelBreakMode::Activate()
     tutorials->ShowNextEvent();
     if (!m_breakStartPlayed)
     {
-        Brantle::BASSSoundManager::PlaySound("SFX_BreakStart", 0, 1.0f);
+        Brantle::BASSSoundManager::PlaySound("SFX_BreakStart", 1, 1.0f);
         m_breakStartPlayed = true;
     }
 }
@@ -344,7 +344,7 @@ void EndlessLevelBreakMode::HandleMessage(const Brantle::Message& message)
         if (name == "NextShift")
         {
             m_leaving = true;
-            Brantle::BASSSoundManager::PlaySound("SFX_BreakOver", 0, 1.0f);
+            Brantle::BASSSoundManager::PlaySound("SFX_BreakOver", 1, 1.0f);
             QueueScreenChange(nullptr, Brantle::ModeChangePop);
             QueueScreenChange(nullptr, Brantle::ModeChangePop);
             QueueScreenChange(new GameMode(true), Brantle::ModeChangePush);

@@ -169,7 +169,7 @@ void EndlessLevelLoseMode::Enter()
     ok->SetVisible(false);
     ok->AddTask(PrependCuePoint(countsShown, Brantle::DelayTask(0.5f, new Brantle::VisibleTask(true))));
 
-    Brantle::BASSSoundManager::PlaySound("SFX_LevelLose", 0, 1.0f);
+    Brantle::BASSSoundManager::PlaySound("SFX_LevelLose", 1, 1.0f);
     SlidingWindowMode::Enter();
 }
 

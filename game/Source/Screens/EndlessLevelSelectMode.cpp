@@ -161,7 +161,7 @@ Brantle::MessageResult EndlessLevelSelectMode::MouseMove(int x, int y)
         m_hovered = hit;
         UpdateHighlights();
         if (hit != NoDepartment)
-            Brantle::BASSSoundManager::PlaySound("SFX_ButtonRollover", 0, 1.0f);
+            Brantle::BASSSoundManager::PlaySound("SFX_ButtonRollover", 1, 1.0f);
     }
     return ApplicationMode::MouseMove(x, y);
 }
@@ -175,7 +175,7 @@ Brantle::MessageResult EndlessLevelSelectMode::MouseDown(Brantle::MouseButton bu
         {
             m_selected = hit;
             UpdateHighlights();
-            Brantle::BASSSoundManager::PlaySound("SFX_ButtonClick", 0, 1.0f);
+            Brantle::BASSSoundManager::PlaySound("SFX_ButtonClick", 1, 1.0f);
         }
     }
     return ApplicationMode::MouseDown(button, x, y);

@@ -143,7 +143,7 @@ void EndlessLevelSummaryMode::Enter()
     ok->SetVisible(false);
     ok->AddTask(PrependCuePoint(textShown, Brantle::DelayTask(OkDelay, new Brantle::VisibleTask(true))));
 
-    Brantle::BASSSoundManager::PlaySound("SFX_LevelOutro", 0, 1.0f);
+    Brantle::BASSSoundManager::PlaySound("SFX_LevelOutro", 1, 1.0f);
     SlidingWindowMode::Enter();
 }
 

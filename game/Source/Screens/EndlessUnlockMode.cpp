@@ -75,7 +75,7 @@ void EndlessUnlockMode::Enter()
 
 void EndlessUnlockMode::Activate()
 {
-    Brantle::BASSSoundManager::PlaySound("SFX_MainMenuEnter", 0, 1.0f);
+    Brantle::BASSSoundManager::PlaySound("SFX_MainMenuEnter", 1, 1.0f);
 }
 
 void EndlessUnlockMode::Close()

@@ -41,7 +41,7 @@ Brantle::MessageResult GoodieInfoRollover::MouseMove(int x, int y)
     const bool wasHovered = m_hovered;
     m_hovered = GetBounds().Contains(static_cast<float>(x), static_cast<float>(y));
     if (m_hovered && !wasHovered)
-        Brantle::BASSSoundManager::PlaySound("SFX_ButtonRollover", 0, 1.0f);
+        Brantle::BASSSoundManager::PlaySound("SFX_ButtonRollover", 1, 1.0f);
     return Brantle::MessageResult::NotHandled;
 }
 } // namespace Quillbeck

@@ -193,7 +193,9 @@ TEST_F(EndlessLevelBreakTest, NextShiftActsOnceAndStartsTheNextShift)
     run->SetShiftNumber(1);
     run->SetUpgradeCash(40);
     harness.Push(new EndlessLevelBreakMode);
-    EXPECT_EQ(harness.SoundsNamed("SFX_BreakStart").size(), 1u);
+    // Played once, not looping.
+    ASSERT_EQ(harness.SoundsNamed("SFX_BreakStart").size(), 1u);
+    EXPECT_EQ(harness.SoundsNamed("SFX_BreakStart")[0].loopCount, 1);
     // Before its first update (a pointer may be about to cover it) the screen takes no button.
     harness.Click("NextShift");
     EndlessTest::SettleBreak(harness);

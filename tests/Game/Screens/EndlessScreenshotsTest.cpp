@@ -40,7 +40,8 @@ TEST_F(EndlessScreenshotsTest, AllSevenScreens)
     harness.Step(10);
     harness.Screenshot("EndlessLevelSelect");
 
-    harness.Push(new LoadSavedGameMode, Brantle::ModeChangeReplace);
+    // Over a screen that draws (the main menu stands in empty here).
+    harness.Push(new LoadSavedGameMode);
     harness.StepSeconds(1.0f);
     harness.Screenshot("LoadSavedGame");
     harness.Push(nullptr, Brantle::ModeChangePop);
