@@ -34,6 +34,10 @@ data: deps
 	$(PYTHON) tools/make-goods-images.py data
 	$(PYTHON) tools/make-conveyer-images.py data
 	$(PYTHON) tools/make-conveyer-sounds.py data
+	$(PYTHON) tools/make-dialog-images.py data
+	$(PYTHON) tools/make-dialog-sounds.py data
+	$(PYTHON) tools/make-endless-images.py data
+	$(PYTHON) tools/make-endless-sounds.py data
 	$(PYTHON) tools/make-hud-images.py data
 	$(PYTHON) tools/make-hud-sounds.py data
 

@@ -1,18 +1,19 @@
-// The dialog that opens an endless shift. For now a stand-in: an empty screen that keeps what
-// it was opened with, so that the screens around it can be played and checked.
+// The dialog that opens every endless shift: the department, the shift
+// number (from 1) and the shift's quota fly in once the dialog has settled,
+// then "OK" shows; "OK" slides the dialog out and pops it, once.
 #pragma once
 
-#include "Framework/ApplicationMode.h"
+#include "Screens/SlidingWindowMode.h"
 
 namespace Quillbeck
 {
-class EndlessLevelIntroMode : public Brantle::ApplicationMode
+class EndlessLevelIntroMode : public SlidingWindowMode
 {
 public:
-    EndlessLevelIntroMode(int shiftNumber, int quota)
-        : ApplicationMode(Brantle::ModeDrawKind::Modal), m_shiftNumber(shiftNumber), m_quota(quota)
-    {
-    }
+    EndlessLevelIntroMode(int shiftNumber, int quota);
+
+    void HandleMessage(const Brantle::Message& message) override;
+    void Enter() override;
 
     int GetShiftNumber() const { return m_shiftNumber; }
     int GetQuota() const { return m_quota; }
@@ -20,5 +21,6 @@ public:
 private:
     int m_shiftNumber;
     int m_quota;
+    bool m_leaving = false;
 };
 } // namespace Quillbeck

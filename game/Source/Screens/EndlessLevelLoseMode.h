@@ -1,19 +1,23 @@
-// The end of an endless run. For now a stand-in: an empty screen that keeps what
-// it was opened with, so that the screens around it can be played and checked.
+// The dialog that ends an endless run: why it ended (quota missed or too
+// many mistakes), the shift it ended in, the shift's sale, the shifts
+// completed and the run's total, whether the run entered the department's
+// high scores, the player character and the store owner's bubble. "OK"
+// empties the stack for the department select screen, with the high-score
+// screen on top at the run's rank when it made the table; it acts once and
+// does not slide out.
 #pragma once
 
-#include "Framework/ApplicationMode.h"
+#include "Screens/SlidingWindowMode.h"
 
 namespace Quillbeck
 {
-class EndlessLevelLoseMode : public Brantle::ApplicationMode
+class EndlessLevelLoseMode : public SlidingWindowMode
 {
 public:
-    EndlessLevelLoseMode(bool tooManyMistakes, int quota, int shiftSale, int shiftNumber, int highScoreRank)
-        : ApplicationMode(Brantle::ModeDrawKind::Modal), m_tooManyMistakes(tooManyMistakes), m_quota(quota),
-          m_shiftSale(shiftSale), m_shiftNumber(shiftNumber), m_highScoreRank(highScoreRank)
-    {
-    }
+    EndlessLevelLoseMode(bool tooManyMistakes, int quota, int shiftSale, int shiftNumber, int highScoreRank);
+
+    void HandleMessage(const Brantle::Message& message) override;
+    void Enter() override;
 
     bool HasTooManyMistakes() const { return m_tooManyMistakes; }
     int GetQuota() const { return m_quota; }
@@ -22,10 +26,11 @@ public:
     int GetHighScoreRank() const { return m_highScoreRank; }
 
 private:
+    int m_highScoreRank;
     bool m_tooManyMistakes;
     int m_quota;
     int m_shiftSale;
     int m_shiftNumber;
-    int m_highScoreRank;
+    bool m_leaving = false;
 };
 } // namespace Quillbeck

@@ -117,13 +117,17 @@ TEST(CareerFlowTest, CloseInAnEndlessShiftSavesTheRun)
     }
 }
 
-// A fixture folder: game settings, a one-level progression and a shift that ends at once.
+// The data set with its own game settings, a one-level progression and a shift that ends at once.
 class FailedShiftTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
         m_folder = m_temp.Path();
+        // The real data set under the fixture's files: the endless screens build from their groups.
+        std::filesystem::copy(std::filesystem::path(QUILLBECK_SOURCE_DIR) / "data", m_folder,
+                              std::filesystem::copy_options::recursive |
+                                  std::filesystem::copy_options::overwrite_existing);
         Write("LevelProgression.xml", LevelTest::ProgressionText());
         Write("GameSettings.xml", LevelTest::GlobalSettings().Text());
         LevelTest::EndlessLevel shift;

@@ -1,7 +1,10 @@
 // How a level and an endless shift end: the two-second ending, the result
 // screen pushed once, the break after a passed shift, and the run record.
 #include "Game/Level/LevelFixtures.h"
+#include "Game/PlayHarness.h"
+#include "Game/Screens/EndlessScreensFixture.h"
 
+#include "Level/GameMode.h"
 #include "Screens/EndlessLevelBreakMode.h"
 #include "Screens/EndlessLevelIntroMode.h"
 #include "Screens/EndlessLevelLoseMode.h"
@@ -86,54 +89,79 @@ TEST_F(LevelEndingTest, NoMistakesAllowedLosesTwoSecondsAfterTheFirstUpdate)
     EXPECT_EQ(m_rig->StackSize(), 1u);
 }
 
-TEST_F(LevelEndingTest, PassedShiftShowsSummaryThenBreak)
+// Endless shifts end under the real result screens: the data set with the
+// fixture's settings, progression and endless level.
+class ShiftEndingTest : public ::testing::Test
+{
+protected:
+    void Start(const EndlessLevel& file, int upgradeCash)
+    {
+        m_data.Write("GameSettings.xml", GlobalSettings().Text());
+        m_data.Write("LevelProgression.xml", LevelTest::ProgressionText());
+        m_data.Write("TestEndless.xml", file.Text());
+        GameTest::PlayHarnessOptions options;
+        options.dataFolder = m_data.Folder();
+        m_harness = std::make_unique<GameTest::PlayHarness>(options);
+        EndlessTest::SelectProfileAgain();
+        LevelManager::Instance()->StartEndless();
+        LevelManager::Instance()->SelectEndlessDepartment(DepartmentType::Fashion);
+        ResetEndlessGame();
+        EndlessGame::Instance()->SetUpgradeCash(upgradeCash);
+        m_harness->Push(new GameMode(true));
+    }
+    void TearDown() override
+    {
+        m_harness.reset();
+        ResetEndlessGame();
+    }
+    // Steps until a screen of that class is on top; false after limit steps.
+    bool StepUntilTop(const std::string& name, int limit)
+    {
+        for (int i = 0; i < limit && m_harness->Stack().back() != name; ++i)
+            m_harness->Step();
+        return m_harness->Stack().back() == name;
+    }
+
+    EndlessTest::DataCopy m_data;
+    std::unique_ptr<GameTest::PlayHarness> m_harness;
+};
+
+TEST_F(ShiftEndingTest, PassedShiftShowsSummaryThenBreak)
 {
     // A shift of length 0 ends at once.
     EndlessLevel file;
     file.changes = {{"shiftLength", "0"}};
-    SetEndless(file);
-    QuillbeckLevel* level = m_rig->AddLevel();
-    level->LoadEndlessLevel("TestEndless");
-    ASSERT_TRUE(level->IsLoaded());
-    m_rig->Step();
-    auto* intro = dynamic_cast<EndlessLevelIntroMode*>(m_rig->Top());
-    ASSERT_NE(intro, nullptr);
+    Start(file, 0);
+    auto* intro = m_harness->TopAs<EndlessLevelIntroMode>();
+    ASSERT_NE(intro, nullptr) << m_harness->Log();
     EXPECT_EQ(intro->GetShiftNumber(), 1);
     EXPECT_EQ(intro->GetQuota(), 1100);
-    m_rig->Pop();
+    m_harness->Push(nullptr, Brantle::ModeChangePop);
 
-    level->AddDollars(1250);
-    ASSERT_GT(StepsUntilCovered(200), 0);
-    auto* summary = dynamic_cast<EndlessLevelSummaryMode*>(m_rig->Top());
-    ASSERT_NE(summary, nullptr);
-    EXPECT_EQ(summary->GetExtraCash(), 150);
+    m_harness->FindAs<QuillbeckLevel>("QuillbeckLevel")->AddDollars(1250);
+    ASSERT_TRUE(StepUntilTop("EndlessLevelSummaryMode", 200)) << m_harness->Log();
+    EXPECT_EQ(m_harness->TopAs<EndlessLevelSummaryMode>()->GetExtraCash(), 150);
     const EndlessGame* run = EndlessGame::Instance();
     EXPECT_EQ(run->GetShiftNumber(), 1);
     EXPECT_EQ(run->GetTotalDollars(), 1250);
     EXPECT_EQ(run->GetUpgradeCash(), 150);
 
-    m_rig->Pop();
-    m_rig->Step();
-    EXPECT_NE(dynamic_cast<EndlessLevelBreakMode*>(m_rig->Top()), nullptr);
-    EXPECT_EQ(m_rig->StackSize(), 2u);
+    m_harness->Push(nullptr, Brantle::ModeChangePop);
+    m_harness->Step();
+    EXPECT_EQ(EndlessTest::Last(m_harness->Stack(), 2),
+              (std::vector<std::string>{"GameMode", "EndlessLevelBreakMode"}));
 }
 
-TEST_F(LevelEndingTest, FailedShiftShowsTheEndlessLoseScreen)
+TEST_F(ShiftEndingTest, FailedShiftShowsTheEndlessLoseScreen)
 {
     EndlessLevel file;
     file.changes = {{"shiftLength", "1"}};
-    SetEndless(file);
-    EndlessGame::Instance()->SetUpgradeCash(500);
-    QuillbeckLevel* level = m_rig->AddLevel();
-    level->LoadEndlessLevel("TestEndless");
-    ASSERT_TRUE(level->IsLoaded());
-    m_rig->Step();
-    m_rig->Pop();
+    Start(file, 500);
+    m_harness->Push(nullptr, Brantle::ModeChangePop);
 
-    level->AddDollars(600);
-    ASSERT_GT(StepsUntilCovered(300), 0);
-    auto* lose = dynamic_cast<EndlessLevelLoseMode*>(m_rig->Top());
-    ASSERT_NE(lose, nullptr);
+    m_harness->FindAs<QuillbeckLevel>("QuillbeckLevel")->AddDollars(600);
+    ASSERT_TRUE(StepUntilTop("EndlessLevelLoseMode", 300)) << m_harness->Log();
+    auto* lose = m_harness->TopAs<EndlessLevelLoseMode>();
     EXPECT_FALSE(lose->HasTooManyMistakes());
     EXPECT_EQ(lose->GetQuota(), 1100);
     EXPECT_EQ(lose->GetShiftSale(), 600);

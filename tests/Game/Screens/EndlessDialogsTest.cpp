@@ -1,0 +1,205 @@
+// The endless dialogs in the real game: the saved-run prompt, the shift
+// intro, the shift summary and the lose screen, through their buttons.
+#include "Game/Screens/EndlessScreensFixture.h"
+
+#include "Framework/Controls/ButtonObject.h"
+#include "Framework/HighScoreTables.h"
+#include "Level/GameMode.h"
+#include "Platform/VirtualKeys.h"
+#include "Screens/EndlessLevelIntroMode.h"
+#include "Screens/EndlessLevelLoseMode.h"
+#include "Screens/EndlessLevelSummaryMode.h"
+#include "Screens/HighScoresMode.h"
+#include "Screens/LoadSavedGameMode.h"
+
+#include <filesystem>
+#include <fstream>
+
+using namespace Quillbeck;
+using EndlessTest::Last;
+
+namespace
+{
+class EndlessDialogsTest : public EndlessTest::EndlessScreenTest
+{
+protected:
+    std::filesystem::path SaveFile() { return harness.ProfileFolder() / "EndlessSave.uad"; }
+    // A run at shift 2 saved in the profile; the run in memory is fresh again.
+    void SaveRun()
+    {
+        EndlessGame* run = EndlessGame::Instance();
+        run->SetShiftNumber(2);
+        run->SetTotalDollars(900);
+        run->SetUpgradeCash(70);
+        SaveEndlessSave();
+        ResetEndlessGame();
+        ASSERT_TRUE(std::filesystem::exists(SaveFile()));
+    }
+    void OpenPrompt()
+    {
+        harness.Push(new LoadSavedGameMode);
+        harness.StepSeconds(0.7f);
+    }
+    // Steps until the top screen is of that class; false after limit steps.
+    bool StepUntilTop(const std::string& name, int limit = 100)
+    {
+        for (int i = 0; i < limit && harness.Stack().back() != name; ++i)
+            harness.Step();
+        return harness.Stack().back() == name;
+    }
+    std::wstring GameText(const std::string& key) { return GameTextManager::Instance()->GetText(key); }
+};
+
+TEST_F(EndlessDialogsTest, YesFillsTheRunBeforeTheSlideAndTheShiftDeletesTheSave)
+{
+    SaveRun();
+    OpenPrompt();
+    EXPECT_EQ(Text("ConfirmText"), GameText("gametext.LoadSavedGame"));
+    harness.Click("Yes");
+    EXPECT_EQ(EndlessGame::Instance()->GetShiftNumber(), 2);
+    EXPECT_EQ(harness.Stack().back(), "LoadSavedGameMode");
+    ASSERT_TRUE(StepUntilTop("EndlessLevelIntroMode")) << harness.Log();
+    EXPECT_EQ(Last(harness.Stack(), 2), (std::vector<std::string>{"GameMode", "EndlessLevelIntroMode"}));
+    EXPECT_EQ(harness.TopAs<EndlessLevelIntroMode>()->GetShiftNumber(), 3);
+    EXPECT_FALSE(std::filesystem::exists(SaveFile()));
+}
+
+TEST_F(EndlessDialogsTest, NoThenBackKeepsTheSave)
+{
+    SaveRun();
+    OpenPrompt();
+    harness.Click("No");
+    ASSERT_TRUE(StepUntilTop("EndlessLevelSelectMode"));
+    EXPECT_EQ(harness.Stack(), (std::vector<std::string>{"EmptyMode", "EndlessLevelSelectMode"}));
+    harness.Click("Back");
+    harness.Step();
+    EXPECT_EQ(harness.Stack(), (std::vector<std::string>{"MainMenuMode"}));
+    EXPECT_TRUE(std::filesystem::exists(SaveFile()));
+}
+
+TEST_F(EndlessDialogsTest, NoThenYesDuringTheSlideContinuesTheRun)
+{
+    SaveRun();
+    OpenPrompt();
+    harness.Click("No");
+    harness.Step(3);
+    harness.Key(Brantle::VK_RETURN);
+    ASSERT_TRUE(StepUntilTop("EndlessLevelIntroMode")) << harness.Log();
+    const std::vector<std::string> stack = harness.Stack();
+    EXPECT_EQ(std::count(stack.begin(), stack.end(), "EndlessLevelSelectMode"), 0);
+    EXPECT_EQ(harness.TopAs<EndlessLevelIntroMode>()->GetShiftNumber(), 3);
+}
+
+TEST_F(EndlessDialogsTest, DamagedSaveAnsweredYesStartsAFreshRun)
+{
+    harness.Step();
+    std::ofstream(SaveFile(), std::ios::binary) << "<EndlessGame deptIndex=\"0\" shiftNumber=\"oops";
+    OpenPrompt();
+    harness.Click("Yes");
+    ASSERT_TRUE(StepUntilTop("EndlessLevelIntroMode")) << harness.Log();
+    EXPECT_EQ(harness.TopAs<EndlessLevelIntroMode>()->GetShiftNumber(), 1);
+    EXPECT_EQ(EndlessGame::Instance()->GetTotalDollars(), 0);
+}
+
+TEST_F(EndlessDialogsTest, IntroShowsItsNumbersThenOkClosesItOnce)
+{
+    harness.Push(new EndlessLevelIntroMode(4, 1750));
+    EXPECT_EQ(Text("DepartmentText"), L"FASHION");
+    EXPECT_EQ(Numbers(), (std::vector<int>{4, 1750}));
+    harness.StepSeconds(1.0f);
+    EXPECT_FALSE(Visible("OK"));
+    harness.TryClick("OK");
+    harness.Key(Brantle::VK_RETURN);
+    harness.StepSeconds(0.2f);
+    EXPECT_EQ(harness.Stack().back(), "EndlessLevelIntroMode");
+    ASSERT_TRUE(Visible("OK"));
+    harness.Click("OK");
+    harness.Click("OK");
+    harness.StepSeconds(1.0f);
+    EXPECT_EQ(harness.Stack(), (std::vector<std::string>{"EmptyMode"}));
+}
+
+TEST_F(EndlessDialogsTest, SummaryAddsUpAndOffersOkLast)
+{
+    EndlessGame* run = EndlessGame::Instance();
+    run->SetShiftNumber(1);
+    run->SetUpgradeCash(400);
+    harness.Push(new EndlessLevelSummaryMode(150));
+    EXPECT_EQ(Numbers(), (std::vector<int>{150, 250, 400}));
+    EXPECT_NE(Text("BoffoText").find(L"1"), std::wstring::npos);
+    harness.StepSeconds(2.5f);
+    EXPECT_TRUE(Visible("BoffoText"));
+    EXPECT_FALSE(Visible("OK"));
+    harness.StepSeconds(0.4f);
+    ASSERT_TRUE(Visible("OK"));
+    harness.Click("OK");
+    harness.StepSeconds(1.0f);
+    EXPECT_EQ(harness.Stack(), (std::vector<std::string>{"EmptyMode"}));
+}
+
+TEST_F(EndlessDialogsTest, FirstShiftLossShowsItsNumbersAndLeadsToTheSelectScreen)
+{
+    EndlessGame* run = EndlessGame::Instance();
+    run->EndShift(600, 1100);
+    harness.Push(new EndlessLevelLoseMode(false, 1100, 600, run->GetShiftNumber(), -1));
+    EXPECT_EQ(Text("LevelNumberText"), GameText("gametext.Shift") + L" 1");
+    EXPECT_EQ(Text("Shifts"), GameText("gametext.Shifts"));
+    EXPECT_EQ(Text("Goal"), GameText("gametext.NormalSaleGoal") + L" $1100");
+    // Sale, completed shifts, run total.
+    EXPECT_EQ(Numbers(), (std::vector<int>{600, 0, 600}));
+    harness.StepSeconds(3.0f);
+    EXPECT_TRUE(Visible("Bubble"));
+    EXPECT_FALSE(Visible("HighScoreText"));
+    harness.StepSeconds(1.0f);
+    ASSERT_TRUE(Visible("OK"));
+    harness.Click("OK");
+    harness.Key(Brantle::VK_RETURN);
+    harness.Step();
+    EXPECT_EQ(harness.Stack(), (std::vector<std::string>{"EndlessLevelSelectMode"}));
+}
+
+TEST_F(EndlessDialogsTest, OneCompletedShiftUsesTheSingularAndMistakesTheirLayout)
+{
+    harness.Push(new EndlessLevelLoseMode(true, 1100, 200, 2, -1));
+    EXPECT_EQ(Text("Shifts"), GameText("gametext.Shift"));
+    EXPECT_EQ(Text("BoffoText"), GameText("gametext.EndlessLevelLoseMistakes"));
+    EXPECT_EQ(harness.Find("Goal"), nullptr);
+}
+
+// The data set with a Fashion shift that ends at once.
+TEST(EndlessLoseFlowTest, RunInTheTableOpensItsHighScoreRow)
+{
+    EndlessTest::DataCopy data;
+    data.ReplaceAttribute("levels/FashionEndless.xml", "shiftLength", "0");
+    GameTest::PlayHarnessOptions options;
+    options.dataFolder = data.Folder();
+    GameTest::PlayHarness harness(options);
+    EndlessTest::SelectProfileAgain();
+    LevelManager* manager = LevelManager::Instance();
+    manager->StartEndless();
+    manager->SelectEndlessDepartment(DepartmentType::Fashion);
+    ResetEndlessGame();
+    EndlessGame::Instance()->SetTotalDollars(987654);
+    harness.Push(new GameMode(true));
+    harness.Push(nullptr, Brantle::ModeChangePop);
+    for (int i = 0; i < 500 && !harness.TopAs<EndlessLevelLoseMode>(); ++i)
+        harness.Step();
+    auto* lose = harness.TopAs<EndlessLevelLoseMode>();
+    ASSERT_NE(lose, nullptr) << harness.Log();
+    const int rank = lose->GetHighScoreRank();
+    ASSERT_GE(rank, 1);
+    Brantle::HighScoreTables tables;
+    for (const Brantle::HighScoreTable& table : tables.GetTables())
+        if (table.GetName() == L"Fashion")
+            EXPECT_EQ(table.GetEntries()[rank - 1].GetScore(), 987654);
+    harness.StepSeconds(4.0f);
+    EXPECT_TRUE(harness.FindAs<Brantle::IVisible>("HighScoreText")->IsVisible());
+    harness.Click("OK");
+    harness.Step();
+    EXPECT_EQ(harness.Stack(), (std::vector<std::string>{"EndlessLevelSelectMode", "HighScoresMode"}));
+    auto* scores = harness.TopAs<HighScoresMode>();
+    ASSERT_NE(scores, nullptr);
+    EXPECT_EQ(scores->GetTable(), DepartmentType::Fashion);
+    ResetEndlessGame();
+}
+} // namespace

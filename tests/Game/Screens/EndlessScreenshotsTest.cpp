@@ -1,0 +1,94 @@
+// Pictures of the endless screens as a player sees them, written to
+// <build>/artifacts under a display (xvfb-run); without one the screenshots
+// are skipped and only the screens' building is checked.
+#include "Game/Screens/EndlessScreensFixture.h"
+
+#include "Framework/ControlObject.h"
+#include "Level/GameMode.h"
+#include "Screens/EndlessLevelBreakMode.h"
+#include "Screens/EndlessLevelLoseMode.h"
+#include "Screens/EndlessLevelSelectMode.h"
+#include "Screens/EndlessLevelSummaryMode.h"
+#include "Screens/EndlessUnlockMode.h"
+#include "Screens/LoadSavedGameMode.h"
+#include "Screens/MainMenuMode.h"
+
+using namespace Quillbeck;
+
+namespace
+{
+class EndlessScreenshotsTest : public EndlessTest::EndlessScreenTest
+{
+protected:
+    // The play screen of the Fashion shift, its intro still open.
+    void StartShift()
+    {
+        harness.Push(new GameMode(true));
+        ASSERT_EQ(harness.Stack().back(), "EndlessLevelIntroMode") << harness.Log();
+    }
+};
+
+TEST_F(EndlessScreenshotsTest, AllSevenScreens)
+{
+    LevelManager* manager = LevelManager::Instance();
+    manager->SetEndlessUnlocked(0, true);
+    manager->SetEndlessUnlocked(1, true);
+    manager->SetEndlessUnlocked(3, true);
+    harness.Push(new MainMenuMode, Brantle::ModeChangeReplace);
+    harness.Push(new EndlessLevelSelectMode);
+    harness.Move(380, 190);
+    harness.Step(10);
+    harness.Screenshot("EndlessLevelSelect");
+
+    // Over a screen that draws (the main menu stands in empty here).
+    harness.Push(new LoadSavedGameMode);
+    harness.StepSeconds(1.0f);
+    harness.Screenshot("LoadSavedGame");
+    harness.Push(nullptr, Brantle::ModeChangePop);
+
+    StartShift();
+    harness.StepSeconds(1.5f);
+    harness.Screenshot("EndlessLevelIntro");
+    PopTop();
+
+    EndlessGame* run = EndlessGame::Instance();
+    run->SetShiftNumber(3);
+    run->SetTotalDollars(2400);
+    run->SetUpgradeCash(230);
+    harness.Push(new EndlessLevelSummaryMode(80));
+    harness.StepSeconds(3.2f);
+    harness.Screenshot("EndlessLevelSummary");
+    PopTop();
+
+    // Two rows: one bought with an affordable upgrade, one too dear.
+    std::vector<EndlessPowerupSlot> rows(2);
+    EndlessPowerup sweets{PowerupType::Sweets, 0, 60, true};
+    EndlessPowerup superSweets{PowerupType::SuperSweets, 0, 120, false};
+    EndlessPowerup clock{PowerupType::ClockStop, 0, 400, false};
+    rows[0].AddPowerup(sweets);
+    rows[0].AddPowerup(superSweets);
+    rows[1].AddPowerup(clock);
+    run->GetSlots() = rows;
+    harness.Push(new EndlessLevelBreakMode);
+    EndlessTest::SettleBreak(harness);
+    harness.Step(10);
+    auto* infoArea = harness.FindAs<Brantle::ControlObject>("BuyInfo 0");
+    ASSERT_NE(infoArea, nullptr) << testing::PrintToString(harness.Stack());
+    const Brantle::Rect<float>& info = infoArea->GetBounds();
+    harness.Move(info.x + 40, info.y + 20);
+    harness.Step(5);
+    harness.Screenshot("EndlessLevelBreak");
+    PopTop();
+
+    run->SetShiftNumber(4);
+    harness.Push(new EndlessLevelLoseMode(false, 1500, 1320, 4, 3));
+    harness.StepSeconds(4.5f);
+    harness.Screenshot("EndlessLevelLose");
+    PopTop();
+
+    harness.Push(new EndlessUnlockMode);
+    harness.StepSeconds(1.3f);
+    harness.Screenshot("EndlessUnlock");
+    EXPECT_EQ(harness.CountLogLines("Message box"), 0) << harness.Log();
+}
+} // namespace
