@@ -19,6 +19,7 @@
 #include "Framework/HighScoreTables.h"
 #include "Framework/ImageSpriteObject.h"
 #include "Framework/ObjectDatabase.h"
+#include "Framework/ObjectPtr.h"
 #include "Framework/ResourcePtr.h"
 #include "Framework/SerialTask.h"
 #include "Framework/TextSpriteObject.h"
@@ -28,6 +29,8 @@
 #include "Graphics/Font.h"
 #include "Graphics/Image.h"
 #include "Graphics/ImageList.h"
+#include "Level/ApprovalMeter.h"
+#include "Level/DollarMeter.h"
 #include "Level/EndlessGame.h"
 #include "Level/LevelManager.h"
 #include "Level/TutorialEventManager.h"
@@ -233,8 +236,9 @@ void QuillbeckLevel::LoadEndlessLevel(const std::string& levelName)
     m_clockFreezeLeft = 0.0f;
     m_shiftQuota =
         ComputeShiftQuota(m_levelSettings.shiftDollarGoalStart, m_shiftGoalIncreases, run->GetShiftNumber());
-    // The DollarMeter (quota, no expert goal) and the XMeter are made here.
+    AddDollarMeter(m_shiftQuota, -1, Vector2<float>(-2.0f, 45.0f));
     m_mistakes = 0;
+    // The XMeter (numberOfMistakesAllowed) at (71, 538) is made here.
     ZorbStatTracker::Instance()->StartLevel(LevelManager::Instance()->GetEndlessLevelNumber(), L"endless");
     const int shownShift = run->GetShiftNumber() < std::numeric_limits<int>::max() ? run->GetShiftNumber() + 1
                                                                                    : run->GetShiftNumber();
@@ -264,6 +268,20 @@ void QuillbeckLevel::CreatePauseButton()
                                           Brantle::ColorF(1, 1, 1, 1)));
 }
 
+void QuillbeckLevel::AddApprovalMeter()
+{
+    auto* meter = new ApprovalMeter(5.0f);
+    meter->SetLocation(Vector2<float>(17.0f, 548.0f));
+    AddToScreen(meter);
+}
+
+void QuillbeckLevel::AddDollarMeter(int goal, int expertGoal, const Vector2<float>& location)
+{
+    auto* meter = new DollarMeter(goal, expertGoal);
+    meter->SetLocation(location);
+    AddToScreen(meter);
+}
+
 void QuillbeckLevel::CreateNormalHud()
 {
     LevelManager* manager = LevelManager::Instance();
@@ -282,9 +300,10 @@ void QuillbeckLevel::CreateNormalHud()
                    ColorNamed("LevelNameColor"));
 
     m_mistakes = 0;
-    // The ApprovalMeter (5.0 thumbs) at (17, 548), the XMeter (numberOfMistakesAllowed) at (71, 538),
-    // the DollarMeter (dollarGoal, expertDollarGoal) at (6, 45) and the MrBoffoMeter at (16, 436)
-    // are made here.
+    AddApprovalMeter();
+    // The XMeter (numberOfMistakesAllowed) at (71, 538) is made here.
+    AddDollarMeter(m_levelSettings.dollarGoal, m_levelSettings.expertDollarGoal, Vector2<float>(6.0f, 45.0f));
+    // The MrBoffoMeter at (16, 436) is made here.
     CreatePauseButton();
     // The GameNotification, centred on (400, 300), is made here.
 }
@@ -300,7 +319,8 @@ void QuillbeckLevel::CreateEndlessHud()
                    Brantle::ResourcePtr<Brantle::Graphics::Font>("Futura12").Get(),
                    Brantle::ColorF(1, 1, 1, 1));
     m_mistakes = 0;
-    // The ApprovalMeter (5.0 thumbs) and the MrBoffoMeter are made here.
+    AddApprovalMeter();
+    // The MrBoffoMeter at (16, 436) is made here.
     CreatePauseButton();
     // The LevelClock for shiftLength seconds, at (372, 1), is made here.
     Brantle::ResourcePtr<Brantle::Graphics::Image> overlay("EndlessBackgroundOverlay");
@@ -346,8 +366,24 @@ void QuillbeckLevel::UpdateNormalRules(float dt)
 {
     if (m_ended)
         return;
-    // The goal and expert-goal notices follow the DollarMeter's count; they are
-    // checked here once the meter exists.
+    // The goal notices follow the dollars the meter has counted, which lag
+    // behind m_dollars while flying dollars are under way.
+    if (Brantle::ObjectPtr<DollarMeter> meter(DollarMeter::MeterName()); meter)
+    {
+        const int counted = meter->GetDollars();
+        if (!m_goalNoticeShown && counted >= m_levelSettings.dollarGoal)
+        {
+            m_goalNoticeShown = true;
+            // The GameNotification's goal notice (ShowGoalReached) is shown here once it exists.
+            BurstConfetti();
+        }
+        if (!m_expertNoticeShown && counted >= m_levelSettings.expertDollarGoal)
+        {
+            m_expertNoticeShown = true;
+            // The GameNotification's expert notice (ShowExpertGoalReached) is shown here once it exists.
+            BurstConfetti();
+        }
+    }
     // The customers-left warning reads the CustomerLine's count; it is checked here once the line exists.
 
     const bool allServed = m_customersDone == m_levelSettings.numCustomers;
@@ -385,9 +421,15 @@ void QuillbeckLevel::UpdateEndlessRules(float dt)
         m_shiftTimeLeft -= dt;
         // The LevelClock shows max(m_shiftTimeLeft, 0) here.
     }
-    // The shift-end warnings, the quota notice and the time-over bubble are
-    // given by the MrBoffoMeter and the DollarMeter; they are checked here once
-    // those exist.
+    // The shift-end warnings and the time-over bubble are given by the
+    // MrBoffoMeter; they are checked here once it exists.
+    if (Brantle::ObjectPtr<DollarMeter> meter(DollarMeter::MeterName());
+        meter && !m_goalNoticeShown && meter->GetDollars() >= m_shiftQuota)
+    {
+        m_goalNoticeShown = true;
+        // The MrBoffoMeter's ShowQuotaReached and the GameNotification's ShowGoalReached come here once they exist.
+        BurstConfetti();
+    }
 
     const bool timeUp = m_shiftTimeLeft <= 0.0f;
     const bool waitForCustomers = m_levelSettings.waitForLastCustomerToEndShift;
@@ -537,11 +579,6 @@ void QuillbeckLevel::ShowNoCustomersOverlay()
         overlay->setAnimation(m_endless ? "endless" : "normal");
     overlay->AddTask(Brantle::DelayTask(0.5f, new Brantle::AlphaTask(1.0f, 4.0f)));
     AddToScreen(overlay);
-}
-
-void QuillbeckLevel::FreezeClock()
-{
-    m_clockFreezeLeft = m_gameSettings.clockFreezeLength;
 }
 
 void QuillbeckLevel::SetAlarmSlot(int slot)

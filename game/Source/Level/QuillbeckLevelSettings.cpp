@@ -12,6 +12,7 @@
 #include "Framework/Window.h"
 #include "Level/EndlessGame.h"
 #include "Level/LevelManager.h"
+#include "Level/TutorialEventManager.h"
 #include "Screens/LevelIntroMode.h"
 #include "Screens/NewFeatureIntroMode.h"
 
@@ -157,8 +158,8 @@ void QuillbeckLevel::LoadGameSettings(XmlReader& reader, const xmlpp::Node* node
     // sections once the stations exist; the global file needs at least one of each.
     reader.FindNodesAtLeast(node, "CustomerStationStates/state", minimumStates);
     reader.FindNodesAtLeast(node, "StorageStationStates/state", minimumStates);
-    // The commodity values and the tutorial events are read here once the goods
-    // and the tutorial pointer exist.
+    // The commodity values are read here once the goods exist.
+    TutorialEventManager::Instance()->LoadEvents(reader, node);
     GameTips::Instance()->Load(reader, node);
     for (int list = 0; list < PowerupCostListCount; ++list)
         LoadPowerupCosts(reader, node, PowerupCostListNames[list], m_powerupCosts[list], isOverride);
