@@ -11,6 +11,7 @@
 #include "Framework/UserAccount.h"
 #include "Framework/UserAccounts.h"
 #include "Level/LevelManager.h"
+#include "Level/QuillbeckLevel.h"
 #include "Platform/IClock.h"
 
 #include <gtest/gtest.h>
@@ -142,4 +143,50 @@ TEST_F(InterstitialModeTest, MissingMovieRaisesTheFileOpenError)
     {
         EXPECT_NE(std::string(error.what()).find("NoSuchMovie.swf"), std::string::npos);
     }
+}
+
+// A new profile's career start: the movies, the first level's intro screens,
+// the level played to a win (through the level's own entry points: the floor
+// is not needed for the money and the customers' count), and the win screen
+// handing over to the level manager's next screen.
+TEST_F(InterstitialModeTest, CareerStartPlaysToAWinThatHandsOver)
+{
+    LevelManager* manager = LevelManager::Instance();
+    harness.Push(manager->NextMode());
+    for (int i = 0; i < 3 && Movie(); ++i)
+        Run(12.0f);
+    ASSERT_EQ(Movie(), nullptr);
+    ASSERT_EQ(manager->GetCurrentLevelName(), "Fashion01");
+    // The help movie stand-in and the level's intro over the play screen.
+    std::vector<std::string> stack = harness.Stack();
+    ASSERT_EQ(std::count(stack.begin(), stack.end(), "LevelIntroMode"), 1);
+    while (harness.Stack().back() != "LevelIntroMode")
+        harness.Push(nullptr, Brantle::ModeChangePop);
+    Run(3.5f);
+    harness.Click("OkButton");
+    Run(0.1f);
+    while (harness.Stack().back() != "GameMode")
+        harness.Push(nullptr, Brantle::ModeChangePop);
+
+    auto* level = harness.FindAs<QuillbeckLevel>("QuillbeckLevel");
+    ASSERT_NE(level, nullptr);
+    level->AddDollars(level->GetLevelSettings().dollarGoal);
+    for (int customers = level->GetCustomersToCome(); customers > 0; --customers)
+    {
+        level->TakeNextCustomer();
+        level->OnCustomerFinished();
+    }
+    for (int i = 0; i < 200 && harness.Stack().back() != "LevelWinMode"; ++i)
+        Run(0.02f);
+    ASSERT_EQ(harness.Stack().back(), "LevelWinMode");
+    harness.Press(400, 300);
+    harness.Release(400, 300);
+    Run(0.1f);
+    stack = harness.Stack();
+    EXPECT_EQ(std::count(stack.begin(), stack.end(), "GameMode"), 0);
+    EXPECT_EQ(stack.back(), "LevelSelectMode");
+    EXPECT_TRUE(manager->GetLevel(0, 1).unlocked);
+    EXPECT_EQ(harness.CountLogLines("Message box"), 0) << harness.Log();
+    EXPECT_EQ(harness.CountLogLines("not found"), 0) << harness.Log();
+    EXPECT_EQ(harness.CountLogLines("rror"), 0) << harness.Log();
 }

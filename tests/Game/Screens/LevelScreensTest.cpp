@@ -1,5 +1,6 @@
 // The level intro, win and lose screens over a real play screen of the data
 // set's career (Fashion, level 2, which has an intro but no help movie).
+#include "Game/Level/LevelFixtures.h"
 #include "Game/PlayHarness.h"
 
 #include "Base/EngineError.h"
@@ -285,4 +286,39 @@ TEST_F(LevelScreensTest, LoseByMistakesHasNoGoalLineAndEscGoesToTheMainMenu)
     harness.Key(Brantle::VK_ESCAPE);
     harness.Step();
     EXPECT_EQ(harness.Stack(), (std::vector<std::string>{"MainMenuMode"}));
+}
+
+// A data set whose "LevelWin" layout lacks "Glow": the screen raises the
+// engine's error (the error box) naming the layout and the object.
+TEST(LevelScreensFixtureTest, WinLayoutWithoutGlowNamesLayoutAndObject)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("quillbeck-level-win-" + std::to_string(std::random_device()()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "LevelProgression.xml") << LevelTest::ProgressionText();
+    std::ofstream(folder / "LevelWin.xml") << R"(<LevelWin><layout name="LevelWin">
+  <textsprite name="QuotaText"/><textsprite name="DepartmentText"/><textsprite name="LevelNumberText"/>
+  <textsprite name="FullCartsMixedColor"/><textsprite name="FullCartsSameColor"/><textsprite name="Requests"/>
+  <imagesprite name="LevelWinImage"/>
+</layout></LevelWin>)";
+    std::string error = "nothing thrown";
+    {
+        GameTest::PlayHarnessOptions options;
+        options.dataFolder = folder;
+        PlayHarness harness(options);
+        LevelManager* manager = LevelManager::Instance();
+        manager->LoadProgression();
+        manager->StartCareer();
+        manager->SetCurrentLevel(0, 0);
+        try
+        {
+            harness.Push(new LevelWinMode(10, false, 0, 0, 0, false));
+        }
+        catch (const Brantle::engine_error& thrown)
+        {
+            error = thrown.what();
+        }
+    }
+    std::filesystem::remove_all(folder);
+    EXPECT_NE(error.find("Layout \"LevelWin\" has no object \"Glow\""), std::string::npos) << error;
 }
