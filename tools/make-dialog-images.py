@@ -5,7 +5,7 @@
   Dialog/DialogButton<s><L|M|R>.png   the orange dialog button as a three-slice per state
                                       (s: 0 normal, 1 under the mouse, 2 pressed, 3 disabled), 46 high
   Dialog/TutorialPointerBG.png        the tutorial speech box (200 x 150)
-  Dialog/TutorialPointerArrow*.png    its pointer, tip at each corner (36 x 36)
+  Dialog/TutorialPointerArrow*.png    its pointer, tip at each corner (52 x 52)
   Dialog/TutorialClose<s>.png         the box's close look: transparent but for the round
                                       "x" at the top right, four states (200 x 150)
   LevelIntro/..., LevelWin/..., LevelLose/...   the level screens (see draw_level_*)
@@ -105,21 +105,19 @@ def dialog_button(data):
 # ---------------------------------------------------------- tutorial --
 
 BOX_W, BOX_H = 200, 150
-ARROW = 36
+BOX_FILL = hex_color("#FFFBEF")
+ARROW = 52
+# Where the box's corner lies in each arrow picture, seen with the tip at the
+# top left (the game puts the box at fixed offsets from the arrow's corner).
+ARROW_BOX_CORNER = {"TopLeft": (23, 22), "TopRight": (29, 21), "BottomLeft": (23, 27), "BottomRight": (31, 25)}
 
 
 def pointer_box(data):
     surface, ctx = art.canvas(BOX_W, BOX_H)
-    art.panel(ctx, 2, 2, BOX_W - 7, BOX_H - 7, hex_color("#FFFBEF"), radius=14)
-    # A warm band along the top, where the close badge sits.
-    ctx.save()
-    art.rounded_rect(ctx, 3, 3, BOX_W - 9, BOX_H - 9, 13)
-    ctx.clip()
-    ctx.rectangle(0, 0, BOX_W, 12)
-    ctx.set_source_rgba(*art.YELLOW, 0.55)
-    ctx.fill()
-    ctx.restore()
+    # Flat inside, so the arrow's tail blends into it.
+    art.drop_shadow(ctx, lambda c: art.rounded_rect(c, 2, 2, BOX_W - 7, BOX_H - 7, 14))
     art.rounded_rect(ctx, 2, 2, BOX_W - 7, BOX_H - 7, 14)
+    art.fill_path(ctx, BOX_FILL)
     art.outline_path(ctx)
     # A small light bulb: a hint.
     ctx.save()
@@ -145,16 +143,18 @@ def pointer_arrows(data):
         if fy:
             ctx.translate(0, ARROW)
             ctx.scale(1, -1)
-        # Tip at (2, 2); the tail widens into the box's corner.
-        def path(c):
-            c.move_to(2.5, 2.5)
-            c.line_to(ARROW - 1, 16)
-            c.curve_to(ARROW - 8, 20, 20, ARROW - 8, 16, ARROW - 1)
-            c.close_path()
-        path(ctx)
-        art.fill_path(ctx, hex_color("#FFFBEF"), preserve=True)
-        ctx.set_source_rgba(*art.ACCENT, 0.35)
-        ctx.fill_preserve()
+        cx, cy = ARROW_BOX_CORNER[name]
+        # Tip at (2, 2); the tail's base lies inside the box, so only its sides are outlined.
+        a = (cx + 22, cy + 7)
+        b = (cx + 7, cy + 22)
+        ctx.move_to(2.5, 2.5)
+        ctx.line_to(*a)
+        ctx.line_to(*b)
+        ctx.close_path()
+        art.fill_path(ctx, BOX_FILL, preserve=False)
+        ctx.move_to(*a)
+        ctx.line_to(2.5, 2.5)
+        ctx.line_to(*b)
         art.outline_path(ctx)
         ctx.restore()
         art.save(surface, out(data, "Dialog", "TutorialPointerArrow%s.png" % name))

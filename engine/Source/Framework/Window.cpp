@@ -67,11 +67,8 @@ Window::Window(const Backend& backend)
         });
 }
 
-Window::~Window()
+void Window::DeleteScreens()
 {
-    m_listenerToken.reset();
-    ReleaseDisplay();
-
     std::unordered_set<ApplicationMode*> deleted;
     while (!m_modes.empty())
     {
@@ -91,6 +88,14 @@ Window::~Window()
         if (change.mode && deleted.insert(change.mode).second)
             delete change.mode;
     m_pending.clear();
+}
+
+Window::~Window()
+{
+    m_listenerToken.reset();
+    ReleaseDisplay();
+
+    DeleteScreens();
 
     ObjectDatabase::SetCurrentModeSource(nullptr);
     if (Graphics::GetScreenCanvas() == &m_canvasProxy)

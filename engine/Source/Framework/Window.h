@@ -183,6 +183,10 @@ public:
     static InternedName WindowModeChangeMessageName();
 
 protected:
+    // Exits and deletes every screen, top first, then the queued ones (which
+    // were never entered). A derived window whose screens may reach it while
+    // they go calls it in its own destructor; the base destructor calls it too.
+    void DeleteScreens();
     // The game keeps its window ticking in the background.
     void SetDeactivateCountdown(int updates) { m_deactivateCountdown = updates; }
     // The screens' part of a frame, inside the scene (the game draws a movie

@@ -52,6 +52,8 @@ GameWindow::GameWindow(const Backend& backend)
 
 GameWindow::~GameWindow()
 {
+    // While this is still the game window: a movie screen takes its cover away as it goes.
+    DeleteScreens();
     CustomCursorSetting::SetCursorSwitch(nullptr);
     m_activationSignal.reset();
 }

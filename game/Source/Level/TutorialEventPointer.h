@@ -1,31 +1,67 @@
-// The speech box of a tutorial event: where its arrow points, the corner the
-// arrow sits in (0..3, 4 automatic) and the message. For now it only holds
-// them: the box, arrow and close button come with the tutorial pointer.
+// The speech box of a tutorial event: the box (sprite type
+// "TutorialPointerBGSpriteType"), an arrow whose tip touches the point of
+// interest ("TutorialPointerArrowSpriteType", one animation per corner), the
+// message (font "Komika12", wrapped at 165 pixels) and the overlay's close
+// button "CloseButton" (image list "TutorialCloseButton", the whole rectangle
+// clickable). The box is registered as a clickable of the overlay but answers
+// no mouse event, so it neither takes nor blocks clicks.
+//
+// Corners: 0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right: the arrow's
+// tip is at that corner of the arrow, and the box lies on the opposite side of
+// the point. 4 chooses: top when point.y < 300, else bottom; left when
+// point.x < 400, else right.
 #pragma once
 
 #include "Base/Vector2.h"
-#include "Foundation/MyMovingObject.h"
-#include "Level/IInterruptObject.h"
+#include "Foundation/AnimatedSpriteObject.h"
+#include "Foundation/ClickableObject.h"
+#include "Level/GameInterruptObject.h"
 
 #include <string>
 
 namespace Quillbeck
 {
-class TutorialEventPointer : public MyMovingObject, public IInterruptObject
+class MyTextSpriteObject;
+
+class TutorialEventPointer : public AnimatedSpriteObject,
+                             public ClickableObject<TutorialEventPointer>,
+                             public GameInterruptObject<TutorialEventPointer>
 {
 public:
+    enum Corner
+    {
+        TopLeft = 0,
+        TopRight = 1,
+        BottomLeft = 2,
+        BottomRight = 3,
+        Automatic = 4,
+    };
+
     TutorialEventPointer(const Brantle::Vector2<float>& point, int corner, const std::wstring& text);
 
-    // Adds the pointer to the overlay's database, then Layout.
-    void Start(Brantle::ApplicationMode* mode) override;
+    // Run once the pointer is in the overlay: registers it, places the box
+    // and the arrow by the corner, adds the message and the close button.
+    void Layout() override;
+
+    // The corner (0 to 3) that corner (0 to 4) gives at point; a value outside 0..4 counts as 4.
+    static int ResolveCorner(const Brantle::Vector2<float>& point, int corner);
+    // The arrow animation of a corner (0 to 3): "top-left" ...
+    static std::string ArrowAnimation(int corner);
 
     const Brantle::Vector2<float>& GetPoint() const { return m_point; }
     int GetCorner() const { return m_corner; }
     const std::wstring& GetText() const { return m_text; }
+    // Null until Layout.
+    AnimatedSpriteObject* GetArrow() const { return m_arrow; }
+    MyTextSpriteObject* GetTextSprite() const { return m_textSprite; }
+
+    using MyMovingObject::GetDepth;
 
 private:
     Brantle::Vector2<float> m_point;
     int m_corner;
     std::wstring m_text;
+    AnimatedSpriteObject* m_arrow = nullptr;
+    MyTextSpriteObject* m_textSprite = nullptr;
 };
 } // namespace Quillbeck

@@ -1,5 +1,11 @@
-// The result of a lost career level. For now a stand-in: an empty screen that keeps what
-// it was opened with, so that the screens around it can be played and checked.
+// The result of a lost career level: the store owner fumes, the reason is
+// named (too many mistakes, or not enough dollars with the goal missed), the
+// total sale and a tip are shown, and the player retries the level
+// ("RetryLevel", Return, shown after 1.1 s) or returns to the main menu
+// ("MainMenu", Esc). Losing changes nothing in the player's progress. Built
+// from the group "LevelLose": the layout "LevelLose" and, by the reason,
+// "LevelLoseNotEnoughDollars" (the "Goal" line) or "LevelLoseTooManyMistakes".
+// It leaves once: after the first button, later presses do nothing.
 #pragma once
 
 #include "Framework/ApplicationMode.h"
@@ -11,11 +17,10 @@ namespace Quillbeck
 class LevelLoseMode : public Brantle::ApplicationMode
 {
 public:
-    LevelLoseMode(bool tooManyMistakes, int dollars, int goal, const std::wstring& tipText)
-        : ApplicationMode(Brantle::ModeDrawKind::Modal), m_tooManyMistakes(tooManyMistakes),
-          m_dollars(dollars), m_goal(goal), m_tipText(tipText)
-    {
-    }
+    LevelLoseMode(bool tooManyMistakes, int dollars, int goal, const std::wstring& tipText);
+
+    void HandleMessage(const Brantle::Message& message) override;
+    void Enter() override;
 
     bool HasTooManyMistakes() const { return m_tooManyMistakes; }
     int GetDollars() const { return m_dollars; }
@@ -27,5 +32,6 @@ private:
     int m_dollars;
     int m_goal;
     std::wstring m_tipText;
+    bool m_leaving = false;
 };
 } // namespace Quillbeck

@@ -5,6 +5,8 @@
 #include "Game/Screens/EndlessScreensFixture.h"
 
 #include "Level/GameMode.h"
+#include "Framework/Controls/LayoutResourceFactory.h"
+#include "Framework/ResourceManager.h"
 #include "Screens/EndlessLevelBreakMode.h"
 #include "Screens/EndlessLevelIntroMode.h"
 #include "Screens/EndlessLevelLoseMode.h"
@@ -32,11 +34,23 @@ protected:
                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(m_userData);
         m_environment.Set("XDG_DATA_HOME", m_userData.string());
+        // The lose screen builds from its group: the layouts without pictures.
+        m_files.AddFile(L"LevelLose.xml", R"(<LevelLose><layout name="LevelLose">
+  <textsprite name="AngryText"/><textsprite name="DepartmentText"/><textsprite name="LevelNumberText"/>
+  <textsprite name="Tip"/><textsprite name="TipText"/><textsprite name="TotalSale"/>
+  <imagesprite name="Bubble"/><imagesprite name="LevelLoseSteam1"/><imagesprite name="LevelLoseSteam2"/>
+  <imagesprite name="Lighting"/><button name="RetryLevel"/><button name="MainMenu"/>
+</layout><layout name="LevelLoseNotEnoughDollars"><textsprite name="Goal"/></layout>
+<layout name="LevelLoseTooManyMistakes"/></LevelLose>)");
+        Brantle::ResourceManager::Instance()->RegisterFactory(L"layout", new Brantle::LayoutResourceFactory);
+        Brantle::ResourceManager::Instance()->SetFileSystem(&m_files);
         m_rig = std::make_unique<LevelTest::LevelRig>();
     }
     void TearDown() override
     {
         m_rig.reset();
+        Brantle::ResourceManager::Instance()->Unload(L"LevelLose");
+        Brantle::ResourceManager::Instance()->SetFileSystem(nullptr);
         std::filesystem::remove_all(m_userData);
         LevelFileFixture::TearDown();
     }
