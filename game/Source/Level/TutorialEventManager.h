@@ -68,6 +68,8 @@ public:
     bool IsActive() const { return m_active; }
     void SetActive(bool active) { m_active = active; }
     bool IsEnabled() const { return m_enabled; }
+    // The player's option; the caller saves the record.
+    void SetEnabled(bool enabled) { m_enabled = enabled; }
     // type in 0 .. EventTypeCount - 1.
     const TutorialEvent& GetEvent(int type) const { return m_events[type]; }
 

@@ -1,18 +1,25 @@
-// The high-scores screen's part that the start-up needs: the default entries
-// of the five department tables. (The screen itself comes with the menus.)
+// The high-score screen: one department's table at a time, "Prev" and "Next"
+// through the five departments, and "OK" back. Opened after an endless run
+// that made its table, it highlights the new entry and sets the stars
+// twinkling while that table is shown. Also fills the tables with default
+// entries at start-up.
 #pragma once
+
+#include "Framework/ApplicationMode.h"
 
 #include <string>
 
 namespace Quillbeck
 {
-class HighScoresMode
+class HighScoresMode : public Brantle::ApplicationMode
 {
 public:
     // The scores of the default entries, best first.
     static constexpr int DefaultScores[10] = {50, 45, 40, 35, 30, 25, 20, 15, 10, 5};
     // The text keys of the default names are this prefix followed by 0 to 9.
     static constexpr const char* DefaultNameKeyPrefix = "scorestext.DefaultPlayer.";
+    static constexpr int TableCount = 5;
+    static constexpr int RowCount = 10;
 
     // Tops each department's table ("Fashion", "Toys", "Housewares", "Garden",
     // "Luxury") up to ten entries: a table with n entries gets the default
@@ -22,5 +29,25 @@ public:
     // The first form uses the application's user-data folder.
     static void CreateDefaultScores();
     static void CreateDefaultScores(const std::wstring& folder);
+
+    // tableIndex: the department shown first (0 to 4; others are clamped).
+    // highlightRank: the rank (1 to 10) highlighted in that table; any other
+    // value highlights nothing.
+    HighScoresMode(int tableIndex, int highlightRank);
+
+    int GetTable() const { return m_table; }
+
+    void HandleMessage(const Brantle::Message& message) override;
+    void Enter() override;
+    void Activate() override;
+
+private:
+    void ShowTable(int table);
+    void SetStars(bool on);
+
+    int m_initialTable;
+    int m_table;
+    int m_highlightRank;
+    bool m_leaving = false;
 };
 } // namespace Quillbeck
