@@ -61,16 +61,16 @@ void AccountMode::Enter()
 
     // The player character: a happy grin now and then, and a blink.
     auto* happy = new AnimatedSpriteObject(4.0f, "DabnyHappySpriteType");
+    AddObject(happy);
     happy->SetLocation(Brantle::Vector2<float>(43.0f, 263.0f));
     happy->setAnimation("excited-static");
     happy->AddTask(new Brantle::RepeatingTask(new RandomDelayTask(4.0f, 10.0f),
                                               new AnimationTask("excited-mouth", true)));
-    AddObject(happy);
     auto* blink = new AnimatedSpriteObject(4.1f, "DabnyBlinkSpriteType");
+    AddObject(blink);
     blink->SetLocation(Brantle::Vector2<float>(84.0f, 321.0f));
     blink->AddTask(
         new Brantle::RepeatingTask(new RandomDelayTask(0.5f, 3.0f), new AnimationTask("default", true)));
-    AddObject(blink);
 }
 
 void AccountMode::Activate()

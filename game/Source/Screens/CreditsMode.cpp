@@ -40,9 +40,9 @@ void CreditsMode::Enter()
         layout->CreateObjects();
 
     auto* character = new AnimatedSpriteObject(2.0f, "DabnyHappySpriteType");
+    AddObject(character);
     character->SetLocation(Brantle::Vector2<float>(36.0f, 269.0f));
     character->setAnimation("happy");
-    AddObject(character);
 
     if (auto* copyright = dynamic_cast<Brantle::TextSpriteObject*>(FindObject(Brantle::InternedName("CopyrightText"))))
         copyright->SetText(GameTextManager::Instance()->GetText("creditstext.CopyrightLine"));

@@ -79,11 +79,11 @@ void HighScoresMode::Enter()
     CreateScreenLayout(LayoutName);
 
     auto* character = new AnimatedSpriteObject(4.0f, "DabnyHappySpriteType");
+    AddObject(character);
     character->SetLocation(Brantle::Vector2<float>(43.0f, 266.0f));
     character->setAnimation("excited-static");
     character->AddTask(
         new Brantle::RepeatingTask(new RandomDelayTask(2.0f, 7.0f), new AnimationTask("excited", true)));
-    AddObject(character);
 
     ShowTable(m_initialTable);
 }

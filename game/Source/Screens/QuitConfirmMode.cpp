@@ -39,9 +39,9 @@ void QuitConfirmMode::Enter()
         ->SetText(GameTextManager::Instance()->GetText(m_endless ? "gametext.QuitConfirmEndless"
                                                                  : "gametext.QuitConfirm"));
     m_character = new AnimatedSpriteObject(4.0f, "QuitDabnySpriteType");
+    AddObject(m_character);
     m_character->SetLocation(Brantle::Vector2<float>(141.0f, 82.0f));
     m_character->setAnimation("sad");
-    AddObject(m_character);
     AttachObject(m_character);
     SlidingWindowMode::Enter();
 }

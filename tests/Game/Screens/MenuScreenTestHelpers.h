@@ -5,6 +5,7 @@
 #include "Game/PlayHarness.h"
 
 #include "Framework/Controls/ButtonObject.h"
+#include "Platform/KeyboardState.h"
 #include "Platform/VirtualKeys.h"
 
 #include <gtest/gtest.h>
@@ -20,12 +21,11 @@ inline void Type(GameTest::PlayHarness& harness, const std::string& text)
 {
     for (char c : text)
     {
-        const bool upper = std::isupper(static_cast<unsigned char>(c)) != 0;
-        if (upper)
-            harness.KeyDown(Brantle::VK_SHIFT);
+        Brantle::Platform::KeyModifiers modifiers;
+        modifiers.shift = std::isupper(static_cast<unsigned char>(c)) != 0;
+        Brantle::Platform::SetKeyModifiersOverride(&modifiers);
         harness.Key(std::toupper(static_cast<unsigned char>(c)));
-        if (upper)
-            harness.KeyUp(Brantle::VK_SHIFT);
+        Brantle::Platform::SetKeyModifiersOverride(nullptr);
     }
 }
 

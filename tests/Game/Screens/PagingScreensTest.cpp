@@ -37,17 +37,18 @@ struct FixtureData
     TempFolder folder;
 };
 
-const char* const Looks = R"(<imagelist name="Look"><image src="p"/></imagelist>)";
+// Elements of the fixture groups stand on lines of their own, as in data/.
+const char* const Looks = "<imagelist name=\"Look\"><image src=\"p\"/></imagelist>\n";
 
 std::string Button(const std::string& name, int x)
 {
-    return "<button name=\"" + name + "\" x=\"" + std::to_string(x) + "\" y=\"500\" images=\"Look\"/>";
+    return "<button name=\"" + name + "\" x=\"" + std::to_string(x) + "\" y=\"500\" images=\"Look\"/>\n";
 }
 
 std::string Radio(const std::string& name, int y)
 {
     return "<radiobutton name=\"" + name + "\" group=\"G\" x=\"20\" y=\"" + std::to_string(y) +
-           "\" images=\"Look\" text=\"key." + name + "\"/>";
+           "\" images=\"Look\" text=\"key." + name + "\"/>\n";
 }
 
 int CheckedChapter(PlayHarness& harness)
@@ -66,8 +67,8 @@ TEST(InstructionsModeTest, PagesAndChapters)
     FixtureData data;
     std::string group = "<Instructions>" + std::string(Looks);
     for (int n = 0; n < 5; ++n)
-        group += "<image name=\"InstructionsPage" + std::to_string(n) + "\" src=\"p\"/><image name=\"InstructionsLabel" +
-                 std::to_string(n) + "\" src=\"p\"/>";
+        group += "<image name=\"InstructionsPage" + std::to_string(n) + "\" src=\"p\"/>\n<image name=\"InstructionsLabel" +
+                 std::to_string(n) + "\" src=\"p\"/>\n";
     group += "<layout name=\"Instructions\"><imagesprite name=\"Page\" x=\"200\" y=\"100\"/>"
              "<imagesprite name=\"Label\" x=\"200\" y=\"40\"/>" +
              Button("Prev", 100) + Button("Next", 200) + Button("Back", 300) + Radio("Nav0", 100) +
@@ -116,17 +117,19 @@ TEST(CreditsModeTest, OnePageOrNone)
     {
         SCOPED_TRACE(onePage);
         FixtureData data;
-        data.folder.Write("Credits.xml",
-                          "<Credits>" + std::string(Looks) +
-                              R"(<spritetype name="DabnyHappySpriteType" images="Look"><animation name="happy"/></spritetype>
-                              <layout name="Credits">)" +
-                              Button("Prev", 100) + Button("Next", 200) + Button("Back", 300) + "</layout>" +
-                              (onePage ? R"(<layout name="Page0"><textsprite name="Line" x="1" y="1"/></layout>)" : "") +
+        // The player character is a start-up resource.
+        data.folder.Write("resources-generic.xml",
+                          "<resources-generic>\n<imagelist name=\"DabnyLook\"><image src=\"p\"/></imagelist>\n"
+                          "<spritetype name=\"DabnyHappySpriteType\" images=\"DabnyLook\">\n"
+                          "<animation name=\"happy\" frameList=\"0\" fps=\"0\"/>\n</spritetype>\n</resources-generic>\n");
+        data.folder.Write("Credits.xml", "<Credits>" + std::string(Looks) + "<layout name=\"Credits\">" +
+                              Button("Prev", 100) + Button("Next", 200) + Button("Back", 300) + "</layout>\n" +
+                              (onePage ? "<layout name=\"Page0\"><textsprite name=\"Line\" x=\"1\" y=\"1\"/></layout>\n" : "") +
                               "</Credits>");
         PlayHarness harness = data.Start();
         harness.Push(new CreditsMode());
         auto* screen = harness.TopAs<CreditsMode>();
-        ASSERT_NE(screen, nullptr);
+        ASSERT_NE(screen, nullptr) << harness.Log();
         EXPECT_EQ(screen->GetPageCount(), onePage ? 1 : 0);
         EXPECT_EQ(harness.Find("Line") != nullptr, onePage);
         EXPECT_EQ(IsEnabled(harness, "Prev"), !onePage);

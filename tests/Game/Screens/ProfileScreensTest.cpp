@@ -68,13 +68,11 @@ TEST(AccountModeTest, ButtonsFollowTheProfileCount)
         bool deleteEnabled;
         int highlighted;
     };
-    for (const Case& c : {Case{1, true, false, 0}, Case{2, true, true, 1}, Case{10, false, true, 1},
+    for (const Case& c : {Case{1, true, false, 0}, Case{2, true, true, 0}, Case{10, false, true, 0},
                           Case{11, false, false, -1}})
     {
         SCOPED_TRACE(c.profiles);
-        GameTest::PlayHarnessOptions options;
-        options.profileName = c.profiles == 1 ? "Player" : "Tester";
-        PlayHarness harness(options);
+        PlayHarness harness;
         for (int k = static_cast<int>(Brantle::GetUserAccounts().size()); k < c.profiles; ++k)
             ASSERT_NE(Brantle::CreateUserAccount(L"P" + std::to_wstring(k)), nullptr);
         if (c.profiles == 11)
@@ -85,7 +83,8 @@ TEST(AccountModeTest, ButtonsFollowTheProfileCount)
         EXPECT_EQ(IsEnabled(harness, "New"), c.newEnabled);
         EXPECT_EQ(IsEnabled(harness, "Delete"), c.deleteEnabled);
         EXPECT_EQ(HighlightedRow(harness), c.highlighted);
-        EXPECT_EQ(harness.FindAs<Brantle::TextSpriteObject>("Name0")->GetText(), L"Player");
+        EXPECT_EQ(harness.FindAs<Brantle::TextSpriteObject>("Name0")->GetText(), L"Tester");
+        EXPECT_EQ(harness.FindAs<Brantle::TextSpriteObject>("Name9")->GetText().empty(), c.profiles < 10);
 
         harness.Click("OK");
         harness.Step();
@@ -98,12 +97,13 @@ TEST(AccountModeTest, ButtonsFollowTheProfileCount)
 TEST(AccountModeTest, ClicksBelowTheLastRowChangeNothing)
 {
     PlayHarness harness;
+    ASSERT_NE(Brantle::CreateUserAccount(L"Zoe"), nullptr);
     PushList(harness);
-    ASSERT_EQ(HighlightedRow(harness), 1);
+    ASSERT_EQ(HighlightedRow(harness), 0);
     ClickRow(harness, 5);
-    EXPECT_EQ(HighlightedRow(harness), 1);
-    ClickRow(harness, 0);
     EXPECT_EQ(HighlightedRow(harness), 0);
+    ClickRow(harness, 1);
+    EXPECT_EQ(HighlightedRow(harness), 1);
     // Cancel leaves the current profile alone.
     harness.Click("Cancel");
     harness.Step();
@@ -114,6 +114,7 @@ TEST(AccountModeTest, ClicksBelowTheLastRowChangeNothing)
 TEST(AccountModeTest, DeletingTheLastRowMovesTheHighlightUp)
 {
     PlayHarness harness;
+    ASSERT_NE(Brantle::CreateUserAccount(L"Yan"), nullptr);
     ASSERT_NE(Brantle::CreateUserAccount(L"Zed"), nullptr);
     const std::filesystem::path zedFolder = Brantle::FindUserAccount(L"Zed")->GetFolder();
     PushList(harness);
@@ -126,7 +127,7 @@ TEST(AccountModeTest, DeletingTheLastRowMovesTheHighlightUp)
     harness.StepSeconds(MenuTest::SlideSeconds);
 
     ASSERT_EQ(harness.Stack().back(), "AccountMode");
-    EXPECT_EQ(ProfileNames(), (std::vector<std::wstring>{L"Player", L"Tester"}));
+    EXPECT_EQ(ProfileNames(), (std::vector<std::wstring>{L"Tester", L"Yan"}));
     EXPECT_FALSE(std::filesystem::exists(zedFolder));
     EXPECT_EQ(HighlightedRow(harness), 1);
     EXPECT_TRUE(harness.FindAs<Brantle::TextSpriteObject>("Name2")->GetText().empty());
@@ -148,8 +149,8 @@ TEST(AccountModeTest, NewProfileIsHighlightedUntilOk)
     harness.StepSeconds(MenuTest::SlideSeconds);
 
     ASSERT_EQ(harness.Stack().back(), "AccountMode");
-    EXPECT_EQ(harness.FindAs<Brantle::TextSpriteObject>("Name2")->GetText(), L"Ann");
-    EXPECT_EQ(HighlightedRow(harness), 2);
+    EXPECT_EQ(harness.FindAs<Brantle::TextSpriteObject>("Name1")->GetText(), L"Ann");
+    EXPECT_EQ(HighlightedRow(harness), 1);
     EXPECT_EQ(CurrentName(), L"Tester");
     harness.Click("OK");
     harness.Step();
