@@ -356,7 +356,7 @@ def highscores_background():
     surface, ctx = art.canvas(800, 600)
     store_backdrop(ctx, DEEP)
     art.panel(ctx, 176, 40, 448, 536, art.PANEL_CREAM, radius=18)
-    art.panel(ctx, 230, 56, 340, 52, art.ACCENT, radius=26)
+    art.panel(ctx, 196, 56, 408, 52, art.ACCENT, radius=26)
     list_well(ctx, 210, 144, 380, 10, left_numbers=True)
     save(surface, "HighScoresBackground")
 
@@ -655,12 +655,20 @@ def person(ctx, x, y, s=1.0, outfit=art.PURPLE, hair=HAIR, kind="lady", skin=SKI
     ctx.translate(x, y)
     ctx.scale(s, s)
     small = kind == "kid"
-    bw = 70 if kind in ("dad",) else 56
+    bw = 84 if kind in ("dad",) else 70
     top = 120 if small else 96
-    # Body.
-    art.rounded_rect(ctx, 70 - bw / 2, top, bw, 150 - (24 if small else 0), 22)
+    body_h = 104 if small else 124
+    # Arms, then the body.
+    for side in (-1, 1):
+        art.rounded_rect(ctx, 70 + side * (bw / 2 - 2) - 9, top + 10, 18, body_h * 0.62, 9)
+        art.fill_path(ctx, darker(outfit, 0.12))
+        art.outline_path(ctx)
+        art.circle_path(ctx, 70 + side * (bw / 2 - 2), top + 12 + body_h * 0.62, 8)
+        art.fill_path(ctx, skin)
+        art.outline_path(ctx)
+    art.rounded_rect(ctx, 70 - bw / 2, top, bw, body_h, 24)
     art.fill_path(ctx, outfit)
-    art.shade_path(ctx, 70 - bw / 2, top, bw, 126)
+    art.shade_path(ctx, 70 - bw / 2, top, bw, body_h)
     art.outline_path(ctx)
     if kind in ("bizman", "ceo"):
         ctx.move_to(60, top)
@@ -678,7 +686,7 @@ def person(ctx, x, y, s=1.0, outfit=art.PURPLE, hair=HAIR, kind="lady", skin=SKI
         art.outline_path(ctx, art.OUTLINE, 1.5)
     if kind == "dad":
         ctx.save()
-        art.rounded_rect(ctx, 70 - bw / 2, top, bw, 150, 22)
+        art.rounded_rect(ctx, 70 - bw / 2, top, bw, body_h, 24)
         ctx.clip()
         ctx.set_source_rgba(1, 1, 1, 0.25)
         for k in range(0, 150, 16):

@@ -6,6 +6,7 @@
 #include "Foundation/MenuMusic.h"
 #include "Foundation/RandomDelayTask.h"
 #include "Foundation/ScreenChanges.h"
+#include "Foundation/ScreenLayout.h"
 #include "Framework/Controls/ButtonObject.h"
 #include "Framework/Controls/Layout.h"
 #include "Framework/ImageSpriteObject.h"
@@ -21,7 +22,6 @@
 #include "Graphics/Font.h"
 #include "Screens/DeleteAccountMode.h"
 #include "Screens/NewAccountMode.h"
-#include "Foundation/ScreenLayout.h"
 
 namespace Quillbeck
 {
@@ -35,9 +35,7 @@ std::string RowName(int row)
 }
 } // namespace
 
-AccountMode::AccountMode() : ApplicationMode(Brantle::ModeDrawKind::Opaque)
-{
-}
+AccountMode::AccountMode() : ApplicationMode(Brantle::ModeDrawKind::Opaque) {}
 
 void AccountMode::Enter()
 {
@@ -48,7 +46,8 @@ void AccountMode::Enter()
     for (int row = 0; row < RowCount; ++row)
         AddObject(new Brantle::TextSpriteObject(Brantle::InternedName(RowName(row)), 4.0f,
                                                 Brantle::Vector2<float>(253.0f, 150.0f + RowHeight * row),
-                                                std::wstring(), font.Get(), Brantle::ColorF(1, 1, 1, 1), 0.0f));
+                                                std::wstring(), font.Get(), Brantle::ColorF(1, 1, 1, 1),
+                                                0.0f));
 
     RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "TitleText")
         ->SetText(GameTextManager::Instance()->GetText("gametext.ProfilesLabel"));
@@ -104,7 +103,8 @@ void AccountMode::Refresh()
         highlight->SetLocation(Brantle::Vector2<float>(247.0f, 149.0f + RowHeight * m_selected));
 
     RequireLayoutObject<Brantle::ButtonObject>(*this, LayoutName, "New")->SetEnabled(count < RowCount);
-    RequireLayoutObject<Brantle::ButtonObject>(*this, LayoutName, "Delete")->SetEnabled(m_selected >= 0 && count >= 2);
+    RequireLayoutObject<Brantle::ButtonObject>(*this, LayoutName, "Delete")
+        ->SetEnabled(m_selected >= 0 && count >= 2);
 }
 
 Brantle::MessageResult AccountMode::MouseDown(Brantle::MouseButton button, int x, int y)

@@ -4,13 +4,13 @@
 #include "Foundation/GameTextManager.h"
 #include "Foundation/MenuMusic.h"
 #include "Foundation/ScreenChanges.h"
+#include "Foundation/ScreenLayout.h"
 #include "Framework/Controls/ButtonObject.h"
 #include "Framework/Controls/Layout.h"
 #include "Framework/Message.h"
 #include "Framework/ResourceManager.h"
 #include "Framework/TextSpriteObject.h"
 #include "Framework/Window.h"
-#include "Foundation/ScreenLayout.h"
 
 namespace Quillbeck
 {
@@ -29,9 +29,7 @@ Brantle::Layout* PageLayout(int page)
 }
 } // namespace
 
-CreditsMode::CreditsMode() : ApplicationMode(Brantle::ModeDrawKind::Opaque)
-{
-}
+CreditsMode::CreditsMode() : ApplicationMode(Brantle::ModeDrawKind::Opaque) {}
 
 void CreditsMode::Enter()
 {
@@ -44,7 +42,8 @@ void CreditsMode::Enter()
     character->SetLocation(Brantle::Vector2<float>(36.0f, 269.0f));
     character->setAnimation("happy");
 
-    if (auto* copyright = dynamic_cast<Brantle::TextSpriteObject*>(FindObject(Brantle::InternedName("CopyrightText"))))
+    if (auto* copyright =
+            dynamic_cast<Brantle::TextSpriteObject*>(FindObject(Brantle::InternedName("CopyrightText"))))
         copyright->SetText(GameTextManager::Instance()->GetText("creditstext.CopyrightLine"));
 
     m_pageCount = 0;

@@ -1,6 +1,7 @@
 #include "Screens/DeleteAccountMode.h"
 
 #include "Foundation/GameTextManager.h"
+#include "Foundation/ScreenLayout.h"
 #include "Framework/Controls/ButtonObject.h"
 #include "Framework/Controls/Layout.h"
 #include "Framework/Message.h"
@@ -8,7 +9,6 @@
 #include "Framework/TextSpriteObject.h"
 #include "Framework/UserAccounts.h"
 #include "Framework/Window.h"
-#include "Foundation/ScreenLayout.h"
 
 namespace Quillbeck
 {
@@ -35,7 +35,8 @@ void DeleteAccountMode::Enter()
     RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "TitleText")
         ->SetText(GameTextManager::Instance()->GetText("gametext.DeleteProfileLabel"));
     // Optional: the name of the profile that would go.
-    if (auto* nameText = dynamic_cast<Brantle::TextSpriteObject*>(FindObject(Brantle::InternedName("ProfileNameText"))))
+    if (auto* nameText =
+            dynamic_cast<Brantle::TextSpriteObject*>(FindObject(Brantle::InternedName("ProfileNameText"))))
         nameText->SetText(m_profileName);
     SlidingWindowMode::Enter();
 }

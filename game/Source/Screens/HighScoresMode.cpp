@@ -68,8 +68,9 @@ void HighScoresMode::CreateDefaultScores(const std::wstring& folder)
 }
 
 HighScoresMode::HighScoresMode(int tableIndex, int highlightRank)
-    : ApplicationMode(Brantle::ModeDrawKind::Opaque), m_initialTable(std::clamp(tableIndex, 0, TableCount - 1)),
-      m_table(m_initialTable), m_highlightRank(highlightRank)
+    : ApplicationMode(Brantle::ModeDrawKind::Opaque),
+      m_initialTable(std::clamp(tableIndex, 0, TableCount - 1)), m_table(m_initialTable),
+      m_highlightRank(highlightRank)
 {
 }
 
@@ -111,12 +112,13 @@ void HighScoresMode::ShowTable(int table)
                         {"HighScoreScore" + std::to_string(rank), L"Score", 556.0f, 2}};
         for (const auto& column : columns)
         {
-            auto* text = dynamic_cast<Brantle::TextSpriteObject*>(FindObject(Brantle::InternedName(column.name)));
+            auto* text =
+                dynamic_cast<Brantle::TextSpriteObject*>(FindObject(Brantle::InternedName(column.name)));
             if (!text)
             {
-                text = new Brantle::TextSpriteObject(Brantle::InternedName(column.name), 4.0f,
-                                                     Brantle::Vector2<float>(column.x, baseline), std::wstring(),
-                                                     font.Get(), Brantle::ColorF(1, 1, 1, 1), 0.0f);
+                text = new Brantle::TextSpriteObject(
+                    Brantle::InternedName(column.name), 4.0f, Brantle::Vector2<float>(column.x, baseline),
+                    std::wstring(), font.Get(), Brantle::ColorF(1, 1, 1, 1), 0.0f);
                 text->SetHAlign(column.hAlign);
                 text->SetVAlign(2);
                 AddObject(text);
@@ -129,7 +131,8 @@ void HighScoresMode::ShowTable(int table)
     auto* slot = RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, "SlotHilite");
     slot->SetVisible(highlight);
     if (highlight)
-        slot->SetLocation(Brantle::Vector2<float>(210.0f, 144.0f + 28.0f * static_cast<float>(m_highlightRank - 1)));
+        slot->SetLocation(
+            Brantle::Vector2<float>(210.0f, 144.0f + 28.0f * static_cast<float>(m_highlightRank - 1)));
     SetStars(highlight);
 
     RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "TitleText")

@@ -4,6 +4,7 @@
 #include "Foundation/GameTextManager.h"
 #include "Foundation/MenuMusic.h"
 #include "Foundation/ScreenChanges.h"
+#include "Foundation/ScreenLayout.h"
 #include "Framework/Controls/ButtonObject.h"
 #include "Framework/Controls/Layout.h"
 #include "Framework/Controls/RadioButtonObject.h"
@@ -13,7 +14,6 @@
 #include "Framework/ResourcePtr.h"
 #include "Framework/Window.h"
 #include "Graphics/Image.h"
-#include "Foundation/ScreenLayout.h"
 
 #include <climits>
 
@@ -47,9 +47,7 @@ int ChapterPage(const std::string& name)
 }
 } // namespace
 
-InstructionsMode::InstructionsMode() : ApplicationMode(Brantle::ModeDrawKind::Modal)
-{
-}
+InstructionsMode::InstructionsMode() : ApplicationMode(Brantle::ModeDrawKind::Modal) {}
 
 void InstructionsMode::Enter()
 {
@@ -76,7 +74,8 @@ void InstructionsMode::ShowPage(int page)
         label->SetImage(PageImage("InstructionsLabel", page));
 
     for (int chapter = page; chapter >= 0; --chapter)
-        if (auto* radio = dynamic_cast<Brantle::RadioButtonObject*>(FindObject(Brantle::InternedName("Nav" + std::to_string(chapter)))))
+        if (auto* radio = dynamic_cast<Brantle::RadioButtonObject*>(
+                FindObject(Brantle::InternedName("Nav" + std::to_string(chapter)))))
         {
             radio->SetChecked(true);
             break;

@@ -1,6 +1,7 @@
 #include "Screens/MainMenuConfirmMode.h"
 
 #include "Foundation/GameTextManager.h"
+#include "Foundation/ScreenLayout.h"
 #include "Framework/Controls/ButtonObject.h"
 #include "Framework/Controls/Layout.h"
 #include "Framework/Message.h"
@@ -9,7 +10,6 @@
 #include "Framework/Window.h"
 #include "Level/EndlessGame.h"
 #include "Level/ZorbStatTracker.h"
-#include "Foundation/ScreenLayout.h"
 #include "Screens/MainMenuMode.h"
 
 namespace Quillbeck

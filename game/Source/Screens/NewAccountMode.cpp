@@ -3,6 +3,7 @@
 #include "Base/Log.h"
 #include "Base/TextConversion.h"
 #include "Foundation/GameTextManager.h"
+#include "Foundation/ScreenLayout.h"
 #include "Framework/Controls/ButtonObject.h"
 #include "Framework/Controls/Layout.h"
 #include "Framework/Controls/TextEditObject.h"
@@ -13,7 +14,6 @@
 #include "Framework/UserAccounts.h"
 #include "Framework/Window.h"
 #include "Screens/AccountMode.h"
-#include "Foundation/ScreenLayout.h"
 
 namespace Quillbeck
 {
@@ -30,7 +30,8 @@ SlideGeometry DialogGeometry()
 }
 } // namespace
 
-NewAccountMode::NewAccountMode(AccountMode* owner) : SlidingWindowMode(DialogGeometry(), Brantle::ModeDrawKind::Modal), m_owner(owner)
+NewAccountMode::NewAccountMode(AccountMode* owner)
+    : SlidingWindowMode(DialogGeometry(), Brantle::ModeDrawKind::Modal), m_owner(owner)
 {
 }
 
@@ -41,7 +42,8 @@ void NewAccountMode::Enter()
     AttachLayout(layout);
     RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "TitleText")
         ->SetText(GameTextManager::Instance()->GetText("gametext.NewProfileLabel"));
-    RequireLayoutObject<Brantle::TextEditObject>(*this, LayoutName, "AccountNameField")->SetMaxCharacters(MaxNameCharacters);
+    RequireLayoutObject<Brantle::TextEditObject>(*this, LayoutName, "AccountNameField")
+        ->SetMaxCharacters(MaxNameCharacters);
     // A player naming the first profile must name it.
     RequireLayoutObject<Brantle::ButtonObject>(*this, LayoutName, "Cancel")->SetEnabled(m_owner != nullptr);
     SlidingWindowMode::Enter();
@@ -56,7 +58,9 @@ void NewAccountMode::Activate()
 void NewAccountMode::Update(float dt)
 {
     RequireLayoutObject<Brantle::ButtonObject>(*this, LayoutName, "OK")
-        ->SetEnabled(!RequireLayoutObject<Brantle::TextEditObject>(*this, LayoutName, "AccountNameField")->GetText().empty());
+        ->SetEnabled(!RequireLayoutObject<Brantle::TextEditObject>(*this, LayoutName, "AccountNameField")
+                          ->GetText()
+                          .empty());
     SlidingWindowMode::Update(dt);
 }
 
@@ -80,7 +84,8 @@ void NewAccountMode::HandleMessage(const Brantle::Message& message)
 
 void NewAccountMode::Confirm()
 {
-    const std::wstring name = RequireLayoutObject<Brantle::TextEditObject>(*this, LayoutName, "AccountNameField")->GetText();
+    const std::wstring name =
+        RequireLayoutObject<Brantle::TextEditObject>(*this, LayoutName, "AccountNameField")->GetText();
     if (name.empty())
         return;
     if (Brantle::UserAccountExists(name))

@@ -1,6 +1,7 @@
 #include "Screens/NewFeatureIntroMode.h"
 
 #include "Foundation/ScreenChanges.h"
+#include "Foundation/ScreenLayout.h"
 #include "Framework/Controls/ButtonObject.h"
 #include "Framework/Controls/Layout.h"
 #include "Framework/ImageSpriteObject.h"
@@ -13,7 +14,6 @@
 #include "Framework/TimedTask.h"
 #include "Framework/Window.h"
 #include "Graphics/Image.h"
-#include "Foundation/ScreenLayout.h"
 
 #include <map>
 
@@ -32,7 +32,8 @@ struct FeatureImage
 
 const std::map<std::string, FeatureImage>& FeatureImages()
 {
-    static const std::map<std::string, FeatureImage> table = [] {
+    static const std::map<std::string, FeatureImage> table = []
+    {
         const FeatureImage rows[] = {
             {"gameintrotext.SoccerMoms", "SoccerMomIntroImage", {1.0f, 1.0f}},
             {"gameintrotext.Teens", "TeensIntroImage", {1.0f, 1.0f}},
@@ -89,7 +90,8 @@ void NewFeatureIntroMode::Enter()
     Brantle::Layout* layout = CreateScreenLayout(LayoutName);
     RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "IntroText")->SetText(m_text);
     RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "LabelText")->SetText(m_label);
-    SetFeatureImage(m_labelKey, RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, "NewFeatureImage"));
+    SetFeatureImage(m_labelKey,
+                    RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, "NewFeatureImage"));
 
     auto* owner = RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, "Boffo");
     owner->SetScale(Brantle::Vector2<float>(0.0f, 0.0f));

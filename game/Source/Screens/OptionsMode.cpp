@@ -4,6 +4,7 @@
 #include "Foundation/CustomCursorSetting.h"
 #include "Foundation/GameDefinitions.h"
 #include "Foundation/GameTextManager.h"
+#include "Foundation/ScreenLayout.h"
 #include "Framework/Application.h"
 #include "Framework/Controls/ButtonObject.h"
 #include "Framework/Controls/CheckBoxObject.h"
@@ -19,7 +20,6 @@
 #include "Framework/Window.h"
 #include "Graphics/Image.h"
 #include "Level/TutorialEventManager.h"
-#include "Foundation/ScreenLayout.h"
 
 namespace Quillbeck
 {
@@ -33,12 +33,14 @@ using Brantle::SliderObject;
 void ShowMuteImage(Brantle::ObjectDatabase& screen, const char* spriteName, bool muted)
 {
     RequireLayoutObject<Brantle::ImageSpriteObject>(screen, LayoutName, spriteName)
-        ->SetImage(Brantle::ResourcePtr<Brantle::Graphics::Image>(muted ? "OptionsMuteOn" : "OptionsMuteOff").Get());
+        ->SetImage(
+            Brantle::ResourcePtr<Brantle::Graphics::Image>(muted ? "OptionsMuteOn" : "OptionsMuteOff").Get());
 }
 
 void SetLabel(Brantle::ObjectDatabase& screen, const char* name, const char* key)
 {
-    RequireLayoutObject<Brantle::TextSpriteObject>(screen, LayoutName, name)->SetText(GameTextManager::Instance()->GetText(key));
+    RequireLayoutObject<Brantle::TextSpriteObject>(screen, LayoutName, name)
+        ->SetText(GameTextManager::Instance()->GetText(key));
 }
 } // namespace
 
@@ -60,7 +62,8 @@ void OptionsMode::Enter()
     Brantle::Window* window = Brantle::Application::GetWindow();
     RequireLayoutObject<CheckBoxObject>(*this, LayoutName, "FullScreen")
         ->SetChecked(window && window->GetDisplayMode() == Brantle::DisplayModeFullscreen);
-    RequireLayoutObject<CheckBoxObject>(*this, LayoutName, "HelpText")->SetChecked(TutorialEventManager::Instance()->IsEnabled());
+    RequireLayoutObject<CheckBoxObject>(*this, LayoutName, "HelpText")
+        ->SetChecked(TutorialEventManager::Instance()->IsEnabled());
 
     m_entryEffectsVolume = Brantle::BASSSoundManager::GetEffectsVolume();
     RequireLayoutObject<SliderObject>(*this, LayoutName, "Sound")->SetValue(m_entryEffectsVolume);
@@ -116,10 +119,12 @@ void OptionsMode::HandleMessage(const Brantle::Message& message)
     {
         if (name == "OK")
         {
-            const bool fullScreen = RequireLayoutObject<CheckBoxObject>(*this, LayoutName, "FullScreen")->IsChecked();
+            const bool fullScreen =
+                RequireLayoutObject<CheckBoxObject>(*this, LayoutName, "FullScreen")->IsChecked();
             Brantle::Window* window = Brantle::Application::GetWindow();
             if (window && fullScreen != (window->GetDisplayMode() == Brantle::DisplayModeFullscreen))
-                window->SetDisplayMode(fullScreen ? Brantle::DisplayModeFullscreen : Brantle::DisplayModeWindowed);
+                window->SetDisplayMode(fullScreen ? Brantle::DisplayModeFullscreen
+                                                  : Brantle::DisplayModeWindowed);
             TutorialEventManager* tutorials = TutorialEventManager::Instance();
             const bool help = RequireLayoutObject<CheckBoxObject>(*this, LayoutName, "HelpText")->IsChecked();
             if (help != tutorials->IsEnabled())

@@ -2,6 +2,7 @@
 
 #include "Foundation/AnimatedSpriteObject.h"
 #include "Foundation/GameTextManager.h"
+#include "Foundation/ScreenLayout.h"
 #include "Framework/Application.h"
 #include "Framework/Controls/ButtonObject.h"
 #include "Framework/Controls/Layout.h"
@@ -11,7 +12,6 @@
 #include "Framework/Window.h"
 #include "Level/EndlessGame.h"
 #include "Level/ZorbStatTracker.h"
-#include "Foundation/ScreenLayout.h"
 
 namespace Quillbeck
 {
@@ -52,8 +52,8 @@ Brantle::MessageResult QuitConfirmMode::MouseMove(int x, int y)
     {
         auto* yes = RequireLayoutObject<Brantle::ButtonObject>(*this, LayoutName, "Yes");
         const Brantle::Rect<float> bounds = yes->GetBounds();
-        const bool onYes = x >= bounds.x && x < bounds.x + bounds.width && y >= bounds.y &&
-                           y < bounds.y + bounds.height;
+        const bool onYes =
+            x >= bounds.x && x < bounds.x + bounds.width && y >= bounds.y && y < bounds.y + bounds.height;
         m_character->setAnimation(onYes ? "cry" : "sad");
     }
     return SlidingWindowMode::MouseMove(x, y);

@@ -181,7 +181,8 @@ TEST_F(InGameMenuTest, LevelOpensItsFeatureIntro)
     CloseAbove("NewFeatureIntroMode");
     ASSERT_EQ(harness.Stack().back(), "NewFeatureIntroMode");
     EXPECT_EQ(harness.TopAs<NewFeatureIntroMode>()->GetLabelKey(), "gameintrotext.Teens");
-    EXPECT_EQ(harness.FindAs<Brantle::ImageSpriteObject>("NewFeatureImage")->GetImage(), Image("TeensIntroImage"));
+    EXPECT_EQ(harness.FindAs<Brantle::ImageSpriteObject>("NewFeatureImage")->GetImage(),
+              Image("TeensIntroImage"));
     harness.StepSeconds(MenuTest::SlideSeconds);
     harness.Click("OkButton");
     harness.Step();

@@ -3,6 +3,7 @@
 // only logs that it skipped them).
 #include "Game/Screens/MenuScreenTestHelpers.h"
 
+#include "Framework/UserAccounts.h"
 #include "Level/GameMode.h"
 #include "Level/LevelManager.h"
 #include "Screens/AccountMode.h"
@@ -22,14 +23,20 @@ namespace
 TEST(MenuScreenshotTest, Screens)
 {
     PlayHarness harness;
-    const auto shoot = [&](Brantle::ApplicationMode* screen, const char* name) {
+    const auto shoot = [&](Brantle::ApplicationMode* screen, const char* name)
+    {
         harness.Push(screen);
         harness.StepSeconds(1.2f);
         EXPECT_EQ(harness.Stack().back(), name);
     };
     const auto pop = [&] { harness.Push(nullptr, Brantle::ModeChangePop); };
 
+    for (const wchar_t* name : {L"Robin", L"Sam", L"Alex"})
+        Brantle::CreateUserAccount(name);
     shoot(new AccountMode(), "AccountMode");
+    // The first picture switches to the real renderer; the second shows the settled frame.
+    harness.Screenshot("Account");
+    harness.Step(5);
     harness.Screenshot("Account");
     shoot(new NewAccountMode(harness.TopAs<AccountMode>()), "NewAccountMode");
     MenuTest::Type(harness, "Robin");

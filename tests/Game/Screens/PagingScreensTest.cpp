@@ -67,8 +67,8 @@ TEST(InstructionsModeTest, PagesAndChapters)
     FixtureData data;
     std::string group = "<Instructions>" + std::string(Looks);
     for (int n = 0; n < 5; ++n)
-        group += "<image name=\"InstructionsPage" + std::to_string(n) + "\" src=\"p\"/>\n<image name=\"InstructionsLabel" +
-                 std::to_string(n) + "\" src=\"p\"/>\n";
+        group += "<image name=\"InstructionsPage" + std::to_string(n) +
+                 "\" src=\"p\"/>\n<image name=\"InstructionsLabel" + std::to_string(n) + "\" src=\"p\"/>\n";
     group += "<layout name=\"Instructions\"><imagesprite name=\"Page\" x=\"200\" y=\"100\"/>"
              "<imagesprite name=\"Label\" x=\"200\" y=\"40\"/>" +
              Button("Prev", 100) + Button("Next", 200) + Button("Back", 300) + Radio("Nav0", 100) +
@@ -118,14 +118,18 @@ TEST(CreditsModeTest, OnePageOrNone)
         SCOPED_TRACE(onePage);
         FixtureData data;
         // The player character is a start-up resource.
-        data.folder.Write("resources-generic.xml",
-                          "<resources-generic>\n<imagelist name=\"DabnyLook\"><image src=\"p\"/></imagelist>\n"
-                          "<spritetype name=\"DabnyHappySpriteType\" images=\"DabnyLook\">\n"
-                          "<animation name=\"happy\" frameList=\"0\" fps=\"0\"/>\n</spritetype>\n</resources-generic>\n");
-        data.folder.Write("Credits.xml", "<Credits>" + std::string(Looks) + "<layout name=\"Credits\">" +
-                              Button("Prev", 100) + Button("Next", 200) + Button("Back", 300) + "</layout>\n" +
-                              (onePage ? "<layout name=\"Page0\"><textsprite name=\"Line\" x=\"1\" y=\"1\"/></layout>\n" : "") +
-                              "</Credits>");
+        data.folder.Write(
+            "resources-generic.xml",
+            "<resources-generic>\n<imagelist name=\"DabnyLook\"><image src=\"p\"/></imagelist>\n"
+            "<spritetype name=\"DabnyHappySpriteType\" images=\"DabnyLook\">\n"
+            "<animation name=\"happy\" frameList=\"0\" fps=\"0\"/>\n</spritetype>\n</resources-generic>\n");
+        data.folder.Write(
+            "Credits.xml",
+            "<Credits>" + std::string(Looks) + "<layout name=\"Credits\">" + Button("Prev", 100) +
+                Button("Next", 200) + Button("Back", 300) + "</layout>\n" +
+                (onePage ? "<layout name=\"Page0\"><textsprite name=\"Line\" x=\"1\" y=\"1\"/></layout>\n"
+                         : "") +
+                "</Credits>");
         PlayHarness harness = data.Start();
         harness.Push(new CreditsMode());
         auto* screen = harness.TopAs<CreditsMode>();
@@ -185,7 +189,8 @@ TEST(HighScoresModeScreenTest, HighlightOnlyForARankOfTheTable)
             EXPECT_EQ(Visible(harness, star), shown) << star;
         if (!shown)
             continue;
-        EXPECT_FLOAT_EQ(harness.FindAs<Brantle::ImageSpriteObject>("SlotHilite")->GetLocation().y, 144.0f + 56.0f);
+        EXPECT_FLOAT_EQ(harness.FindAs<Brantle::ImageSpriteObject>("SlotHilite")->GetLocation().y,
+                        144.0f + 56.0f);
         EXPECT_FLOAT_EQ(harness.FindAs<Brantle::ImageSpriteObject>("Stars12")->GetColor().a, 0.0f);
         harness.StepSeconds(1.0f);
         EXPECT_NEAR(harness.FindAs<Brantle::ImageSpriteObject>("Stars12")->GetColor().a, 1.0f, 0.05f);

@@ -167,7 +167,8 @@ TEST(NewAccountModeTest, FirstStartReplacesTheAutomaticProfile)
     harness.Push(new MainMenuMode());
     harness.Push(new NewAccountMode(nullptr));
     harness.StepSeconds(MenuTest::SlideSeconds);
-    EXPECT_EQ(MenuTest::Last(harness.Stack(), 2), (std::vector<std::string>{"MainMenuMode", "NewAccountMode"}));
+    EXPECT_EQ(MenuTest::Last(harness.Stack(), 2),
+              (std::vector<std::string>{"MainMenuMode", "NewAccountMode"}));
     EXPECT_FALSE(IsEnabled(harness, "Cancel"));
     EXPECT_FALSE(IsEnabled(harness, "OK"));
     harness.Key(Brantle::VK_ESCAPE);
