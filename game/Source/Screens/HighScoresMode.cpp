@@ -1,16 +1,38 @@
 #include "Screens/HighScoresMode.h"
 
+#include "Foundation/AnimatedSpriteObject.h"
+#include "Foundation/AnimationTask.h"
 #include "Foundation/GameDefinitions.h"
 #include "Foundation/GameTextManager.h"
+#include "Foundation/MenuMusic.h"
+#include "Foundation/RandomDelayTask.h"
+#include "Foundation/ScreenChanges.h"
+#include "Foundation/ScreenLayout.h"
 
 #include "Base/TextConversion.h"
+#include "Framework/AlphaTask.h"
+#include "Framework/Controls/ButtonObject.h"
+#include "Framework/Controls/Layout.h"
 #include "Framework/HighScoreTable.h"
+#include "Framework/ImageSpriteObject.h"
+#include "Framework/Message.h"
+#include "Framework/RepeatingTask.h"
+#include "Framework/ResourceManager.h"
+#include "Framework/ResourcePtr.h"
+#include "Framework/TextSpriteObject.h"
+#include "Framework/Window.h"
+#include "Graphics/Font.h"
 #include "Platform/Clock.h"
+
+#include <algorithm>
 
 namespace Quillbeck
 {
 namespace
 {
+const char* const LayoutName = "HighScores";
+const char* const StarNames[4] = {"Stars11", "Stars12", "Stars21", "Stars22"};
+
 void TopUp(Brantle::HighScoreTable& table)
 {
     // The places filled from the top; the first empty score ends them.
@@ -43,5 +65,118 @@ void HighScoresMode::CreateDefaultScores(const std::wstring& folder)
         Brantle::HighScoreTable table(Brantle::FromUtf8(department), folder);
         TopUp(table);
     }
+}
+
+HighScoresMode::HighScoresMode(int tableIndex, int highlightRank)
+    : ApplicationMode(Brantle::ModeDrawKind::Opaque),
+      m_initialTable(std::clamp(tableIndex, 0, TableCount - 1)), m_table(m_initialTable),
+      m_highlightRank(highlightRank)
+{
+}
+
+void HighScoresMode::Enter()
+{
+    LoadScreenGroup(L"HighScores");
+    CreateScreenLayout(LayoutName);
+
+    auto* character = new AnimatedSpriteObject(4.0f, "DabnyHappySpriteType");
+    AddObject(character);
+    character->SetLocation(Brantle::Vector2<float>(43.0f, 266.0f));
+    character->setAnimation("excited-static");
+    character->AddTask(
+        new Brantle::RepeatingTask(new RandomDelayTask(2.0f, 7.0f), new AnimationTask("excited", true)));
+
+    ShowTable(m_initialTable);
+}
+
+void HighScoresMode::Activate()
+{
+    m_leaving = false;
+    MenuMusic::Instance()->Play();
+}
+
+void HighScoresMode::ShowTable(int table)
+{
+    const Brantle::HighScoreTable scores(Brantle::FromUtf8(DepartmentNames[table]));
+    Brantle::ResourcePtr<Brantle::Graphics::Font> font("Komika15");
+    for (int rank = 1; rank <= RowCount; ++rank)
+    {
+        const float baseline = 174.0f + 28.0f * static_cast<float>(rank - 1);
+        const struct
+        {
+            std::string name;
+            const wchar_t* field;
+            float x;
+            int hAlign;
+        } columns[2] = {{"HighScoreName" + std::to_string(rank), L"Name", 283.0f, 0},
+                        {"HighScoreScore" + std::to_string(rank), L"Score", 556.0f, 2}};
+        for (const auto& column : columns)
+        {
+            auto* text =
+                dynamic_cast<Brantle::TextSpriteObject*>(FindObject(Brantle::InternedName(column.name)));
+            if (!text)
+            {
+                text = new Brantle::TextSpriteObject(
+                    Brantle::InternedName(column.name), 4.0f, Brantle::Vector2<float>(column.x, baseline),
+                    std::wstring(), font.Get(), Brantle::ColorF(1, 1, 1, 1), 0.0f);
+                text->SetHAlign(column.hAlign);
+                text->SetVAlign(2);
+                AddObject(text);
+            }
+            text->SetText(scores.GetField(rank, column.field));
+        }
+    }
+
+    const bool highlight = table == m_initialTable && m_highlightRank >= 1 && m_highlightRank <= RowCount;
+    auto* slot = RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, "SlotHilite");
+    slot->SetVisible(highlight);
+    if (highlight)
+        slot->SetLocation(
+            Brantle::Vector2<float>(210.0f, 144.0f + 28.0f * static_cast<float>(m_highlightRank - 1)));
+    SetStars(highlight);
+
+    RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "TitleText")
+        ->SetText(GameTextManager::Instance()->GetText(std::string("gametext.EndlessScoresLabel.") +
+                                                       DepartmentNames[table]));
+    RequireLayoutObject<Brantle::ButtonObject>(*this, LayoutName, "Next")->SetEnabled(table < TableCount - 1);
+    RequireLayoutObject<Brantle::ButtonObject>(*this, LayoutName, "Prev")->SetEnabled(table > 0);
+    m_table = table;
+}
+
+void HighScoresMode::SetStars(bool on)
+{
+    for (int star = 0; star < 4; ++star)
+    {
+        auto* sprite = RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, StarNames[star]);
+        sprite->SetVisible(on);
+        sprite->ClearTasks();
+        if (!on)
+            continue;
+        // The two pairs twinkle in turn on a two-second cycle.
+        const bool second = star % 2 == 1;
+        sprite->SetAlpha(second ? 0.0f : 1.0f);
+        sprite->AddTask(new Brantle::RepeatingTask(new Brantle::AlphaTask(second ? 1.0f : 0.0f, 1.0f),
+                                                   new Brantle::AlphaTask(second ? 0.0f : 1.0f, 1.0f)));
+    }
+}
+
+void HighScoresMode::HandleMessage(const Brantle::Message& message)
+{
+    ApplicationMode::HandleMessage(message);
+    if (message.name != Brantle::ButtonObject::ClickMessageName() || m_leaving)
+        return;
+    Brantle::Object* sender = GetObject(message.sender);
+    if (!sender)
+        return;
+    const std::string name = sender->GetName().c_str();
+    if (name == "OK")
+    {
+        m_leaving = true;
+        QueueScreenChange(nullptr, Brantle::ModeChangePop);
+    }
+    else if (name == "Next" && m_table < TableCount - 1)
+        ShowTable(m_table + 1);
+    else if (name == "Prev" && m_table > 0)
+        ShowTable(m_table - 1);
 }
 } // namespace Quillbeck

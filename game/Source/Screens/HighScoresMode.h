@@ -1,6 +1,8 @@
-// The high-scores screen's part that the start-up needs: the default entries
-// of the five department tables. The screen itself is for now a stand-in: an
-// empty opaque screen that keeps the table it was opened with.
+// The high-score screen: one department's table at a time, "Prev" and "Next"
+// through the five departments, and "OK" back. Opened after an endless run
+// that made its table, it highlights the new entry and sets the stars
+// twinkling while that table is shown. Also fills the tables with default
+// entries at start-up.
 #pragma once
 
 #include "Framework/ApplicationMode.h"
@@ -12,17 +14,12 @@ namespace Quillbeck
 class HighScoresMode : public Brantle::ApplicationMode
 {
 public:
-    HighScoresMode(int tableIndex, int /*highlightRank*/)
-        : ApplicationMode(Brantle::ModeDrawKind::Opaque), m_table(tableIndex)
-    {
-    }
-
-    int GetTable() const { return m_table; }
-
     // The scores of the default entries, best first.
     static constexpr int DefaultScores[10] = {50, 45, 40, 35, 30, 25, 20, 15, 10, 5};
     // The text keys of the default names are this prefix followed by 0 to 9.
     static constexpr const char* DefaultNameKeyPrefix = "scorestext.DefaultPlayer.";
+    static constexpr int TableCount = 5;
+    static constexpr int RowCount = 10;
 
     // Tops each department's table ("Fashion", "Toys", "Housewares", "Garden",
     // "Luxury") up to ten entries: a table with n entries gets the default
@@ -33,7 +30,24 @@ public:
     static void CreateDefaultScores();
     static void CreateDefaultScores(const std::wstring& folder);
 
+    // tableIndex: the department shown first (0 to 4; others are clamped).
+    // highlightRank: the rank (1 to 10) highlighted in that table; any other
+    // value highlights nothing.
+    HighScoresMode(int tableIndex, int highlightRank);
+
+    int GetTable() const { return m_table; }
+
+    void HandleMessage(const Brantle::Message& message) override;
+    void Enter() override;
+    void Activate() override;
+
 private:
+    void ShowTable(int table);
+    void SetStars(bool on);
+
+    int m_initialTable;
     int m_table;
+    int m_highlightRank;
+    bool m_leaving = false;
 };
 } // namespace Quillbeck

@@ -1,19 +1,21 @@
-// The pause menu of play. For now a stand-in: an empty screen that keeps what
-// it was opened with, so that the screens around it can be played and checked.
+// The pause menu over play: resume, options, help, back to the main menu and
+// quit (the last two ask first). endless: an endless run is being played, so
+// leaving saves it.
 #pragma once
 
-#include "Framework/ApplicationMode.h"
+#include "Screens/SlidingWindowMode.h"
 
 namespace Quillbeck
 {
-class InGameMenuMode : public Brantle::ApplicationMode
+class InGameMenuMode : public SlidingWindowMode
 {
 public:
-    explicit InGameMenuMode(bool endless) : ApplicationMode(Brantle::ModeDrawKind::Modal), m_endless(endless)
-    {
-    }
+    explicit InGameMenuMode(bool endless);
 
     bool IsEndless() const { return m_endless; }
+
+    void HandleMessage(const Brantle::Message& message) override;
+    void Enter() override;
 
 private:
     bool m_endless;

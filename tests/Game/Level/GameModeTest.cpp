@@ -184,6 +184,8 @@ protected:
                    ("quillbeck-broken-files-" + std::to_string(std::random_device()()));
         std::filesystem::create_directories(m_folder);
         Write("LevelProgression.xml", LevelTest::ProgressionText());
+        // The pause menu builds from its own layout; an empty one will do here.
+        Write("InGameMenu.xml", "<InGameMenu>\n<layout name=\"InGameMenu\">\n</layout>\n</InGameMenu>\n");
     }
     void TearDown() override { std::filesystem::remove_all(m_folder); }
     void Write(const std::string& name, const std::string& text) { std::ofstream(m_folder / name) << text; }

@@ -64,6 +64,7 @@ public:
     void SetSoundList(SoundList* soundList) { m_soundList = soundList; }
     SoundList* GetSoundList() const { return m_soundList; }
     const std::wstring& GetText() const { return m_text; }
+    void SetText(const std::wstring& text) { m_text = text; }
 
     bool HitTestShape(int x, int y) const override;
     // Switches the font and colour components to the style of the checked

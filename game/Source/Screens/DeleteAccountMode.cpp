@@ -1,0 +1,61 @@
+#include "Screens/DeleteAccountMode.h"
+
+#include "Foundation/GameTextManager.h"
+#include "Foundation/ScreenLayout.h"
+#include "Framework/Controls/ButtonObject.h"
+#include "Framework/Controls/Layout.h"
+#include "Framework/Message.h"
+#include "Framework/ResourceManager.h"
+#include "Framework/TextSpriteObject.h"
+#include "Framework/UserAccounts.h"
+#include "Framework/Window.h"
+
+namespace Quillbeck
+{
+namespace
+{
+const char* const LayoutName = "DeleteAccount";
+}
+
+DeleteAccountMode::DeleteAccountMode(const std::wstring& profileName)
+    : SlidingWindowMode(SlideGeometry()
+                            .SetStart(Brantle::Vector2<float>(0.0f, -447.0f))
+                            .SetOvershoot(Brantle::Vector2<float>(0.0f, 0.0f))
+                            .SetRest(Brantle::Vector2<float>(0.0f, -20.0f)),
+                        Brantle::ModeDrawKind::Modal),
+      m_profileName(profileName)
+{
+}
+
+void DeleteAccountMode::Enter()
+{
+    LoadScreenGroup(L"DeleteAccount");
+    Brantle::Layout* layout = CreateScreenLayout(LayoutName);
+    AttachLayout(layout);
+    RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "TitleText")
+        ->SetText(GameTextManager::Instance()->GetText("gametext.DeleteProfileLabel"));
+    // Optional: the name of the profile that would go.
+    if (auto* nameText =
+            dynamic_cast<Brantle::TextSpriteObject*>(FindObject(Brantle::InternedName("ProfileNameText"))))
+        nameText->SetText(m_profileName);
+    SlidingWindowMode::Enter();
+}
+
+void DeleteAccountMode::HandleMessage(const Brantle::Message& message)
+{
+    SlidingWindowMode::HandleMessage(message);
+    if (message.name != Brantle::ButtonObject::ClickMessageName() || m_leaving)
+        return;
+    Brantle::Object* sender = GetObject(message.sender);
+    if (!sender)
+        return;
+    const std::string name = sender->GetName().c_str();
+    if (name == "OK")
+        Brantle::DeleteUserAccount(m_profileName);
+    if (name == "OK" || name == "Cancel")
+    {
+        m_leaving = true;
+        SlideOutAndSwitch(nullptr, Brantle::ModeChangePop);
+    }
+}
+} // namespace Quillbeck

@@ -1,0 +1,118 @@
+#include "Screens/NewAccountMode.h"
+
+#include "Base/Log.h"
+#include "Base/TextConversion.h"
+#include "Foundation/GameTextManager.h"
+#include "Foundation/ScreenLayout.h"
+#include "Framework/Controls/ButtonObject.h"
+#include "Framework/Controls/Layout.h"
+#include "Framework/Controls/TextEditObject.h"
+#include "Framework/Message.h"
+#include "Framework/ResourceManager.h"
+#include "Framework/TextSpriteObject.h"
+#include "Framework/UserAccount.h"
+#include "Framework/UserAccounts.h"
+#include "Framework/Window.h"
+#include "Screens/AccountMode.h"
+
+namespace Quillbeck
+{
+namespace
+{
+const char* const LayoutName = "NewAccount";
+
+SlideGeometry DialogGeometry()
+{
+    return SlideGeometry()
+        .SetStart(Brantle::Vector2<float>(0.0f, -447.0f))
+        .SetOvershoot(Brantle::Vector2<float>(0.0f, 0.0f))
+        .SetRest(Brantle::Vector2<float>(0.0f, -20.0f));
+}
+} // namespace
+
+NewAccountMode::NewAccountMode(AccountMode* owner)
+    : SlidingWindowMode(DialogGeometry(), Brantle::ModeDrawKind::Modal), m_owner(owner)
+{
+}
+
+void NewAccountMode::Enter()
+{
+    LoadScreenGroup(L"NewAccount");
+    Brantle::Layout* layout = CreateScreenLayout(LayoutName);
+    AttachLayout(layout);
+    RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "TitleText")
+        ->SetText(GameTextManager::Instance()->GetText("gametext.NewProfileLabel"));
+    RequireLayoutObject<Brantle::TextEditObject>(*this, LayoutName, "AccountNameField")
+        ->SetMaxCharacters(MaxNameCharacters);
+    // A player naming the first profile must name it.
+    RequireLayoutObject<Brantle::ButtonObject>(*this, LayoutName, "Cancel")->SetEnabled(m_owner != nullptr);
+    SlidingWindowMode::Enter();
+}
+
+void NewAccountMode::Activate()
+{
+    SlidingWindowMode::Activate();
+    SetFocus(RequireLayoutObject<Brantle::TextEditObject>(*this, LayoutName, "AccountNameField"));
+}
+
+void NewAccountMode::Update(float dt)
+{
+    RequireLayoutObject<Brantle::ButtonObject>(*this, LayoutName, "OK")
+        ->SetEnabled(!RequireLayoutObject<Brantle::TextEditObject>(*this, LayoutName, "AccountNameField")
+                          ->GetText()
+                          .empty());
+    SlidingWindowMode::Update(dt);
+}
+
+void NewAccountMode::HandleMessage(const Brantle::Message& message)
+{
+    SlidingWindowMode::HandleMessage(message);
+    if (message.name != Brantle::ButtonObject::ClickMessageName() || m_leaving)
+        return;
+    Brantle::Object* sender = GetObject(message.sender);
+    if (!sender)
+        return;
+    const std::string name = sender->GetName().c_str();
+    if (name == "Cancel" && m_owner)
+    {
+        m_leaving = true;
+        SlideOutAndSwitch(nullptr, Brantle::ModeChangePop);
+    }
+    else if (name == "OK")
+        Confirm();
+}
+
+void NewAccountMode::Confirm()
+{
+    const std::wstring name =
+        RequireLayoutObject<Brantle::TextEditObject>(*this, LayoutName, "AccountNameField")->GetText();
+    if (name.empty())
+        return;
+    if (Brantle::UserAccountExists(name))
+    {
+        auto* title = RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "TitleText");
+        title->SetText(GameTextManager::Instance()->GetText("gametext.ProfileExists"));
+        title->SetColor(Brantle::ColorF(0.83f, 0.16f, 0.0f, 1.0f));
+        return;
+    }
+    // A profile the engine could not make (it logged why): stay open, change nothing.
+    if (!Brantle::CreateUserAccount(name))
+    {
+        BRANTLE_LOG("NewAccountMode: profile \"%s\" could not be created\n", Brantle::ToUtf8(name).c_str());
+        return;
+    }
+    if (m_owner)
+        m_owner->SetPendingName(name);
+    else
+    {
+        // The first start's automatic profile gives way to the named one.
+        Brantle::UserAccount* previous = Brantle::GetCurrentUserAccount();
+        const std::wstring previousName = previous ? previous->GetName() : std::wstring();
+        Brantle::SetCurrentUserAccount(name);
+        if (!previousName.empty() && previousName != name)
+            Brantle::DeleteUserAccount(previousName);
+    }
+    m_leaving = true;
+    SlideOutAndSwitch(nullptr, Brantle::ModeChangePop);
+}
+} // namespace Quillbeck

@@ -1,0 +1,30 @@
+// The new-profile dialog: a name field, "OK" and "Cancel". Opened from the
+// profile list (its owner), or without an owner on a first start, where the
+// named profile replaces the one the start-up made and "Cancel" is off.
+#pragma once
+
+#include "Screens/SlidingWindowMode.h"
+
+namespace Quillbeck
+{
+class AccountMode;
+
+class NewAccountMode : public SlidingWindowMode
+{
+public:
+    static constexpr int MaxNameCharacters = 12;
+
+    explicit NewAccountMode(AccountMode* owner = nullptr);
+
+    void HandleMessage(const Brantle::Message& message) override;
+    void Update(float dt) override;
+    void Enter() override;
+    void Activate() override;
+
+private:
+    void Confirm();
+
+    AccountMode* m_owner;
+    bool m_leaving = false;
+};
+} // namespace Quillbeck

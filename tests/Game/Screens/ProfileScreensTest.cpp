@@ -1,0 +1,230 @@
+// The profile list and its two dialogs in the real game, driven by clicks and
+// keys through the window.
+#include "Game/Screens/MenuScreenTestHelpers.h"
+
+#include "Base/EngineError.h"
+#include "Engine/Platform/TempFolder.h"
+#include "Foundation/GameTextManager.h"
+#include "Framework/ImageSpriteObject.h"
+#include "Framework/TextSpriteObject.h"
+#include "Framework/UserAccount.h"
+#include "Framework/UserAccounts.h"
+#include "Screens/AccountMode.h"
+#include "Screens/MainMenuMode.h"
+#include "Screens/NewAccountMode.h"
+
+#include <filesystem>
+
+using namespace Quillbeck;
+using GameTest::PlayHarness;
+using MenuTest::IsEnabled;
+
+namespace
+{
+std::vector<std::wstring> ProfileNames()
+{
+    std::vector<std::wstring> names;
+    for (const Brantle::UserAccount* account : Brantle::GetUserAccounts())
+        names.push_back(account->GetName());
+    return names;
+}
+
+std::wstring CurrentName()
+{
+    return Brantle::GetCurrentUserAccount()->GetName();
+}
+
+// A press and release on row of the list.
+void ClickRow(PlayHarness& harness, int row)
+{
+    const float y = AccountMode::ListY + AccountMode::RowHeight * static_cast<float>(row) + 14.0f;
+    harness.Press(300.0f, y);
+    harness.Release(300.0f, y);
+    harness.Step();
+}
+
+int HighlightedRow(PlayHarness& harness)
+{
+    auto* highlight = harness.FindAs<Brantle::ImageSpriteObject>("SlotHilite");
+    if (!highlight || !highlight->IsVisible())
+        return -1;
+    return static_cast<int>((highlight->GetLocation().y - 149.0f) / AccountMode::RowHeight);
+}
+
+void PushList(PlayHarness& harness)
+{
+    harness.Push(new AccountMode());
+    harness.Step();
+}
+
+// "New" and "Delete" keep the list between one and ten profiles; a current
+// profile past the tenth row is not highlighted and "OK" then changes nothing.
+TEST(AccountModeTest, ButtonsFollowTheProfileCount)
+{
+    struct Case
+    {
+        int profiles;
+        bool newEnabled;
+        bool deleteEnabled;
+        int highlighted;
+    };
+    for (const Case& c : {Case{1, true, false, 0}, Case{2, true, true, 0}, Case{10, false, true, 0},
+                          Case{11, false, false, -1}})
+    {
+        SCOPED_TRACE(c.profiles);
+        PlayHarness harness;
+        for (int k = static_cast<int>(Brantle::GetUserAccounts().size()); k < c.profiles; ++k)
+            ASSERT_NE(Brantle::CreateUserAccount(L"P" + std::to_wstring(k)), nullptr);
+        if (c.profiles == 11)
+            Brantle::SetCurrentUserAccount(L"P10");
+        const std::wstring current = CurrentName();
+
+        PushList(harness);
+        EXPECT_EQ(IsEnabled(harness, "New"), c.newEnabled);
+        EXPECT_EQ(IsEnabled(harness, "Delete"), c.deleteEnabled);
+        EXPECT_EQ(HighlightedRow(harness), c.highlighted);
+        EXPECT_EQ(harness.FindAs<Brantle::TextSpriteObject>("Name0")->GetText(), L"Tester");
+        EXPECT_EQ(harness.FindAs<Brantle::TextSpriteObject>("Name9")->GetText().empty(), c.profiles < 10);
+
+        harness.Click("OK");
+        harness.Step();
+        EXPECT_EQ(harness.Stack().back(), "EmptyMode");
+        EXPECT_EQ(CurrentName(), current);
+        EXPECT_EQ(harness.CountLogLines("not found"), 0) << harness.Log();
+    }
+}
+
+TEST(AccountModeTest, ClicksBelowTheLastRowChangeNothing)
+{
+    PlayHarness harness;
+    ASSERT_NE(Brantle::CreateUserAccount(L"Zoe"), nullptr);
+    PushList(harness);
+    ASSERT_EQ(HighlightedRow(harness), 0);
+    ClickRow(harness, 5);
+    EXPECT_EQ(HighlightedRow(harness), 0);
+    ClickRow(harness, 1);
+    EXPECT_EQ(HighlightedRow(harness), 1);
+    // Cancel leaves the current profile alone.
+    harness.Click("Cancel");
+    harness.Step();
+    EXPECT_EQ(CurrentName(), L"Tester");
+    EXPECT_EQ(harness.Stack().back(), "EmptyMode");
+}
+
+TEST(AccountModeTest, DeletingTheLastRowMovesTheHighlightUp)
+{
+    PlayHarness harness;
+    ASSERT_NE(Brantle::CreateUserAccount(L"Yan"), nullptr);
+    ASSERT_NE(Brantle::CreateUserAccount(L"Zed"), nullptr);
+    const std::filesystem::path zedFolder = Brantle::FindUserAccount(L"Zed")->GetFolder();
+    PushList(harness);
+    ClickRow(harness, 2);
+    harness.Click("Delete");
+    harness.StepSeconds(MenuTest::SlideSeconds);
+    ASSERT_EQ(harness.Stack().back(), "DeleteAccountMode");
+    EXPECT_EQ(harness.FindAs<Brantle::TextSpriteObject>("ProfileNameText")->GetText(), L"Zed");
+    harness.Click("OK");
+    harness.StepSeconds(MenuTest::SlideSeconds);
+
+    ASSERT_EQ(harness.Stack().back(), "AccountMode");
+    EXPECT_EQ(ProfileNames(), (std::vector<std::wstring>{L"Tester", L"Yan"}));
+    EXPECT_FALSE(std::filesystem::exists(zedFolder));
+    EXPECT_EQ(HighlightedRow(harness), 1);
+    EXPECT_TRUE(harness.FindAs<Brantle::TextSpriteObject>("Name2")->GetText().empty());
+    EXPECT_TRUE(IsEnabled(harness, "Delete"));
+}
+
+// A new profile comes back highlighted; only "OK" makes it current.
+TEST(AccountModeTest, NewProfileIsHighlightedUntilOk)
+{
+    PlayHarness harness;
+    PushList(harness);
+    harness.Click("New");
+    harness.StepSeconds(MenuTest::SlideSeconds);
+    ASSERT_EQ(harness.Stack().back(), "NewAccountMode");
+    EXPECT_TRUE(IsEnabled(harness, "Cancel"));
+    MenuTest::Type(harness, "Ann");
+    harness.Step();
+    harness.Click("OK");
+    harness.StepSeconds(MenuTest::SlideSeconds);
+
+    ASSERT_EQ(harness.Stack().back(), "AccountMode");
+    EXPECT_EQ(harness.FindAs<Brantle::TextSpriteObject>("Name1")->GetText(), L"Ann");
+    EXPECT_EQ(HighlightedRow(harness), 1);
+    EXPECT_EQ(CurrentName(), L"Tester");
+    harness.Click("OK");
+    harness.Step();
+    EXPECT_EQ(CurrentName(), L"Ann");
+    EXPECT_EQ(harness.Stack().back(), "EmptyMode");
+}
+
+// The first start: the player must name the profile; the automatic one gives way.
+TEST(NewAccountModeTest, FirstStartReplacesTheAutomaticProfile)
+{
+    GameTest::PlayHarnessOptions options;
+    options.profileName = "Player";
+    PlayHarness harness(options);
+    harness.Push(new MainMenuMode());
+    harness.Push(new NewAccountMode(nullptr));
+    harness.StepSeconds(MenuTest::SlideSeconds);
+    EXPECT_EQ(MenuTest::Last(harness.Stack(), 2),
+              (std::vector<std::string>{"MainMenuMode", "NewAccountMode"}));
+    EXPECT_FALSE(IsEnabled(harness, "Cancel"));
+    EXPECT_FALSE(IsEnabled(harness, "OK"));
+    harness.Key(Brantle::VK_ESCAPE);
+    harness.StepSeconds(MenuTest::SlideSeconds);
+    ASSERT_EQ(harness.Stack().back(), "NewAccountMode");
+
+    MenuTest::Type(harness, "Player");
+    harness.Step();
+    harness.Click("OK");
+    harness.StepSeconds(MenuTest::SlideSeconds);
+    ASSERT_EQ(harness.Stack().back(), "NewAccountMode");
+    auto* title = harness.FindAs<Brantle::TextSpriteObject>("TitleText");
+    EXPECT_EQ(title->GetText(), GameTextManager::Instance()->GetText("gametext.ProfileExists"));
+    EXPECT_FLOAT_EQ(title->GetColor().r, 0.83f);
+    EXPECT_FLOAT_EQ(title->GetColor().g, 0.16f);
+    EXPECT_FLOAT_EQ(title->GetColor().b, 0.0f);
+
+    for (int k = 0; k < 6; ++k)
+        harness.Key(Brantle::VK_BACK);
+    MenuTest::Type(harness, "Ann");
+    harness.Step();
+    harness.Key(Brantle::VK_RETURN);
+    harness.StepSeconds(MenuTest::SlideSeconds);
+
+    EXPECT_EQ(harness.Stack().back(), "MainMenuMode");
+    EXPECT_EQ(ProfileNames(), std::vector<std::wstring>{L"Ann"});
+    EXPECT_EQ(CurrentName(), L"Ann");
+    int folders = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(harness.UserDataFolder()))
+        folders += entry.is_directory() ? 1 : 0;
+    EXPECT_EQ(folders, 1);
+}
+
+// A layout without an object the screen changes stops with the engine's
+// error naming both, not a crash.
+TEST(AccountModeTest, LayoutWithoutTitleIsAnError)
+{
+    TempFolder data;
+    data.Write("Account.xml", R"(<Account>
+        <layout name="Account">
+          <textsprite name="Heading" x="10" y="10"/>
+        </layout>
+      </Account>)");
+    GameTest::PlayHarnessOptions options;
+    options.dataFolder = data.Path();
+    PlayHarness harness(options);
+    try
+    {
+        harness.Push(new AccountMode());
+        ADD_FAILURE() << "no error";
+    }
+    catch (const Brantle::engine_error& error)
+    {
+        const std::string message = error.what();
+        EXPECT_NE(message.find("\"Account\""), std::string::npos) << message;
+        EXPECT_NE(message.find("\"TitleText\""), std::string::npos) << message;
+    }
+}
+} // namespace
