@@ -1,16 +1,74 @@
 #include "Floor/GamePieceFactory.h"
 
+#include "Base/Log.h"
 #include "Base/Random.h"
+#include "Floor/GamePiece.h"
+#include "Framework/ObjectDatabase.h"
+#include "Framework/ObjectPtr.h"
+#include "Framework/ResourcePtr.h"
+#include "Graphics/ImageList.h"
+#include "Level/QuillbeckLevel.h"
+#include "Level/ShapeGrid.h"
 
 namespace Quillbeck
 {
+namespace
+{
+std::string ListName(int colour, int shape)
+{
+    return std::string(ShapeColorNames[colour]) + ShapeTypeNames[shape] + "Images";
+}
+
+std::string SpecialListName(int kind)
+{
+    return std::string(SpecialGoodsNames[kind]) + "Images";
+}
+
+// Whether some customer station's cart could ever take a shape of this cell
+// size, either way round. No station has a tray yet, so every size passes.
+bool SomeCartTakesExtent(int /*width*/, int /*height*/)
+{
+    return true;
+}
+
+// Whether an open cart of a waiting customer has free cells that take the
+// shape now (true without such a cart). No stations yet: the extent test only.
+bool SomeOpenCartTakesShape(const ShapeGrid& shape)
+{
+    return SomeCartTakesExtent(shape.GetWidth(), shape.GetHeight());
+}
+
+void AddToCurrentScreen(GamePiece* piece)
+{
+    if (Brantle::ObjectDatabase* database = Brantle::ObjectDatabase::GetCurrent())
+        database->AddObject(piece);
+}
+} // namespace
+
 GamePieceFactory* GamePieceFactory::Instance()
 {
     static GamePieceFactory instance;
     return &instance;
 }
 
-void GamePieceFactory::LoadImageLists(bool /*endless*/) {}
+void GamePieceFactory::LoadImageLists(bool /*endless*/)
+{
+    for (int c = 0; c < ShapeColor::Count; ++c)
+        for (int s = 0; s < ShapeType::Count; ++s)
+            m_images[c][s] = Brantle::ResourcePtr<Brantle::Graphics::ImageList>(ListName(c, s)).Get();
+    for (int k = 0; k < SpecialGoodsType::Count; ++k)
+        m_specialImages[k] = Brantle::ResourcePtr<Brantle::Graphics::ImageList>(SpecialListName(k)).Get();
+}
+
+void GamePieceFactory::ClearImageLists()
+{
+    for (auto& row : m_images)
+        for (auto*& list : row)
+            list = nullptr;
+    for (auto*& list : m_specialImages)
+        list = nullptr;
+    m_reportedMissing.clear();
+}
 
 void GamePieceFactory::SetCommodityRatios(const std::vector<float>& colourRatios,
                                           const std::vector<float>& shapeRatios)
@@ -25,5 +83,107 @@ void GamePieceFactory::ChooseShapeColorRotation(int* colour, int* shape, int* ro
     *colour = (m_colours ? *m_colours : empty).Choose();
     *shape = (m_shapes ? *m_shapes : empty).Choose();
     *rotation = Brantle::RandomIntInRange(0, 4);
+}
+
+Brantle::Graphics::Image* GamePieceFactory::FirstImage(Brantle::Graphics::ImageList* list,
+                                                       const std::string& listName)
+{
+    Brantle::Graphics::Image* image = list ? list->GetImageAt(0) : nullptr;
+    if (!image && m_reportedMissing.insert(listName).second)
+        Brantle::Log::Printf(Brantle::Log::Get(),
+                             "GamePieceFactory: no image list \"%s\"; the goods draw nothing\n",
+                             listName.c_str());
+    return image;
+}
+
+GamePiece* GamePieceFactory::MakePiece(int colour, int shape, int rotation)
+{
+    Brantle::Graphics::Image* image = FirstImage(m_images[colour][shape], ListName(colour, shape));
+    auto* piece = new GamePiece(image, shape, colour, ShapeMasks[shape]);
+    piece->SetRotation(rotation);
+    return piece;
+}
+
+GamePiece* GamePieceFactory::MakePieceAndAdd(int colour, int shape, int rotation)
+{
+    GamePiece* piece = MakePiece(colour, shape, rotation);
+    AddToCurrentScreen(piece);
+    return piece;
+}
+
+int GamePieceFactory::SpecialShape(int specialKind)
+{
+    return specialKind == SpecialGoodsType::SuperSweets || specialKind == SpecialGoodsType::CartWrapper
+               ? ShapeType::Shape2x2
+               : ShapeType::Shape1x2;
+}
+
+GamePiece* GamePieceFactory::CreateSpecialPiece(int specialKind, int rotation)
+{
+    const int shape = SpecialShape(specialKind);
+    Brantle::Graphics::Image* image = FirstImage(m_specialImages[specialKind], SpecialListName(specialKind));
+    auto* piece = new GamePiece(GamePiece::SpecialTag{}, image, shape, specialKind, ShapeMasks[shape]);
+    piece->SetRotation(rotation);
+    AddToCurrentScreen(piece);
+    return piece;
+}
+
+Brantle::Graphics::Image* GamePieceFactory::GetWildImage(int shape) const
+{
+    Brantle::Graphics::ImageList* list = m_images[ShapeColor::Wild][shape];
+    return list ? list->GetImageAt(0) : nullptr;
+}
+
+Brantle::Graphics::ImageList* GamePieceFactory::GetImageList(int colour, int shape) const
+{
+    return m_images[colour][shape];
+}
+
+Brantle::Graphics::ImageList* GamePieceFactory::GetSpecialImageList(int specialKind) const
+{
+    return m_specialImages[specialKind];
+}
+
+GamePieceFactory::ConveyerChoice GamePieceFactory::ChooseConveyerPiece(float goodPieceChance)
+{
+    ConveyerChoice choice;
+    choice.good = goodPieceChance > Brantle::RandomFloatInRange(0.0f, 1.0f);
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        for (int draw = 0; draw < MaxDraws; ++draw)
+        {
+            ChooseShapeColorRotation(&choice.colour, &choice.shape, &choice.rotation);
+            const bool fits = choice.good
+                                  ? SomeOpenCartTakesShape(GamePiece::GetShapeGrid(choice.shape))
+                                  : SomeCartTakesExtent(GamePiece::GetShapeCellExtent(choice.shape).first,
+                                                        GamePiece::GetShapeCellExtent(choice.shape).second);
+            if (fits)
+                return choice;
+        }
+        if (choice.good)
+        {
+            Brantle::Log::Printf(
+                Brantle::Log::Get(),
+                "GamePieceFactory: no good piece fits an open cart after %d draws; an ordinary one "
+                "comes\n",
+                MaxDraws);
+            choice.good = false;
+            continue;
+        }
+        break;
+    }
+    Brantle::Log::Printf(Brantle::Log::Get(),
+                         "GamePieceFactory: no piece fits any cart after %d draws; the last draw comes\n",
+                         MaxDraws);
+    return choice;
+}
+
+GamePiece* GamePieceFactory::MakeConveyerPiece()
+{
+    Brantle::ObjectPtr<QuillbeckLevel> level(QuillbeckLevelName());
+    const ConveyerChoice choice = ChooseConveyerPiece(level ? level->GetGoodPieceChance() : 0.0f);
+    GamePiece* piece = MakePiece(choice.colour, choice.shape, choice.rotation);
+    AddToCurrentScreen(piece);
+    return piece;
 }
 } // namespace Quillbeck

@@ -3,6 +3,7 @@
 
 #include "Base/Random.h"
 #include "Floor/CustomerFactory.h"
+#include "Floor/GamePiece.h"
 #include "Floor/GamePieceFactory.h"
 #include "Foundation/GameDefinitions.h"
 #include "Foundation/GameTextManager.h"
@@ -161,6 +162,7 @@ void QuillbeckLevel::LoadGameSettings(XmlReader& reader, const xmlpp::Node* node
     // The commodity values and the tutorial events are read here once the goods
     // and the tutorial pointer exist.
     GameTips::Instance()->Load(reader, node);
+    GamePiece::LoadCommodityValues(reader, node);
     for (int list = 0; list < PowerupCostListCount; ++list)
         LoadPowerupCosts(reader, node, PowerupCostListNames[list], m_powerupCosts[list], isOverride);
     // The global file defines the customer types afresh; a level's override
