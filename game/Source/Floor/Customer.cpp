@@ -1,7 +1,6 @@
 #include "Floor/Customer.h"
 
 #include "Audio/BASSSoundManager.h"
-#include "Base/Log.h"
 #include "Base/Random.h"
 #include "Floor/CustomerCart.h"
 #include "Floor/CustomerHands.h"
@@ -339,20 +338,13 @@ void Customer::MakeRequest()
     int columns = 0;
     int rows = 0;
     m_station->GetCartSize(columns, rows);
-    int color = -1;
-    int shape = -1;
-    if (!level->ChooseRequestItem(color, shape, columns, rows))
-    {
-        BRANTLE_LOG("Customer: no request item fits a %dx%d cart\n", columns, rows);
-        ScheduleNextTry();
-        return;
-    }
+    int color = ShapeColor::Blue;
+    int shape = ShapeType::Shape1x1;
+    level->ChooseRequestItem(color, shape, columns, rows);
     if (kind == RequestKind::Object)
     {
-        int draws = 1;
-        while (!ShapeFitsTray(shape) && draws < ObjectRequestDraws &&
-               level->ChooseRequestItem(color, shape, columns, rows))
-            ++draws;
+        for (int draw = 1; draw < ObjectRequestDraws && !ShapeFitsTray(shape); ++draw)
+            level->ChooseRequestItem(color, shape, columns, rows);
         // Nothing drawn fits the free cells: ask for the colour instead.
         if (!ShapeFitsTray(shape))
             kind = RequestKind::Color;

@@ -77,6 +77,8 @@ public:
     ~Customer() override;
 
     using HeldObject<Customer>::CurrentRegistry;
+    using Brantle::BoundsComponent::Contains;
+    using GamePieceContainer::Contains;
 
     Brantle::InternedName GetTypeName() const override;
     void Update(float dt) override;

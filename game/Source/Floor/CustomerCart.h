@@ -20,6 +20,8 @@ public:
     CustomerCart(int cellCount, int columns, int rows);
 
     Brantle::InternedName GetTypeName() const override;
+    using Brantle::BoundsComponent::Contains;
+    using GamePieceContainer::Contains;
 
     // On: bob one pixel up and down, a half-swing per period seconds, around
     // where the cart stood when the shake began. Off: back to that place.

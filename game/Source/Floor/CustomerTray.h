@@ -23,6 +23,8 @@ public:
     CustomerTray(CustomerStation* station, int columns, int rows);
 
     Brantle::InternedName GetTypeName() const override;
+    using Brantle::BoundsComponent::Contains;
+    using GamePieceContainer::Contains;
 
     // While the player drags piece over the tray: snaps it to its cell when it fits.
     void TrackHeldPiece(GamePiece* piece, const Brantle::Vector2<float>& cursor);

@@ -67,8 +67,6 @@ TEST_F(CustomerLooksTest, BubbleCoversBothPictures)
 
 TEST_F(CustomerLooksTest, Screenshot)
 {
-    Type().requestChance = {1.0f, 1.0f, 1.0f};
-    Type().objectRequestChance = 0.5f;
     std::vector<Customer*> customers;
     for (int type = 0; type < CustomerType::Count; ++type)
     {
@@ -76,20 +74,26 @@ TEST_F(CustomerLooksTest, Screenshot)
         ratios[type] = 1.0f;
         CustomerFactory::Instance().SetCustomerRatios(ratios);
         CustomerTypeData& data = CustomerFactory::Instance().GetTypeData(type);
+        // Every third one asks for something at once; a few run out of patience.
         data.requestChance = {type % 3 == 0 ? 1.0f : 0.0f, 0.0f, 0.0f};
-        const float x = 150.0f + 105.0f * static_cast<float>(type % 6);
-        const float y = 140.0f + 230.0f * static_cast<float>(type / 6);
+        data.objectRequestChance = type % 2 == 0 ? 1.0f : 0.0f;
+        if (type == 3 || type == 6 || type == 10)
+            data.patientTime = {0.5f, 0.5f};
+        if (type == 6)
+            data.impatientTime = {0.5f, 0.5f};
+        const float x = 130.0f + 110.0f * static_cast<float>(type % 6);
+        const float y = 260.0f + 250.0f * static_cast<float>(type / 6);
         customers.push_back(AddStation(x, y)->GetCustomer());
     }
-    harness.Step();
-    // A spread of moods and faces.
     customers[1]->SetHappy(true);
     customers[2]->AddPatience(2.0f);
     customers[4]->AddPatience(2.0f);
     customers[4]->SetHappy(true);
     customers[5]->SetHappy(true);
-    harness.Step(5);
-    ASSERT_NE(customers[0]->GetBubble(), nullptr);
+    customers[10]->SetHappy(true);
+    harness.StepSeconds(1.2f);
+    EXPECT_EQ(customers[6]->GetMood(), CustomerMood::Panic);
+    EXPECT_NE(customers[0]->GetBubble(), nullptr);
     harness.Screenshot("Customers");
 }
 } // namespace

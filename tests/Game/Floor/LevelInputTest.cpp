@@ -119,7 +119,7 @@ TEST_F(LevelInputTest, AfterTheEndingOnlyAReleaseDrops)
     harness.Press(610, 210);
     ASSERT_TRUE(Level()->IsHoldingPiece());
     for (int i = 0; i < Level()->GetGameSettings().numberOfMistakesAllowed; ++i)
-        Level()->AddMistake();
+        Level()->AddMistake(Vector2<float>(400, 300), 1);
     harness.Step(2);
     ASSERT_FALSE(Level()->IsInputEnabled());
     harness.Move(TrayCell().x, TrayCell().y);
