@@ -31,6 +31,8 @@ data: deps
 	$(PYTHON) tools/make-fonts.py data
 	$(PYTHON) tools/make-sounds.py data
 	$(PYTHON) tools/make-levels.py data
+	$(PYTHON) tools/make-hud-images.py data
+	$(PYTHON) tools/make-hud-sounds.py data
 	$(PYTHON) tools/make-customer-images.py data
 	$(PYTHON) tools/make-customer-sounds.py data
 

@@ -291,6 +291,85 @@ FEATURES = [
     (41, "CEO", "Ceo"),
 ]
 
+# Tutorial events: name, first and last career level, shown in endless
+# shifts, and the message. Each shows the first time its subject matters,
+# from the level that brings it (FEATURES, WILD_FROM) for a few levels.
+TUTORIALS = [
+    ("ImpatientCustomerLeaves", 1, 10, False,
+     "Too slow! That customer walked out. Fill carts before their patience runs out."),
+    ("TrashWarning", 1, 5, False,
+     "This piece is about to fall off the belt! Grab it and put it in a cart."),
+    ("ItemTrashed", 1, 5, False,
+     "A piece fell off the end of the belt. Every lost piece is a mistake."),
+    ("TwoMistakes", 1, 10, True,
+     "Careful: two mistakes! One more and the store owner sends you home."),
+    ("ObjectAppears", 1, 1, False,
+     "Here comes a piece! Drag it into a customer's cart. Right-click to turn it."),
+    ("ObjectPlacedInCart", 1, 2, False,
+     "Nice fit! Fill the cart, then ring it up for cash."),
+    ("CartReady", 1, 2, False,
+     "This cart can be rung up now. Click the register button to get paid."),
+    ("CartRungUp", 1, 2, False,
+     "Cha-ching! Fuller carts pay more, and one colour pays best."),
+    ("CartFull", 1, 3, False,
+     "A full cart! Ring it up for a big bonus."),
+    ("GoalReached", 1, 3, False,
+     "Sales goal reached! Keep selling to hit the super goal."),
+    ("CustomerImpatient", 1, 5, False,
+     "This customer is getting impatient. Ring up their cart soon!"),
+    ("GiftReadyForPurchase", 3, 5, False,
+     "You have enough thumbs for a gift! Click the gift box to bring in an extra customer."),
+    ("GiftNotPurchased20CustomersLeft", 3, 6, False,
+     "Gifts bring extra customers. Buy one while you still can!"),
+    ("ObjectRequest", 16, 20, True,
+     "This customer wants a special piece. Bring exactly that for extra cash."),
+    ("CartUpgradeReadyForPurchase", 4, 6, False,
+     "A bigger cart is ready! Click it to upgrade this checkout."),
+    ("SweetsReadyForPurchase", 7, 9, False,
+     "Sweets for sale! Drop them on a customer to make them wait longer."),
+    ("WrappingPaperReadyForPurchase", 18, 20, False,
+     "Wrapping paper is ready! Drop it on a piece to make it match any colour."),
+    ("BeltStopperReadyForPurchase", 14, 16, False,
+     "The belt stopper is ready! Buy it, then press it to pause the belt."),
+    ("AdReadyForPurchase", 16, 18, False,
+     "You can hang an advert! Adverts make customers ask for special pieces."),
+    ("AdPurchased", 16, 18, False,
+     "Your advert is up. Watch for customers asking for what it shows."),
+    ("WildObjectAppears", WILD_FROM, WILD_FROM + 2, False,
+     "A rainbow piece! It matches every colour in a cart."),
+    ("CartWrapperReadyForPurchase", 37, 39, False,
+     "The cart wrapper is ready! Drop it on a cart to make all its goods one colour."),
+    ("CeoAppears", 41, 43, False,
+     "The big boss is here! A full cart in one colour, and make it snappy."),
+    ("RondoAppears", 19, 22, False,
+     "Rondo is on the belt! Drop him in a cart and he fills the gaps himself."),
+    ("EndlessQuotaReached", 0, 0, True,
+     "Quota made! Everything you sell from now on is overtime cash for goodies."),
+    ("BuyGoodiesAppears", 0, 0, True,
+     "Spend your overtime cash on goodies for the next shift."),
+    ("CustomerStationNotUpgraded1", 4, 10, False,
+     "This checkout still has a small cart. Upgrade it when you have the thumbs."),
+    ("CustomerStationNotUpgraded2", 4, 10, False,
+     "Bigger carts hold more and pay more. Upgrade this checkout!"),
+    ("CustomerStationNotUpgraded3", 11, 20, False,
+     "This checkout could use a bigger cart too."),
+    ("CustomerStationNotUpgraded4", 21, 30, False,
+     "Don't forget this checkout: a bigger cart is waiting."),
+    ("ItemHitSensor", 1, 3, False,
+     "The belt speeds up when it runs empty. Keep the pieces moving!"),
+    ("StorageAppears", 9, 11, False,
+     "A storage shelf! Park pieces here until the right cart comes along."),
+    ("MistakeEraserReadyForPurchase", 0, 0, True,
+     "The mistake eraser is ready! Click it to take back a mistake."),
+    ("ClockStopReadyForPurchase", 0, 0, True,
+     "The clock stopper is ready! Click it to freeze the shift clock for a while."),
+]
+
+
+def tutorial_key(name):
+    return "gametext.Tutorial" + name
+
+
 # Feature screens shown later than the feature first counts: the first level
 # already opens with the welcome line and the help screen, so the first
 # regulars are introduced once the player knows the belt.
@@ -539,6 +618,9 @@ def game_settings():
     body += element("CommodityValues", [], 2, values)
     body += element("GameTips", [], 2, [line for key, first, last in TIPS for line in element(
         "tip", [("textId", key), ("firstLevel", first), ("lastLevel", last)], 3)])
+    body += element("TutorialEvents", [], 2, [line for name, first, last, endless, _ in TUTORIALS for line in element(
+        "event", [("name", name), ("textId", tutorial_key(name)), ("firstLevel", first), ("lastLevel", last),
+                  ("endlessMode", endless)], 3)])
     for name, costs in POWERUP_COSTS:
         body += element(name + "PowerupCostScale", [], 2,
                         [line for c in costs for line in element("powerup", [("cost", c)], 3)])
@@ -854,6 +936,7 @@ def texts():
     for _, label, _ in FEATURES:
         title, text = FEATURE_TEXTS[label]
         entries += [("gameintrotext." + label, title), ("gameintrotext." + label + "Text", text)]
+    entries += [(tutorial_key(name), text) for name, _, _, _, text in TUTORIALS]
     return entries
 
 

@@ -187,4 +187,10 @@ void CustomerStation::SetClosed()
     m_closed = true;
     ClearNamedTask(CreateNewCustomerTaskName());
 }
+
+void CustomerStation::CloseAll()
+{
+    for (CustomerStation* station : CurrentRegistry())
+        station->SetClosed();
+}
 } // namespace Quillbeck

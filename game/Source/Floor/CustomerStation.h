@@ -46,6 +46,8 @@ public:
     void OnPieceAddedToOpenCart();
     // No more customers; one at the station stays.
     void SetClosed();
+    // Every station of the current screen closed (the level's end).
+    static void CloseAll();
 
     CustomerCart* GetCart() const { return m_cart; }
     CustomerTray* GetTray() const { return m_tray; }

@@ -6,7 +6,9 @@
 #include "Base/Log.h"
 #include "Base/Random.h"
 #include "Base/TextConversion.h"
+#include "Floor/Customer.h"
 #include "Floor/CustomerFactory.h"
+#include "Floor/CustomerStation.h"
 #include "Floor/CustomerTray.h"
 #include "Floor/GamePiece.h"
 #include "Floor/GamePieceContainer.h"
@@ -25,6 +27,7 @@
 #include "Framework/HighScoreTables.h"
 #include "Framework/ImageSpriteObject.h"
 #include "Framework/ObjectDatabase.h"
+#include "Framework/ObjectPtr.h"
 #include "Framework/ResourcePtr.h"
 #include "Framework/SerialTask.h"
 #include "Framework/TextSpriteObject.h"
@@ -34,6 +37,8 @@
 #include "Graphics/Font.h"
 #include "Graphics/Image.h"
 #include "Graphics/ImageList.h"
+#include "Level/ApprovalMeter.h"
+#include "Level/DollarMeter.h"
 #include "Level/EndlessGame.h"
 #include "Level/LevelManager.h"
 #include "Level/TutorialEventManager.h"
@@ -242,8 +247,9 @@ void QuillbeckLevel::LoadEndlessLevel(const std::string& levelName)
     m_clockFreezeLeft = 0.0f;
     m_shiftQuota =
         ComputeShiftQuota(m_levelSettings.shiftDollarGoalStart, m_shiftGoalIncreases, run->GetShiftNumber());
-    // The DollarMeter (quota, no expert goal) and the XMeter are made here.
+    AddDollarMeter(m_shiftQuota, -1, Vector2<float>(-2.0f, 45.0f));
     m_mistakes = 0;
+    // The XMeter (numberOfMistakesAllowed) at (71, 538) is made here.
     ZorbStatTracker::Instance()->StartLevel(LevelManager::Instance()->GetEndlessLevelNumber(), L"endless");
     const int shownShift = run->GetShiftNumber() < std::numeric_limits<int>::max() ? run->GetShiftNumber() + 1
                                                                                    : run->GetShiftNumber();
@@ -273,6 +279,20 @@ void QuillbeckLevel::CreatePauseButton()
                                           Brantle::ColorF(1, 1, 1, 1)));
 }
 
+void QuillbeckLevel::AddApprovalMeter()
+{
+    auto* meter = new ApprovalMeter(5.0f);
+    meter->SetLocation(Vector2<float>(17.0f, 548.0f));
+    AddToScreen(meter);
+}
+
+void QuillbeckLevel::AddDollarMeter(int goal, int expertGoal, const Vector2<float>& location)
+{
+    auto* meter = new DollarMeter(goal, expertGoal);
+    meter->SetLocation(location);
+    AddToScreen(meter);
+}
+
 void QuillbeckLevel::CreateNormalHud()
 {
     LevelManager* manager = LevelManager::Instance();
@@ -291,9 +311,10 @@ void QuillbeckLevel::CreateNormalHud()
                    ColorNamed("LevelNameColor"));
 
     m_mistakes = 0;
-    // The ApprovalMeter (5.0 thumbs) at (17, 548), the XMeter (numberOfMistakesAllowed) at (71, 538),
-    // the DollarMeter (dollarGoal, expertDollarGoal) at (6, 45) and the MrBoffoMeter at (16, 436)
-    // are made here.
+    AddApprovalMeter();
+    // The XMeter (numberOfMistakesAllowed) at (71, 538) is made here.
+    AddDollarMeter(m_levelSettings.dollarGoal, m_levelSettings.expertDollarGoal, Vector2<float>(6.0f, 45.0f));
+    // The MrBoffoMeter at (16, 436) is made here.
     CreatePauseButton();
     // The GameNotification, centred on (400, 300), is made here.
 }
@@ -309,7 +330,8 @@ void QuillbeckLevel::CreateEndlessHud()
                    Brantle::ResourcePtr<Brantle::Graphics::Font>("Futura12").Get(),
                    Brantle::ColorF(1, 1, 1, 1));
     m_mistakes = 0;
-    // The ApprovalMeter (5.0 thumbs) and the MrBoffoMeter are made here.
+    AddApprovalMeter();
+    // The MrBoffoMeter at (16, 436) is made here.
     CreatePauseButton();
     // The LevelClock for shiftLength seconds, at (372, 1), is made here.
     Brantle::ResourcePtr<Brantle::Graphics::Image> overlay("EndlessBackgroundOverlay");
@@ -355,8 +377,24 @@ void QuillbeckLevel::UpdateNormalRules(float dt)
 {
     if (m_ended)
         return;
-    // The goal and expert-goal notices follow the DollarMeter's count; they are
-    // checked here once the meter exists.
+    // The goal notices follow the dollars the meter has counted, which lag
+    // behind m_dollars while flying dollars are under way.
+    if (Brantle::ObjectPtr<DollarMeter> meter(DollarMeter::MeterName()); meter)
+    {
+        const int counted = meter->GetDollars();
+        if (!m_goalNoticeShown && counted >= m_levelSettings.dollarGoal)
+        {
+            m_goalNoticeShown = true;
+            // The GameNotification's goal notice (ShowGoalReached) is shown here once it exists.
+            BurstConfetti();
+        }
+        if (!m_expertNoticeShown && counted >= m_levelSettings.expertDollarGoal)
+        {
+            m_expertNoticeShown = true;
+            // The GameNotification's expert notice (ShowExpertGoalReached) is shown here once it exists.
+            BurstConfetti();
+        }
+    }
     // The customers-left warning reads the CustomerLine's count; it is checked here once the line exists.
 
     const bool allServed = m_customersDone == m_levelSettings.numCustomers;
@@ -394,19 +432,24 @@ void QuillbeckLevel::UpdateEndlessRules(float dt)
         m_shiftTimeLeft -= dt;
         // The LevelClock shows max(m_shiftTimeLeft, 0) here.
     }
-    // The shift-end warnings, the quota notice and the time-over bubble are
-    // given by the MrBoffoMeter and the DollarMeter; they are checked here once
-    // those exist.
+    // The shift-end warnings and the time-over bubble are given by the
+    // MrBoffoMeter; they are checked here once it exists.
+    if (Brantle::ObjectPtr<DollarMeter> meter(DollarMeter::MeterName());
+        meter && !m_goalNoticeShown && meter->GetDollars() >= m_shiftQuota)
+    {
+        m_goalNoticeShown = true;
+        // The MrBoffoMeter's ShowQuotaReached and the GameNotification's ShowGoalReached come here once they exist.
+        BurstConfetti();
+    }
 
     const bool timeUp = m_shiftTimeLeft <= 0.0f;
     const bool waitForCustomers = m_levelSettings.waitForLastCustomerToEndShift;
     if (timeUp && waitForCustomers)
     {
-        // Every customer station is closed here once stations exist.
+        CustomerStation::CloseAll();
         ShowNoCustomersOverlay();
     }
-    // No customers stand on the floor until customers exist.
-    const bool customersLeft = false;
+    const bool customersLeft = !Customer::CurrentRegistry().empty();
     const bool timeOver = timeUp && !(waitForCustomers && customersLeft);
     const bool tooManyMistakes = m_mistakes >= m_gameSettings.numberOfMistakesAllowed;
     if (!timeOver && !tooManyMistakes)
@@ -425,7 +468,8 @@ bool QuillbeckLevel::RunEndingStep(float dt)
         m_endingStarted = true;
         m_inputEnabled = false;
         TutorialEventManager::Instance()->SetActive(false);
-        // Every "Conveyer" is halted and every customer station closed here once they exist.
+        // Every "Conveyer" is halted here once belts exist.
+        CustomerStation::CloseAll();
         if (m_musicSlot != Brantle::BASSSoundManager::NoChannel)
         {
             auto* fader = new Brantle::Object;
@@ -546,11 +590,6 @@ void QuillbeckLevel::ShowNoCustomersOverlay()
         overlay->setAnimation(m_endless ? "endless" : "normal");
     overlay->AddTask(Brantle::DelayTask(0.5f, new Brantle::AlphaTask(1.0f, 4.0f)));
     AddToScreen(overlay);
-}
-
-void QuillbeckLevel::FreezeClock()
-{
-    m_clockFreezeLeft = m_gameSettings.clockFreezeLength;
 }
 
 void QuillbeckLevel::SetAlarmSlot(int slot)

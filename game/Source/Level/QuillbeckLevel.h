@@ -191,7 +191,6 @@ public:
     float GetShiftTimeLeft() const { return m_shiftTimeLeft; }
     int GetDollars() const { return m_dollars; }
     int GetMistakes() const { return m_mistakes; }
-    int GetCustomersToCome() const { return m_customersToCome; }
     int GetCustomersDone() const { return m_customersDone; }
     float GetGoodPieceChance() const { return m_goodPieceChance; }
     int GetMusicSlot() const { return m_musicSlot; }
@@ -199,14 +198,98 @@ public:
     const std::set<int>& GetPausedEffectSlots() const { return m_pausedEffectSlots; }
     const std::set<int>& GetDuckedMusicSlots() const { return m_duckedMusicSlots; }
 
-    // Entry points of the floor objects (more come with them).
-    void AddDollars(int dollars) { m_dollars += dollars; }
-    void AddMistake() { ++m_mistakes; }
-    void CustomerFinished() { ++m_customersDone; }
-    // Stops the clock for clockFreezeLength seconds (endless).
-    void FreezeClock();
+    // ---- Entry points of the floor objects (QuillbeckLevelEntryPoints.cpp) ----
+    // Floor objects find the level by name ("QuillbeckLevel") and call these.
+    // Steps on HUD and floor objects that are missing from the screen are
+    // skipped.
+    //
+    // Money and approval. AddDollars adds to the level's money and approval
+    // per dollar to the ApprovalMeter (a new whole thumb plays
+    // "SFX_GotApproval", or "SFX_TooManyThumbs" past 5); true when the payment
+    // crossed the goal or the expert goal (never in endless play).
+    bool AddDollars(int amount);
+    // Where flying dollars aim (the DollarMeter's target); false, and target
+    // untouched, without a meter.
+    bool GetDollarMeterTarget(Brantle::Vector2<float>& target) const;
+
+    // Mistakes. Ignored once the limit is reached; the second one fires
+    // "TwoMistakes" at pointerAt; "SFX_Mistake", or "SFX_TooManyMistakes" for
+    // the one that reaches the limit. kind: 0 a customer, 1..3 a belt's end.
+    void AddMistake(const Brantle::Vector2<float>& where, int kind);
+    void AddMistakeAt(const Brantle::Vector2<float>& where, const Brantle::Vector2<float>& pointerAt,
+                      int kind);
+    // Takes one back, only while 0 < mistakes < limit.
+    void EraseMistake(const Brantle::Vector2<float>& from);
+
+    // Customers. The first three do nothing in endless play.
+    void TakeNextCustomer();
+    void OnCustomerLeftLine();
+    void OnCustomerFinished();
+    // Customers not yet taken by a station; -1 (unlimited) in endless play.
+    int GetCustomersToCome() const { return m_endless ? -1 : m_customersToCome; }
+    // Seconds, uniform in [newCustomerTimeMin, newCustomerTimeMax].
+    float GetNewCustomerDelay() const;
+    // A colour (never Wild) and shape for a customer's object request that
+    // fits a cart of cartColumns x cartRows either way round, drawn with the
+    // level's commodity ratios. Never loops forever: after MaxRequestDraws
+    // draws it chooses among the fitting pairs by weight, and with none it
+    // gives 1x1 in the first non-Wild colour with a weight (Blue when none),
+    // logged once.
+    static constexpr int MaxRequestDraws = 64;
+    void ChooseRequestItem(int& colour, int& shape, int cartColumns, int cartRows);
+    void AddFulfilledRequest() { ++m_requestsFulfilled; }
+    void AddFullCartSameColor() { ++m_fullCartsSameColor; }
+    void AddFullCartMixedColor() { ++m_fullCartsMixedColor; }
+    int GetRequestsFulfilled() const { return m_requestsFulfilled; }
+    int GetFullCartsSameColor() const { return m_fullCartsSameColor; }
+    int GetFullCartsMixedColor() const { return m_fullCartsMixedColor; }
+
+    // Goods: the chance that the next good is one that fits somewhere.
+    void ResetGoodPieceChance();
+    // Times the multiplier, at most 1.
+    void RaiseGoodPieceChance();
+    // The helper piece: false while one is on the floor or none are left,
+    // else a draw against rondoAppearanceChance.
+    bool ShouldRondoAppear() const;
+    void OnRondoAppeared();
+    void OnRondoGone() { m_rondoOnFloor = false; }
+    bool IsRondoOnFloor() const { return m_rondoOnFloor; }
+    int GetRondoAppearancesLeft() const { return m_rondoAppearancesLeft; }
+    // A good being destroyed: the level lets go of it where it holds or
+    // highlights it.
+    void ForgetPiece(GamePiece* piece);
+
+    // Belts: the alarm loops while at least one belt wants it (counted; the
+    // callers balance Start and Stop). Its slot is paused with the level.
+    void StartConveyerAlarm();
+    void StopConveyerAlarm();
+    int GetAlarmRequests() const { return m_alarmRequests; }
+    int GetConveyerAlarmPixels() const { return m_gameSettings.conveyerAlarmPixels; }
+    float GetConveyerUpgradePauseTime() const { return m_gameSettings.conveyerUpgradePauseTime; }
     // The conveyer alarm's slot: paused and resumed with the level's effects.
     void SetAlarmSlot(int slot);
+
+    // Goodies, ads, clock.
+    // Seconds, uniform in [powerupUpgradeTimeMin, powerupUpgradeTimeMax].
+    float GetPowerupUpgradeTime() const;
+    bool WasCartUpgradeBought() const { return m_cartUpgradeBought; }
+    void SetCartUpgradeBought(bool bought) { m_cartUpgradeBought = bought; }
+    bool WasGiftBought() const { return m_giftBought; }
+    void SetGiftBought(bool bought) { m_giftBought = bought; }
+    // Every customer reschedules its request with the new count.
+    void AddAds(int count);
+    // Without rescheduling; the callers balance AddAds.
+    void RemoveAds(int count) { m_adsOnFloor -= count; }
+    int GetAdCount() const { return m_adsOnFloor; }
+    float GetAdFadeoutDelay() const { return m_gameSettings.adFadeoutDelay; }
+    float GetAdFadeoutTime() const { return m_gameSettings.adFadeoutTime; }
+    float GetBannerAdFadeoutDelay() const { return m_gameSettings.bannerAdFadeoutDelay; }
+    float GetBannerAdFadeoutTime() const { return m_gameSettings.bannerAdFadeoutTime; }
+    bool GetSameColorBonusInUnfilledCarts() const { return m_gameSettings.sameColorBonusInUnfilledCarts; }
+    // Stops the shift clock for clockFreezeLength seconds (0: no freeze, no effect).
+    void FreezeClock(const Brantle::Vector2<float>& from);
+    bool IsClockFrozen() const { return m_clockFreezeLeft > 0.0f; }
+    // ---- End of the entry points ----
     // Once per level: the "no more customers" picture fades in over the floor.
     void ShowNoCustomersOverlay();
 
@@ -231,6 +314,8 @@ private:
     void CreateNormalHud();
     void CreateEndlessHud();
     void CreatePauseButton();
+    void AddApprovalMeter();
+    void AddDollarMeter(int goal, int expertGoal, const Brantle::Vector2<float>& location);
     void ShowLoadError(const char* caption, const std::exception& error);
 
     Brantle::TaskStatus StartMusic();
@@ -253,8 +338,6 @@ private:
     void ClearHighlight();
     void DropHeldPiece();
     void DragHeldPiece();
-    GamePiece* m_heldPiece = nullptr;
-    GamePiece* m_highlightedTarget = nullptr;
     std::uint32_t m_pickUpTime = 0;
 
     std::set<int> m_pausedEffectSlots;
@@ -294,6 +377,12 @@ private:
     bool m_ended = false;
     std::string m_levelName;
     int m_rondoAppearancesLeft = 0;
+    // Entry-point state (QuillbeckLevelEntryPoints.cpp).
+    GamePiece* m_heldPiece = nullptr;
+    GamePiece* m_highlightedTarget = nullptr;
+    bool m_rondoOnFloor = false;
+    int m_alarmRequests = 0;
+    bool m_requestFallbackLogged = false;
     LevelSettings m_levelSettings;
     GameSettings m_gameSettings;
     std::vector<int> m_powerupCosts[PowerupCostListCount];

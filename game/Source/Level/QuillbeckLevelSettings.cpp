@@ -14,6 +14,7 @@
 #include "Framework/Window.h"
 #include "Level/EndlessGame.h"
 #include "Level/LevelManager.h"
+#include "Level/TutorialEventManager.h"
 #include "Screens/LevelIntroMode.h"
 #include "Screens/NewFeatureIntroMode.h"
 
@@ -159,8 +160,8 @@ void QuillbeckLevel::LoadGameSettings(XmlReader& reader, const xmlpp::Node* node
     // sections once the stations exist; the global file needs at least one of each.
     reader.FindNodesAtLeast(node, "CustomerStationStates/state", minimumStates);
     reader.FindNodesAtLeast(node, "StorageStationStates/state", minimumStates);
-    // The commodity values and the tutorial events are read here once the goods
-    // and the tutorial pointer exist.
+    // The commodity values are read here once the goods exist.
+    TutorialEventManager::Instance()->LoadEvents(reader, node);
     GameTips::Instance()->Load(reader, node);
     GamePiece::LoadCommodityValues(reader, node);
     for (int list = 0; list < PowerupCostListCount; ++list)

@@ -2,9 +2,23 @@
 
 namespace Quillbeck
 {
+namespace
+{
+ZorbStatTracker* g_replacement = nullptr;
+} // namespace
+
 ZorbStatTracker* ZorbStatTracker::Instance()
 {
-    static ZorbStatTracker instance;
-    return &instance;
+    // A class-local subclass reaches the protected constructor.
+    struct BuiltIn : ZorbStatTracker
+    {
+    };
+    static BuiltIn instance;
+    return g_replacement ? g_replacement : &instance;
+}
+
+void ZorbStatTracker::SetInstance(ZorbStatTracker* tracker)
+{
+    g_replacement = tracker;
 }
 } // namespace Quillbeck
