@@ -6,4 +6,10 @@ CustomerHands::CustomerHands(SpriteType* spriteType) : AnimatedSpriteObject(Dept
 {
     SetFrame(0);
 }
+
+Brantle::InternedName CustomerHands::GetTypeName() const
+{
+    static const Brantle::InternedName name("CustomerHands");
+    return name;
+}
 } // namespace Quillbeck

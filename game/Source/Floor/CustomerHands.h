@@ -12,5 +12,7 @@ public:
     static constexpr float Depth = 1.15f;
 
     explicit CustomerHands(SpriteType* spriteType);
+
+    Brantle::InternedName GetTypeName() const override;
 };
 } // namespace Quillbeck

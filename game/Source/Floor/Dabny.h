@@ -12,5 +12,7 @@ public:
     static constexpr float Depth = 2.2f;
 
     Dabny();
+
+    Brantle::InternedName GetTypeName() const override;
 };
 } // namespace Quillbeck

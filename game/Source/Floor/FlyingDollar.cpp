@@ -18,4 +18,10 @@ Brantle::TaskStatus FlyingDollar::Arrive()
             meter->OnDollarArrived();
     return Brantle::TaskFinished;
 }
+
+Brantle::InternedName FlyingDollar::GetTypeName() const
+{
+    static const Brantle::InternedName name("FlyingDollar");
+    return name;
+}
 } // namespace Quillbeck

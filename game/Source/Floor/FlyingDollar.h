@@ -13,6 +13,8 @@ public:
 
     FlyingDollar();
 
+    Brantle::InternedName GetTypeName() const override;
+
     // The dollar meter of the current screen counts one dollar (none: nothing).
     Brantle::TaskStatus Arrive();
 };

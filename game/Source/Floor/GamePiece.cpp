@@ -4,7 +4,9 @@
 #include "Foundation/FunctionTask.h"
 #include "Foundation/GameDefinitions.h"
 #include "Foundation/XmlReader.h"
+#include "Framework/ObjectDatabase.h"
 #include "Framework/SerialTask.h"
+#include "Level/QuillbeckLevel.h"
 
 #include <algorithm>
 #include <array>
@@ -164,6 +166,10 @@ bool GamePiece::IntersectsObject(const MyMovingObject* other) const
 
 void GamePiece::DetachAll()
 {
+    // The level must not keep holding or highlighting a removed good.
+    if (Brantle::ObjectDatabase* screen = Brantle::ObjectDatabase::GetCurrent())
+        if (auto* level = dynamic_cast<QuillbeckLevel*>(screen->FindObject(QuillbeckLevelName())))
+            level->ForgetPiece(this);
     if (m_holder)
     {
         GamePieceContainer* holder = m_holder;

@@ -13,4 +13,10 @@ void RequestFulfilledBadge::SetVisible(bool visible)
     AnimatedSpriteObject::SetVisible(visible);
     Brantle::VisibleComponent::SetVisible(true);
 }
+
+Brantle::InternedName RequestFulfilledBadge::GetTypeName() const
+{
+    static const Brantle::InternedName name("RequestFulfilledBadge");
+    return name;
+}
 } // namespace Quillbeck

@@ -14,6 +14,8 @@ public:
 
     RequestFulfilledBadge();
 
+    Brantle::InternedName GetTypeName() const override;
+
     void SetVisible(bool visible) override;
 };
 } // namespace Quillbeck

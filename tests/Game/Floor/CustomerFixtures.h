@@ -16,6 +16,7 @@
 #include "Level/GameMode.h"
 #include "Level/LevelManager.h"
 #include "Level/QuillbeckLevel.h"
+#include "Level/TutorialEventManager.h"
 #include "Platform/IClock.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +52,8 @@ protected:
         harness.Step();
         ASSERT_NE(Level(), nullptr);
         ASSERT_TRUE(Level()->IsLoaded()) << harness.Log();
+        // Tutorial pointers would cover the floor and stop its clock.
+        TutorialEventManager::Instance()->SetActive(false);
         // Only the test's own customers: a type with fixed times and no requests.
         std::vector<float> ratios(CustomerType::Count, 0.0f);
         ratios[CustomerType::SoccerMom1] = 1.0f;

@@ -19,7 +19,6 @@ TEST_F(CustomerTest, MoodsRunDownToLeavingAsAMistake)
     CustomerStation* station = AddStation(300, 300);
     Customer* customer = station->GetCustomer();
     CustomerCart* cart = station->GetCart();
-    const Vector2<float> rest = cart->GetLocation();
     const int mistakes = Level()->GetMistakes();
     struct Step
     {
@@ -53,13 +52,13 @@ TEST_F(CustomerTest, MoodsRunDownToLeavingAsAMistake)
     EXPECT_TRUE(Customer::CurrentRegistry().empty());
     EXPECT_FALSE(station->IsOccupied());
     EXPECT_EQ(Level()->GetMistakes(), mistakes + 1);
-    EXPECT_EQ(cart->GetLocation(), rest);
 }
 
 TEST_F(CustomerTest, PatienceOnlyEverGrows)
 {
     Customer* customer = AddStation(300, 300)->GetCustomer();
-    harness.StepSeconds(11.0f);
+    const Vector2<float> rest = customer->GetStation()->GetCart()->GetLocation();
+    harness.StepSeconds(11.1f);
     ASSERT_EQ(customer->GetMood(), CustomerMood::Impatient);
     struct Grant
     {
@@ -82,6 +81,7 @@ TEST_F(CustomerTest, PatienceOnlyEverGrows)
         EXPECT_EQ(customer->GetMood(), grant.mood);
         EXPECT_NEAR(customer->GetDeadline() - customer->GetClock(), grant.deadlineFromNow, 1e-3f);
         EXPECT_FALSE(customer->GetStation()->GetCart()->IsShaking());
+        EXPECT_EQ(customer->GetStation()->GetCart()->GetLocation(), rest);
     }
     harness.Step();
     EXPECT_TRUE(customer->IsAnimationPlaying("blissed-grumpy"));

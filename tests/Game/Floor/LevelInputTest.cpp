@@ -79,6 +79,17 @@ TEST_F(LevelInputTest, ClickClickCarriesTheGoodIntoTheCart)
     EXPECT_EQ(other->GetHolder(), nullptr);
 }
 
+TEST_F(LevelInputTest, AHeldGoodRemovedFromPlayLeavesTheHand)
+{
+    harness.Press(610, 210);
+    ASSERT_EQ(Level()->GetHeldPiece(), piece);
+    piece->RemoveFromPlay();
+    EXPECT_FALSE(Level()->IsHoldingPiece());
+    harness.Step(2);
+    harness.Press(400, 400);
+    EXPECT_FALSE(Level()->IsHoldingPiece());
+}
+
 TEST_F(LevelInputTest, RightClickTurnsTheHeldGoodAboutItsCentre)
 {
     EXPECT_EQ(Level()->MouseDown(Brantle::MouseButton::Right, 10, 10), Brantle::MessageResult::NotHandled);
