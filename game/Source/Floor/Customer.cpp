@@ -105,8 +105,9 @@ Vector2<float> CentreOf(const MyMovingObject& object)
 
 Customer::Customer(SpriteType* body, const CustomerTypeData* typeData, CustomerHands* hands,
                    AnimatedSpriteObject* eyes, CustomerStation* station)
-    : AnimatedSpriteObject(Depth, body), m_typeData(typeData), m_hands(hands), m_eyes(eyes), m_station(station),
-      m_face(CustomerFace::Grumpy), m_mood(CustomerMood::Patient), m_requestKind(RequestKind::None)
+    : AnimatedSpriteObject(Depth, body), m_typeData(typeData), m_hands(hands), m_eyes(eyes),
+      m_station(station), m_face(CustomerFace::Grumpy), m_mood(CustomerMood::Patient),
+      m_requestKind(RequestKind::None)
 {
     const Vector2<float> location = GetLocation();
     if (m_hands)
@@ -154,7 +155,8 @@ void Customer::Update(float dt)
         if (m_impatientTimer >= 1.0f && !m_impatientEventFired)
         {
             m_impatientEventFired = true;
-            TutorialEventManager::Instance()->FireEvent(TutorialEventType::CustomerImpatient, CentreOf(*this));
+            TutorialEventManager::Instance()->FireEvent(TutorialEventType::CustomerImpatient,
+                                                        CentreOf(*this));
         }
     }
     if (m_clock >= m_deadline)
@@ -317,8 +319,8 @@ Brantle::TaskStatus Customer::TryRequestTask()
 void Customer::ScheduleNextTry()
 {
     SetNamedTask(NewRequestTaskName(),
-                 PrependRandomDelay(m_typeData->requestGap.min, std::max(m_typeData->requestGap.min,
-                                                                         m_typeData->requestGap.max),
+                 PrependRandomDelay(m_typeData->requestGap.min,
+                                    std::max(m_typeData->requestGap.min, m_typeData->requestGap.max),
                                     new FunctionTask<Customer>(&Customer::TryRequestTask)));
 }
 
@@ -334,7 +336,7 @@ void Customer::MakeRequest()
     if (!level || !m_station)
         return;
     int kind = Brantle::RandomUnitFloat() < m_typeData->objectRequestChance ? RequestKind::Object
-                                                                             : RequestKind::Color;
+                                                                            : RequestKind::Color;
     int columns = 0;
     int rows = 0;
     m_station->GetCartSize(columns, rows);
@@ -486,7 +488,8 @@ void Customer::PayRequest(int dollars)
         dollar->SetLocation(textAt);
         dollar->SetVisible(false);
         auto* flight = new Brantle::SerialTask;
-        flight->AddTask(Brantle::DelayTask(DollarDelay * static_cast<float>(i + 1), new Brantle::VisibleTask(true)));
+        flight->AddTask(
+            Brantle::DelayTask(DollarDelay * static_cast<float>(i + 1), new Brantle::VisibleTask(true)));
         flight->AddTask(new Brantle::LocationTask(target, DollarFlight, -2.0f));
         flight->AddTask(new Brantle::VisibleTask(false));
         flight->AddTask(new FunctionTask<FlyingDollar>(&FlyingDollar::Arrive));

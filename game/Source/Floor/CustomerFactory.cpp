@@ -129,13 +129,15 @@ void CustomerFactory::LoadCustomerTypes(XmlReader& reader, const xmlpp::Node* no
         reader.GetRequiredAttributeMin<int>(node, "cartDollarIncreasePerColorRequestFulfilled", 0);
     d.cartDollarIncreasePerObjectRequestFulfilled =
         reader.GetRequiredAttributeMin<int>(node, "cartDollarIncreasePerObjectRequestFulfilled", 0);
-    d.objectRequestChance = reader.GetRequiredAttributeInRange<float>(node, "objectRequestChance", 0.0f, 1.0f);
+    d.objectRequestChance =
+        reader.GetRequiredAttributeInRange<float>(node, "objectRequestChance", 0.0f, 1.0f);
     d.fullCartRingupRequirement = reader.GetRequiredAttribute<bool>(node, "fullCartRingupRequirement");
     d.sameColorRingupRequirement = reader.GetRequiredAttribute<bool>(node, "sameColorRingupRequirement");
     d.uniqueFlag = reader.GetRequiredAttribute<bool>(node, "uniqueFlag");
     d.maxLevelAppearances = reader.GetRequiredAttributeMin<int>(node, "maxLevelAppearances", 0);
 
-    const std::vector<xmlpp::Node*> chances = reader.FindNodesInRange(node, "CustomerRequestChance/ads", 3, 3);
+    const std::vector<xmlpp::Node*> chances =
+        reader.FindNodesInRange(node, "CustomerRequestChance/ads", 3, 3);
     for (std::size_t i = 0; i < chances.size(); ++i)
     {
         const int level = static_cast<int>(i);
@@ -208,8 +210,8 @@ Customer* CustomerFactory::CreateCustomer(int type, CustomerStation* station)
 
     auto* hands = AddToScreen(new CustomerHands(handsType));
     auto* eyes = AddToScreen(new AnimatedSpriteObject(0.0f, eyesType));
-    auto* customer = AddToScreen(
-        new Customer(body, &m_types[static_cast<std::size_t>(type)], hands, eyes, station));
+    auto* customer =
+        AddToScreen(new Customer(body, &m_types[static_cast<std::size_t>(type)], hands, eyes, station));
 
     const std::size_t index = static_cast<std::size_t>(type);
     ++m_appearances[index];
@@ -217,8 +219,9 @@ Customer* CustomerFactory::CreateCustomer(int type, CustomerStation* station)
     if (cap > 0 && m_appearances[index] >= cap && m_distribution)
     {
         const auto& entries = m_distribution->GetEntries();
-        const bool drawable = std::any_of(entries.begin(), entries.end(),
-                                          [type](const RatioRandom::Entry& entry) { return entry.index == type; });
+        const bool drawable =
+            std::any_of(entries.begin(), entries.end(),
+                        [type](const RatioRandom::Entry& entry) { return entry.index == type; });
         // The last type leaving empties the distribution without raising.
         if (!drawable)
             return customer;

@@ -52,7 +52,8 @@ public:
     // How often a unique type on the floor is drawn again before giving up.
     static constexpr int UniqueRedraws = 32;
     static constexpr const char* RanOutMessage =
-        "Ran out of customers to create! (Check the maxLevelAppearances settings for the customers in this level)";
+        "Ran out of customers to create! (Check the maxLevelAppearances settings for the customers in this "
+        "level)";
 
     static CustomerFactory& Instance();
     virtual ~CustomerFactory() = default;

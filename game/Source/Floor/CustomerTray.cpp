@@ -37,8 +37,8 @@ bool CustomerTray::CellOf(const GamePiece& piece, int& column, int& row) const
 
 Brantle::Vector2<float> CustomerTray::CellLocation(int column, int row) const
 {
-    return GetLocation() + Brantle::Vector2<float>(static_cast<float>(column * CellSize),
-                                                   static_cast<float>(row * CellSize));
+    return GetLocation() +
+           Brantle::Vector2<float>(static_cast<float>(column * CellSize), static_cast<float>(row * CellSize));
 }
 
 void CustomerTray::TrackHeldPiece(GamePiece* piece, const Brantle::Vector2<float>& /*cursor*/)

@@ -2,9 +2,7 @@
 
 namespace Quillbeck
 {
-Dabny::Dabny() : AnimatedSpriteObject(Depth, "DabnySpriteType")
-{
-}
+Dabny::Dabny() : AnimatedSpriteObject(Depth, "DabnySpriteType") {}
 
 Brantle::InternedName Dabny::GetTypeName() const
 {

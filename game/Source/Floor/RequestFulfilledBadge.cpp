@@ -2,7 +2,8 @@
 
 namespace Quillbeck
 {
-RequestFulfilledBadge::RequestFulfilledBadge() : AnimatedSpriteObject(Depth, "RequestFulfilledBadgeSpriteType")
+RequestFulfilledBadge::RequestFulfilledBadge()
+    : AnimatedSpriteObject(Depth, "RequestFulfilledBadgeSpriteType")
 {
     SetFrame(0);
 }

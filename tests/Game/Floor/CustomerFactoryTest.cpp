@@ -78,10 +78,11 @@ protected:
 
 TEST_F(CustomerSettingsTest, LaterElementsWinAndListsShareOneRecord)
 {
-    const std::string later = CustomerElement("CEO, SoccerMom1", {{"patientTimeMin", "7"}, {"uniqueFlag", "1"}},
-                                              "<ads level=\"0\" requestChance=\"0.1\"/>"
-                                              "<ads level=\"1\" requestChance=\"0.2\"/>"
-                                              "<ads level=\"2\" requestChance=\"0.3\"/>");
+    const std::string later =
+        CustomerElement("CEO, SoccerMom1", {{"patientTimeMin", "7"}, {"uniqueFlag", "1"}},
+                        "<ads level=\"0\" requestChance=\"0.1\"/>"
+                        "<ads level=\"1\" requestChance=\"0.2\"/>"
+                        "<ads level=\"2\" requestChance=\"0.3\"/>");
     ASSERT_TRUE(Load(CustomerElement("SoccerMom1, TeenGirl") + later)) << log->Text();
     for (int type : {CustomerType::SoccerMom1, CustomerType::CEO})
     {
@@ -105,12 +106,13 @@ TEST_F(CustomerSettingsTest, BrokenSettingsShowTheirErrorBox)
     const std::string prefix = "Message box: ";
     const std::string settings = prefix + QuillbeckLevel::GameSettingsErrorCaption +
                                  ": (0) Error reading file \"GameSettings.xml\" (line 17): ";
-    const std::string level = prefix + QuillbeckLevel::LevelErrorCaption +
-                              ": (0) Error reading file \"TestLevel.xml\" (line 4): ";
+    const std::string level =
+        prefix + QuillbeckLevel::LevelErrorCaption + ": (0) Error reading file \"TestLevel.xml\" (line 4): ";
     CareerLevel onlyCeo;
     onlyCeo.customerRatios = "<customer type=\"CEO\" ratio=\"1\"/>";
     CareerLevel twoTypes;
-    twoTypes.customerRatios = "<customer type=\"SoccerMom1\" ratio=\"1\"/><customer type=\"CEO\" ratio=\"2\"/>";
+    twoTypes.customerRatios =
+        "<customer type=\"SoccerMom1\" ratio=\"1\"/><customer type=\"CEO\" ratio=\"2\"/>";
     struct Case
     {
         const char* name;
@@ -119,16 +121,27 @@ TEST_F(CustomerSettingsTest, BrokenSettingsShowTheirErrorBox)
         std::string message;
     };
     const Case cases[] = {
-        {"bad list", CustomerElement("SoccerMom1,"), {},
-         settings + "error parsing customer types string: customer types string cannot start or end in a comma"},
-        {"wrong level", CustomerElement("SoccerMom1", {}, "<ads level=\"1\" requestChance=\"0.5\"/>"
-                                                          "<ads level=\"1\" requestChance=\"0.5\"/>"
-                                                          "<ads level=\"2\" requestChance=\"0.5\"/>"),
-         {}, settings + "attribute \"level\" has a required value of 0"},
-        {"two ads", CustomerElement("SoccerMom1", {}, "<ads level=\"0\" requestChance=\"0.5\"/>"
-                                                      "<ads level=\"1\" requestChance=\"0.5\"/>"),
-         {}, settings + "node must have exactly 3 \"CustomerRequestChance/ads\" children (it has 2)"},
-        {"maximum below minimum", CustomerElement("SoccerMom1", {{"requestGapMax", "1"}}), {},
+        {"bad list",
+         CustomerElement("SoccerMom1,"),
+         {},
+         settings +
+             "error parsing customer types string: customer types string cannot start or end in a comma"},
+        {"wrong level",
+         CustomerElement("SoccerMom1", {},
+                         "<ads level=\"1\" requestChance=\"0.5\"/>"
+                         "<ads level=\"1\" requestChance=\"0.5\"/>"
+                         "<ads level=\"2\" requestChance=\"0.5\"/>"),
+         {},
+         settings + "attribute \"level\" has a required value of 0"},
+        {"two ads",
+         CustomerElement("SoccerMom1", {},
+                         "<ads level=\"0\" requestChance=\"0.5\"/>"
+                         "<ads level=\"1\" requestChance=\"0.5\"/>"),
+         {},
+         settings + "node must have exactly 3 \"CustomerRequestChance/ads\" children (it has 2)"},
+        {"maximum below minimum",
+         CustomerElement("SoccerMom1", {{"requestGapMax", "1"}}),
+         {},
          settings + "attribute \"requestGapMax\" has a minimum value of 3"},
         {"undefined type", CustomerElement("SoccerMom1"), twoTypes,
          level + "customer type 'CEO' has no Customers/Customer settings"},

@@ -76,7 +76,10 @@ protected:
         Brantle::Application::GetInstance()->SetClock(nullptr);
     }
 
-    static CustomerTypeData& Type() { return CustomerFactory::Instance().GetTypeData(CustomerType::SoccerMom1); }
+    static CustomerTypeData& Type()
+    {
+        return CustomerFactory::Instance().GetTypeData(CustomerType::SoccerMom1);
+    }
     QuillbeckLevel* Level() const { return harness.FindAs<QuillbeckLevel>("QuillbeckLevel"); }
     static Brantle::ObjectDatabase* Screen() { return Brantle::ObjectDatabase::GetCurrent(); }
 

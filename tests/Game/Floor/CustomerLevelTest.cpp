@@ -33,7 +33,8 @@ protected:
                    ("quillbeck-customer-levels-" + std::to_string(std::random_device()()));
         std::filesystem::create_directories(m_folder);
         const std::filesystem::path data = std::filesystem::path(QUILLBECK_SOURCE_DIR) / "data";
-        for (const char* shared : {"Game.xml", "Sounds.xml", "resources-generic.xml", "images", "fonts", "sounds"})
+        for (const char* shared :
+             {"Game.xml", "Sounds.xml", "resources-generic.xml", "images", "fonts", "sounds"})
             std::filesystem::create_symlink(data / shared, m_folder / shared);
         Write("LevelProgression.xml", LevelTest::ProgressionText());
     }
@@ -70,8 +71,8 @@ TEST_F(CustomerLevelTest, TypesWithoutSettingsOrTooFewAppearancesAreRefusedAtLoa
     noCeo.customers = CustomerElement("SoccerMom1");
     GlobalSettings capped;
     capped.customers = CustomerElement("SoccerMom1, CEO", {{"maxLevelAppearances", "2"}});
-    const std::string box =
-        std::string("Message box: ") + QuillbeckLevel::LevelErrorCaption + ": (0) Error reading file \"TestLevel.xml\" ";
+    const std::string box = std::string("Message box: ") + QuillbeckLevel::LevelErrorCaption +
+                            ": (0) Error reading file \"TestLevel.xml\" ";
     struct Case
     {
         const char* name;

@@ -24,7 +24,8 @@ SpriteType* Sprites(const std::string& name)
 
 TEST_F(CustomerLooksTest, DataHasEveryPictureTheCustomersUse)
 {
-    std::vector<std::string> animations = {"grumpy-thanks", "eatingsweet", "grumpy-gotheart", "happy-gotheart"};
+    std::vector<std::string> animations = {"grumpy-thanks", "eatingsweet", "grumpy-gotheart",
+                                           "happy-gotheart"};
     for (int mood = CustomerMood::Blissed; mood <= CustomerMood::Panic; ++mood)
         for (int face : {CustomerFace::Happy, CustomerFace::Grumpy})
             animations.push_back(Customer::AnimationName(mood, face));
@@ -62,7 +63,8 @@ TEST_F(CustomerLooksTest, BubbleCoversBothPictures)
     auto* bubbleImage = Brantle::ResourcePtr<Brantle::Graphics::Image>("RequestBubble").Get();
     auto* picture = Brantle::ResourcePtr<Brantle::Graphics::Image>("4x4Request").Get();
     EXPECT_EQ(bubble.GetWidth(), static_cast<float>(std::max(bubbleImage->GetWidth(), picture->GetWidth())));
-    EXPECT_EQ(bubble.GetHeight(), static_cast<float>(std::max(bubbleImage->GetHeight(), picture->GetHeight())));
+    EXPECT_EQ(bubble.GetHeight(),
+              static_cast<float>(std::max(bubbleImage->GetHeight(), picture->GetHeight())));
 }
 
 TEST_F(CustomerLooksTest, Screenshot)

@@ -68,11 +68,11 @@ TEST_F(CustomerTest, PatienceOnlyEverGrows)
     };
     // Patience 10 s at multiplier 1.
     const Grant grants[] = {
-        {1.0f, CustomerMood::Patient, 10.0f},  // fresh patience, shaking stops
-        {0.5f, CustomerMood::Patient, 10.0f},  // a shorter grant keeps the later deadline
-        {2.5f, CustomerMood::Blissed, 15.0f},  // blissed for 1.5 x patience
-        {1.2f, CustomerMood::Blissed, 15.0f},  // a shorter bliss never shortens it
-        {0.9f, CustomerMood::Blissed, 15.0f},  // a blissed one is not made patient
+        {1.0f, CustomerMood::Patient, 10.0f}, // fresh patience, shaking stops
+        {0.5f, CustomerMood::Patient, 10.0f}, // a shorter grant keeps the later deadline
+        {2.5f, CustomerMood::Blissed, 15.0f}, // blissed for 1.5 x patience
+        {1.2f, CustomerMood::Blissed, 15.0f}, // a shorter bliss never shortens it
+        {0.9f, CustomerMood::Blissed, 15.0f}, // a blissed one is not made patient
     };
     for (const Grant& grant : grants)
     {
@@ -94,7 +94,8 @@ TEST_F(CustomerTest, SweetsFeedOneCustomerAndSuperSweetsEveryone)
     harness.StepSeconds(11.0f);
     ASSERT_EQ(first->GetMood(), CustomerMood::Impatient);
 
-    auto* sweet = new GamePiece(GamePiece::SpecialTag(), nullptr, ShapeType::Shape1x1, SpecialGoodsType::Sweets, ShapeMasks[ShapeType::Shape1x1]);
+    auto* sweet = new GamePiece(GamePiece::SpecialTag(), nullptr, ShapeType::Shape1x1,
+                                SpecialGoodsType::Sweets, ShapeMasks[ShapeType::Shape1x1]);
     Screen()->AddObject(sweet);
     ASSERT_TRUE(first->CanAccept(sweet));
     sweet->DropInto(first, true);
@@ -104,7 +105,8 @@ TEST_F(CustomerTest, SweetsFeedOneCustomerAndSuperSweetsEveryone)
     EXPECT_EQ(CountSound("SFX_CustomerEatsSweet"), 1);
     EXPECT_TRUE(first->IsAnimationPlaying("eatingsweet"));
 
-    auto* super = new GamePiece(GamePiece::SpecialTag(), nullptr, ShapeType::Shape1x1, SpecialGoodsType::SuperSweets, ShapeMasks[ShapeType::Shape1x1]);
+    auto* super = new GamePiece(GamePiece::SpecialTag(), nullptr, ShapeType::Shape1x1,
+                                SpecialGoodsType::SuperSweets, ShapeMasks[ShapeType::Shape1x1]);
     Screen()->AddObject(super);
     super->DropInto(second->GetStation()->GetCart(), true);
     harness.Step();

@@ -18,9 +18,15 @@ protected:
         tray = station->GetTray();
         piece = AddPiece(ShapeType::Shape1x1, ShapeColor::Blue, 600, 200);
     }
-    Vector2<float> TrayCell(int column = 1) const { return tray->CellLocation(column, 1) + Vector2<float>(10, 10); }
+    Vector2<float> TrayCell(int column = 1) const
+    {
+        return tray->CellLocation(column, 1) + Vector2<float>(10, 10);
+    }
     void Wait(std::uint32_t milliseconds) { clock.now += milliseconds; }
-    bool InTray(const GamePiece* good) const { return good->GetHolder() == static_cast<GamePieceContainer*>(tray); }
+    bool InTray(const GamePiece* good) const
+    {
+        return good->GetHolder() == static_cast<GamePieceContainer*>(tray);
+    }
 
     CustomerStation* station = nullptr;
     CustomerTray* tray = nullptr;
@@ -111,8 +117,7 @@ TEST_F(LevelInputTest, RightClickTurnsTheHeldGoodAboutItsCentre)
 TEST_F(LevelInputTest, ClickablesTakeThePressWhileAGoodIsHeld)
 {
     std::vector<std::string> journal;
-    auto* button =
-        new GameTest::TestButton(journal, "button", 5.0f, Brantle::Rect<float>(100, 500, 40, 30));
+    auto* button = new GameTest::TestButton(journal, "button", 5.0f, Brantle::Rect<float>(100, 500, 40, 30));
     Screen()->AddObject(button);
     harness.Press(610, 210);
     harness.Release(610, 210);

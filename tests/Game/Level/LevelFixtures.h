@@ -79,8 +79,9 @@ struct GlobalSettings
     Attributes changes;
     bool states = true;
     // The "Customers" section's elements; by default every type alike.
-    std::string customers = CustomerElement("SoccerMom1, SoccerMom2, BackstreetBoy, TeenGirl, ImpatientOldLady, "
-                                            "OverweightDad, SalaryMan, BrattyKid, SocietyLady, RichMan, CEO");
+    std::string customers =
+        CustomerElement("SoccerMom1, SoccerMom2, BackstreetBoy, TeenGirl, ImpatientOldLady, "
+                        "OverweightDad, SalaryMan, BrattyKid, SocietyLady, RichMan, CEO");
 
     std::string Text() const
     {
