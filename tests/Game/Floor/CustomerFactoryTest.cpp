@@ -105,7 +105,7 @@ TEST_F(CustomerSettingsTest, BrokenSettingsShowTheirErrorBox)
 {
     const std::string prefix = "Message box: ";
     const std::string settings = prefix + QuillbeckLevel::GameSettingsErrorCaption +
-                                 ": (0) Error reading file \"GameSettings.xml\" (line 17): ";
+                                 ": (0) Error reading file \"GameSettings.xml\" (line 16): ";
     const std::string level =
         prefix + QuillbeckLevel::LevelErrorCaption + ": (0) Error reading file \"TestLevel.xml\" (line 4): ";
     CareerLevel onlyCeo;

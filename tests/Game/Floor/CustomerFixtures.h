@@ -91,7 +91,9 @@ protected:
         station->SetLocation(Vector2<float>(x, y));
         station->CreateNewCustomer();
         if (expectCustomer)
+        {
             EXPECT_NE(station->GetCustomer(), nullptr);
+        }
         return station;
     }
 

@@ -41,9 +41,13 @@ TEST_F(CustomerTest, MoodsRunDownToLeavingAsAMistake)
         EXPECT_EQ(customer->GetMood(), step.mood);
         EXPECT_EQ(cart->IsShaking(), step.shake > 0.0f);
         if (step.shake > 0.0f)
+        {
             EXPECT_EQ(cart->GetShakePeriod(), step.shake);
+        }
         if (step.sound)
+        {
             EXPECT_EQ(CountSound(step.sound), 1);
+        }
     }
     EXPECT_TRUE(customer->IsAnimationPlaying("impatient-grumpy"));
     EXPECT_FALSE(customer->GetEyes()->IsVisible());

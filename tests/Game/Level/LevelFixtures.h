@@ -114,8 +114,9 @@ struct GlobalSettings
         for (const char* name : {"Conveyer", "Gift", "TripleGift", "Sweets", "SuperSweets", "Returns",
                                  "WrappingPaper", "BannerAd", "CartWrapper", "ClockStop", "MistakeEraser"})
             text += CostList(name, "<powerup cost=\"1\"/>") + "\n";
-        text += CostList("Ad", "<powerup cost=\"1\"/><powerup cost=\"2\"/><powerup cost=\"3\"/>") + "\n";
-        text += "<Customers>" + customers + "</Customers>\n";
+        // The customers share the last list's line, so later lines keep their numbers.
+        text += CostList("Ad", "<powerup cost=\"1\"/><powerup cost=\"2\"/><powerup cost=\"3\"/>") +
+                "<Customers>" + customers + "</Customers>\n";
         return text + "</GameSettings>\n</Settings>\n";
     }
 };
