@@ -31,6 +31,8 @@ data: deps
 	$(PYTHON) tools/make-fonts.py data
 	$(PYTHON) tools/make-sounds.py data
 	$(PYTHON) tools/make-levels.py data
+	$(PYTHON) tools/make-menu-images.py data
+	$(PYTHON) tools/make-menu-sounds.py data
 
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DQUILLBECK_TESTS=OFF -DQUILLBECK_BENCH=ON

@@ -1,0 +1,14 @@
+// The dialog that names a new profile. For now a stand-in: an empty screen that keeps what it was opened
+// with, so that the screens around it can be played and checked.
+#pragma once
+
+#include "Framework/ApplicationMode.h"
+
+namespace Quillbeck
+{
+class NewAccountMode : public Brantle::ApplicationMode
+{
+public:
+    NewAccountMode() : ApplicationMode(Brantle::ModeDrawKind::Modal) {}
+};
+} // namespace Quillbeck
