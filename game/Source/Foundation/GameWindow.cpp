@@ -52,6 +52,11 @@ GameWindow::GameWindow(const Backend& backend)
 
 GameWindow::~GameWindow()
 {
+    // The screens are deleted after this (by the engine's window), and a movie
+    // screen's player would otherwise take its cover off a window half gone.
+    for (IWindowCover* cover : std::vector<IWindowCover*>(m_covers))
+        cover->OnWindowGone();
+    m_covers.clear();
     CustomCursorSetting::SetCursorSwitch(nullptr);
     m_activationSignal.reset();
 }

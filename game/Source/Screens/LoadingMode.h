@@ -49,6 +49,8 @@ public:
     static int FilledCharacters(const std::wstring& text, float progress);
 
     float GetProgress() const { return m_loader.GetProgress(); }
+    // The worker has done its work (never blocks).
+    bool IsWorkerFinished() const { return m_loader.IsFinished(); }
     float GetElapsed() const { return m_elapsed; }
 
 private:

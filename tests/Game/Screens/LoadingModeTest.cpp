@@ -15,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 using namespace Quillbeck;
 using GameTest::DataMirror;
@@ -25,6 +27,15 @@ using GameTest::PlayHarnessOptions;
 namespace
 {
 using Stack = std::vector<std::string>;
+
+// Game time runs much faster than the worker here: wait for it in real time
+// (the screen's update never does).
+void WaitForWorker(const LoadingMode& loading)
+{
+    for (int waited = 0; waited < 60000 && !loading.IsWorkerFinished(); waited += 5)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(loading.IsWorkerFinished());
+}
 
 PlayHarnessOptions Options(const std::string& profile = "Tester", const std::filesystem::path& data = {})
 {
@@ -59,6 +70,7 @@ TEST(LoadingModeTest, AQuickLoadStillShowsThreeSecondsThenTheMenu)
     {
         PlayHarness harness(Options(c.profile));
         harness.Push(new LoadingMode, Brantle::ModeChangeReplace);
+        WaitForWorker(*harness.TopAs<LoadingMode>());
         harness.Step(149);
         ASSERT_EQ(harness.Stack(), Stack{"LoadingMode"}) << c.profile;
         // The worker is long done: the text shows filled whole.
@@ -69,7 +81,7 @@ TEST(LoadingModeTest, AQuickLoadStillShowsThreeSecondsThenTheMenu)
         harness.Step(3);
         EXPECT_EQ(harness.Stack(), c.after) << c.profile;
         // The worker's groups stay loaded.
-        EXPECT_TRUE(Brantle::ResourcePtr<Brantle::Graphics::ImageList>("PauseButtonImages"));
+        EXPECT_TRUE(Brantle::ResourcePtr<Brantle::Graphics::ImageList>("PauseButtonImages")) << harness.Log();
         EXPECT_EQ(harness.CountLogLines("rror"), 0) << harness.Log();
     }
 }
@@ -82,6 +94,7 @@ TEST(LoadingModeTest, ABrokenGroupStopsTheLoadAndEndsTheRunAfterThreeSeconds)
                                            "</WildResources>\n"}});
     PlayHarness harness(Options("Tester", data.GetFolder()));
     harness.Push(new LoadingMode, Brantle::ModeChangeReplace);
+    WaitForWorker(*harness.TopAs<LoadingMode>());
     std::string message;
     int steps = 0;
     while (steps < 300 && message.empty())
@@ -97,7 +110,7 @@ TEST(LoadingModeTest, ABrokenGroupStopsTheLoadAndEndsTheRunAfterThreeSeconds)
         }
     }
     EXPECT_GE(steps, 150);
-    EXPECT_LE(steps, 152);
+    EXPECT_LE(steps, 152) << harness.Log();
     const std::string prefix = "Uncaught exception in LoadingThread: \"";
     ASSERT_EQ(message.compare(0, prefix.size(), prefix), 0) << message;
     EXPECT_EQ(message.back(), '"');

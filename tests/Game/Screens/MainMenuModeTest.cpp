@@ -118,6 +118,8 @@ TEST_F(MainMenuModeTest, PanelsDropInAndComeToRest)
 TEST_F(MainMenuModeTest, ComingBackRefreshesTheNameButPlaysTheJingleOnce)
 {
     PlayHarness h;
+    // The tune's channel of an earlier game in this process is gone.
+    MenuMusic::Instance()->Stop();
     h.Push(new MainMenuMode, Brantle::ModeChangeReplace);
     EXPECT_EQ(h.SoundsNamed(MainMenuMode::EnterSound).size(), 1u);
     EXPECT_EQ(h.SoundsNamed(MenuMusic::SoundName).size(), 1u);

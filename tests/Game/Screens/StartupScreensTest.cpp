@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 using namespace Quillbeck;
 using GameTest::PlayHarness;
 using GameTest::PlayHarnessOptions;
@@ -34,11 +37,15 @@ class StartupScreensTest : public ::testing::Test
 {
 protected:
     void StartSplash() { harness.Push(new SplashMode, Brantle::ModeChangeReplace); }
-    // Steps one at a time until the top screen is named name; the steps taken, or -1.
+    // Steps one at a time until the top screen is named name; the steps taken,
+    // or -1. On the loading screen each step also waits a little, so that its
+    // worker gets the real time it needs while game time runs fast.
     int StepUntil(const std::string& name, int limit)
     {
         for (int steps = 1; steps <= limit; ++steps)
         {
+            if (harness.TopAs<LoadingMode>())
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
             harness.Step();
             if (harness.Stack().back() == name)
                 return steps;
@@ -75,7 +82,7 @@ TEST_F(StartupScreensTest, RunsFromTheSplashToTheMainMenuOnItsOwn)
     EXPECT_GE(movieSteps, 480);
     EXPECT_LE(movieSteps, 520);
 
-    const int loadingSteps = StepUntil("MainMenuMode", 2000);
+    const int loadingSteps = StepUntil("MainMenuMode", 12000);
     EXPECT_GE(loadingSteps, 150);
     EXPECT_EQ(harness.Stack(), Stack{"MainMenuMode"});
     EXPECT_EQ(harness.CountLogLines("not found"), 0) << harness.Log();
@@ -129,7 +136,7 @@ TEST_F(StartupScreensTest, AKeyInTheMovieThenItsEndQueueOneLoadingScreen)
     harness.Release(400, 300);
     harness.Step();
     ASSERT_EQ(harness.Stack(), Stack{"LoadingMode"});
-    EXPECT_GE(StepUntil("MainMenuMode", 2000), 150);
+    EXPECT_GE(StepUntil("MainMenuMode", 12000), 150);
     EXPECT_EQ(harness.CountLogLines("LoadingMode: worker started"), 1) << harness.Log();
     EXPECT_EQ(harness.CountLogLines("rror"), 0) << harness.Log();
 }

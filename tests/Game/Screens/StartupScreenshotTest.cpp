@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <set>
+#include <thread>
 
 using GameTest::PlayHarness;
 
@@ -44,6 +46,9 @@ TEST(StartupScreenshotTest, SplashLoadingAndMainMenu)
     ASSERT_TRUE(h.Screenshot("Loading"));
     EXPECT_GT(Colours(h), 20u);
 
+    for (int waited = 0; waited < 60000 && !h.TopAs<Quillbeck::LoadingMode>()->IsWorkerFinished();
+         waited += 5)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     h.StepSeconds(3.0f);
     ASSERT_EQ(h.Stack(), std::vector<std::string>{"MainMenuMode"});
     h.StepSeconds(2.0f);
