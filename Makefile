@@ -31,6 +31,8 @@ data: deps
 	$(PYTHON) tools/make-fonts.py data
 	$(PYTHON) tools/make-sounds.py data
 	$(PYTHON) tools/make-levels.py data
+	$(PYTHON) tools/make-dialog-images.py data
+	$(PYTHON) tools/make-dialog-sounds.py data
 	$(PYTHON) tools/make-menu-images.py data
 	$(PYTHON) tools/make-menu-sounds.py data
 

@@ -24,6 +24,8 @@ public:
     ImageSpriteObject(float depth, const Vector2<float>& location, Graphics::Image* image);
 
     Graphics::Image* GetImage() const { return m_image; }
+    // Draws this image from now on (null: nothing); the source rectangle stays.
+    void SetImage(Graphics::Image* image) { m_image = image; }
     // Draws only this part of the image from now on (there is no way back).
     void SetSourceRect(const Rect<int>& sourceRect);
 

@@ -3,6 +3,7 @@
 #include "Foundation/FlashPlayer.h"
 #include "Foundation/MenuMusic.h"
 #include "Foundation/ScreenChanges.h"
+#include "Foundation/ScreenLayout.h"
 #include "Screens/MovieRequest.h"
 
 #include "Framework/Controls/ButtonObject.h"
@@ -44,10 +45,7 @@ void GameIntroHelpMode::Update(float dt)
 
 void GameIntroHelpMode::HandleMessage(const Brantle::Message& message)
 {
-    if (message.name != Brantle::ButtonObject::ClickMessageName())
-        return;
-    Brantle::ObjectPtr<Brantle::Object> sender(message.sender);
-    if (sender && sender->GetName() == Brantle::InternedName("OkButton"))
+    if (IsButtonClick(message, "OkButton"))
         Close();
 }
 

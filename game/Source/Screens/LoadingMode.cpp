@@ -4,9 +4,9 @@
 #include "Foundation/AnimationTask.h"
 #include "Foundation/CustomCursorSetting.h"
 #include "Foundation/GameTextManager.h"
+#include "Foundation/ScreenLayout.h"
 #include "Foundation/RandomDelayTask.h"
 #include "Foundation/ScreenChanges.h"
-#include "Screens/LayoutObjectLookup.h"
 #include "Screens/MainMenuMode.h"
 #include "Screens/NewAccountMode.h"
 
@@ -93,17 +93,17 @@ void LoadingMode::Enter()
 
 void LoadingMode::BuildScene()
 {
-    Brantle::Layout::Get(LayoutName)->CreateObjects();
+    CreateScreenLayout(LayoutName);
 
-    auto* circle = RequireLayoutObject<Brantle::ImageSpriteObject>(LayoutName, "LoadingCircle");
+    auto* circle = RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, "LoadingCircle");
     circle->SetScale(Brantle::Vector2<float>(0.0f, 0.0f));
     circle->AddTask(
         Brantle::DelayTask(0.5f, new Brantle::ScaleTask(Brantle::Vector2<float>(1.0f, 1.0f), 0.25f)));
 
     Brantle::Object* later[] = {
-        RequireLayoutObject<Brantle::ImageSpriteObject>(LayoutName, "LoadingFlag"),
-        RequireLayoutObject<Brantle::TextSpriteObject>(LayoutName, "LoadingText"),
-        RequireLayoutObject<Brantle::TextSpriteObject>(LayoutName, "LoadingTextFinished"),
+        RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, "LoadingFlag"),
+        RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "LoadingText"),
+        RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "LoadingTextFinished"),
     };
     for (Brantle::Object* object : later)
     {
@@ -134,8 +134,8 @@ void LoadingMode::Update(float dt)
         return;
 
     const float progress = m_loader.GetProgress();
-    RequireLayoutObject<Brantle::TextSpriteObject>(LayoutName, "LoadingText")->SetText(m_loadingText);
-    RequireLayoutObject<Brantle::TextSpriteObject>(LayoutName, "LoadingTextFinished")
+    RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "LoadingText")->SetText(m_loadingText);
+    RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "LoadingTextFinished")
         ->SetText(
             m_loadingText.substr(0, static_cast<std::size_t>(FilledCharacters(m_loadingText, progress))));
 

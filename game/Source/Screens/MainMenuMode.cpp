@@ -4,6 +4,7 @@
 #include "Foundation/AnimationTask.h"
 #include "Foundation/GameDefinitions.h"
 #include "Foundation/GameTextManager.h"
+#include "Foundation/ScreenLayout.h"
 #include "Foundation/LayoutManipulator.h"
 #include "Foundation/MenuMusic.h"
 #include "Foundation/RandomDelayTask.h"
@@ -13,7 +14,6 @@
 #include "Screens/CreditsMode.h"
 #include "Screens/EndlessLevelSelectMode.h"
 #include "Screens/InstructionsMode.h"
-#include "Screens/LayoutObjectLookup.h"
 #include "Screens/LoadSavedGameMode.h"
 #include "Screens/MainMenuDimRect.h"
 #include "Screens/MeritBadgeMode.h"
@@ -97,22 +97,21 @@ void MainMenuMode::Enter()
 {
     AddObject(new MainMenuDimRect);
 
-    Brantle::ResourceManager::Instance()->Load(L"MainMenu", nullptr);
-    for (const char* layout : {BackgroundLayout, MainLayout, AccountLayout})
-        Brantle::Layout::Get(layout)->CreateObjects();
-
-    m_mainPanel = new LayoutManipulator(Brantle::Layout::Get(MainLayout));
+    // Every way back to the menu builds a new one: the group stays loaded.
+    LoadScreenGroup(L"MainMenu");
+    CreateScreenLayout(BackgroundLayout);
+    m_mainPanel = new LayoutManipulator(CreateScreenLayout(MainLayout));
     AddObject(m_mainPanel);
-    m_accountPanel = new LayoutManipulator(Brantle::Layout::Get(AccountLayout));
+    m_accountPanel = new LayoutManipulator(CreateScreenLayout(AccountLayout));
     AddObject(m_accountPanel);
 
     BuildCareerSign();
     Slide(*m_mainPanel, MainSlide);
     Slide(*m_accountPanel, AccountSlide);
 
-    RequireLayoutObject<Brantle::TextSpriteObject>(AccountLayout, "Player")
+    RequireLayoutObject<Brantle::TextSpriteObject>(*this, AccountLayout, "Player")
         ->SetText(GameTextManager::Instance()->GetText("mainmenutext.Player"));
-    RequireLayoutObject<Brantle::TextSpriteObject>(AccountLayout, "PlayerName");
+    RequireLayoutObject<Brantle::TextSpriteObject>(*this, AccountLayout, "PlayerName");
 
     BuildSparkles();
     BuildLogos();
@@ -120,7 +119,7 @@ void MainMenuMode::Enter()
 
 void MainMenuMode::BuildCareerSign()
 {
-    auto* career = RequireLayoutObject<Brantle::ButtonObject>(MainLayout, "CareerMode");
+    auto* career = RequireLayoutObject<Brantle::ButtonObject>(*this, MainLayout, "CareerMode");
     auto* sign = new AnimatedSpriteObject(Brantle::InternedName(CareerSignName), 16.1f,
                                           "CareerModeAnimationSpriteType");
     sign->SetLocation(career->GetLocation());
@@ -201,7 +200,7 @@ void MainMenuMode::Activate()
 {
     m_changeQueued = false;
     Brantle::UserAccount* account = Brantle::GetCurrentUserAccount();
-    RequireLayoutObject<Brantle::TextSpriteObject>(AccountLayout, "PlayerName")
+    RequireLayoutObject<Brantle::TextSpriteObject>(*this, AccountLayout, "PlayerName")
         ->SetText(account ? account->GetName() : std::wstring());
     if (!m_enterSoundPlayed)
     {

@@ -184,6 +184,10 @@ protected:
                    ("quillbeck-broken-files-" + std::to_string(std::random_device()()));
         std::filesystem::create_directories(m_folder);
         Write("LevelProgression.xml", LevelTest::ProgressionText());
+        // The first career level opens with the lesson movie.
+        std::filesystem::copy_file(std::filesystem::path(QUILLBECK_SOURCE_DIR) / "data" / "movies" /
+                                       "employee_basics_01.swf",
+                                   m_folder / "employee_basics_01.swf");
     }
     void TearDown() override { std::filesystem::remove_all(m_folder); }
     void Write(const std::string& name, const std::string& text) { std::ofstream(m_folder / name) << text; }

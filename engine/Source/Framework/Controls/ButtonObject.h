@@ -64,6 +64,9 @@ public:
     bool IsMuted() const { return m_muted; }
 
     const std::wstring& GetText() const { return m_text; }
+    // A new label (screens take it from their text table); the bounds stay as
+    // built, so a label-only button keeps its first size.
+    void SetText(const std::wstring& text) { m_text = text; }
     Graphics::IImageList* GetImages() const { return m_images; }
 
     bool HitTestShape(int x, int y) const override;

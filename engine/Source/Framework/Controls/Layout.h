@@ -57,6 +57,10 @@ public:
     // Removes every recorded object from the current screen's database (those
     // already gone are skipped) and forgets the handles.
     void DestroyObjects();
+    // Forgets the recorded handles without touching any object: a screen
+    // building the layout anew calls it first, so that handles of a screen
+    // that used the layout before never resolve to objects of the new one.
+    void ForgetObjects() { m_objects.clear(); }
     // A copy of the recorded handles, in creation order.
     std::vector<ObjectHandle> GetObjects() const { return m_objects; }
 

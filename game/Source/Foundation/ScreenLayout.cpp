@@ -1,0 +1,54 @@
+#include "Foundation/ScreenLayout.h"
+
+#include "Base/EngineError.h"
+#include "Base/TypeName.h"
+#include "Framework/Controls/ButtonObject.h"
+#include "Framework/Controls/Layout.h"
+#include "Framework/Message.h"
+#include "Framework/ResourceManager.h"
+
+namespace Quillbeck
+{
+namespace
+{
+// The group's loaded flag is one of its resources: the layout of the same name.
+bool IsGroupLoaded(const wchar_t* group)
+{
+    return Brantle::ResourceManager::Instance()->Find(Brantle::InternedName(group)) != nullptr;
+}
+} // namespace
+
+void LoadScreenGroup(const wchar_t* group)
+{
+    if (!IsGroupLoaded(group))
+        Brantle::ResourceManager::Instance()->Load(group, nullptr);
+}
+
+Brantle::Layout* CreateScreenLayout(const char* layoutName)
+{
+    Brantle::Layout* layout = Brantle::Layout::Get(Brantle::InternedName(layoutName));
+    layout->ForgetObjects();
+    layout->CreateObjects();
+    return layout;
+}
+
+void ThrowMissingLayoutObject(const char* layoutName, const char* objectName, const std::type_info* wrongKind)
+{
+    std::string message = std::string("Layout \"") + layoutName + "\" ";
+    if (wrongKind)
+        message += std::string("object \"") + objectName + "\" is not a " +
+                   Brantle::DemangledTypeName(*wrongKind) + ".";
+    else
+        message += std::string("has no object \"") + objectName + "\".";
+    throw Brantle::engine_error(__FILE__, __LINE__, message);
+}
+
+bool IsButtonClick(const Brantle::Message& message, const char* sender)
+{
+    if (message.name != Brantle::ButtonObject::ClickMessageName())
+        return false;
+    Brantle::ObjectDatabase* screen = Brantle::ObjectDatabase::GetCurrent();
+    Brantle::Object* object = screen ? screen->GetObject(message.sender) : nullptr;
+    return object && object->GetName() == Brantle::InternedName(sender);
+}
+} // namespace Quillbeck
