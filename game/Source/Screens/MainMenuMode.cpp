@@ -22,6 +22,7 @@
 
 #include "Audio/BASSSoundManager.h"
 #include "Base/InternedName.h"
+#include "Base/Log.h"
 #include "Base/TextConversion.h"
 #include "Framework/Controls/ButtonObject.h"
 #include "Framework/Controls/Layout.h"
@@ -95,6 +96,7 @@ MainMenuMode::~MainMenuMode() = default;
 
 void MainMenuMode::Enter()
 {
+    BRANTLE_LOG("MainMenuMode: entered\n");
     AddObject(new MainMenuDimRect);
 
     // Every way back to the menu builds a new one: the group stays loaded.

@@ -1,8 +1,12 @@
-// The dialog that names a new profile. For now a stand-in: an empty screen that keeps what it was opened
-// with, so that the screens around it can be played and checked.
+// The dialog that names a profile made in this run. For now a stand-in: an
+// empty screen that closes itself at its first update, so that a first start
+// goes on to the main menu.
 #pragma once
 
+#include "Foundation/ScreenChanges.h"
+
 #include "Framework/ApplicationMode.h"
+#include "Framework/Window.h"
 
 namespace Quillbeck
 {
@@ -10,5 +14,16 @@ class NewAccountMode : public Brantle::ApplicationMode
 {
 public:
     NewAccountMode() : ApplicationMode(Brantle::ModeDrawKind::Modal) {}
+
+    void Update(float dt) override
+    {
+        ApplicationMode::Update(dt);
+        if (!m_closing)
+            QueueScreenChange(nullptr, Brantle::ModeChangePop);
+        m_closing = true;
+    }
+
+private:
+    bool m_closing = false;
 };
 } // namespace Quillbeck

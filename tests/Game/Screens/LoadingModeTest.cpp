@@ -78,7 +78,13 @@ TEST(LoadingModeTest, AQuickLoadStillShowsThreeSecondsThenTheMenu)
         EXPECT_FLOAT_EQ(harness.TopAs<LoadingMode>()->GetProgress(), 1.0f);
         EXPECT_EQ(harness.FindAs<Brantle::TextSpriteObject>("LoadingText")->GetText(), text);
         EXPECT_EQ(harness.FindAs<Brantle::TextSpriteObject>("LoadingTextFinished")->GetText(), text);
-        harness.Step(3);
+        int steps = 149;
+        while (steps < 160 && harness.Stack().front() == "LoadingMode")
+        {
+            harness.Step();
+            ++steps;
+        }
+        EXPECT_LE(steps, 152) << c.profile;
         EXPECT_EQ(harness.Stack(), c.after) << c.profile;
         // The worker's groups stay loaded.
         EXPECT_TRUE(Brantle::ResourcePtr<Brantle::Graphics::ImageList>("PauseButtonImages")) << harness.Log();
