@@ -201,65 +201,65 @@ HELPER = hex_color("#F28C28")
 
 
 def helper_body(ctx):
-    """The shopping helper, a round fellow in an apron, asleep against a
-    stack of boxes; his near leg is the separate twitching sprite."""
+    """The shopping helper, a round fellow in an apron, asleep on the floor
+    with his head on a soft bag, in front of a stack of boxes; his near leg
+    is the separate twitching sprite, his snore rises above his head."""
     # Boxes behind him.
-    for x, y, w, h, c in ((40, 330, 150, 110, "#C9995F"), (150, 360, 120, 80, "#B9864F"),
-                          (70, 262, 100, 70, "#D8AE72")):
+    for x, y, w, h, c in ((170, 330, 140, 110, "#C9995F"), (280, 360, 110, 80, "#B9864F"),
+                          (196, 262, 100, 70, "#D8AE72")):
         art.panel(ctx, x, y, w, h, hex_color(c), radius=5)
         ctx.set_source_rgba(*art.OUTLINE, 0.35)
         ctx.rectangle(x + w / 2 - 8, y, 16, h)
         ctx.fill()
-    # Body.
-    art.disc(ctx, 150, 384, 58, HELPER)
-    # Apron.
+    # The bag he uses as a pillow.
+    art.panel(ctx, 40, 426, 70, 24, art.PANEL_CREAM, radius=10)
+    # Body, lying on its side.
     ctx.save()
-    art.circle_path(ctx, 150, 384, 58)
-    ctx.clip()
-    art.rounded_rect(ctx, 112, 380, 76, 80, 10)
+    ctx.translate(158, 418)
+    ctx.scale(1.25, 0.8)
+    art.disc(ctx, 0, 0, 42, HELPER)
+    ctx.restore()
+    # Apron over the belly.
+    art.rounded_rect(ctx, 130, 400, 60, 38, 12)
     art.fill_path(ctx, art.PANEL_CREAM)
     art.outline_path(ctx)
-    ctx.restore()
-    art.circle_path(ctx, 150, 384, 58)
-    art.outline_path(ctx)
-    # Pocket with a price tag.
-    art.rounded_rect(ctx, 136, 402, 28, 18, 4)
+    art.rounded_rect(ctx, 148, 412, 24, 14, 4)
     art.fill_path(ctx, lighter(HELPER, 0.5))
     art.outline_path(ctx, width=1.5)
-    # Head tilted on the shoulder.
+    # The far leg, resting behind.
+    art.rounded_rect(ctx, 176, 418, 58, 20, 10)
+    art.fill_path(ctx, darker(art.BLUE, 0.15))
+    art.outline_path(ctx)
+    art.disc(ctx, 236, 428, 12, darker(art.RED, 0.2), shadow=False)
+    # Head on the pillow.
     ctx.save()
-    ctx.translate(112, 322)
-    ctx.rotate(-0.35)
-    art.disc(ctx, 0, 0, 34, hex_color("#F1C27D"))
+    ctx.translate(88, 414)
+    ctx.rotate(-0.25)
+    art.disc(ctx, 0, 0, 32, hex_color("#F1C27D"))
     # Cap.
-    ctx.move_to(-34, -4)
-    ctx.curve_to(-30, -44, 30, -44, 34, -4)
+    ctx.move_to(-32, -4)
+    ctx.curve_to(-28, -42, 28, -42, 32, -4)
     ctx.close_path()
     art.fill_path(ctx, art.BLUE)
-    art.shade_path(ctx, -34, -40, 68, 40)
+    art.shade_path(ctx, -32, -38, 64, 38)
     art.outline_path(ctx)
-    art.rounded_rect(ctx, 10, -10, 34, 8, 4)
+    art.rounded_rect(ctx, -44, -10, 34, 8, 4)
     art.fill_path(ctx, darker(art.BLUE, 0.2))
     art.outline_path(ctx, width=1.5)
-    # Closed eyes and a small smile.
+    # Closed eyes and a small open mouth.
     ctx.set_source_rgb(*art.OUTLINE)
     ctx.set_line_width(2.5)
-    for ex in (-12, 10):
+    for ex in (-11, 11):
         ctx.arc(ex, 6, 6, 0.2, math.pi - 0.2)
         ctx.new_sub_path()
     ctx.stroke()
-    ctx.arc(0, 18, 5, 0.3, math.pi - 0.3)
-    ctx.stroke()
+    art.circle_path(ctx, 0, 19, 4)
+    ctx.fill()
     ctx.set_source_rgba(*art.RED, 0.35)
-    art.circle_path(ctx, -22, 16, 5)
-    art.circle_path(ctx, 22, 16, 5)
+    art.circle_path(ctx, -21, 15, 5)
+    art.circle_path(ctx, 21, 15, 5)
     ctx.fill()
     ctx.restore()
-    # The far leg, resting.
-    art.rounded_rect(ctx, 168, 420, 56, 22, 11)
-    art.fill_path(ctx, darker(art.BLUE, 0.1))
-    art.outline_path(ctx)
-    art.disc(ctx, 226, 431, 13, art.OUTLINE, shadow=False)
 
 
 def loading_background():
@@ -349,10 +349,10 @@ def loading_snore(frame):
     s, ctx = art.canvas(90, 90)
     for k in range(3):
         t = ((frame + k * 2) % 6) / 6.0
-        x = 18 + k * 20 + t * 8
-        y = 78 - k * 22 - t * 10
+        x = 44 + k * 14 + t * 6
+        y = 44 - k * 11 - t * 6
         alpha = 1.0 - abs(t - 0.5) * 1.2
-        size = 16 + k * 6
+        size = 12 + k * 4
         ctx.save()
         art.text(ctx, "Z", x, y, size, art.PANEL_CREAM + (max(alpha, 0.15),), outline=(0.15, 0.2, 0.35),
                  outline_width=3)
