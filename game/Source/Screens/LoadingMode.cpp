@@ -4,9 +4,9 @@
 #include "Foundation/AnimationTask.h"
 #include "Foundation/CustomCursorSetting.h"
 #include "Foundation/GameTextManager.h"
-#include "Foundation/ScreenLayout.h"
 #include "Foundation/RandomDelayTask.h"
 #include "Foundation/ScreenChanges.h"
+#include "Foundation/ScreenLayout.h"
 #include "Screens/MainMenuMode.h"
 #include "Screens/NewAccountMode.h"
 
