@@ -17,7 +17,7 @@ if [ -z "${QUILLBECK_IN_XVFB:-}" ]; then
             exit 77
         fi
     done
-    # -wr: a white root window, so the screen shows where the black game window is not.
+    # -wr: a white root window, so the screen shows where the game window is not.
     QUILLBECK_IN_XVFB=1 exec xvfb-run -a -n "$((100 + RANDOM % 800))" -s '-screen 0 1024x768x24 -wr' bash "$0" "$@"
 fi
 
@@ -67,8 +67,9 @@ wait_for_size() {
     fail "window is $size, expected $2"
 }
 
-# pixel_is X Y white|black: waits (10 s at most) until the screen shows that
-# colour at (X, Y); a frame may take a moment after a switch.
+# pixel_is X Y white|game: waits (10 s at most) until the screen shows at
+# (X, Y) the white root window, or the game (any other colour: the start-up
+# screens draw pictures there); a frame may take a moment after a switch.
 pixel_is() {
     local colour=
     for _ in $(seq 50); do
@@ -76,7 +77,9 @@ pixel_is() {
         colour=$(convert "$work/screen.png" -format "%[pixel:p{$1,$2}]" info:)
         case "$3:$colour" in
         white:white | white:gray\(255\) | white:srgb\(255,255,255\)) return 0 ;;
-        black:black | black:gray\(0\) | black:srgb\(0,0,0\)) return 0 ;;
+        white:*) ;;
+        game:white | game:gray\(255\) | game:srgb\(255,255,255\)) ;;
+        game:*) return 0 ;;
         esac
         sleep 0.2
     done
@@ -123,17 +126,17 @@ start_game "$folder"
 pid=$game_pid
 window=$(find_window)
 wait_for_size "$window" 1024x768
-pixel_is 5 5 black
+pixel_is 5 5 game
 
 xdotool key alt+Return
 wait_for_size "$window" 800x600
 pixel_is 5 5 white
-pixel_is 512 384 black
+pixel_is 512 384 game
 record_is 00000000
 
 xdotool key alt+Return
 wait_for_size "$window" 1024x768
-pixel_is 5 5 black
+pixel_is 5 5 game
 record_is 01000000
 close_game "$pid" "$folder"
 record_is 01000000
@@ -155,7 +158,7 @@ pid=$game_pid
 window=$(find_window)
 wait_for_size "$window" 800x600
 pixel_is 5 5 white
-pixel_is 512 384 black
+pixel_is 512 384 game
 close_game "$pid" "$folder"
 record_is 00000000
 

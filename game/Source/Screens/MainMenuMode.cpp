@@ -13,6 +13,7 @@
 #include "Screens/AccountMode.h"
 #include "Screens/CreditsMode.h"
 #include "Screens/EndlessLevelSelectMode.h"
+#include "Screens/HighScoresMode.h"
 #include "Screens/InstructionsMode.h"
 #include "Screens/LoadSavedGameMode.h"
 #include "Screens/MainMenuDimRect.h"
@@ -267,6 +268,8 @@ void MainMenuMode::OnButton(const std::string& name)
         Open(new AccountMode);
     else if (name == "Help")
         Open(new InstructionsMode);
+    else if (name == "HighScores")
+        Open(new HighScoresMode(0, -1));
     else if (name == "Options")
         Open(new OptionsMode);
     else if (name == "Credits")

@@ -190,8 +190,12 @@ TEST(EndlessLoseFlowTest, RunInTheTableOpensItsHighScoreRow)
     ASSERT_GE(rank, 1);
     Brantle::HighScoreTables tables;
     for (const Brantle::HighScoreTable& table : tables.GetTables())
+    {
         if (table.GetName() == L"Fashion")
+        {
             EXPECT_EQ(table.GetEntries()[rank - 1].GetScore(), 987654);
+        }
+    }
     harness.StepSeconds(4.0f);
     EXPECT_TRUE(harness.FindAs<Brantle::IVisible>("HighScoreText")->IsVisible());
     harness.Click("OK");

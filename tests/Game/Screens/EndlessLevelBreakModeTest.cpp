@@ -99,7 +99,9 @@ TEST_F(EndlessLevelBreakTest, RowsFollowTheSlots)
         EXPECT_EQ(Has("BuyButton 0"), c.buy) << c.name;
         EXPECT_EQ(Has("BuyPrice 0"), c.buy) << c.name;
         if (c.buy)
+        {
             EXPECT_EQ(Text("BuyLabel 0"), GameText(c.label)) << c.name;
+        }
         EXPECT_TRUE(Visible("NextShift")) << c.name;
         EXPECT_EQ(Visible("PiggySparkle"), c.buy) << c.name;
         EXPECT_FALSE(Visible("InfoBubble")) << c.name;

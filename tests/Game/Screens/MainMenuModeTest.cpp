@@ -6,6 +6,7 @@
 #include "Foundation/AnimatedSpriteObject.h"
 #include "Foundation/LayoutManipulator.h"
 #include "Foundation/MenuMusic.h"
+#include "Screens/HighScoresMode.h"
 #include "Screens/MainMenuMode.h"
 #include "Screens/MeritBadgeMode.h"
 #include "Screens/QuitConfirmMode.h"
@@ -61,7 +62,7 @@ TEST_F(MainMenuModeTest, EachMenuButtonPushesItsScreen)
         {"EndlessMode", "LoadSavedGameMode", true}, {"MeritBadges", "MeritBadgeMode", false},
         {"AccountMode", "AccountMode", false},      {"Help", "InstructionsMode", false},
         {"Options", "OptionsMode", false},          {"Credits", "CreditsMode", false},
-        {"Exit", "QuitConfirmMode", false},
+        {"Exit", "QuitConfirmMode", false},         {"HighScores", "HighScoresMode", false},
     };
     for (const auto& c : cases)
     {
@@ -75,9 +76,17 @@ TEST_F(MainMenuModeTest, EachMenuButtonPushesItsScreen)
         h.Step();
         EXPECT_EQ(h.Stack(), (Stack{"MainMenuMode", c.screen})) << c.button;
         if (auto* badges = h.TopAs<MeritBadgeMode>())
+        {
             EXPECT_EQ(badges->GetNewBadge(), -1);
+        }
         if (auto* quit = h.TopAs<QuitConfirmMode>())
+        {
             EXPECT_FALSE(quit->IsEndless());
+        }
+        if (auto* scores = h.TopAs<HighScoresMode>())
+        {
+            EXPECT_EQ(scores->GetTable(), 0);
+        }
     }
 }
 
