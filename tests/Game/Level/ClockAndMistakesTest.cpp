@@ -5,6 +5,8 @@
 
 #include "Engine/Graphics/CanvasFakes.h"
 #include "Foundation/AnimatedSpriteObject.h"
+#include "Foundation/SpriteAnimation.h"
+#include "Foundation/SpriteType.h"
 #include "Framework/ResourcePtr.h"
 #include "Graphics/ImageList.h"
 #include "Graphics/RenderState.h"
@@ -42,6 +44,47 @@ protected:
 
     PlayHarness harness;
 };
+
+TEST_F(ClockAndMistakesTest, DataSetHasEverySpriteTypeAndAnimation)
+{
+    struct Case
+    {
+        const char* type;
+        std::vector<std::string> animations; // empty: a still picture
+        int frames;                          // 0: not checked
+    };
+    const Case cases[] = {
+        {"OvertimeClockSpriteType", {}, LevelClock::FrameCount},
+        {"HourglassSpriteType", {"default"}, 0},
+        {"StarburstSmallSpriteType", {"yellow", "yellow-fast", "red"}, 0},
+        {"StarburstLargeSpriteType", {"yellow", "yellow-fast", "red"}, 0},
+        {"BigXSpriteType", {}, 1},
+        {"BoffoMistakeSpriteType", {}, 1},
+        {"DabnyMistakeSpriteType", {}, 1},
+        {"BoffoDabnyMistakeSpriteType", {}, 1},
+        {"BoffoDabnyMistakeReverseSpriteType", {}, 1},
+        {"EraserSpriteType", {}, 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.type);
+        SpriteType* type = Brantle::ResourcePtr<SpriteType>(c.type).Get();
+        ASSERT_NE(type, nullptr);
+        for (const std::string& name : c.animations)
+            EXPECT_NE(type->FindAnimation(name), nullptr) << name;
+        if (c.frames)
+            EXPECT_EQ(type->GetImageList()->GetCount(), c.frames);
+    }
+    // The clock waits on the hourglass: its turn must end.
+    const SpriteAnimation* turn =
+        Brantle::ResourcePtr<SpriteType>("HourglassSpriteType")->FindAnimation("default");
+    ASSERT_NE(turn, nullptr);
+    EXPECT_EQ(turn->GetNumLoops(), 0);
+    EXPECT_EQ(turn->GetLinkedAnimation(), nullptr);
+    auto* row = Brantle::ResourcePtr<Brantle::Graphics::ImageList>("XMeterImages").Get();
+    ASSERT_NE(row, nullptr);
+    EXPECT_GE(row->GetWidth(0), XMeter::RevealedWidths[XMeter::MaxShown]);
+}
 
 TEST_F(ClockAndMistakesTest, ClockStepsAndTicksOverTheShift)
 {
@@ -329,5 +372,36 @@ TEST_F(LevelMistakesTest, TheLoseScreenWaitsForTheLastNotice)
     // The notice lasts 2.7 s, longer than the 2 s ending.
     EXPECT_GE(steps, static_cast<int>(MistakeNotice::GetDuration() * 50.0f));
     EXPECT_EQ(meter->GetCount(), 3);
+}
+} // namespace
+
+namespace
+{
+// Nobody plays: goods fall off the belt's end until the limit.
+TEST_F(LevelMistakesTest, GoodsOffTheBeltFillTheMeterAndLoseTheLevel)
+{
+    bool beltNotice = false;
+    int seconds = 0;
+    while (level->GetMistakes() < 3 && seconds < 300)
+    {
+        harness.StepSeconds(0.5f);
+        ++seconds;
+        if (auto* notice = harness.FindAs<MistakeNotice>("MistakeNotice"))
+            beltNotice |= notice->GetKind() >= 1 && notice->GetKind() <= 3;
+    }
+    ASSERT_EQ(level->GetMistakes(), 3);
+    EXPECT_TRUE(beltNotice);
+    EXPECT_GE(meter->GetCount(), 1);
+    int steps = 0;
+    while (harness.Stack().back() == "GameMode" && steps < 50 * 10)
+    {
+        harness.Step();
+        ++steps;
+    }
+    EXPECT_EQ(harness.Stack().back(), "LevelLoseMode");
+    // The last notice (2.7 s from a mistake at most half a second ago) held the end back.
+    EXPECT_GE(steps, static_cast<int>((MistakeNotice::GetDuration() - 0.5f) * 50.0f));
+    EXPECT_EQ(meter->GetCount(), 3);
+    EXPECT_EQ(harness.CountLogLines("not found"), 0);
 }
 } // namespace
