@@ -41,6 +41,10 @@ data: deps
 	$(PYTHON) tools/make-hud-images.py data
 	$(PYTHON) tools/make-hud-sounds.py data
 	$(PYTHON) tools/make-menu-images.py data
+	$(PYTHON) tools/make-customer-images.py data
+	$(PYTHON) tools/make-customer-sounds.py data
+	$(PYTHON) tools/make-mainmenu-images.py data
+	$(PYTHON) tools/make-menu-sounds.py data
 	$(PYTHON) tools/make-clock-mistake-images.py data
 	$(PYTHON) tools/make-clock-mistake-sounds.py data
 
