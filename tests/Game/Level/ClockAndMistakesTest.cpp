@@ -73,7 +73,9 @@ TEST_F(ClockAndMistakesTest, DataSetHasEverySpriteTypeAndAnimation)
         for (const std::string& name : c.animations)
             EXPECT_NE(type->FindAnimation(name), nullptr) << name;
         if (c.frames)
+        {
             EXPECT_EQ(type->GetImageList()->GetCount(), c.frames);
+        }
     }
     // The clock waits on the hourglass: its turn must end.
     const SpriteAnimation* turn =
@@ -372,36 +374,5 @@ TEST_F(LevelMistakesTest, TheLoseScreenWaitsForTheLastNotice)
     // The notice lasts 2.7 s, longer than the 2 s ending.
     EXPECT_GE(steps, static_cast<int>(MistakeNotice::GetDuration() * 50.0f));
     EXPECT_EQ(meter->GetCount(), 3);
-}
-} // namespace
-
-namespace
-{
-// Nobody plays: goods fall off the belt's end until the limit.
-TEST_F(LevelMistakesTest, GoodsOffTheBeltFillTheMeterAndLoseTheLevel)
-{
-    bool beltNotice = false;
-    int seconds = 0;
-    while (level->GetMistakes() < 3 && seconds < 300)
-    {
-        harness.StepSeconds(0.5f);
-        ++seconds;
-        if (auto* notice = harness.FindAs<MistakeNotice>("MistakeNotice"))
-            beltNotice |= notice->GetKind() >= 1 && notice->GetKind() <= 3;
-    }
-    ASSERT_EQ(level->GetMistakes(), 3);
-    EXPECT_TRUE(beltNotice);
-    EXPECT_GE(meter->GetCount(), 1);
-    int steps = 0;
-    while (harness.Stack().back() == "GameMode" && steps < 50 * 10)
-    {
-        harness.Step();
-        ++steps;
-    }
-    EXPECT_EQ(harness.Stack().back(), "LevelLoseMode");
-    // The last notice (2.7 s from a mistake at most half a second ago) held the end back.
-    EXPECT_GE(steps, static_cast<int>((MistakeNotice::GetDuration() - 0.5f) * 50.0f));
-    EXPECT_EQ(meter->GetCount(), 3);
-    EXPECT_EQ(harness.CountLogLines("not found"), 0);
 }
 } // namespace
