@@ -45,6 +45,8 @@ data: deps
 	$(PYTHON) tools/make-customer-sounds.py data
 	$(PYTHON) tools/make-mainmenu-images.py data
 	$(PYTHON) tools/make-menu-sounds.py data
+	$(PYTHON) tools/make-clock-mistake-images.py data
+	$(PYTHON) tools/make-clock-mistake-sounds.py data
 
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DQUILLBECK_TESTS=OFF -DQUILLBECK_BENCH=ON

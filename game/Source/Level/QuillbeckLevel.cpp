@@ -41,8 +41,10 @@
 #include "Level/ApprovalMeter.h"
 #include "Level/DollarMeter.h"
 #include "Level/EndlessGame.h"
+#include "Level/LevelClock.h"
 #include "Level/LevelManager.h"
 #include "Level/TutorialEventManager.h"
+#include "Level/XMeter.h"
 #include "Level/ZorbStatTracker.h"
 #include "Platform/Clock.h"
 #include "Platform/IClock.h"
@@ -250,7 +252,7 @@ void QuillbeckLevel::LoadEndlessLevel(const std::string& levelName)
         ComputeShiftQuota(m_levelSettings.shiftDollarGoalStart, m_shiftGoalIncreases, run->GetShiftNumber());
     AddDollarMeter(m_shiftQuota, -1, Vector2<float>(-2.0f, 45.0f));
     m_mistakes = 0;
-    // The XMeter (numberOfMistakesAllowed) at (71, 538) is made here.
+    AddXMeter();
     ZorbStatTracker::Instance()->StartLevel(LevelManager::Instance()->GetEndlessLevelNumber(), L"endless");
     const int shownShift = run->GetShiftNumber() < std::numeric_limits<int>::max() ? run->GetShiftNumber() + 1
                                                                                    : run->GetShiftNumber();
@@ -287,6 +289,13 @@ void QuillbeckLevel::AddApprovalMeter()
     AddToScreen(meter);
 }
 
+void QuillbeckLevel::AddXMeter()
+{
+    auto* meter = new XMeter(m_gameSettings.numberOfMistakesAllowed);
+    meter->SetLocation(Vector2<float>(71.0f, 538.0f));
+    AddToScreen(meter);
+}
+
 void QuillbeckLevel::AddDollarMeter(int goal, int expertGoal, const Vector2<float>& location)
 {
     auto* meter = new DollarMeter(goal, expertGoal);
@@ -313,7 +322,7 @@ void QuillbeckLevel::CreateNormalHud()
 
     m_mistakes = 0;
     AddApprovalMeter();
-    // The XMeter (numberOfMistakesAllowed) at (71, 538) is made here.
+    AddXMeter();
     AddDollarMeter(m_levelSettings.dollarGoal, m_levelSettings.expertDollarGoal, Vector2<float>(6.0f, 45.0f));
     // The MrBoffoMeter at (16, 436) is made here.
     CreatePauseButton();
@@ -334,7 +343,9 @@ void QuillbeckLevel::CreateEndlessHud()
     AddApprovalMeter();
     // The MrBoffoMeter at (16, 436) is made here.
     CreatePauseButton();
-    // The LevelClock for shiftLength seconds, at (372, 1), is made here.
+    auto* clock = new LevelClock(m_levelSettings.shiftLength);
+    clock->SetLocation(Vector2<float>(372.0f, 1.0f));
+    AddToScreen(clock);
     Brantle::ResourcePtr<Brantle::Graphics::Image> overlay("EndlessBackgroundOverlay");
     AddToScreen(new Brantle::ImageSpriteObject(InternedName("EndlessBackgroundOverlay"), EndlessOverlayDepth,
                                                Vector2<float>(200.0f, 0.0f), overlay.Get()));
@@ -424,14 +435,14 @@ void QuillbeckLevel::UpdateEndlessRules(float dt)
         m_clockFreezeLeft -= dt;
         // The freeze is over at 0 as well: an exact 0 must not leave the clock stopped.
         if (m_clockFreezeLeft <= 0.0f)
-        {
-            // The LevelClock's clock-stopper effect is removed here once the clock exists.
-        }
+            if (Brantle::ObjectPtr<LevelClock> clock(LevelClock::ClockName()); clock)
+                clock->StopClockStopper();
     }
     else
     {
         m_shiftTimeLeft -= dt;
-        // The LevelClock shows max(m_shiftTimeLeft, 0) here.
+        if (Brantle::ObjectPtr<LevelClock> clock(LevelClock::ClockName()); clock)
+            clock->SetTimeLeft(std::max(m_shiftTimeLeft, 0.0f));
     }
     // The shift-end warnings and the time-over bubble are given by the
     // MrBoffoMeter; they are checked here once it exists.

@@ -315,6 +315,7 @@ private:
     void CreateEndlessHud();
     void CreatePauseButton();
     void AddApprovalMeter();
+    void AddXMeter();
     void AddDollarMeter(int goal, int expertGoal, const Brantle::Vector2<float>& location);
     void ShowLoadError(const char* caption, const std::exception& error);
 

@@ -14,7 +14,10 @@
 #include "Framework/ObjectPtr.h"
 #include "Level/ApprovalMeter.h"
 #include "Level/DollarMeter.h"
+#include "Level/LevelClock.h"
+#include "Level/MistakeNotice.h"
 #include "Level/TutorialEventManager.h"
+#include "Level/XMeter.h"
 
 #include <cmath>
 #include <cstring>
@@ -116,10 +119,12 @@ void QuillbeckLevel::AddMistakeAt(const Vector2<float>& where, const Vector2<flo
     // later: the MrBoffoMeter's mistake reaction.
     ++m_mistakes;
     if (Brantle::ObjectDatabase* screen = Brantle::ObjectDatabase::GetCurrent())
-        screen->RemoveObjectByName(Brantle::InternedName("MistakeNotice"));
-    // later: a new MistakeNotice(m_mistakes, kind) at where, added under the name "MistakeNotice".
-    (void)where;
-    (void)kind;
+    {
+        screen->RemoveObjectByName(MistakeNotice::NoticeName());
+        auto* notice = new MistakeNotice(m_mistakes, kind);
+        notice->SetLocation(where);
+        screen->AddObject(notice);
+    }
     if (m_mistakes == 2)
     {
         TutorialEventManager::Instance()->FireEvent(TutorialEventType::TwoMistakes, pointerAt);
@@ -133,9 +138,10 @@ void QuillbeckLevel::EraseMistake(const Vector2<float>& from)
     if (m_mistakes <= 0 || m_mistakes >= m_gameSettings.numberOfMistakesAllowed)
         return;
     if (Brantle::ObjectDatabase* screen = Brantle::ObjectDatabase::GetCurrent())
-        screen->RemoveObjectByName(Brantle::InternedName("MistakeNotice"));
-    // later: the XMeter's eraser from `from`; the MrBoffoMeter leaves its danger look.
-    (void)from;
+        screen->RemoveObjectByName(MistakeNotice::NoticeName());
+    if (Brantle::ObjectPtr<XMeter> meter(XMeter::MeterName()); meter)
+        meter->PlayEraser(from);
+    // later: the MrBoffoMeter leaves its danger look.
     --m_mistakes;
 }
 
@@ -284,7 +290,7 @@ void QuillbeckLevel::FreezeClock(const Vector2<float>& from)
     // A zero-length freeze starts no effect: nothing would ever remove it.
     if (m_clockFreezeLeft <= 0.0f)
         return;
-    // later: the LevelClock's clock-stopper effect from `from` for clockFreezeLength seconds.
-    (void)from;
+    if (Brantle::ObjectPtr<LevelClock> clock(LevelClock::ClockName()); clock)
+        clock->StartClockStopper(from, m_clockFreezeLeft);
 }
 } // namespace Quillbeck
