@@ -12,8 +12,11 @@
 #include "Framework/ObjectDatabase.h"
 #include "Framework/ObjectPtr.h"
 #include "Level/ApprovalMeter.h"
+#include "Level/CustomerLine.h"
 #include "Level/DollarMeter.h"
+#include "Level/MrBoffoMeter.h"
 #include "Level/TutorialEventManager.h"
+#include "Level/WaitingStand.h"
 
 #include <cmath>
 #include <cstring>
@@ -82,9 +85,17 @@ bool QuillbeckLevel::AddDollars(int amount)
         const bool newThumb = std::floor(before + gain) - std::floor(before) >= 1.0f;
         const bool overflow = before + gain > 5.0f;
         meter->AddApproval(gain);
-        // later: the MrBoffoMeter's reactions, in this order: crossedExpert -> its
-        // expert look; crossedGoal -> its goal-reached reaction; newThumb -> its
-        // approval reaction, otherwise its dollar reaction.
+        if (Brantle::ObjectPtr<MrBoffoMeter> owner(MrBoffoMeter::MeterName()); owner)
+        {
+            if (crossedExpert)
+                owner->SetExpertLook();
+            if (crossedGoal)
+                owner->OnGoalReached();
+            if (newThumb)
+                owner->OnApprovalThumb();
+            else
+                owner->OnDollar();
+        }
         if (newThumb)
             PlayOnce(overflow ? "SFX_TooManyThumbs" : "SFX_GotApproval");
     }
@@ -112,7 +123,9 @@ void QuillbeckLevel::AddMistakeAt(const Vector2<float>& where, const Vector2<flo
     const int allowed = m_gameSettings.numberOfMistakesAllowed;
     if (m_mistakes >= allowed)
         return;
-    // later: the MrBoffoMeter's mistake reaction.
+    Brantle::ObjectPtr<MrBoffoMeter> owner(MrBoffoMeter::MeterName());
+    if (owner)
+        owner->OnMistake();
     ++m_mistakes;
     if (Brantle::ObjectDatabase* screen = Brantle::ObjectDatabase::GetCurrent())
         screen->RemoveObjectByName(Brantle::InternedName("MistakeNotice"));
@@ -122,7 +135,8 @@ void QuillbeckLevel::AddMistakeAt(const Vector2<float>& where, const Vector2<flo
     if (m_mistakes == 2)
     {
         TutorialEventManager::Instance()->FireEvent(TutorialEventType::TwoMistakes, pointerAt);
-        // later: the MrBoffoMeter's danger look.
+        if (owner)
+            owner->SetPlayerInDanger(true);
     }
     PlayOnce(m_mistakes < allowed ? "SFX_Mistake" : "SFX_TooManyMistakes");
 }
@@ -133,7 +147,9 @@ void QuillbeckLevel::EraseMistake(const Vector2<float>& from)
         return;
     if (Brantle::ObjectDatabase* screen = Brantle::ObjectDatabase::GetCurrent())
         screen->RemoveObjectByName(Brantle::InternedName("MistakeNotice"));
-    // later: the XMeter's eraser from `from`; the MrBoffoMeter leaves its danger look.
+    // later: the XMeter's eraser from `from`.
+    if (Brantle::ObjectPtr<MrBoffoMeter> owner(MrBoffoMeter::MeterName()); owner)
+        owner->SetPlayerInDanger(false);
     (void)from;
     --m_mistakes;
 }
@@ -150,7 +166,10 @@ void QuillbeckLevel::OnCustomerLeftLine()
 {
     if (m_endless)
         return;
-    // later: one fewer on the WaitingStand and one silhouette fewer in the CustomerLine.
+    if (Brantle::ObjectPtr<WaitingStand> stand(WaitingStand::StandName()); stand)
+        stand->Decrement();
+    if (Brantle::ObjectPtr<CustomerLine> line(CustomerLine::LineName()); line)
+        line->RemoveOne();
 }
 
 void QuillbeckLevel::OnCustomerFinished()
