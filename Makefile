@@ -41,6 +41,10 @@ data: deps
 	$(PYTHON) tools/make-hud-images.py data
 	$(PYTHON) tools/make-hud-sounds.py data
 	$(PYTHON) tools/make-menu-images.py data
+	$(PYTHON) tools/make-customer-images.py data
+	$(PYTHON) tools/make-customer-sounds.py data
+	$(PYTHON) tools/make-mainmenu-images.py data
+	$(PYTHON) tools/make-menu-sounds.py data
 	$(PYTHON) tools/make-owner-images.py data
 	$(PYTHON) tools/make-owner-sounds.py data
 
