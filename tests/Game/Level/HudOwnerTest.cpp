@@ -16,6 +16,7 @@
 #include "Level/MrBoffoMeter.h"
 #include "Level/MyTextSpriteObject.h"
 #include "Level/QuillbeckLevel.h"
+#include "Level/TutorialEventManager.h"
 #include "Level/WaitingStand.h"
 
 #include <gtest/gtest.h>
@@ -255,6 +256,8 @@ TEST_F(HudOwnerTest, ConfettiBallLeavesWithItsLastStar)
 // give two bursts, and the lose screen waits for both.
 TEST_F(HudOwnerTest, LevelEndWaitsForEveryConfettiBall)
 {
+    // No tutorial boxes over the play screen.
+    TutorialEventManager::Instance()->SetEnabled(false);
     LevelManager* manager = LevelManager::Instance();
     manager->LoadProgression();
     manager->StartCareer();
@@ -299,5 +302,6 @@ TEST_F(HudOwnerTest, LevelEndWaitsForEveryConfettiBall)
     }
     EXPECT_GE(coveredAt, 100);
     EXPECT_TRUE(ballsGoneFirst);
+    TutorialEventManager::Instance()->SetEnabled(true);
 }
 } // namespace
