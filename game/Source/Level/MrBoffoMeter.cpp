@@ -25,12 +25,6 @@ Brantle::InternedName VisibleTaskName()
     return name;
 }
 
-void Add(Brantle::Object* object)
-{
-    if (Brantle::ObjectDatabase* screen = Brantle::ObjectDatabase::GetCurrent())
-        screen->AddObject(object);
-}
-
 // Without its sprite type (a data set without the owner's art) the look stays as it is.
 void Play(AnimatedSpriteObject* sprite, const std::string& animation)
 {
@@ -45,6 +39,14 @@ Brantle::Task* PlayTask(AnimatedSpriteObject* sprite, const std::string& animati
     return new AnimationTask(animation, mode);
 }
 } // namespace
+
+void MrBoffoMeter::Adopt(Brantle::Object* child)
+{
+    if (Brantle::ObjectDatabase* screen = Brantle::ObjectDatabase::GetCurrent())
+        screen->AddObject(child);
+    else
+        m_unowned.emplace_back(child);
+}
 
 Brantle::InternedName MrBoffoMeter::MeterName()
 {
@@ -64,25 +66,25 @@ MrBoffoMeter::MrBoffoMeter() : MyMovingObject(MeterName(), Depth)
     m_background = new AnimatedSpriteObject(Depth + 0.01f, std::string("MrBoffoMeterBGSpriteType"));
     m_background->SetLocation(at);
     AttachChild(m_background);
-    Add(m_background);
+    Adopt(m_background);
 
     m_face = new AnimatedSpriteObject(Depth + 0.02f, std::string("MrBoffoMeterSpriteType"));
     m_face->SetLocation(at);
     AttachChild(m_face);
-    Add(m_face);
+    Adopt(m_face);
 
     m_bubble = new AnimatedSpriteObject(Depth + 0.02f, std::string("MrBoffoBubbleSpriteType"));
     m_bubble->SetLocation(at + Vector2<float>(63.0f, -99.0f));
     m_bubble->SetVisible(false);
     m_bubble->SetFollowsParentVisibility(false);
     m_face->AttachChild(m_bubble);
-    Add(m_bubble);
+    Adopt(m_bubble);
 
     m_dummyXMeter = new AnimatedSpriteObject(Depth + 0.04f, std::string("DummyXMeterSpriteType"));
     m_dummyXMeter->SetLocation(at + Vector2<float>(48.0f, 95.0f));
     m_dummyXMeter->SetVisible(false);
     AttachChild(m_dummyXMeter);
-    Add(m_dummyXMeter);
+    Adopt(m_dummyXMeter);
 
     m_bubbleText =
         new MyTextSpriteObject(Depth + 0.03f, m_bubble->GetLocation() + Vector2<float>(77.0f, 79.0f), L"",
@@ -92,7 +94,7 @@ MrBoffoMeter::MrBoffoMeter() : MyMovingObject(MeterName(), Depth)
     m_bubbleText->SetVisible(false);
     m_bubbleText->SetFollowsParentVisibility(false);
     m_bubble->AttachChild(m_bubbleText);
-    Add(m_bubbleText);
+    Adopt(m_bubbleText);
 
     Play(m_background, "normal");
     Play(m_face, "normal");
@@ -168,7 +170,10 @@ void MrBoffoMeter::OnMistake()
     jumping->SetLocation(Vector2<float>(-6.0f, 432.0f));
     Play(jumping, "default");
     jumping->AddTask(Brantle::DelayTask(OutburstSeconds, new Brantle::SelfDestructTask));
-    Add(jumping);
+    if (Brantle::ObjectDatabase* screen = Brantle::ObjectDatabase::GetCurrent())
+        screen->AddObject(jumping);
+    else
+        delete jumping;
 }
 
 void MrBoffoMeter::Warn(const char* reaction, const char* textKey, bool final)

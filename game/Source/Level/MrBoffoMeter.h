@@ -10,6 +10,9 @@
 
 #include "Foundation/MyMovingObject.h"
 
+#include <memory>
+#include <vector>
+
 #include <string>
 
 namespace Quillbeck
@@ -55,6 +58,7 @@ public:
 private:
     const char* Suffix() const { return m_look == 1 ? "-expert" : "-normal"; }
     void ResetReaction();
+    void Adopt(Brantle::Object* child);
     void Warn(const char* reaction, const char* textKey, bool final);
 
     AnimatedSpriteObject* m_background = nullptr;
@@ -64,5 +68,7 @@ private:
     MyTextSpriteObject* m_bubbleText = nullptr;
     int m_look = 0;
     bool m_playerInDanger = false;
+    // Children made while no screen was current: nothing else would delete them.
+    std::vector<std::unique_ptr<Brantle::Object>> m_unowned;
 };
 } // namespace Quillbeck

@@ -26,6 +26,8 @@ WaitingStand::WaitingStand(int numCustomers) : MyMovingObject(StandName(), Depth
     AttachChild(m_text);
     if (Brantle::ObjectDatabase* screen = Brantle::ObjectDatabase::GetCurrent())
         screen->AddObject(m_text);
+    else
+        m_unowned.emplace_back(m_text);
     SetCount(numCustomers);
 }
 

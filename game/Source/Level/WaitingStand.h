@@ -9,6 +9,9 @@
 #include "Base/Vector2.h"
 #include "Foundation/MyMovingObject.h"
 
+#include <memory>
+#include <vector>
+
 namespace Quillbeck
 {
 class MyTextSpriteObject;
@@ -37,5 +40,7 @@ private:
     Brantle::Graphics::Image* m_sign = nullptr;
     MyTextSpriteObject* m_text = nullptr;
     int m_count = 0;
+    // Children made while no screen was current: nothing else would delete them.
+    std::vector<std::unique_ptr<Brantle::Object>> m_unowned;
 };
 } // namespace Quillbeck
