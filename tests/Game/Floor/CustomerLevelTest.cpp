@@ -34,7 +34,7 @@ protected:
         std::filesystem::create_directories(m_folder);
         const std::filesystem::path data = std::filesystem::path(QUILLBECK_SOURCE_DIR) / "data";
         for (const char* shared :
-             {"Game.xml", "Sounds.xml", "resources-generic.xml", "images", "fonts", "sounds"})
+             {"Game.xml", "Sounds.xml", "resources-generic.xml", "images", "fonts", "sounds", "movies"})
             std::filesystem::create_symlink(data / shared, m_folder / shared);
         Write("LevelProgression.xml", LevelTest::ProgressionText());
     }
