@@ -39,11 +39,16 @@
 #include "Graphics/Image.h"
 #include "Graphics/ImageList.h"
 #include "Level/ApprovalMeter.h"
+#include "Level/ConfettiBall.h"
+#include "Level/CustomerLine.h"
 #include "Level/DollarMeter.h"
 #include "Level/EndlessGame.h"
+#include "Level/GameNotification.h"
 #include "Level/LevelClock.h"
 #include "Level/LevelManager.h"
+#include "Level/MrBoffoMeter.h"
 #include "Level/TutorialEventManager.h"
+#include "Level/WaitingStand.h"
 #include "Level/XMeter.h"
 #include "Level/ZorbStatTracker.h"
 #include "Platform/Clock.h"
@@ -190,7 +195,7 @@ void QuillbeckLevel::LoadNormalLevel(const std::string& levelName)
         QueueIntroScreens(reader, settings);
         m_customersToCome = m_levelSettings.numCustomers;
         m_customersDone = 0;
-        // The WaitingStand and the CustomerLine, each for numCustomers, are made here.
+        AddCustomerLine(m_levelSettings.numCustomers);
         LoadCustomerRatios(reader, settings);
         LoadCommodityRatios(reader, settings);
         LoadLevelLayout(reader, settings);
@@ -253,6 +258,7 @@ void QuillbeckLevel::LoadEndlessLevel(const std::string& levelName)
     AddDollarMeter(m_shiftQuota, -1, Vector2<float>(-2.0f, 45.0f));
     m_mistakes = 0;
     AddXMeter();
+    AddGameNotification();
     ZorbStatTracker::Instance()->StartLevel(LevelManager::Instance()->GetEndlessLevelNumber(), L"endless");
     const int shownShift = run->GetShiftNumber() < std::numeric_limits<int>::max() ? run->GetShiftNumber() + 1
                                                                                    : run->GetShiftNumber();
@@ -303,6 +309,30 @@ void QuillbeckLevel::AddDollarMeter(int goal, int expertGoal, const Vector2<floa
     AddToScreen(meter);
 }
 
+void QuillbeckLevel::AddCustomerLine(int numCustomers)
+{
+    auto* stand = new WaitingStand(numCustomers);
+    stand->SetLocation(Vector2<float>(206.0f, 24.0f));
+    AddToScreen(stand);
+    auto* line = new CustomerLine(numCustomers);
+    line->SetLocation(Vector2<float>(255.0f, 16.0f));
+    AddToScreen(line);
+}
+
+void QuillbeckLevel::AddMrBoffoMeter()
+{
+    auto* owner = new MrBoffoMeter;
+    owner->SetLocation(Vector2<float>(16.0f, 436.0f));
+    AddToScreen(owner);
+}
+
+void QuillbeckLevel::AddGameNotification()
+{
+    auto* notification = new GameNotification;
+    notification->SetLocation(Vector2<float>(400.0f, 300.0f));
+    AddToScreen(notification);
+}
+
 void QuillbeckLevel::CreateNormalHud()
 {
     LevelManager* manager = LevelManager::Instance();
@@ -324,9 +354,9 @@ void QuillbeckLevel::CreateNormalHud()
     AddApprovalMeter();
     AddXMeter();
     AddDollarMeter(m_levelSettings.dollarGoal, m_levelSettings.expertDollarGoal, Vector2<float>(6.0f, 45.0f));
-    // The MrBoffoMeter at (16, 436) is made here.
+    AddMrBoffoMeter();
     CreatePauseButton();
-    // The GameNotification, centred on (400, 300), is made here.
+    AddGameNotification();
 }
 
 void QuillbeckLevel::CreateEndlessHud()
@@ -341,7 +371,7 @@ void QuillbeckLevel::CreateEndlessHud()
                    Brantle::ColorF(1, 1, 1, 1));
     m_mistakes = 0;
     AddApprovalMeter();
-    // The MrBoffoMeter at (16, 436) is made here.
+    AddMrBoffoMeter();
     CreatePauseButton();
     auto* clock = new LevelClock(m_levelSettings.shiftLength);
     clock->SetLocation(Vector2<float>(372.0f, 1.0f));
@@ -397,17 +427,26 @@ void QuillbeckLevel::UpdateNormalRules(float dt)
         if (!m_goalNoticeShown && counted >= m_levelSettings.dollarGoal)
         {
             m_goalNoticeShown = true;
-            // The GameNotification's goal notice (ShowGoalReached) is shown here once it exists.
+            if (Brantle::ObjectPtr<GameNotification> sign(GameNotification::NotificationName()); sign)
+                sign->ShowGoalReached();
             BurstConfetti();
         }
         if (!m_expertNoticeShown && counted >= m_levelSettings.expertDollarGoal)
         {
             m_expertNoticeShown = true;
-            // The GameNotification's expert notice (ShowExpertGoalReached) is shown here once it exists.
+            if (Brantle::ObjectPtr<GameNotification> sign(GameNotification::NotificationName()); sign)
+                sign->ShowExpertGoalReached();
             BurstConfetti();
         }
     }
-    // The customers-left warning reads the CustomerLine's count; it is checked here once the line exists.
+    if (Brantle::ObjectPtr<CustomerLine> line(CustomerLine::LineName());
+        line && !m_customersLeftNoticeShown && line->GetCount() <= m_gameSettings.warnWhenNumCustomersLeft &&
+        m_levelSettings.numCustomers > m_gameSettings.warnWhenNumCustomersLeft)
+    {
+        m_customersLeftNoticeShown = true;
+        if (Brantle::ObjectPtr<GameNotification> sign(GameNotification::NotificationName()); sign)
+            sign->ShowCustomersLeftWarning();
+    }
 
     const bool allServed = m_customersDone == m_levelSettings.numCustomers;
     const bool tooManyMistakes = m_mistakes >= m_gameSettings.numberOfMistakesAllowed;
@@ -444,13 +483,27 @@ void QuillbeckLevel::UpdateEndlessRules(float dt)
         if (Brantle::ObjectPtr<LevelClock> clock(LevelClock::ClockName()); clock)
             clock->SetTimeLeft(std::max(m_shiftTimeLeft, 0.0f));
     }
-    // The shift-end warnings and the time-over bubble are given by the
-    // MrBoffoMeter; they are checked here once it exists.
+    Brantle::ObjectPtr<MrBoffoMeter> owner(MrBoffoMeter::MeterName());
+    if (!m_shiftWarning1Shown && m_shiftTimeLeft < m_gameSettings.shiftEndWarningTimeLeft1)
+    {
+        m_shiftWarning1Shown = true;
+        if (owner)
+            owner->WarnShiftEnding();
+    }
+    if (!m_shiftWarning2Shown && m_shiftTimeLeft < m_gameSettings.shiftEndWarningTimeLeft2)
+    {
+        m_shiftWarning2Shown = true;
+        if (owner)
+            owner->WarnShiftEndingFinal();
+    }
     if (Brantle::ObjectPtr<DollarMeter> meter(DollarMeter::MeterName());
         meter && !m_goalNoticeShown && meter->GetDollars() >= m_shiftQuota)
     {
         m_goalNoticeShown = true;
-        // The MrBoffoMeter's ShowQuotaReached and the GameNotification's ShowGoalReached come here once they exist.
+        if (owner)
+            owner->ShowQuotaReached();
+        if (Brantle::ObjectPtr<GameNotification> sign(GameNotification::NotificationName()); sign)
+            sign->ShowGoalReached();
         BurstConfetti();
     }
 
@@ -462,6 +515,12 @@ void QuillbeckLevel::UpdateEndlessRules(float dt)
         ShowNoCustomersOverlay();
     }
     const bool customersLeft = !Customer::CurrentRegistry().empty();
+    if (timeUp && waitForCustomers && customersLeft && !m_timeOverShown)
+    {
+        m_timeOverShown = true;
+        if (owner)
+            owner->ShowTimeOver();
+    }
     const bool timeOver = timeUp && !(waitForCustomers && customersLeft);
     const bool tooManyMistakes = m_mistakes >= m_gameSettings.numberOfMistakesAllowed;
     if (!timeOver && !tooManyMistakes)
@@ -501,8 +560,10 @@ bool QuillbeckLevel::RunEndingStep(float dt)
         return false;
     }
     m_endTimer += dt;
-    // The GameNotification must be gone too; it is checked here once it exists.
-    return m_endTimer >= EndingSeconds && !HasObjectNamed("ConfettiBall");
+    // Every confetti ball is waited for: a goal and an expert goal close
+    // together burst two at once.
+    Brantle::ObjectPtr<GameNotification> sign(GameNotification::NotificationName());
+    return m_endTimer >= EndingSeconds && !(sign && sign->IsVisible()) && !HasObjectOfType("ConfettiBall");
 }
 
 void QuillbeckLevel::EndLevel()
@@ -579,9 +640,14 @@ void QuillbeckLevel::EndLevel()
 
 void QuillbeckLevel::BurstConfetti()
 {
-    if (Brantle::ObjectDatabase* screen = Screen())
-        screen->RemoveObjectByName(InternedName("ConfettiBall"));
-    // A new ConfettiBall is made at (400, 0) and burst here once it exists.
+    // An earlier ball keeps going: both bursts are seen, and the ending waits for both.
+    Brantle::ObjectDatabase* screen = Screen();
+    if (!screen)
+        return;
+    auto* ball = new ConfettiBall;
+    ball->SetLocation(Vector2<float>(400.0f, 0.0f));
+    screen->AddObject(ball);
+    ball->Burst();
 }
 
 bool QuillbeckLevel::IsMistakeAnimationRunning()

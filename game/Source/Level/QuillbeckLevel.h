@@ -326,6 +326,10 @@ private:
     bool RunEndingStep(float dt);
     void EndLevel();
     void BurstConfetti();
+    // The HUD's customer line with its waiting stand, the store owner and the sign.
+    void AddCustomerLine(int numCustomers);
+    void AddMrBoffoMeter();
+    void AddGameNotification();
     // Whether a mistake notice or a mistake mark still animates.
     bool IsMistakeAnimationRunning();
     bool HasPriceTags();

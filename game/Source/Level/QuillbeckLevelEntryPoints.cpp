@@ -13,10 +13,13 @@
 #include "Framework/ObjectDatabase.h"
 #include "Framework/ObjectPtr.h"
 #include "Level/ApprovalMeter.h"
+#include "Level/CustomerLine.h"
 #include "Level/DollarMeter.h"
 #include "Level/LevelClock.h"
 #include "Level/MistakeNotice.h"
+#include "Level/MrBoffoMeter.h"
 #include "Level/TutorialEventManager.h"
+#include "Level/WaitingStand.h"
 #include "Level/XMeter.h"
 
 #include <cmath>
@@ -86,9 +89,17 @@ bool QuillbeckLevel::AddDollars(int amount)
         const bool newThumb = std::floor(before + gain) - std::floor(before) >= 1.0f;
         const bool overflow = before + gain > 5.0f;
         meter->AddApproval(gain);
-        // later: the MrBoffoMeter's reactions, in this order: crossedExpert -> its
-        // expert look; crossedGoal -> its goal-reached reaction; newThumb -> its
-        // approval reaction, otherwise its dollar reaction.
+        if (Brantle::ObjectPtr<MrBoffoMeter> owner(MrBoffoMeter::MeterName()); owner)
+        {
+            if (crossedExpert)
+                owner->SetExpertLook();
+            if (crossedGoal)
+                owner->OnGoalReached();
+            if (newThumb)
+                owner->OnApprovalThumb();
+            else
+                owner->OnDollar();
+        }
         if (newThumb)
             PlayOnce(overflow ? "SFX_TooManyThumbs" : "SFX_GotApproval");
     }
@@ -116,7 +127,9 @@ void QuillbeckLevel::AddMistakeAt(const Vector2<float>& where, const Vector2<flo
     const int allowed = m_gameSettings.numberOfMistakesAllowed;
     if (m_mistakes >= allowed)
         return;
-    // later: the MrBoffoMeter's mistake reaction.
+    Brantle::ObjectPtr<MrBoffoMeter> owner(MrBoffoMeter::MeterName());
+    if (owner)
+        owner->OnMistake();
     ++m_mistakes;
     if (Brantle::ObjectDatabase* screen = Brantle::ObjectDatabase::GetCurrent())
     {
@@ -128,7 +141,8 @@ void QuillbeckLevel::AddMistakeAt(const Vector2<float>& where, const Vector2<flo
     if (m_mistakes == 2)
     {
         TutorialEventManager::Instance()->FireEvent(TutorialEventType::TwoMistakes, pointerAt);
-        // later: the MrBoffoMeter's danger look.
+        if (owner)
+            owner->SetPlayerInDanger(true);
     }
     PlayOnce(m_mistakes < allowed ? "SFX_Mistake" : "SFX_TooManyMistakes");
 }
@@ -141,7 +155,8 @@ void QuillbeckLevel::EraseMistake(const Vector2<float>& from)
         screen->RemoveObjectByName(MistakeNotice::NoticeName());
     if (Brantle::ObjectPtr<XMeter> meter(XMeter::MeterName()); meter)
         meter->PlayEraser(from);
-    // later: the MrBoffoMeter leaves its danger look.
+    if (Brantle::ObjectPtr<MrBoffoMeter> owner(MrBoffoMeter::MeterName()); owner)
+        owner->SetPlayerInDanger(false);
     --m_mistakes;
 }
 
@@ -157,7 +172,10 @@ void QuillbeckLevel::OnCustomerLeftLine()
 {
     if (m_endless)
         return;
-    // later: one fewer on the WaitingStand and one silhouette fewer in the CustomerLine.
+    if (Brantle::ObjectPtr<WaitingStand> stand(WaitingStand::StandName()); stand)
+        stand->Decrement();
+    if (Brantle::ObjectPtr<CustomerLine> line(CustomerLine::LineName()); line)
+        line->RemoveOne();
 }
 
 void QuillbeckLevel::OnCustomerFinished()
