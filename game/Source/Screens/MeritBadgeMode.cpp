@@ -21,6 +21,7 @@
 #include "Framework/SerialTask.h"
 #include "Framework/TimedTask.h"
 #include "Framework/VisibleTask.h"
+#include "Framework/Window.h"
 #include "Graphics/Image.h"
 #include "Level/LevelManager.h"
 #include "Screens/DimRectObject.h"
@@ -38,7 +39,6 @@ constexpr const char* BoardLayout = "MeritBadgeLayout";
 constexpr const char* AwardLayout = "MeritBadgeUnlockLayout";
 constexpr const char* StarAnimateList = "StarAnimateTask";
 constexpr float DimAlpha = 0.6f;
-constexpr float BadgeDepth = 101.0f;
 constexpr float SparkleDepth = 230.0f;
 constexpr float BoardStarFadeSeconds = 1.0f;
 
@@ -239,8 +239,8 @@ bool MeritBadgeMode::PlayBadgeAward()
     Twinkle(stars1, t, 1.0f, 0.0f);
     Twinkle(stars2, t, 0.0f, 1.0f);
 
+    // The layout puts the badges at depth 101, in front of the dim rectangle.
     const Vector2<float> home = BadgeHome(*badge);
-    badge->SetDepth(BadgeDepth);
     badge->SetScale(Vector2<float>(0.0f, 0.0f));
     badge->SetHAlign(1);
     badge->SetVAlign(1);

@@ -7,6 +7,7 @@
 #include "Foundation/GameDefinitions.h"
 #include "Framework/ImageSpriteObject.h"
 #include "Framework/ResourcePtr.h"
+#include "Graphics/Image.h"
 #include "Level/LevelManager.h"
 #include "Platform/VirtualKeys.h"
 #include "Screens/MeritBadgeMode.h"
