@@ -239,7 +239,18 @@ bool MeritBadgeMode::PlayBadgeAward()
     Twinkle(stars1, t, 1.0f, 0.0f);
     Twinkle(stars2, t, 0.0f, 1.0f);
 
-    // The layout puts the badges at depth 101, in front of the dim rectangle.
+    // The layout puts the badges at depth 101, in front of the dim rectangle:
+    // the other earned badges wait unseen and come back as the dim fades.
+    for (int other = 0; other < MeritBadgeType::Count; ++other)
+    {
+        auto* sprite =
+            RequireLayoutObject<Brantle::ImageSpriteObject>(*this, BoardLayout, BadgeObject(other).c_str());
+        if (other == b || !sprite->IsVisible())
+            continue;
+        sprite->SetAlpha(0.0f);
+        sprite->AddTask(
+            Brantle::DelayTask(t.spotlight + t.PopUp() + t.hold, new Brantle::AlphaTask(1.0f, t.fade)));
+    }
     const Vector2<float> home = BadgeHome(*badge);
     badge->SetScale(Vector2<float>(0.0f, 0.0f));
     badge->SetHAlign(1);
