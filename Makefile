@@ -41,6 +41,8 @@ data: deps
 	$(PYTHON) tools/make-hud-images.py data
 	$(PYTHON) tools/make-hud-sounds.py data
 	$(PYTHON) tools/make-menu-images.py data
+	$(PYTHON) tools/make-customer-images.py data
+	$(PYTHON) tools/make-customer-sounds.py data
 	$(PYTHON) tools/make-map-images.py data
 
 bench: deps
