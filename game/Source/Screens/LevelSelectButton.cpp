@@ -26,12 +26,9 @@ Brantle::InternedName ButtonName(int department, int level)
 
 LevelSelectButton::LevelSelectButton(LevelSelectMode* owner, int state, int department, int level,
                                      const Brantle::Vector2<float>& position)
-    : ControlObject(ButtonName(department, level), ButtonDepth),
-      m_owner(owner),
-      m_images(Brantle::ResourcePtr<Brantle::Graphics::ImageList>("LevelButton").Get()),
-      m_state(state),
-      m_department(department),
-      m_level(level)
+    : ControlObject(ButtonName(department, level), ButtonDepth), m_owner(owner),
+      m_images(Brantle::ResourcePtr<Brantle::Graphics::ImageList>("LevelButton").Get()), m_state(state),
+      m_department(department), m_level(level)
 {
     float width = 0.0f;
     float height = 0.0f;

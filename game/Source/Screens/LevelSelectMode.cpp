@@ -12,8 +12,8 @@
 #include "Foundation/SpriteType.h"
 #include "Framework/AlphaTask.h"
 #include "Framework/Controls/ButtonObject.h"
-#include "Framework/ImageSpriteObject.h"
 #include "Framework/IVisible.h"
+#include "Framework/ImageSpriteObject.h"
 #include "Framework/LocationTask.h"
 #include "Framework/Message.h"
 #include "Framework/RepeatingTask.h"
@@ -144,10 +144,12 @@ void LevelSelectMode::Enter()
     dot->SetLocation(LightDotLocation);
     dot->setAnimation("default");
     AddObject(dot);
-    auto* figure = new AnimatedSpriteObject(Brantle::InternedName("DabnySprite"), SpriteDepth, "SelectDabnySpriteType");
+    auto* figure =
+        new AnimatedSpriteObject(Brantle::InternedName("DabnySprite"), SpriteDepth, "SelectDabnySpriteType");
     figure->SetVisible(false);
     AddObject(figure);
-    auto* arrow = new AnimatedSpriteObject(Brantle::InternedName("ArrowSprite"), SpriteDepth, "SelectArrowSpriteType");
+    auto* arrow =
+        new AnimatedSpriteObject(Brantle::InternedName("ArrowSprite"), SpriteDepth, "SelectArrowSpriteType");
     arrow->SetVisible(false);
     AddObject(arrow);
 
@@ -193,8 +195,9 @@ void LevelSelectMode::Enter()
             if (number >= PositionCount)
             {
                 if (!cutLogged)
-                    BRANTLE_LOG("LevelSelectMode: the map has %d level spots; level %d and later get no buttons\n",
-                                PositionCount, number);
+                    BRANTLE_LOG(
+                        "LevelSelectMode: the map has %d level spots; level %d and later get no buttons\n",
+                        PositionCount, number);
                 cutLogged = true;
                 continue;
             }
@@ -246,7 +249,8 @@ void LevelSelectMode::Enter()
         QueueScreenChange(new MeritBadgeMode(manager->GetSelectNewMeritBadge()), Brantle::ModeChangePush);
     if (manager->GetSelectAdvanceToNextDepartment() && lastUnlockedDepartment >= 0)
     {
-        const std::string lockName = std::string(manager->GetDepartment(lastUnlockedDepartment).GetTableName()) + "Locked";
+        const std::string lockName =
+            std::string(manager->GetDepartment(lastUnlockedDepartment).GetTableName()) + "Locked";
         if (auto* lock = OptionalObject<Brantle::ImageSpriteObject>(*this, lockName))
         {
             lock->SetVisible(true);
@@ -272,7 +276,8 @@ void LevelSelectMode::Activate()
 Vector2<float> LevelSelectMode::DabnyPosition(int department, int level) const
 {
     LevelManager* manager = LevelManager::Instance();
-    if (m_selectedDepartment < 0 || m_selectedDepartment >= FloorCount || !manager->IsValidLevel(department, level))
+    if (m_selectedDepartment < 0 || m_selectedDepartment >= FloorCount ||
+        !manager->IsValidLevel(department, level))
         return Vector2<float>(0.0f, 0.0f);
     const int number = manager->GetLevelNumber(department, level);
     if (number < 0 || number >= PositionCount)

@@ -10,7 +10,8 @@ namespace Quillbeck
 class MeritBadgeMode : public Brantle::ApplicationMode
 {
 public:
-    explicit MeritBadgeMode(int newBadge = -1) : ApplicationMode(Brantle::ModeDrawKind::Opaque), m_newBadge(newBadge)
+    explicit MeritBadgeMode(int newBadge = -1)
+        : ApplicationMode(Brantle::ModeDrawKind::Opaque), m_newBadge(newBadge)
     {
     }
 

@@ -68,7 +68,10 @@ protected:
             "LevelSelect " + std::to_string(department) + " " + std::to_string(level), mapScreen);
     }
 
-    Vector2<float> FigureAt() { return harness.FindAs<AnimatedSpriteObject>("DabnySprite", mapScreen)->GetLocation(); }
+    Vector2<float> FigureAt()
+    {
+        return harness.FindAs<AnimatedSpriteObject>("DabnySprite", mapScreen)->GetLocation();
+    }
 
     bool Visible(const std::string& name)
     {
@@ -177,7 +180,8 @@ TEST_F(LevelSelectModeTest, ANewBadgeOpensTheBoard)
     Manager()->SetPendingAdvance();
     harness.Push(new MainMenuMode, Brantle::ModeChangeReplace);
     harness.Push(Manager()->NextMode());
-    EXPECT_EQ(harness.Stack(), (std::vector<std::string>{"MainMenuMode", "LevelSelectMode", "MeritBadgeMode"}));
+    EXPECT_EQ(harness.Stack(),
+              (std::vector<std::string>{"MainMenuMode", "LevelSelectMode", "MeritBadgeMode"}));
 }
 
 TEST_F(LevelSelectModeTest, ADepartmentOpensUnderTheUnlockNotice)
