@@ -43,6 +43,8 @@ data: deps
 	$(PYTHON) tools/make-menu-images.py data
 	$(PYTHON) tools/make-customer-images.py data
 	$(PYTHON) tools/make-customer-sounds.py data
+	$(PYTHON) tools/make-mainmenu-images.py data
+	$(PYTHON) tools/make-menu-sounds.py data
 	$(PYTHON) tools/make-map-images.py data
 
 bench: deps

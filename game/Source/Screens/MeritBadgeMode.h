@@ -1,6 +1,5 @@
-// The board of merit badges. For now a stand-in: an empty opaque screen that
-// keeps the badge it was opened for (-1: none), so that the level map's
-// announcement can be played and checked.
+// The merit badge board (a badge number to award first, or -1 for the board only). For now a stand-in: an
+// empty screen that keeps what it was opened with, so that the screens around it can be played and checked.
 #pragma once
 
 #include "Framework/ApplicationMode.h"
@@ -10,8 +9,8 @@ namespace Quillbeck
 class MeritBadgeMode : public Brantle::ApplicationMode
 {
 public:
-    explicit MeritBadgeMode(int newBadge = -1)
-        : ApplicationMode(Brantle::ModeDrawKind::Opaque), m_newBadge(newBadge)
+    explicit MeritBadgeMode(int newBadge)
+        : ApplicationMode(Brantle::ModeDrawKind::Modal), m_newBadge(newBadge)
     {
     }
 
