@@ -129,7 +129,7 @@ TEST_F(LevelSelectModeTest, ButtonsRowAndOutroFollowProgress)
     EXPECT_EQ(map->GetCustomerRowWidth(1), toysRow->GetImage()->GetWidth());
     EXPECT_LT(map->GetCustomerRowWidth(0), fashionRow->GetImage()->GetWidth() / 2);
     EXPECT_GT(map->GetCustomerRowWidth(0), 0);
-    EXPECT_EQ(map->GetCustomerRowWidth(2), 0) << "a closed floor has no shoppers";
+    EXPECT_EQ(map->GetCustomerRowWidth(3), 0) << "a closed floor has no shoppers";
 
     EXPECT_TRUE(Visible("Toys Outro"));
     EXPECT_FALSE(Visible("Housewares Outro"));
@@ -235,14 +235,14 @@ TEST_F(LevelSelectModeTest, BackAndMovieButtons)
     harness.Step();
     EXPECT_EQ(harness.Stack(), (std::vector<std::string>{"MainMenuMode"}));
 
-    OpenMap();
+    harness.Push(new LevelSelectMode);
     harness.Click("Prologue");
     harness.Step();
     ASSERT_NE(harness.TopAs<InterstitialMode>(), nullptr) << testing::PrintToString(harness.Stack());
     EXPECT_EQ(harness.TopAs<InterstitialMode>()->GetMovieSpec(), "Prologue");
     EXPECT_TRUE(Manager()->HasSeenPrologue());
 
-    OpenMap();
+    harness.Push(new LevelSelectMode, Brantle::ModeChangeReplace);
     harness.Click("Toys Intro");
     harness.Step();
     ASSERT_NE(harness.TopAs<InterstitialMode>(), nullptr) << testing::PrintToString(harness.Stack());
