@@ -5,6 +5,7 @@
 #include "Game/PlayHarness.h"
 
 #include "Audio/BASSSoundManager.h"
+#include "Foundation/AnimatedSpriteObject.h"
 #include "Foundation/FileExceptions.h"
 #include "Foundation/FlashPlayer.h"
 #include "Framework/Application.h"
@@ -13,6 +14,7 @@
 #include "Level/LevelManager.h"
 #include "Level/QuillbeckLevel.h"
 #include "Platform/IClock.h"
+#include "Screens/LevelSelectMode.h"
 
 #include <gtest/gtest.h>
 
@@ -184,7 +186,16 @@ TEST_F(InterstitialModeTest, CareerStartPlaysToAWinThatHandsOver)
     Run(0.1f);
     stack = harness.Stack();
     EXPECT_EQ(std::count(stack.begin(), stack.end(), "GameMode"), 0);
-    EXPECT_EQ(stack.back(), "LevelSelectMode");
+    // The first level carries a badge: the board opens over the map, and
+    // once it is closed the clerk walks on to level 2.
+    ASSERT_GE(stack.size(), 2u);
+    EXPECT_EQ(stack.back(), "MeritBadgeMode");
+    EXPECT_EQ(stack[stack.size() - 2], "LevelSelectMode");
+    harness.Push(nullptr, Brantle::ModeChangePop);
+    auto* map = harness.TopAs<LevelSelectMode>();
+    ASSERT_NE(map, nullptr);
+    Run(1.3f);
+    EXPECT_EQ(harness.FindAs<AnimatedSpriteObject>("DabnySprite")->GetLocation(), map->DabnyPosition(0, 1));
     EXPECT_TRUE(manager->GetLevel(0, 1).unlocked);
     EXPECT_EQ(harness.CountLogLines("Message box"), 0) << harness.Log();
     EXPECT_EQ(harness.CountLogLines("not found"), 0) << harness.Log();

@@ -102,6 +102,15 @@ protected:
 };
 } // namespace
 
+// The stack once the badge board that the map opens for a won badge level
+// (if any) is closed again.
+static std::vector<std::string> MapBelowAnyBadge(GameTest::PlayHarness& harness)
+{
+    if (harness.Stack().back() == "MeritBadgeMode")
+        harness.Push(nullptr, Brantle::ModeChangePop);
+    return harness.Stack();
+}
+
 TEST_F(LevelScreensTest, IntroShowsTheLevelAndClosesOnlyOnceOkIsShown)
 {
     OpenLevel();
@@ -170,7 +179,7 @@ TEST_F(LevelScreensTest, WinGoesOnByItselfAfterFiveAndAQuarterSeconds)
     harness.StepSeconds(4.7f);
     ASSERT_EQ(harness.Stack().back(), "LevelWinMode");
     harness.StepSeconds(0.1f);
-    const std::vector<std::string> stack = harness.Stack();
+    const std::vector<std::string> stack = MapBelowAnyBadge(harness);
     EXPECT_EQ(Count(stack, "LevelWinMode"), 0);
     EXPECT_EQ(Count(stack, "GameMode"), 0);
     EXPECT_EQ(stack.back(), "LevelSelectMode");
@@ -210,7 +219,7 @@ TEST_F(LevelScreensTest, WinGoesOnOnceWhateverTriggersIt)
         harness.Push(new LevelWinMode(300, true, 0, 1, 1, false));
         c.trigger(harness);
         harness.Step(2);
-        const std::vector<std::string> stack = harness.Stack();
+        const std::vector<std::string> stack = MapBelowAnyBadge(harness);
         EXPECT_EQ(stack.back(), "LevelSelectMode");
         EXPECT_EQ(Count(stack, "GameMode"), 0);
         // One advance: level 2 to level 3.
