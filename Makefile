@@ -41,6 +41,10 @@ data: deps
 	$(PYTHON) tools/make-hud-images.py data
 	$(PYTHON) tools/make-hud-sounds.py data
 	$(PYTHON) tools/make-menu-images.py data
+	$(PYTHON) tools/make-customer-images.py data
+	$(PYTHON) tools/make-customer-sounds.py data
+	$(PYTHON) tools/make-mainmenu-images.py data
+	$(PYTHON) tools/make-menu-sounds.py data
 
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DQUILLBECK_TESTS=OFF -DQUILLBECK_BENCH=ON

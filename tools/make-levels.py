@@ -140,7 +140,7 @@ CUSTOMERS = [
          full_cart=True, same_color=False, unique=False, max_appearances=0, chances=(0.3, 0.5, 0.7)),
     dict(types="CEO", patient=(30, 40), impatient=(8, 12), panic=6,
          ready=1.1, full=1.8, request=(4, 6), gap=(5, 8), object_chance=0.6, dollars=(40, 60),
-         full_cart=True, same_color=True, unique=True, max_appearances=0, chances=(0.4, 0.6, 0.8)),
+         full_cart=True, same_color=True, unique=True, max_appearances=3, chances=(0.4, 0.6, 0.8)),
 ]
 
 # Lose-screen tips: text key, first level, last level.

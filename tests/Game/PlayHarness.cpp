@@ -26,6 +26,7 @@
 #include "Platform/Audio/AudioMixer.h"
 #include "Platform/Audio/AudioTypes.h"
 #include "Platform/HeadlessWindow.h"
+#include "Platform/IClock.h"
 #include "Platform/MessageBox.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,17 @@ constexpr std::size_t FramesPerStep = static_cast<std::size_t>(Brantle::Platform
 
 // The loading screen's start-up groups, in its order.
 const wchar_t* const StartupGroups[] = {L"resources-generic", L"Sounds", L"WildResources", L"Game"};
+
+// Game time as the application's clock: each step moves it by one update, so
+// the movies (timed by that clock) run with the steps.
+class StepClock : public Brantle::Platform::IClock
+{
+public:
+    std::uint32_t GetMilliseconds() override { return now; }
+    void Sleep(std::uint32_t milliseconds) override { now += milliseconds; }
+
+    std::uint32_t now = 0;
+};
 
 // The game runs in a window; a choice made during the test lives for the test only.
 class WindowedModeStore : public Brantle::IDisplayModeStore
@@ -222,6 +234,7 @@ struct PlayHarness::State
     std::filesystem::path dataFolder;
     std::filesystem::path userDataFolder;
     std::filesystem::path profileFolder;
+    StepClock clock;
     std::unique_ptr<HarnessApplication> application;
     bool started = false;
     bool closed = false;
@@ -275,6 +288,7 @@ void PlayHarness::Start()
         state.sdlWindow->Show();
     }
     state.application = std::make_unique<HarnessApplication>(state.dataFolder, state.options.seed, display);
+    state.application->SetClock(&state.clock);
     state.started = true;
     state.userDataFolder = Brantle::ToUtf8(state.application->GetUserDataPath());
 
@@ -409,6 +423,7 @@ void PlayHarness::Step(int n)
         Brantle::Window* window = GetWindow();
         if (!window)
             return;
+        m_state->clock.now += 1000u / static_cast<std::uint32_t>(StepsPerSecond);
         window->Update(Brantle::Application::GetInstance()->GetUpdateStep());
         // A paused output takes no sound from the mixer.
         if (Brantle::BASSSoundManager::IsActive())

@@ -8,7 +8,8 @@
 // Rules tests rely on:
 // - Time moves only in Step: one fixed update of 1/50 s through the window
 //   (which applies queued screen changes first), then a frame. Sound follows
-//   game time: each step mixes 1/50 s and delivers end-of-sound callbacks.
+//   game time: each step mixes 1/50 s and delivers end-of-sound callbacks;
+//   the application's clock (which times the movies) moves 20 ms a step.
 // - Input goes in as events of the platform window and takes the window's
 //   real path at once (hidden, disabled and covered objects stay
 //   unclickable); the screen changes it queues apply at the next Step.

@@ -10,6 +10,8 @@
 #include <spawn.h>
 #include <string_view>
 #include <sys/types.h>
+#include <sys/wait.h>
+#include <vector>
 
 extern char** environ;
 
@@ -18,6 +20,13 @@ namespace Brantle::Platform
 namespace
 {
 constexpr const char* Opener = "xdg-open";
+
+// The openers started and not yet collected.
+std::vector<pid_t>& RunningOpeners()
+{
+    static std::vector<pid_t> openers;
+    return openers;
+}
 
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix)
 {
@@ -101,6 +110,7 @@ bool OpenUrlInBrowser(const std::string& url)
         return false;
     }
 
+    CollectFinishedOpeners();
     posix_spawn_file_actions_t actions;
     posix_spawnattr_t attributes;
     posix_spawn_file_actions_init(&actions);
@@ -132,7 +142,22 @@ bool OpenUrlInBrowser(const std::string& url)
         BRANTLE_LOG("UrlLauncher: could not start %s: %s\n", Opener, std::strerror(result));
         return false;
     }
+    RunningOpeners().push_back(child);
     BRANTLE_LOG("UrlLauncher: opening \"%s\"\n", url.c_str());
     return true;
+}
+
+int CollectFinishedOpeners()
+{
+    std::vector<pid_t>& openers = RunningOpeners();
+    std::erase_if(openers,
+                  [](pid_t child)
+                  {
+                      int status = 0;
+                      const pid_t result = waitpid(child, &status, WNOHANG);
+                      // Ended, or no longer our child (collected elsewhere).
+                      return result == child || (result < 0 && errno == ECHILD);
+                  });
+    return static_cast<int>(openers.size());
 }
 } // namespace Brantle::Platform

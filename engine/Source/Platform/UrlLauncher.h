@@ -11,10 +11,14 @@ namespace Brantle::Platform
 // host, as UTF-8 without spaces (Unicode ones included) or control characters.
 bool IsBrowsableUrl(const std::string& url);
 
-// Starts the opener for url and returns at once, without waiting for it (the
-// game opens one page, at shutdown, so nobody collects the finished opener).
-// False (nothing started) when IsBrowsableUrl refuses url or the opener cannot
-// be started; both are logged. The opener inherits no open files but the
-// standard output and error; its input is /dev/null. Never throws.
+// Starts the opener for url and returns at once, without waiting for it.
+// Openers started earlier that have ended are collected first, so repeated
+// opening leaves no finished processes behind. False (nothing started) when IsBrowsableUrl refuses url or the
+// opener cannot be started; both are logged. The opener inherits no open files but the standard output and
+// error; its input is /dev/null. Never throws.
 bool OpenUrlInBrowser(const std::string& url);
+
+// Collects the openers that have ended, without waiting; returns how many
+// are still running. UI thread.
+int CollectFinishedOpeners();
 } // namespace Brantle::Platform

@@ -411,6 +411,12 @@ bool FlashPlayer::IsPlaying() const
     return !m_playback->ended;
 }
 
+void FlashPlayer::OnWindowGone()
+{
+    m_window = nullptr;
+    m_coveringWindow = false;
+}
+
 void FlashPlayer::Stop()
 {
     if (m_window && m_coveringWindow)

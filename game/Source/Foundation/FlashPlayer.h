@@ -123,6 +123,8 @@ public:
     // call; null without a movie.
     Brantle::Graphics::Image* GetCoverImage() override;
     bool TakesInput() const override { return m_settings.GetAcceptInput(); }
+    // Forgets the window; the movie goes on without a cover to draw.
+    void OnWindowGone() override;
 
 private:
     struct Playback;

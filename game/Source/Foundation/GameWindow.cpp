@@ -54,6 +54,11 @@ GameWindow::~GameWindow()
 {
     // While this is still the game window: a movie screen takes its cover away as it goes.
     DeleteScreens();
+    // A cover still here (a player no screen owned) must not reach back into
+    // a window half gone.
+    for (IWindowCover* cover : std::vector<IWindowCover*>(m_covers))
+        cover->OnWindowGone();
+    m_covers.clear();
     CustomCursorSetting::SetCursorSwitch(nullptr);
     m_activationSignal.reset();
 }

@@ -25,5 +25,8 @@ public:
     // True: the cover swallows mouse buttons and keys; false: they go on to
     // the game's screen.
     virtual bool TakesInput() const = 0;
+    // The window is going away with the cover still on it (the program closed
+    // during a movie): the cover must not reach the window again.
+    virtual void OnWindowGone() {}
 };
 } // namespace Quillbeck

@@ -7,15 +7,23 @@
 #include "Base/Random.h"
 #include "Base/TextConversion.h"
 #include "Floor/Conveyer.h"
+#include "Floor/Customer.h"
+#include "Floor/CustomerFactory.h"
+#include "Floor/CustomerStation.h"
+#include "Floor/CustomerTray.h"
+#include "Floor/GamePiece.h"
+#include "Floor/GamePieceContainer.h"
 #include "Foundation/AnimatedSpriteObject.h"
 #include "Foundation/FunctionTask.h"
 #include "Foundation/GameDefinitions.h"
 #include "Foundation/GameTextManager.h"
 #include "Foundation/GameTips.h"
 #include "Foundation/IClickable.h"
+#include "Foundation/ObjectQueries.h"
 #include "Foundation/ScreenChanges.h"
 #include "Foundation/XmlReader.h"
 #include "Framework/AlphaTask.h"
+#include "Framework/Application.h"
 #include "Framework/Controls/ButtonObject.h"
 #include "Framework/HighScoreTables.h"
 #include "Framework/ImageSpriteObject.h"
@@ -36,6 +44,8 @@
 #include "Level/LevelManager.h"
 #include "Level/TutorialEventManager.h"
 #include "Level/ZorbStatTracker.h"
+#include "Platform/Clock.h"
+#include "Platform/IClock.h"
 #include "Platform/MessageBox.h"
 #include "Screens/EndlessLevelBreakMode.h"
 #include "Screens/EndlessLevelIntroMode.h"
@@ -166,7 +176,7 @@ void QuillbeckLevel::LoadNormalLevel(const std::string& levelName)
 
     m_levelName = levelName;
     m_adsOnFloor = 0;
-    // The customer factory's per-type appearance counts are reset here once it exists.
+    CustomerFactory::Instance().ResetAppearanceCounts();
     try
     {
         XmlReader reader(Brantle::FromUtf8(levelName), L".xml", 1);
@@ -208,6 +218,7 @@ void QuillbeckLevel::LoadEndlessLevel(const std::string& levelName)
     EndlessGame* run = EndlessGame::Instance();
     m_levelName = levelName;
     m_adsOnFloor = 0;
+    CustomerFactory::Instance().ResetAppearanceCounts();
     try
     {
         XmlReader reader(Brantle::FromUtf8(levelName), L".xml", 1);
@@ -339,7 +350,7 @@ void QuillbeckLevel::Update(float dt)
         AddTask(new FunctionTask<QuillbeckLevel>(&QuillbeckLevel::StartMusic));
     }
     IClickable::DispatchMouseMove(m_cursor);
-    // A held good follows the cursor here once goods can be picked up.
+    DragHeldPiece();
     TutorialEventManager::Instance()->ShowNextEvent();
     if (m_endless)
         UpdateEndlessRules(dt);
@@ -436,11 +447,10 @@ void QuillbeckLevel::UpdateEndlessRules(float dt)
     const bool waitForCustomers = m_levelSettings.waitForLastCustomerToEndShift;
     if (timeUp && waitForCustomers)
     {
-        // Every customer station is closed here once stations exist.
+        CustomerStation::CloseAll();
         ShowNoCustomersOverlay();
     }
-    // No customers stand on the floor until customers exist.
-    const bool customersLeft = false;
+    const bool customersLeft = !Customer::CurrentRegistry().empty();
     const bool timeOver = timeUp && !(waitForCustomers && customersLeft);
     const bool tooManyMistakes = m_mistakes >= m_gameSettings.numberOfMistakesAllowed;
     if (!timeOver && !tooManyMistakes)
@@ -464,7 +474,7 @@ bool QuillbeckLevel::RunEndingStep(float dt)
             for (Brantle::ObjectHandle handle : screen->FindObjectsByType(InternedName("Conveyer")))
                 if (auto* belt = dynamic_cast<Conveyer*>(screen->GetObject(handle)))
                     belt->Halt();
-        // Every customer station is closed here once they exist.
+        CustomerStation::CloseAll();
         if (m_musicSlot != Brantle::BASSSoundManager::NoChannel)
         {
             auto* fader = new Brantle::Object;
@@ -637,23 +647,126 @@ Brantle::MessageResult QuillbeckLevel::MouseMove(int x, int y)
     return Brantle::MessageResult::NotHandled;
 }
 
-// The clickables come first; picking up, turning and dropping goods come with the goods.
 Brantle::MessageResult QuillbeckLevel::MouseDown(Brantle::MouseButton button, int x, int y)
 {
     if (!m_inputEnabled)
         return Brantle::MessageResult::NotHandled;
     m_cursor = Vector2<float>(static_cast<float>(x), static_cast<float>(y));
-    if (button == Brantle::MouseButton::Left && IClickable::DispatchMouseDown(m_cursor))
+    if (button == Brantle::MouseButton::Right)
+    {
+        if (!m_heldPiece)
+            return Brantle::MessageResult::NotHandled;
+        const Brantle::Rect<float>& bounds = m_heldPiece->GetBounds();
+        const Vector2<float> centre(bounds.x + bounds.width / 2.0f, bounds.y + bounds.height / 2.0f);
+        m_heldPiece->RotateClockwise();
+        CentreHeldPiece(centre);
+        Brantle::BASSSoundManager::PlaySound("SFX_ItemRotate", 1, 1.0f);
         return Brantle::MessageResult::Handled;
-    return Brantle::MessageResult::NotHandled;
+    }
+    if (button != Brantle::MouseButton::Left)
+        return Brantle::MessageResult::NotHandled;
+    if (IClickable::DispatchMouseDown(m_cursor))
+        return Brantle::MessageResult::Handled;
+    if (m_heldPiece)
+    {
+        DropHeldPiece();
+        return Brantle::MessageResult::Handled;
+    }
+    const Brantle::Rect<float> box(m_cursor.x - 10.0f, m_cursor.y - 10.0f, 20.0f, 20.0f);
+    GamePiece* piece = FindBestObjectOverlapping<GamePiece>(InternedName("GamePiece"), box);
+    if (!piece || !piece->CanBePickedUp())
+        return Brantle::MessageResult::NotHandled;
+    PickUpPiece(piece, m_cursor);
+    return Brantle::MessageResult::Handled;
 }
 
+// Not affected by the ending: a good still held can always be let go.
 Brantle::MessageResult QuillbeckLevel::MouseUp(Brantle::MouseButton button, int x, int y)
 {
     if (button != Brantle::MouseButton::Left)
         return Brantle::MessageResult::NotHandled;
     IClickable::DispatchMouseUp(Vector2<float>(static_cast<float>(x), static_cast<float>(y)));
-    return Brantle::MessageResult::NotHandled;
+    // Unsigned difference: right across the clock's wrap.
+    if (!m_heldPiece || ReadMilliseconds() - m_pickUpTime <= DropOnReleaseMilliseconds)
+        return Brantle::MessageResult::NotHandled;
+    DropHeldPiece();
+    return Brantle::MessageResult::Handled;
+}
+
+std::uint32_t QuillbeckLevel::ReadMilliseconds()
+{
+    Brantle::Application* application = Brantle::Application::GetInstance();
+    Brantle::Platform::IClock* clock = application ? application->GetClock() : nullptr;
+    return clock ? clock->GetMilliseconds() : Brantle::Platform::GetMilliseconds();
+}
+
+void QuillbeckLevel::CentreHeldPiece(const Vector2<float>& point)
+{
+    m_heldPiece->SetLocation(point -
+                             Vector2<float>(m_heldPiece->GetWidth() / 2.0f, m_heldPiece->GetHeight() / 2.0f));
+}
+
+void QuillbeckLevel::PickUpPiece(GamePiece* piece, const Vector2<float>& point)
+{
+    piece->PickUp(true);
+    m_heldPiece = piece;
+    CentreHeldPiece(point);
+    m_pickUpTime = ReadMilliseconds();
+    // A helper piece gets its full size back here once it exists.
+}
+
+void QuillbeckLevel::ClearHighlight()
+{
+    if (m_highlightedTarget)
+        m_highlightedTarget->StopFlashWild();
+    m_highlightedTarget = nullptr;
+}
+
+void QuillbeckLevel::DropHeldPiece()
+{
+    ClearHighlight();
+    GamePieceContainer* target = GamePieceContainer::FindDropTarget(m_heldPiece);
+    if (!target)
+        return;
+    GamePiece* piece = m_heldPiece;
+    m_heldPiece = nullptr;
+    piece->DropInto(target, true);
+}
+
+void QuillbeckLevel::DragHeldPiece()
+{
+    if (!m_heldPiece)
+        return;
+    CentreHeldPiece(m_cursor);
+    const int kind = m_heldPiece->GetSpecialKind();
+    if (m_heldPiece->IsSpecial() &&
+        (kind == SpecialGoodsType::WrappingPaper || kind == SpecialGoodsType::CartWrapper))
+    {
+        const Brantle::Rect<float>& bounds = m_heldPiece->GetBounds();
+        const Vector2<float> centre(bounds.x + bounds.width / 2.0f, bounds.y + bounds.height / 2.0f);
+        GamePiece* under = FindTopObjectOverlapping<GamePiece>(
+            InternedName("GamePiece"), Brantle::Rect<float>(centre.x, centre.y, 1.0f, 1.0f), m_heldPiece);
+        if (!under)
+        {
+            ClearHighlight();
+        }
+        else if (under != m_highlightedTarget && under->CanAccept(m_heldPiece))
+        {
+            ClearHighlight();
+            m_highlightedTarget = under;
+            if (under->GetPieceColor() != ShapeColor::Wild && !under->IsSpecial())
+                under->FlashWild();
+        }
+    }
+    const Brantle::Rect<float> cursorRect(m_cursor.x, m_cursor.y, 1.0f, 1.0f);
+    if (FindTopObjectOverlapping<MyMovingObject>(InternedName("Conveyer"), cursorRect))
+        return;
+    if (auto* tray = FindTopObjectOverlapping<CustomerTray>(InternedName("CustomerTray"), cursorRect))
+    {
+        tray->TrackHeldPiece(m_heldPiece, m_cursor);
+        return;
+    }
+    // Storage units snap goods here, and a helper piece regains its size, once they exist.
 }
 
 void QuillbeckLevel::PushScreen(Brantle::ApplicationMode* screen)

@@ -22,6 +22,7 @@
 #include "Framework/IInputHandler.h"
 #include "Framework/TaskStatus.h"
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -292,6 +293,16 @@ public:
     // Once per level: the "no more customers" picture fades in over the floor.
     void ShowNoCustomersOverlay();
 
+    // Handling goods: one good at a time is picked up with a left press,
+    // carried (snapping to a cart's cells), turned with the right button and
+    // dropped with a second press, or with a release more than
+    // DropOnReleaseMilliseconds after the pick-up. A drop nothing takes keeps
+    // the good in the hand.
+    static constexpr std::uint32_t DropOnReleaseMilliseconds = 300;
+    bool IsHoldingPiece() const { return m_heldPiece != nullptr; }
+    GamePiece* GetHeldPiece() const { return m_heldPiece; }
+    GamePiece* GetHighlightedTarget() const { return m_highlightedTarget; }
+
 private:
     void ResetForLoad(bool endless);
     bool ReadGlobalSettings();
@@ -319,6 +330,15 @@ private:
     bool HasPriceTags();
     // Queues a screen over the play screen.
     static void PushScreen(Brantle::ApplicationMode* screen);
+
+    // Handling goods.
+    static std::uint32_t ReadMilliseconds();
+    void CentreHeldPiece(const Brantle::Vector2<float>& point);
+    void PickUpPiece(GamePiece* piece, const Brantle::Vector2<float>& point);
+    void ClearHighlight();
+    void DropHeldPiece();
+    void DragHeldPiece();
+    std::uint32_t m_pickUpTime = 0;
 
     std::set<int> m_pausedEffectSlots;
     std::set<int> m_duckedMusicSlots;

@@ -7,6 +7,7 @@
 #include "Audio/BASSSoundManager.h"
 #include "Base/Log.h"
 #include "Base/Random.h"
+#include "Floor/Customer.h"
 #include "Floor/GamePieceFactory.h"
 #include "Foundation/GameDefinitions.h"
 #include "Framework/ObjectDatabase.h"
@@ -274,7 +275,7 @@ float QuillbeckLevel::GetPowerupUpgradeTime() const
 void QuillbeckLevel::AddAds(int count)
 {
     m_adsOnFloor += count;
-    // later: every Customer reschedules its request with m_adsOnFloor.
+    Customer::RescheduleAllRequests();
 }
 
 void QuillbeckLevel::FreezeClock(const Vector2<float>& from)

@@ -2,6 +2,7 @@
 #include "Level/QuillbeckLevel.h"
 
 #include "Base/Random.h"
+#include "Floor/CustomerFactory.h"
 #include "Floor/GamePiece.h"
 #include "Floor/GamePieceFactory.h"
 #include "Foundation/GameDefinitions.h"
@@ -165,7 +166,13 @@ void QuillbeckLevel::LoadGameSettings(XmlReader& reader, const xmlpp::Node* node
     GamePiece::LoadCommodityValues(reader, node);
     for (int list = 0; list < PowerupCostListCount; ++list)
         LoadPowerupCosts(reader, node, PowerupCostListNames[list], m_powerupCosts[list], isOverride);
-    // Each "Customers/Customer" goes to the customer factory's type reader here once it exists.
+    // The global file defines the customer types afresh; a level's override
+    // changes only the types it names.
+    CustomerFactory& customers = CustomerFactory::Instance();
+    if (!isOverride)
+        customers.ResetTypes();
+    for (const xmlpp::Node* customer : reader.FindNodes(node, "Customers/Customer"))
+        customers.LoadCustomerTypes(reader, customer);
 }
 
 void QuillbeckLevel::LoadPowerupCosts(XmlReader& reader, const xmlpp::Node* node, const std::string& listName,
@@ -287,18 +294,25 @@ void QuillbeckLevel::LoadCustomerRatios(XmlReader& reader, const xmlpp::Node* se
     const std::vector<xmlpp::Node*> customers =
         m_endless ? LoadCustomerRatioSets(reader, settings, EndlessGame::Instance()->GetShiftNumber())
                   : reader.FindNodesAtLeast(settings, "CustomerRatios/customer", 1);
+    CustomerFactory& factory = CustomerFactory::Instance();
     for (const xmlpp::Node* customer : customers)
     {
-        const int type = FindStringIndex(reader.GetRequiredAttributeString(customer, "type"),
-                                         CustomerTypeNames, CustomerType::Count);
+        const std::string name = reader.GetRequiredAttributeString(customer, "type");
+        const int type = FindStringIndex(name, CustomerTypeNames, CustomerType::Count);
         if (type < 0)
             reader.Fail(customer, "invalid customer type");
         ratios[type] = reader.GetRequiredAttributeMin<float>(customer, "ratio", 0.0f);
+        // A type without settings would ask with no chances and no patience.
+        if (ratios[type] > 0.0f && !factory.GetTypeData(type).defined)
+            reader.Fail(customer, "customer type '" + name + "' has no Customers/Customer settings");
     }
     if (!RatioRandom::HasPositiveRatio(ratios))
         reader.Fail(customers.empty() ? settings : customers.front(),
                     "invalid CustomerRatios distribution (there must be at least 1 ratio value > 0)");
-    // The customer factory draws customer types with these weights once it exists.
+    const int allowed = factory.CustomersAllowed(ratios);
+    if (!m_endless && allowed >= 0 && allowed < m_levelSettings.numCustomers)
+        reader.Fail(customers.front(), CustomerFactory::RanOutMessage);
+    factory.SetCustomerRatios(ratios);
     m_customerRatios = std::move(ratios);
 }
 

@@ -186,6 +186,10 @@ protected:
         Write("LevelProgression.xml", LevelTest::ProgressionText());
         // The pause menu builds from its own layout; an empty one will do here.
         Write("InGameMenu.xml", "<InGameMenu>\n<layout name=\"InGameMenu\">\n</layout>\n</InGameMenu>\n");
+        // The first career level opens with the lesson movie.
+        std::filesystem::copy_file(std::filesystem::path(QUILLBECK_SOURCE_DIR) / "data" / "movies" /
+                                       "employee_basics_01.swf",
+                                   m_folder / "employee_basics_01.swf");
     }
     void TearDown() override { std::filesystem::remove_all(m_folder); }
     void Write(const std::string& name, const std::string& text) { std::ofstream(m_folder / name) << text; }

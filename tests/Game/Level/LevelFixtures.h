@@ -37,10 +37,51 @@ inline std::string CostList(const std::string& name, const std::string& costs)
     return "<" + name + "PowerupCostScale>" + costs + "</" + name + "PowerupCostScale>";
 }
 
+// One "Customers/Customer" element: every attribute, changes applied, and the
+// three request chances.
+inline std::string CustomerElement(const std::string& types, const Attributes& changes = {},
+                                   const std::string& chances = "<ads level=\"0\" requestChance=\"0.5\"/>"
+                                                                "<ads level=\"1\" requestChance=\"0.7\"/>"
+                                                                "<ads level=\"2\" requestChance=\"0.9\"/>")
+{
+    const Attributes defaults = {{"type", types},
+                                 {"patientTimeMin", "20"},
+                                 {"patientTimeMax", "30"},
+                                 {"impatientTimeMin", "5"},
+                                 {"impatientTimeMax", "8"},
+                                 {"veryImpatientTime", "4"},
+                                 {"sweetPatientTimeMultiplier", "1.5"},
+                                 {"superSweetPatientTimeMultiplier", "2"},
+                                 {"requestPatientTimeMultiplier", "1.25"},
+                                 {"readyCartPatientTimeMultiplier", "1.2"},
+                                 {"fullCartPatientTimeMultiplier", "1.5"},
+                                 {"requestTimeMin", "4"},
+                                 {"requestTimeMax", "6"},
+                                 {"requestTimeFade", "1"},
+                                 {"requestGapMin", "3"},
+                                 {"requestGapMax", "5"},
+                                 {"oneTimeRequestFlag", "0"},
+                                 {"approvalPerColorRequestFulfilled", "0.3"},
+                                 {"approvalPerObjectRequestFulfilled", "0.5"},
+                                 {"cartDollarIncreasePerColorRequestFulfilled", "10"},
+                                 {"cartDollarIncreasePerObjectRequestFulfilled", "15"},
+                                 {"objectRequestChance", "0.3"},
+                                 {"fullCartRingupRequirement", "0"},
+                                 {"sameColorRingupRequirement", "0"},
+                                 {"uniqueFlag", "0"},
+                                 {"maxLevelAppearances", "0"}};
+    return "<Customer" + AttributeText(defaults, changes) + "><CustomerRequestChance>" + chances +
+           "</CustomerRequestChance></Customer>";
+}
+
 struct GlobalSettings
 {
     Attributes changes;
     bool states = true;
+    // The "Customers" section's elements; by default every type alike.
+    std::string customers =
+        CustomerElement("SoccerMom1, SoccerMom2, BackstreetBoy, TeenGirl, ImpatientOldLady, "
+                        "OverweightDad, SalaryMan, BrattyKid, SocietyLady, RichMan, CEO");
 
     std::string Text() const
     {
@@ -73,7 +114,9 @@ struct GlobalSettings
         for (const char* name : {"Conveyer", "Gift", "TripleGift", "Sweets", "SuperSweets", "Returns",
                                  "WrappingPaper", "BannerAd", "CartWrapper", "ClockStop", "MistakeEraser"})
             text += CostList(name, "<powerup cost=\"1\"/>") + "\n";
-        text += CostList("Ad", "<powerup cost=\"1\"/><powerup cost=\"2\"/><powerup cost=\"3\"/>") + "\n";
+        // The customers share the last list's line, so later lines keep their numbers.
+        text += CostList("Ad", "<powerup cost=\"1\"/><powerup cost=\"2\"/><powerup cost=\"3\"/>") +
+                "<Customers>" + customers + "</Customers>\n";
         return text + "</GameSettings>\n</Settings>\n";
     }
 };
@@ -83,6 +126,7 @@ struct CareerLevel
     Attributes changes;
     std::string override;
     std::string purpleRatio = "0";
+    std::string customerRatios = "<customer type=\"SoccerMom1\" ratio=\"1\"/>";
 
     std::string Text() const
     {
@@ -95,7 +139,9 @@ struct CareerLevel
                                      {"conveyerGoodPieceChanceMultiplier", "0.9"}};
         return "<Level>\n" + override + "\n<LevelSettings" + AttributeText(defaults, changes) +
                ">\n"
-               "<CustomerRatios><customer type=\"SoccerMom1\" ratio=\"1\"/></CustomerRatios>\n"
+               "<CustomerRatios>" +
+               customerRatios +
+               "</CustomerRatios>\n"
                "<CommodityRatios>\n"
                "  <color name=\"Blue\" ratio=\"1\"/>\n"
                "  <color name=\"Purple\" ratio=\"" +
