@@ -208,20 +208,6 @@ TEST_F(SoftwareRendererTest, EveryGlyphOfANewFontShowsInTheFirstFrame)
 }
 
 // Run by tests/System/DisplayScreenshots.sh under Xvfb.
-TEST(DisplayScreenshotTest, EveryGlyphOfANewFontShowsInTheFirstFrame)
-{
-    if (!std::getenv("QUILLBECK_SCREENSHOTS"))
-        GTEST_SKIP() << "run under an X server by tests/System/DisplayScreenshots.sh";
-    {
-        SdlDisplay sdl(false);
-        ASSERT_TRUE(sdl.display->UsesDirect3D()) << "no accelerated device on this X server";
-        EXPECT_EQ(GlyphsMissingFromFirstFrame(sdl), "") << "accelerated canvas";
-    }
-    SdlDisplay sdl(true);
-    EXPECT_EQ(GlyphsMissingFromFirstFrame(sdl), "") << "software canvas";
-}
-
-// Run by tests/System/DisplayScreenshots.sh under Xvfb.
 TEST(DisplayScreenshotTest, AcceleratedAndSoftwareCanvasesLookAlike)
 {
     if (!std::getenv("QUILLBECK_SCREENSHOTS"))
@@ -232,12 +218,14 @@ TEST(DisplayScreenshotTest, AcceleratedAndSoftwareCanvasesLookAlike)
         SdlDisplay sdl(false);
         ASSERT_TRUE(sdl.display->UsesDirect3D()) << "no accelerated device on this X server";
         accelerated = sdl.DrawFrame([&](ICanvas* canvas) { Testing::DrawScene(canvas, images); });
+        EXPECT_EQ(GlyphsMissingFromFirstFrame(sdl), "") << "accelerated canvas";
     }
     std::vector<std::uint32_t> software;
     {
         SdlDisplay sdl(true);
         ASSERT_FALSE(sdl.display->UsesDirect3D());
         software = sdl.DrawFrame([&](ICanvas* canvas) { Testing::DrawScene(canvas, images); });
+        EXPECT_EQ(GlyphsMissingFromFirstFrame(sdl), "") << "software canvas";
     }
     WriteArtifact("display-accelerated.png", accelerated);
     WriteArtifact("display-software.png", software);
