@@ -87,7 +87,17 @@ void ResourceManager::Load(const wchar_t* group, IResourceLoadProgress* progress
     if (!parser.Open(stream.get(), groupName))
         return;
 
-    for (; !parser.AtEnd(); parser.Next())
+    // A factory that reads its element's children leaves the parser past the
+    // element, on whatever follows it; advancing again would skip that event,
+    // which is the next element when no text lies between them.
+    bool pastElement = false;
+    const auto advance = [&]
+    {
+        if (!pastElement)
+            parser.Next();
+        pastElement = false;
+    };
+    for (; !parser.AtEnd(); advance())
     {
         XMLParser::Element* element = parser.Current();
         if (element->type == XMLParser::Element::StartTag)
@@ -127,6 +137,7 @@ void ResourceManager::Load(const wchar_t* group, IResourceLoadProgress* progress
                     continue;
                 std::shared_ptr<IResourceDescriptor> descriptor(
                     factory->second->Create(groupName, name, attributes, parser));
+                pastElement = parser.AtEnd() || parser.Current() != element;
                 if (descriptor)
                     m_resources[name] = descriptor;
             }

@@ -416,27 +416,33 @@ int cScreenCanvasAccelerated::DrawText(const wchar_t* text, float x, float y, co
     TextPool& pool = GetTextPool();
 
     Image* sheet = nullptr;
-    TextureContainer* texture = nullptr;
     int quads = 0;
     float su = 1.0f;
     float sv = 1.0f;
-    bool first = true;
+    // A font may draw the glyphs of this very text into the sheet while the
+    // batch is gathered: the texture is fetched again when the batch goes out,
+    // so that it is refreshed with every glyph the batch uses.
+    const auto flush = [&]
+    {
+        if (quads == 0)
+            return 0;
+        const int result = DrawTextInternal(GetTexture(sheet), pool.vertices, quads);
+        quads = 0;
+        return result;
+    };
     for (const wchar_t* c = text; *c; ++c)
     {
         Glyph glyph;
         params.font->GetGlyph(*c, &glyph);
         if (glyph.image)
         {
-            if (first || glyph.image != sheet || quads == TextBatchQuads)
+            if (glyph.image != sheet || quads == TextBatchQuads)
             {
-                const int result = DrawTextInternal(texture, pool.vertices, quads);
+                const int result = flush();
                 if (result < 0)
                     return result;
-                first = false;
-                quads = 0;
                 sheet = glyph.image;
-                texture = GetTexture(sheet);
-                TextureScale(texture, su, sv);
+                TextureScale(GetTexture(sheet), su, sv);
             }
             const Rect<float> dest(x, y, static_cast<float>(glyph.sourceRect.width),
                                    static_cast<float>(glyph.sourceRect.height));
@@ -452,7 +458,7 @@ int cScreenCanvasAccelerated::DrawText(const wchar_t* text, float x, float y, co
         }
         x += static_cast<float>(params.font->GetAdvance(c[0], c[1]));
     }
-    return DrawTextInternal(texture, pool.vertices, quads);
+    return flush();
 }
 
 cScreenCanvasAccelerated::Limits cScreenCanvasAccelerated::GetLimits(const DrawParams& params)

@@ -232,6 +232,28 @@ TEST_F(ResourceManagerTest, ElementsWithoutNameOrFactoryAreIgnoredAtAnyDepth)
     EXPECT_EQ(m_manager->Find(InternedName("")), nullptr);
 }
 
+TEST_F(ResourceManagerTest, ElementsRightAfterOneWithChildrenAreKeptWithOrWithoutWhitespace)
+{
+    // The array factory reads its children and leaves the parser on what follows.
+    const char* const groups[] = {
+        "<r><intarray name=\"A\"><i value=\"1\"/><i value=\"2\"/></intarray><int name=\"B\" value=\"3\"/>"
+        "<intarray name=\"C\"/><int name=\"D\" value=\"4\"/></r>",
+        "<r>\n<intarray name=\"A\">\n<i value=\"1\"/><i value=\"2\"/>\n</intarray>\n"
+        "<int name=\"B\" value=\"3\"/>\n<intarray name=\"C\"/>\n<int name=\"D\" value=\"4\"/>\n</r>",
+    };
+    for (const char* group : groups)
+    {
+        SCOPED_TRACE(group);
+        m_files.AddFile(L"G.xml", group);
+        m_manager->Load(L"G", nullptr);
+        EXPECT_EQ(ValueOf<std::vector<int>>("A"), (std::vector<int>{1, 2}));
+        EXPECT_EQ(ValueOf<int>("B"), 3);
+        EXPECT_TRUE(ValueOf<std::vector<int>>("C").empty());
+        EXPECT_EQ(ValueOf<int>("D"), 4);
+        m_manager->Unload(L"G");
+    }
+}
+
 TEST_F(ResourceManagerTest, RegisteringAgainReplacesAndDeletesTheFactory)
 {
     m_manager->RegisterFactory(L"thing", new ThrowingFactory());

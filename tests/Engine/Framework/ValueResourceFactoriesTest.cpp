@@ -91,14 +91,13 @@ TEST_F(ValueResourceFactoriesTest, ArraysReadEveryNestedStartTagInOrder)
     EXPECT_FALSE(ResourcePtr<bool>("x"));
 }
 
-TEST_F(ValueResourceFactoriesTest, ElementRightAfterAnArrayIsSkipped)
+TEST_F(ValueResourceFactoriesTest, ElementRightAfterAnArrayIsRead)
 {
-    // The array leaves the parser on the event after its end tag and the
-    // manager advances past it: without white space between, that is the
-    // next element's start tag.
-    Load(R"(<intarray name="list"><int value="1"/></intarray><int name="skipped" value="2"/>
+    // The array leaves the parser on the event after its end tag: without
+    // white space between, that is the next element's start tag.
+    Load(R"(<intarray name="list"><int value="1"/></intarray><int name="next" value="2"/>
             <int name="read" value="3"/>)");
     EXPECT_EQ(Get<std::vector<int>>("list"), std::vector<int>{1});
-    EXPECT_FALSE(ResourcePtr<int>("skipped"));
+    EXPECT_EQ(Get<int>("next"), 2);
     EXPECT_EQ(Get<int>("read"), 3);
 }

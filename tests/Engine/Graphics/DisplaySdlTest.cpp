@@ -5,12 +5,14 @@
 #include "Graphics/CDisplay.h"
 
 #include "Engine/Graphics/DisplayScene.h"
+#include "Engine/Graphics/FontTestSupport.h"
 #include "Engine/Graphics/PngWriter.h"
 #include "Graphics/DisplayDevices.h"
 #include "Graphics/IDisplay.h"
 #include "Graphics/IScreen.h"
 #include "Graphics/ScreenCanvas2d.h"
 #include "Graphics/ScreenCanvasAccelerated.h"
+#include "Graphics/TrueTypeFont.h"
 #include "Platform/INativeWindow.h"
 #include "Platform/SdlRenderDevice.h"
 
@@ -79,6 +81,43 @@ void WriteArtifact(const std::string& file, const std::vector<std::uint32_t>& pi
     Image image(file, 800, 600);
     std::copy(pixels.begin(), pixels.end(), image.GetPixels());
     EXPECT_TRUE(Testing::WritePng((folder / file).string(), image, error)) << error;
+}
+
+// Draws a text in a font made just for the frame, so each of its glyphs is
+// rasterised while the frame is drawn, and returns the characters (spaces
+// aside) whose cells show no ink.
+std::string GlyphsMissingFromFirstFrame(SdlDisplay& sdl)
+{
+    const wchar_t* const text = L"Opening Day";
+    const int left = 20;
+    const int top = 20;
+    Testing::DejaVuFiles files;
+    TrueTypeFont font(L"DejaVu Sans", L"DejaVuSans-Bold", 16, true, false, false, false, true);
+    EXPECT_TRUE(font.HasFace());
+    const std::vector<std::uint32_t> frame = sdl.DrawFrame(
+        [&](ICanvas* canvas)
+        {
+            DrawParams params;
+            params.color = ColorF(0, 0, 0, 1);
+            DrawFilledRect(Rect<int>(0, 0, 800, 600), params, canvas);
+            params.font = &font;
+            params.color = ColorF(1, 1, 1, 1);
+            DrawText(text, static_cast<float>(left), static_cast<float>(top), params, canvas);
+        });
+    std::string missing;
+    int x = left;
+    for (const wchar_t* c = text; *c; ++c)
+    {
+        const int advance = font.GetAdvance(c[0], c[1]);
+        bool inked = false;
+        for (int y = top; y < top + font.GetLineHeight(); ++y)
+            for (int column = x; column < x + advance; ++column)
+                inked = inked || (frame[static_cast<std::size_t>(y) * 800 + column] & 0xFF) > 128;
+        if (!inked && *c != L' ')
+            missing += static_cast<char>(*c);
+        x += advance;
+    }
+    return missing;
 }
 
 class SoftwareRendererTest : public ::testing::Test
@@ -155,6 +194,19 @@ TEST_F(SoftwareRendererTest, LostDeviceRebuildsTexturesAndDrawingGoesOn)
     EXPECT_EQ(after, before);
 }
 
+TEST_F(SoftwareRendererTest, EveryGlyphOfANewFontShowsInTheFirstFrame)
+{
+    {
+        SdlDisplay sdl(false);
+        ASSERT_NE(dynamic_cast<cScreenCanvas2d*>(sdl.canvas), nullptr);
+        EXPECT_EQ(GlyphsMissingFromFirstFrame(sdl), "") << "software canvas";
+    }
+    SdlDisplay sdl(false);
+    DestroyCanvas(sdl.canvas);
+    sdl.canvas = new cScreenCanvasAccelerated(sdl.display);
+    EXPECT_EQ(GlyphsMissingFromFirstFrame(sdl), "") << "accelerated canvas";
+}
+
 // Run by tests/System/DisplayScreenshots.sh under Xvfb.
 TEST(DisplayScreenshotTest, AcceleratedAndSoftwareCanvasesLookAlike)
 {
@@ -166,12 +218,14 @@ TEST(DisplayScreenshotTest, AcceleratedAndSoftwareCanvasesLookAlike)
         SdlDisplay sdl(false);
         ASSERT_TRUE(sdl.display->UsesDirect3D()) << "no accelerated device on this X server";
         accelerated = sdl.DrawFrame([&](ICanvas* canvas) { Testing::DrawScene(canvas, images); });
+        EXPECT_EQ(GlyphsMissingFromFirstFrame(sdl), "") << "accelerated canvas";
     }
     std::vector<std::uint32_t> software;
     {
         SdlDisplay sdl(true);
         ASSERT_FALSE(sdl.display->UsesDirect3D());
         software = sdl.DrawFrame([&](ICanvas* canvas) { Testing::DrawScene(canvas, images); });
+        EXPECT_EQ(GlyphsMissingFromFirstFrame(sdl), "") << "software canvas";
     }
     WriteArtifact("display-accelerated.png", accelerated);
     WriteArtifact("display-software.png", software);

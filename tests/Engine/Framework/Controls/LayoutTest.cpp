@@ -146,7 +146,7 @@ TEST_F(LayoutTest, FactoryKeepsEveryNestedStartTagInOrder)
   <button name="A" x="1"/>
   <group><checkbox name="B"/><nested><slider name="C"/></nested></group>
   text
-</layout><layout name="Lost"/>
+</layout><layout name="Next"/>
 <layout name="After"/>)");
     ASSERT_NE(layout, nullptr);
     std::vector<std::wstring> elements;
@@ -156,8 +156,8 @@ TEST_F(LayoutTest, FactoryKeepsEveryNestedStartTagInOrder)
     EXPECT_EQ(layout->GetEntry(0).GetString(L"x"), L"1");
     EXPECT_EQ(layout->GetEntry(4).GetString(L"name"), L"C");
     EXPECT_EQ(layout->GetName(), L"L");
-    // The event right after a layout's end tag is never examined by the manager.
-    EXPECT_EQ(ResourcePtr<Layout>("Lost").Get(), nullptr);
+    // An element right after a layout's end tag is read like any other.
+    EXPECT_NE(ResourcePtr<Layout>("Next").Get(), nullptr);
     EXPECT_NE(ResourcePtr<Layout>("After").Get(), nullptr);
 }
 
