@@ -1,9 +1,9 @@
 // A movie of the career between levels (prologue, epilogues, a department's
-// intro or outro). It plays the movie of its specification and, once the movie
-// has ended, replaces itself with the screen the level manager names next (the
-// main menu alone when it names none), once. The movie cannot be skipped: the
-// screen ignores presses. A missing movie file raises the player's
-// FileOpenException naming it.
+// intro or outro). It plays the movie it was given ("name" or "name/value")
+// and, once the movie has ended, replaces itself with the screen the level
+// manager names next (the main menu alone when it names none), once. The
+// movie cannot be skipped: the screen ignores presses. A missing movie file
+// raises the player's FileOpenException naming it.
 #pragma once
 
 #include "Foundation/FlashMovieSettings.h"
@@ -40,7 +40,7 @@ public:
     const std::string& GetMovieSpec() const { return m_movieSpec; }
     FlashPlayer* GetPlayer() const { return m_player.get(); }
 
-    // The movie settings of a specification: "name" plays name; "name/value"
+    // The movie settings of a movie text: "name" plays name; "name/value"
     // hands value to the movie; "name/" hands nothing.
     static FlashMovieSettings SettingsFor(const std::string& movieSpec);
 

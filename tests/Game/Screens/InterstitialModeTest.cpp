@@ -64,7 +64,7 @@ protected:
 };
 } // namespace
 
-TEST(InterstitialSettingsTest, SpecificationGivesNameAndValue)
+TEST(InterstitialSettingsTest, MovieTextGivesNameAndValue)
 {
     struct Case
     {
