@@ -13,58 +13,18 @@ bytes. Needs numpy and oggenc (vorbis-tools). Usage:
 """
 
 import os
-import subprocess
 import sys
-import tempfile
-import wave
 
 import numpy as np
 
-RATE = 44100
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import synth  # noqa: E402
+from synth import bell, freq, noise, normalise, place, tone, write_ogg  # noqa: E402
+
+RATE = synth.RATE
 OGG_SERIAL = 20261224
 OGG_QUALITY = "3"
-
-
-def freq(m):
-    return 440.0 * 2.0 ** ((m - 69) / 12.0)
-
-
-def env(n, attack, decay):
-    t = np.arange(n) / RATE
-    return np.minimum(t / max(attack, 1e-6), 1.0) * np.exp(-t / decay)
-
-
-def tone(f, seconds, harmonics=((1, 1.0), (2, 0.3), (3, 0.1)), attack=0.004, decay=0.25, glide=0.0):
-    n = int(seconds * RATE)
-    t = np.arange(n) / RATE
-    fs = f * (1.0 + glide * t / max(seconds, 1e-6))
-    phase = 2 * np.pi * np.cumsum(fs) / RATE
-    w = sum(a * np.sin(k * phase) for k, a in harmonics)
-    return w * env(n, attack, decay)
-
-
-def bell(f, seconds, decay=0.5):
-    return tone(f, seconds, ((1, 1.0), (2.76, 0.4), (5.4, 0.15), (2, 0.25)), 0.002, decay)
-
-
-def noise(seconds, seed, decay):
-    rng = np.random.default_rng(seed)
-    n = int(seconds * RATE)
-    return rng.standard_normal(n) * env(n, 0.001, decay)
-
-
-def place(parts, seconds):
-    out = np.zeros(int(seconds * RATE))
-    for start, samples in parts:
-        i = int(start * RATE)
-        j = min(len(out), i + len(samples))
-        out[i:j] += samples[:j - i]
-    return out
-
-
-def normalise(samples, peak=0.8):
-    top = np.max(np.abs(samples))
-    return samples * (peak / top) if top > 0 else samples
 
 
 def woodblock(f, seed):
@@ -110,26 +70,12 @@ SOUNDS = [
 ]
 
 
-def write_ogg(samples, path):
-    pcm = np.clip(np.round(samples * 32767.0), -32768, 32767).astype("<i2")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with tempfile.TemporaryDirectory() as folder:
-        wav_path = os.path.join(folder, "in.wav")
-        with wave.open(wav_path, "wb") as out:
-            out.setnchannels(1)
-            out.setsampwidth(2)
-            out.setframerate(RATE)
-            out.writeframes(pcm.tobytes())
-        subprocess.run(["oggenc", "--quiet", "--serial", str(OGG_SERIAL), "-q", OGG_QUALITY, "-o", path,
-                        wav_path], check=True)
-
-
 def main():
     data = sys.argv[1] if len(sys.argv) > 1 else "data"
     for name, make in SOUNDS:
         samples = make()
         write_ogg(normalise(samples, 0.7 if name == "SFX_ClockTick" else 0.8),
-                  os.path.join(data, "sounds", name + ".ogg"))
+                  os.path.join(data, "sounds", name + ".ogg"), OGG_SERIAL, OGG_QUALITY)
         print("wrote %s (%.2f s)" % (name, len(samples) / RATE))
 
 

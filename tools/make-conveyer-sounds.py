@@ -16,14 +16,16 @@ serial, so a rerun writes the same bytes. Needs numpy and oggenc
 """
 
 import os
-import subprocess
 import sys
-import tempfile
-import wave
 
 import numpy as np
 
-RATE = 44100
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import synth  # noqa: E402
+from synth import write_ogg  # noqa: E402
+
+RATE = synth.RATE
 OGG_SERIAL = 20261221
 OGG_QUALITY = "2"
 
@@ -123,27 +125,13 @@ SOUNDS = [
 ]
 
 
-def write_ogg(samples, path):
-    pcm = np.clip(np.round(samples * 32767.0), -32768, 32767).astype("<i2")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with tempfile.TemporaryDirectory() as folder:
-        wav_path = os.path.join(folder, "in.wav")
-        with wave.open(wav_path, "wb") as out:
-            out.setnchannels(1)
-            out.setsampwidth(2)
-            out.setframerate(RATE)
-            out.writeframes(pcm.tobytes())
-        subprocess.run(["oggenc", "--quiet", "--serial", str(OGG_SERIAL), "-q", OGG_QUALITY, "-o", path,
-                        wav_path], check=True)
-
-
 def main():
     data = sys.argv[1] if len(sys.argv) > 1 else "data"
     for number, (name, make) in enumerate(SOUNDS):
         rng = np.random.default_rng(2100 + number)
         path = os.path.join(data, "sounds", name + ".ogg")
         samples = make(rng)
-        write_ogg(samples, path)
+        write_ogg(samples, path, OGG_SERIAL, OGG_QUALITY)
         print("wrote %s (%.2f s)" % (path, len(samples) / RATE))
 
 

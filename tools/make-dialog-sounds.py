@@ -14,20 +14,18 @@ serial, so a rerun writes the same bytes. Needs numpy and oggenc
 """
 
 import os
-import subprocess
 import sys
-import tempfile
-import wave
 
 import numpy as np
 
-RATE = 44100
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import synth  # noqa: E402
+from synth import freq, write_ogg  # noqa: E402
+
+RATE = synth.RATE
 OGG_SERIAL = 20261227
 OGG_QUALITY = "3"
-
-
-def freq(m):
-    return 440.0 * 2.0 ** ((m - 69) / 12.0)
 
 
 def envelope(n, attack, decay, sustain, release_from, release):
@@ -159,24 +157,10 @@ SOUNDS = {
 }
 
 
-def write_ogg(samples, path):
-    pcm = np.clip(np.round(samples * 32767.0), -32768, 32767).astype("<i2")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with tempfile.TemporaryDirectory() as folder:
-        wav_path = os.path.join(folder, "in.wav")
-        with wave.open(wav_path, "wb") as out:
-            out.setnchannels(1)
-            out.setsampwidth(2)
-            out.setframerate(RATE)
-            out.writeframes(pcm.tobytes())
-        subprocess.run(["oggenc", "--quiet", "--serial", str(OGG_SERIAL), "-q", OGG_QUALITY, "-o", path,
-                        wav_path], check=True)
-
-
 def main():
     data = sys.argv[1] if len(sys.argv) > 1 else "data"
     for name, make in SOUNDS.items():
-        write_ogg(make(), os.path.join(data, "sounds", name + ".ogg"))
+        write_ogg(make(), os.path.join(data, "sounds", name + ".ogg"), OGG_SERIAL, OGG_QUALITY)
 
 
 if __name__ == "__main__":

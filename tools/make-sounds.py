@@ -14,14 +14,16 @@ serial, so a rerun writes the same bytes. Needs numpy and oggenc
 """
 
 import os
-import subprocess
 import sys
-import tempfile
-import wave
 
 import numpy as np
 
-RATE = 44100
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import synth  # noqa: E402
+from synth import freq  # noqa: E402
+
+RATE = synth.RATE
 OGG_SERIAL = 20260101
 OGG_QUALITY = "2"
 
@@ -33,10 +35,6 @@ def midi(name):
     """"C5" -> 72."""
     pitch, octave = name[:-1], int(name[-1])
     return 12 * (octave + 1) + NOTE_NAMES[pitch]
-
-
-def freq(m):
-    return 440.0 * 2.0 ** ((m - 69) / 12.0)
 
 
 CHORD_SHAPES = {"": (0, 4, 7), "m": (0, 3, 7), "7": (0, 4, 7, 10), "m7": (0, 3, 7, 10)}
@@ -231,17 +229,7 @@ TUNES = [
 # ------------------------------------------------------------ output --
 
 def write_ogg(samples, path):
-    pcm = np.clip(np.round(samples * 32767.0), -32768, 32767).astype("<i2")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with tempfile.TemporaryDirectory() as folder:
-        wav_path = os.path.join(folder, "in.wav")
-        with wave.open(wav_path, "wb") as out:
-            out.setnchannels(pcm.shape[1] if pcm.ndim == 2 else 1)
-            out.setsampwidth(2)
-            out.setframerate(RATE)
-            out.writeframes(pcm.tobytes())
-        subprocess.run(["oggenc", "--quiet", "--serial", str(OGG_SERIAL), "-q", OGG_QUALITY, "-o", path,
-                        wav_path], check=True)
+    synth.write_ogg(samples, path, OGG_SERIAL, OGG_QUALITY)
 
 
 def main():
