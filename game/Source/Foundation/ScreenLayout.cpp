@@ -51,4 +51,12 @@ bool IsButtonClick(const Brantle::Message& message, const char* sender)
     Brantle::Object* object = screen ? screen->GetObject(message.sender) : nullptr;
     return object && object->GetName() == Brantle::InternedName(sender);
 }
+
+std::string ClickedButtonName(Brantle::ObjectDatabase& screen, const Brantle::Message& message)
+{
+    if (message.name != Brantle::ButtonObject::ClickMessageName())
+        return std::string();
+    Brantle::Object* object = screen.GetObject(message.sender);
+    return object ? std::string(object->GetName().c_str()) : std::string();
+}
 } // namespace Quillbeck

@@ -51,4 +51,8 @@ T* RequireLayoutObject(Brantle::ObjectDatabase& screen, const char* layoutName, 
 
 // The message is a "ButtonClick" sent by the object named sender of the current screen.
 bool IsButtonClick(const Brantle::Message& message, const char* sender);
+
+// The name of the button of screen that sent this "ButtonClick"; empty for
+// any other message or a sender that is gone.
+std::string ClickedButtonName(Brantle::ObjectDatabase& screen, const Brantle::Message& message);
 } // namespace Quillbeck

@@ -34,14 +34,6 @@ void PlayOnce(const char* sound)
     Brantle::BASSSoundManager::PlaySound(sound, 1, 1.0f);
 }
 
-void AddToScreen(Brantle::Object* object)
-{
-    if (Brantle::ObjectDatabase* screen = Brantle::ObjectDatabase::GetCurrent())
-        screen->AddObject(object);
-    else
-        delete object;
-}
-
 // The starbursts' later looks run in named lists, so they start now whatever
 // the hourglass does meanwhile.
 void ScheduleStarburstLooks(AnimatedSpriteObject* starburst, float duration)

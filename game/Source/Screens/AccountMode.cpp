@@ -126,12 +126,11 @@ Brantle::MessageResult AccountMode::MouseDown(Brantle::MouseButton button, int x
 void AccountMode::HandleMessage(const Brantle::Message& message)
 {
     ApplicationMode::HandleMessage(message);
-    if (message.name != Brantle::ButtonObject::ClickMessageName() || m_leaving)
+    if (m_leaving)
         return;
-    Brantle::Object* sender = GetObject(message.sender);
-    if (!sender)
+    const std::string name = ClickedButtonName(*this, message);
+    if (name.empty())
         return;
-    const std::string name = sender->GetName().c_str();
     const std::vector<Brantle::UserAccount*> accounts = Brantle::GetUserAccounts();
     const bool selected = m_selected >= 0 && m_selected < static_cast<int>(accounts.size());
     if (name == "New")

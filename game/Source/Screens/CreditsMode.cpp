@@ -79,12 +79,11 @@ void CreditsMode::ShowPage(int page)
 void CreditsMode::HandleMessage(const Brantle::Message& message)
 {
     ApplicationMode::HandleMessage(message);
-    if (message.name != Brantle::ButtonObject::ClickMessageName() || m_leaving)
+    if (m_leaving)
         return;
-    Brantle::Object* sender = GetObject(message.sender);
-    if (!sender)
+    const std::string name = ClickedButtonName(*this, message);
+    if (name.empty())
         return;
-    const std::string name = sender->GetName().c_str();
     if (name == "Back")
     {
         m_leaving = true;

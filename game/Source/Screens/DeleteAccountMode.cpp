@@ -44,12 +44,11 @@ void DeleteAccountMode::Enter()
 void DeleteAccountMode::HandleMessage(const Brantle::Message& message)
 {
     SlidingWindowMode::HandleMessage(message);
-    if (message.name != Brantle::ButtonObject::ClickMessageName() || m_leaving)
+    if (m_leaving)
         return;
-    Brantle::Object* sender = GetObject(message.sender);
-    if (!sender)
+    const std::string name = ClickedButtonName(*this, message);
+    if (name.empty())
         return;
-    const std::string name = sender->GetName().c_str();
     if (name == "OK")
         Brantle::DeleteUserAccount(m_profileName);
     if (name == "OK" || name == "Cancel")

@@ -175,10 +175,7 @@ void EndlessLevelLoseMode::Enter()
 
 void EndlessLevelLoseMode::HandleMessage(const Brantle::Message& message)
 {
-    if (m_leaving || message.name != Brantle::ButtonObject::ClickMessageName())
-        return;
-    Brantle::Object* sender = GetObject(message.sender);
-    if (!sender || sender->GetName() != Brantle::InternedName("OK"))
+    if (m_leaving || ClickedButtonName(*this, message) != "OK")
         return;
     m_leaving = true;
     QueueScreenChange(new EndlessLevelSelectMode, Brantle::ModeChangePopTo);

@@ -154,10 +154,7 @@ void EndlessLevelSummaryMode::Activate()
 
 void EndlessLevelSummaryMode::HandleMessage(const Brantle::Message& message)
 {
-    if (m_leaving || message.name != Brantle::ButtonObject::ClickMessageName())
-        return;
-    Brantle::Object* sender = GetObject(message.sender);
-    if (sender && sender->GetName() == Brantle::InternedName("OK"))
+    if (!m_leaving && ClickedButtonName(*this, message) == "OK")
     {
         m_leaving = true;
         SlideOutAndSwitch(nullptr, Brantle::ModeChangePop);

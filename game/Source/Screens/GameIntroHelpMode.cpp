@@ -6,41 +6,22 @@
 #include "Foundation/ScreenLayout.h"
 #include "Screens/MovieRequest.h"
 
-#include "Framework/Controls/ButtonObject.h"
 #include "Framework/Message.h"
-#include "Framework/ObjectPtr.h"
 #include "Framework/Window.h"
 
 namespace Quillbeck
 {
-GameIntroHelpMode::GameIntroHelpMode() : ApplicationMode(Brantle::ModeDrawKind::Opaque) {}
-
-GameIntroHelpMode::~GameIntroHelpMode() = default;
-
-void GameIntroHelpMode::Enter()
-{
-    m_player = std::make_unique<FlashPlayer>();
-}
+GameIntroHelpMode::GameIntroHelpMode() : MovieScreenMode(Brantle::ModeDrawKind::Opaque) {}
 
 void GameIntroHelpMode::Activate()
 {
-    m_player->Play(MakeMovieRequest(MovieName));
+    GetPlayer()->Play(MakeMovieRequest(MovieName));
     MenuMusic::Instance()->Play();
 }
 
-void GameIntroHelpMode::Exit()
+void GameIntroHelpMode::OnMovieEnded()
 {
-    m_player.reset();
-}
-
-void GameIntroHelpMode::Update(float dt)
-{
-    ApplicationMode::Update(dt);
-    if (!m_player)
-        return;
-    m_player->Update();
-    if (!m_player->IsPlaying())
-        Close();
+    Close();
 }
 
 void GameIntroHelpMode::HandleMessage(const Brantle::Message& message)
@@ -51,9 +32,7 @@ void GameIntroHelpMode::HandleMessage(const Brantle::Message& message)
 
 void GameIntroHelpMode::Close()
 {
-    if (m_closing)
-        return;
-    m_closing = true;
-    QueueScreenChange(nullptr, Brantle::ModeChangePop);
+    if (StartLeaving())
+        QueueScreenChange(nullptr, Brantle::ModeChangePop);
 }
 } // namespace Quillbeck

@@ -163,12 +163,11 @@ void HighScoresMode::SetStars(bool on)
 void HighScoresMode::HandleMessage(const Brantle::Message& message)
 {
     ApplicationMode::HandleMessage(message);
-    if (message.name != Brantle::ButtonObject::ClickMessageName() || m_leaving)
+    if (m_leaving)
         return;
-    Brantle::Object* sender = GetObject(message.sender);
-    if (!sender)
+    const std::string name = ClickedButtonName(*this, message);
+    if (name.empty())
         return;
-    const std::string name = sender->GetName().c_str();
     if (name == "OK")
     {
         m_leaving = true;

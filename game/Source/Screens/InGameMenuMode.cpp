@@ -34,12 +34,11 @@ void InGameMenuMode::Enter()
 void InGameMenuMode::HandleMessage(const Brantle::Message& message)
 {
     SlidingWindowMode::HandleMessage(message);
-    if (message.name != Brantle::ButtonObject::ClickMessageName() || IsSlidingOut())
+    if (IsSlidingOut())
         return;
-    Brantle::Object* sender = GetObject(message.sender);
-    if (!sender)
+    const std::string name = ClickedButtonName(*this, message);
+    if (name.empty())
         return;
-    const std::string name = sender->GetName().c_str();
     if (name == "ResumeGame")
         SlideOutAndSwitch(nullptr, Brantle::ModeChangePop);
     else if (name == "Options")

@@ -12,11 +12,9 @@
 namespace Quillbeck
 {
 InterstitialMode::InterstitialMode(std::string movieSpec)
-    : ApplicationMode(Brantle::ModeDrawKind::Modal), m_movieSpec(std::move(movieSpec))
+    : MovieScreenMode(Brantle::ModeDrawKind::Modal), m_movieSpec(std::move(movieSpec))
 {
 }
-
-InterstitialMode::~InterstitialMode() = default;
 
 FlashMovieSettings InterstitialMode::SettingsFor(const std::string& movieSpec)
 {
@@ -33,36 +31,19 @@ FlashMovieSettings InterstitialMode::SettingsFor(const std::string& movieSpec)
     return settings;
 }
 
-void InterstitialMode::Enter()
-{
-    m_player = std::make_unique<FlashPlayer>();
-}
-
-void InterstitialMode::Exit()
-{
-    m_player.reset();
-}
-
 void InterstitialMode::Activate()
 {
     MenuMusic::Instance()->Stop();
     FlashMovieSettings settings = SettingsFor(m_movieSpec);
     settings.SetAudioEnabled(!Brantle::BASSSoundManager::IsEffectsMuted());
     settings.SetVolume(Brantle::BASSSoundManager::GetEffectsVolume());
-    if (m_player)
-        m_player->Play(settings);
+    if (FlashPlayer* player = GetPlayer())
+        player->Play(settings);
 }
 
-void InterstitialMode::Update(float dt)
+void InterstitialMode::OnMovieEnded()
 {
-    ApplicationMode::Update(dt);
-    if (m_player)
-        m_player->Update();
-    if (!m_finished && (!m_player || !m_player->IsPlaying()))
-    {
-        m_finished = true;
-        GoNext();
-    }
+    GoNext();
 }
 
 Brantle::MessageResult InterstitialMode::MouseDown(Brantle::MouseButton, int, int)
@@ -72,6 +53,8 @@ Brantle::MessageResult InterstitialMode::MouseDown(Brantle::MouseButton, int, in
 
 void InterstitialMode::GoNext()
 {
+    if (!StartLeaving())
+        return;
     if (Brantle::ApplicationMode* next = LevelManager::Instance()->NextMode())
         QueueScreenChange(next, Brantle::ModeChangeReplace);
     else

@@ -7,46 +7,36 @@
 #pragma once
 
 #include "Foundation/FlashMovieSettings.h"
-#include "Framework/ApplicationMode.h"
+#include "Screens/MovieScreenMode.h"
 
-#include <memory>
 #include <string>
 
 namespace Quillbeck
 {
-class FlashPlayer;
-
-class InterstitialMode : public Brantle::ApplicationMode
+class InterstitialMode : public MovieScreenMode
 {
 public:
     // movieSpec: a movie name, optionally followed by "/" and a value for the movie.
     explicit InterstitialMode(std::string movieSpec);
-    ~InterstitialMode() override;
 
-    // Creates the player.
-    void Enter() override;
-    // Destroys the player.
-    void Exit() override;
     // Stops the menu music and starts the movie: its sound on unless the
     // effects are muted, at the effects volume.
     void Activate() override;
-    // After the objects: the movie's end hands over (once).
-    void Update(float dt) override;
     // Nothing: the movie cannot be skipped.
     Brantle::MessageResult MouseDown(Brantle::MouseButton button, int x, int y) override;
 
+    // Hands over to the level manager's next screen (once).
     void GoNext();
 
     const std::string& GetMovieSpec() const { return m_movieSpec; }
-    FlashPlayer* GetPlayer() const { return m_player.get(); }
 
     // The movie settings of a movie text: "name" plays name; "name/value"
     // hands value to the movie; "name/" hands nothing.
     static FlashMovieSettings SettingsFor(const std::string& movieSpec);
 
 private:
+    void OnMovieEnded() override;
+
     std::string m_movieSpec;
-    std::unique_ptr<FlashPlayer> m_player;
-    bool m_finished = false;
 };
 } // namespace Quillbeck

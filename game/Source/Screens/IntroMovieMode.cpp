@@ -10,13 +10,11 @@
 
 namespace Quillbeck
 {
-IntroMovieMode::IntroMovieMode() : ApplicationMode(Brantle::ModeDrawKind::Modal) {}
-
-IntroMovieMode::~IntroMovieMode() = default;
+IntroMovieMode::IntroMovieMode() : MovieScreenMode(Brantle::ModeDrawKind::Modal) {}
 
 void IntroMovieMode::Enter()
 {
-    m_player = std::make_unique<FlashPlayer>();
+    MovieScreenMode::Enter();
     Brantle::ResourceManager::Instance()->Load(L"resources-initial", nullptr);
 }
 
@@ -25,36 +23,24 @@ void IntroMovieMode::Activate()
     FlashMovieSettings settings = MakeMovieRequest(MovieName);
     // A key or a click reaches this screen and skips the movie.
     settings.SetAcceptInput(false);
-    m_player->Play(settings);
+    GetPlayer()->Play(settings);
 }
 
-void IntroMovieMode::Exit()
+void IntroMovieMode::OnMovieEnded()
 {
-    m_player.reset();
-}
-
-void IntroMovieMode::Update(float dt)
-{
-    ApplicationMode::Update(dt);
-    if (!m_player)
-        return;
-    m_player->Update();
-    if (!m_player->IsPlaying())
-        SwitchToLoading();
+    SwitchToLoading();
 }
 
 void IntroMovieMode::SwitchToLoading()
 {
-    if (m_switched)
-        return;
-    m_switched = true;
-    QueueScreenChange(new LoadingMode, Brantle::ModeChangeReplace);
+    if (StartLeaving())
+        QueueScreenChange(new LoadingMode, Brantle::ModeChangeReplace);
 }
 
 Brantle::MessageResult IntroMovieMode::KeyDown(int virtualKey)
 {
     SwitchToLoading();
-    return ApplicationMode::KeyDown(virtualKey);
+    return MovieScreenMode::KeyDown(virtualKey);
 }
 
 Brantle::MessageResult IntroMovieMode::MouseDown(Brantle::MouseButton, int, int)

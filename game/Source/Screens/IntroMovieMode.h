@@ -4,36 +4,25 @@
 // screen is queued once, whether the movie ends or is skipped first.
 #pragma once
 
-#include "Framework/ApplicationMode.h"
-
-#include <memory>
+#include "Screens/MovieScreenMode.h"
 
 namespace Quillbeck
 {
-class FlashPlayer;
-
-class IntroMovieMode : public Brantle::ApplicationMode
+class IntroMovieMode : public MovieScreenMode
 {
 public:
     static constexpr const wchar_t* MovieName = L"Commercial";
 
     IntroMovieMode();
-    ~IntroMovieMode() override;
 
     Brantle::MessageResult KeyDown(int virtualKey) override;
     Brantle::MessageResult MouseDown(Brantle::MouseButton button, int x, int y) override;
-    void Update(float dt) override;
     void Enter() override;
-    void Exit() override;
     // Starts the movie; a missing movie file throws FlashPlayer's FileOpenException.
     void Activate() override;
 
-    FlashPlayer* GetPlayer() const { return m_player.get(); }
-
 private:
+    void OnMovieEnded() override;
     void SwitchToLoading();
-
-    std::unique_ptr<FlashPlayer> m_player;
-    bool m_switched = false;
 };
 } // namespace Quillbeck

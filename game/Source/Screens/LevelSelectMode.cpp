@@ -371,12 +371,11 @@ void LevelSelectMode::Leave(Brantle::ApplicationMode* next, int operation)
 
 void LevelSelectMode::HandleMessage(const Brantle::Message& message)
 {
-    if (message.name != Brantle::ButtonObject::ClickMessageName() || m_leaving)
+    if (m_leaving)
         return;
-    Brantle::Object* sender = GetObject(message.sender);
-    if (!sender)
+    const std::string name = ClickedButtonName(*this, message);
+    if (name.empty())
         return;
-    const std::string name = sender->GetName().c_str();
     LevelManager* manager = LevelManager::Instance();
     if (name == "Back")
     {

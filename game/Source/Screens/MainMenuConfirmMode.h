@@ -2,21 +2,16 @@
 // first, so that it can be continued.
 #pragma once
 
-#include "Screens/SlidingWindowMode.h"
+#include "Screens/ConfirmDialogMode.h"
 
 namespace Quillbeck
 {
-class MainMenuConfirmMode : public SlidingWindowMode
+class MainMenuConfirmMode : public ConfirmDialogMode
 {
 public:
     explicit MainMenuConfirmMode(bool endless);
 
-    bool IsEndless() const { return m_endless; }
-
-    void HandleMessage(const Brantle::Message& message) override;
-    void Enter() override;
-
 private:
-    bool m_endless;
+    void OnYes() override;
 };
 } // namespace Quillbeck

@@ -67,12 +67,11 @@ void NewAccountMode::Update(float dt)
 void NewAccountMode::HandleMessage(const Brantle::Message& message)
 {
     SlidingWindowMode::HandleMessage(message);
-    if (message.name != Brantle::ButtonObject::ClickMessageName() || m_leaving)
+    if (m_leaving)
         return;
-    Brantle::Object* sender = GetObject(message.sender);
-    if (!sender)
+    const std::string name = ClickedButtonName(*this, message);
+    if (name.empty())
         return;
-    const std::string name = sender->GetName().c_str();
     if (name == "Cancel" && m_owner)
     {
         m_leaving = true;

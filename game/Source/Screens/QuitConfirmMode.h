@@ -3,28 +3,26 @@
 // player character is sad, and cries while the pointer is on "Yes".
 #pragma once
 
-#include "Screens/SlidingWindowMode.h"
+#include "Screens/ConfirmDialogMode.h"
 
 namespace Quillbeck
 {
 class AnimatedSpriteObject;
 
-class QuitConfirmMode : public SlidingWindowMode
+class QuitConfirmMode : public ConfirmDialogMode
 {
 public:
     explicit QuitConfirmMode(bool endless);
 
-    bool IsEndless() const { return m_endless; }
     // The player character (null before Enter).
     AnimatedSpriteObject* GetCharacter() const { return m_character; }
 
-    void HandleMessage(const Brantle::Message& message) override;
     Brantle::MessageResult MouseMove(int x, int y) override;
-    void Enter() override;
 
 private:
-    bool m_endless;
+    void AddDecorations() override;
+    void OnYes() override;
+
     AnimatedSpriteObject* m_character = nullptr;
-    bool m_closing = false;
 };
 } // namespace Quillbeck
