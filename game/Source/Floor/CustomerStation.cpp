@@ -153,11 +153,10 @@ void CustomerStation::UpdateAppearance()
 void CustomerStation::AdvanceState()
 {
     ++m_stateNumber;
-    if (m_stateNumber >= CustomerStationState::GetCount() && m_upgradeBox)
-    {
-        // The last state: the box has nothing more to sell.
+    // At the last state the box has nothing more to sell: it is removed here
+    // once stations have one.
+    if (m_stateNumber >= CustomerStationState::GetCount())
         m_upgradeBox = nullptr;
-    }
     UpdateAppearance();
     m_status = CustomerStationStatus::Idle;
     ScheduleNewCustomer(-1.0f);
@@ -234,6 +233,7 @@ void CustomerStation::CreateNewCustomer()
         return;
     }
 
+    // The upgrade box, once stations have one, shows here.
     Hide();
     LeaveLine();
     m_leftLine = false;
