@@ -242,7 +242,7 @@ void CustomerStation::CreateNewCustomer()
     const int columns = m_state.columns;
     const int rows = m_state.rows;
 
-    m_cart = AddToScreen(new CustomerCart(columns * rows, columns, rows));
+    m_cart = AddToScreen(new CustomerCart(columns * rows));
     const Brantle::Rect<float>& bounds = GetBounds();
     const Vector2<float> cartAt(GetLocation().x, bounds.y + bounds.height - m_cart->GetHeight());
     m_cart->SetLocation(cartAt);
@@ -300,15 +300,16 @@ void CustomerStation::UpdateCartState(int filledCells)
 {
     if (!m_cart || !m_tray || !m_customer)
         return;
-    const bool wasReady = m_cartReady;
+    const bool wasReady = m_cart->IsReady();
     const bool full = m_tray->IsFull();
-    const bool single = m_tray->GetGrid().IsSingleColour();
+    const bool single = m_tray->IsSingleColour();
     const CustomerTypeData* type = m_customer->GetTypeData();
     const bool needsSameColour = type && type->sameColorRingupRequirement;
     const bool needsFull = type && type->fullCartRingupRequirement;
     const bool ready = !(filledCells < m_state.readyStateSquares || (needsSameColour && !(full && single)) ||
                          (needsFull && !full));
-    m_cartReady = ready;
+    m_cart->SetReady(ready);
+    m_tray->SetReady(ready);
     if (ready)
     {
         if (m_ringUpButton)
@@ -344,7 +345,7 @@ void CustomerStation::OnCartFull()
     if (!m_customer)
         return;
     m_customer->OnCartFull();
-    if (m_cartReady)
+    if (m_cart && m_cart->IsReady())
         ShowFullCartEffects();
     if (m_tray)
         FireTutorialEvent(TutorialEventType::CartFull, CentreOf(*m_tray));
@@ -363,7 +364,7 @@ void CustomerStation::ShowFullCartEffects()
     if (!m_cart || !m_tray || !m_tagHolder || !m_priceTag)
         return;
     int colour = ShapeColor::Wild;
-    const bool single = m_tray->GetGrid().IsSingleColour(colour);
+    const bool single = m_tray->IsSingleColour(&colour);
     const Vector2<float> trayCentre = CentreOf(*m_tray);
     const Vector2<float> cartAt = m_cart->GetLocation();
 
@@ -429,7 +430,7 @@ void CustomerStation::RingUp()
     const bool full = m_tray->IsFull();
     int colour = ShapeColor::Wild;
     // An empty cart is no single-coloured cart.
-    const bool single = m_tray->GetGrid().CountFilled() > 0 && m_tray->GetGrid().IsSingleColour(colour);
+    const bool single = m_tray->GetGrid().CountFilled() > 0 && m_tray->IsSingleColour(&colour);
     if (level && full)
     {
         if (single)
@@ -524,7 +525,6 @@ void CustomerStation::ClearCustomer()
     m_priceTag = nullptr;
     m_customer = nullptr;
     m_sparkle = nullptr;
-    m_cartReady = false;
     if (QuillbeckLevel* level = Level())
         level->OnCustomerFinished();
     m_status = CustomerStationStatus::Idle;

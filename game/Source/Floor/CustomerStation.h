@@ -156,7 +156,6 @@ private:
     bool m_leftLine = false;
     bool m_customerTaken = false;
     bool m_closed = false;
-    bool m_cartReady = false;
     CustomerStationState m_state;
 };
 
