@@ -331,14 +331,14 @@ def multiplier(n):
 # ---------------------------------------------------------- full badge --
 
 def rainbow_fill(ctx, x, y, w, h):
-    ctx.save()
-    ctx.clip_preserve()
-    band = w / len(art.RAINBOW)
+    """Fills the current path (kept) with upright rainbow bands."""
+    bands = cairo.LinearGradient(x, y, x + w, y)
+    n = len(art.RAINBOW)
     for i, c in enumerate(art.RAINBOW):
-        ctx.rectangle(x + i * band, y, band + 0.5, h)
-        ctx.set_source_rgb(*lighter(c, 0.1))
-        ctx.fill()
-    ctx.restore()
+        bands.add_color_stop_rgb(i / float(n), *lighter(c, 0.1))
+        bands.add_color_stop_rgb((i + 1) / float(n), *lighter(c, 0.1))
+    ctx.set_source(bands)
+    ctx.fill_preserve()
 
 
 def full_badge(name):
@@ -366,7 +366,7 @@ def full_badge(name):
     art.shade_path(ctx, 4, 8, w - 8, 28)
     art.outline_path(ctx, art.OUTLINE, art.LINE_WIDTH)
     ink = art.WHITE
-    art.text(ctx, "FULL!", w / 2.0, 31, 20, ink, outline=art.OUTLINE, outline_width=4)
+    art.text(ctx, "FULL!", w / 2.0, 30.5, 20, ink, outline=art.OUTLINE, outline_width=3)
     for x, y, r in ((10, 8, 5), (w - 12, 36, 4.5), (w - 20, 6, 3.5)):
         art.sparkle(ctx, x, y, r)
     return surface
@@ -390,7 +390,7 @@ def sparkle_frame(name, frame):
         phase = (frame + i) % 4
         size = (2.5, 5.0, 7.5, 4.0)[phase] * (0.75 if small else 1.0)
         if small:
-            color = art.WHITE if i % 2 else lighter(GOLD, 0.3)
+            color = lighter(GOLD, 0.55) if i % 2 else GOLD
         elif name == "Wild":
             color = lighter(art.RAINBOW[i % len(art.RAINBOW)], 0.25)
         else:
