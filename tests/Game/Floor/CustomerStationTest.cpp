@@ -489,4 +489,42 @@ TEST_F(CustomerStationTest, RingUpButtonHandlersActOnlyWhileEnabled)
         harness.Step();
     }
 }
+// Through the window: a click rings the cart up; pressing and releasing
+// outside leaves it unrung and the button in its enabled look.
+TEST_F(CustomerStationTest, TheMouseRingsUpWithAClickOnly)
+{
+    struct Case
+    {
+        const char* name;
+        float releaseOffset;
+        bool rungUp;
+    };
+    const Case cases[] = {{"click", 0.0f, true}, {"release outside", 120.0f, false}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CustomerStation* station = StationWithCustomer(State(2, 2, 0));
+        station->SetClosed();
+        RingUpButton* button = station->GetRingUpButton();
+        ASSERT_TRUE(button->IsVisible());
+        ASSERT_GT(button->GetWidth(), 0.0f);
+        const int dollars = Level()->GetDollars();
+        const Vector2<float> at = Centre(*button);
+        harness.Press(at.x, at.y);
+        harness.Step();
+        EXPECT_TRUE(button->IsAnimationPlaying("pressed"));
+        harness.Move(at.x + c.releaseOffset, at.y);
+        harness.Release(at.x + c.releaseOffset, at.y);
+        harness.Step();
+        EXPECT_EQ(Level()->GetDollars() > dollars, c.rungUp);
+        if (!c.rungUp)
+        {
+            EXPECT_TRUE(station->IsOccupied());
+            EXPECT_TRUE(button->IsEnabled());
+            EXPECT_TRUE(button->IsAnimationPlaying("enabled"));
+        }
+        station->Remove();
+        harness.Step();
+    }
+}
 } // namespace
