@@ -44,6 +44,13 @@ const Brantle::InternedName& CreateNewCustomerTaskName()
     return name;
 }
 
+// Beside the cart's own tasks (its drop-in), so the notice's length counts from the leave.
+const Brantle::InternedName& CartRemovalTaskName()
+{
+    static const Brantle::InternedName name("CartRemovalTask");
+    return name;
+}
+
 QuillbeckLevel* Level()
 {
     Brantle::ObjectDatabase* screen = Brantle::ObjectDatabase::GetCurrent();
@@ -543,7 +550,8 @@ void CustomerStation::OnCustomerLeft(const Vector2<float>& leavePoint)
             m_ringUpButton->Remove();
         m_cart->Close();
         // The cart stays while the mistake notice plays.
-        m_cart->AddTask(Brantle::DelayTask(MistakeNotice::GetDuration(), new Brantle::SelfDestructTask));
+        m_cart->SetNamedTask(CartRemovalTaskName(),
+                             Brantle::DelayTask(MistakeNotice::GetDuration(), new Brantle::SelfDestructTask));
         m_cart = nullptr;
     }
     if (m_tray)

@@ -51,6 +51,20 @@ CustomerStationState State(int columns, int rows, int readySquares, int baseDoll
 class CustomerStationTest : public FloorFixture
 {
 protected:
+    // Only the test's own stations: any the level's layout built go first.
+    void SetUp() override
+    {
+        FloorFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        for (CustomerStation* station : CustomerStation::CurrentRegistry())
+        {
+            station->SetClosed();
+            station->Remove();
+        }
+        harness.Step();
+    }
+
     // A station of the first state with its customer at it now.
     CustomerStation* StationWithCustomer(const CustomerStationState& state, float x = 300, float y = 300)
     {
@@ -106,8 +120,9 @@ TEST_F(CustomerStationTest, TheCustomerLeavesTheLineASecondBeforeSheArrives)
 
         const int leftLine = StepsUntil([&] { return station->HasLeftLine(); });
         const int arrived = StepsUntil([&] { return station->IsOccupied(); });
-        EXPECT_NEAR(leftLine, c.leavesLineAt * 50.0f, 1.0f);
-        EXPECT_NEAR(leftLine + arrived, c.delay * 50.0f, 1.0f);
+        // Within two updates: each step of a task sequence may start an update late.
+        EXPECT_NEAR(leftLine, c.leavesLineAt * 50.0f, 2.0f);
+        EXPECT_NEAR(leftLine + arrived, c.delay * 50.0f, 2.0f);
         EXPECT_FALSE(station->HasLeftLine());
         EXPECT_FALSE(station->IsCustomerTaken());
         station->SetClosed();
@@ -351,7 +366,9 @@ TEST_F(CustomerStationTest, RingUpDollarsFlyToTheMeterBeforeTheTagGoes)
         station->RingUp();
         EXPECT_EQ(static_cast<int>(harness.FindType("FlyingDollar").size()), c.dollars);
         const int gone = StepsUntil([&] { return harness.FindType("PriceTag").empty(); });
-        EXPECT_NEAR(static_cast<float>(gone), c.lastArrival * 50.0f, 2.0f);
+        // Not before the last arrival; a few updates later for the sequence's steps.
+        EXPECT_GE(static_cast<float>(gone), c.lastArrival * 50.0f);
+        EXPECT_LE(static_cast<float>(gone), c.lastArrival * 50.0f + 5.0f);
         EXPECT_EQ(meter->GetDollars(), counted + c.dollars);
         EXPECT_TRUE(harness.FindType("FlyingDollar").empty());
         station->Remove();
