@@ -252,6 +252,7 @@ void CustomerStation::CreateNewCustomer()
     m_cart = AddToScreen(new CustomerCart(columns * rows));
     const Brantle::Rect<float>& bounds = GetBounds();
     const Vector2<float> cartAt(GetLocation().x, bounds.y + bounds.height - m_cart->GetHeight());
+    m_cartPlace = cartAt;
     m_cart->SetLocation(cartAt);
     AttachChild(m_cart);
 
@@ -373,7 +374,8 @@ void CustomerStation::ShowFullCartEffects()
     int colour = ShapeColor::Wild;
     const bool single = m_tray->IsSingleColour(&colour);
     const Vector2<float> trayCentre = CentreOf(*m_tray);
-    const Vector2<float> cartAt = m_cart->GetLocation();
+    // Where the cart stands, whether or not it is still dropping in or jiggling.
+    const Vector2<float> cartAt = m_cartPlace;
 
     auto* badge = AddToScreen(new FullBadge(single, colour));
     badge->SetAlignment(AlignCentre, AlignCentre);
@@ -394,9 +396,11 @@ void CustomerStation::ShowFullCartEffects()
     sign->AddTask(Brantle::DelayTask(
         0.75f, new Brantle::LocationTask(cartAt + Vector2<float>(MultiplierX, MultiplierY), 0.4f, 2.0f)));
 
-    m_priceTag->AddTask(Brantle::DelayTask(
-        0.75f, new Brantle::LocationTask(cartAt + Vector2<float>(BigPriceTagX, BigPriceTagY), 0.4f, 2.0f)));
-    m_priceTag->AddTask(Brantle::DelayTask(0.75f, new FunctionTask<PriceTag>(&PriceTag::SetBigTask)));
+    // After the badge's pop the tag moves aside and turns big at once.
+    m_priceTag->ClearTasks();
+    m_priceTag->AddTask(Sequence(
+        {Brantle::DelayTask(0.75f, new FunctionTask<PriceTag>(&PriceTag::SetBigTask)),
+         new Brantle::LocationTask(cartAt + Vector2<float>(BigPriceTagX, BigPriceTagY), 0.4f, 2.0f)}));
 
     if (!m_sparkle)
     {
@@ -465,7 +469,8 @@ void CustomerStation::RingUp()
         dabny->AddTask(Brantle::DelayTask(1.5f, new Brantle::SelfDestructTask));
     }
 
-    const Vector2<float> cartAt = m_cart->GetLocation();
+    // Where the cart stands, whether or not it is still dropping in or jiggling.
+    const Vector2<float> cartAt = m_cartPlace;
     MyMovingObject* holder = m_tagHolder;
     PriceTag* tag = m_priceTag;
     if (holder)

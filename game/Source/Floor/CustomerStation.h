@@ -130,6 +130,8 @@ public:
     MyMovingObject* GetTagHolder() const { return m_tagHolder; }
     AnimatedSpriteObject* GetSparkle() const { return m_sparkle; }
     UpgradeBox* GetUpgradeBox() const { return m_upgradeBox; }
+    // Where the current cart stands once it has dropped in.
+    const Brantle::Vector2<float>& GetCartPlace() const { return m_cartPlace; }
 
     void DetachAll() override;
 
@@ -157,6 +159,7 @@ private:
     bool m_customerTaken = false;
     bool m_closed = false;
     CustomerStationState m_state;
+    Brantle::Vector2<float> m_cartPlace;
 };
 
 // Registry queries over the live stations of the current screen, for the

@@ -6,6 +6,7 @@
 #include "Game/PlayHarness.h"
 
 #include "Floor/Customer.h"
+#include "Floor/CustomerCart.h"
 #include "Floor/CustomerFactory.h"
 #include "Floor/CustomerStation.h"
 #include "Floor/CustomerTray.h"
@@ -101,6 +102,12 @@ protected:
         Screen()->AddObject(station);
         station->SetLocation(Vector2<float>(x, y));
         station->CreateNewCustomer();
+        // The cart stands in its place at once rather than dropping in.
+        if (CustomerCart* cart = station->GetCart())
+        {
+            cart->ClearTasks();
+            cart->SetLocation(station->GetCartPlace());
+        }
         if (expectCustomer)
         {
             EXPECT_NE(station->GetCustomer(), nullptr);

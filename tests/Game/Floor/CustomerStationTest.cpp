@@ -544,4 +544,59 @@ TEST_F(CustomerStationTest, TheMouseRingsUpWithAClickOnly)
         harness.Step();
     }
 }
+// A ready cart that fills up shows its badge, multiplier and sparkle in the
+// cart's colour (or the mixed look); the tag then moves aside and turns big.
+TEST_F(CustomerStationTest, AFullReadyCartShowsItsColour)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<int> colours;
+        const char* badge;
+        const char* sign;
+        const char* sparkle;
+    };
+    const Case cases[] = {
+        {"one colour",
+         {ShapeColor::Red, ShapeColor::Red, ShapeColor::Wild, ShapeColor::Red},
+         "Red",
+         "3",
+         "Red"},
+        {"mixed",
+         {ShapeColor::Red, ShapeColor::Blue, ShapeColor::Red, ShapeColor::Red},
+         "full",
+         "2",
+         "small"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CustomerStation* station = StationWithCustomer(State(2, 2, 2));
+        station->SetClosed();
+        for (std::size_t i = 0; i < c.colours.size(); ++i)
+            Drop(station, c.colours[i], static_cast<int>(i % 2), static_cast<int>(i / 2));
+        const auto badges = harness.FindType("FullBadge");
+        ASSERT_EQ(badges.size(), 1u);
+        EXPECT_TRUE(static_cast<AnimatedSpriteObject*>(badges[0])->IsAnimationPlaying(c.badge));
+        PriceTag* tag = station->GetPriceTag();
+        auto* sign = dynamic_cast<AnimatedSpriteObject*>(tag->GetMultiplier());
+        ASSERT_NE(sign, nullptr);
+        EXPECT_TRUE(sign->IsAnimationPlaying(c.sign));
+        ASSERT_NE(station->GetSparkle(), nullptr);
+        EXPECT_TRUE(station->GetSparkle()->IsAnimationPlaying(c.sparkle));
+        EXPECT_FALSE(tag->IsBig());
+
+        harness.StepSeconds(1.3f);
+        EXPECT_TRUE(tag->IsBig());
+        const Vector2<float> aside =
+            station->GetCart()->GetLocation() +
+            Vector2<float>(CustomerStation::BigPriceTagX, CustomerStation::BigPriceTagY);
+        EXPECT_NEAR(tag->GetLocation().x, aside.x, 1.5f);
+        EXPECT_NEAR(tag->GetLocation().y, aside.y, 1.5f);
+        harness.StepSeconds(1.0f);
+        EXPECT_TRUE(harness.FindType("FullBadge").empty());
+        station->Remove();
+        harness.Step();
+    }
+}
 } // namespace
