@@ -145,14 +145,14 @@ void CustomerStation::GetCartSize(int& columns, int& rows) const
 
 void CustomerStation::UpdateAppearance()
 {
-    if (!HasState() || !GetSpriteType())
+    if (!HasState())
     {
-        if (!HasState())
-            Hide();
+        Hide();
         return;
     }
     const CustomerStationState& state = CustomerStationState::GetEntry(m_stateNumber - 1);
-    SetFrame(std::max(0, CustomerStationState::CartKind(state.columns * state.rows)));
+    if (GetSpriteType())
+        SetFrame(std::max(0, CustomerStationState::CartKind(state.columns * state.rows)));
     if (!m_customer)
         Show();
 }
