@@ -289,6 +289,7 @@ TEST_F(CustomerTrayTest, ACartWrapperTurnsEveryGoodWildWithOneFullCartReaction)
         {
             EXPECT_NE(target, tray);
             EXPECT_FALSE(tray->CanAccept(wrapper));
+            wrapper->Remove();
         }
         else
         {
@@ -309,7 +310,6 @@ TEST_F(CustomerTrayTest, ACartWrapperTurnsEveryGoodWildWithOneFullCartReaction)
             EXPECT_EQ(harness.FindType("FullBadge").size(), c.fullReaction ? 1u : 0u);
         }
         // The station goes with its cart and everything in it.
-        wrapper->Remove();
         station->Remove();
         harness.Step();
     }
