@@ -62,7 +62,10 @@ protected:
         m_files.Shutdown();
     }
 
-    static SpriteType* Sprites(const std::string& name) { return Brantle::ResourcePtr<SpriteType>(name).Get(); }
+    static SpriteType* Sprites(const std::string& name)
+    {
+        return Brantle::ResourcePtr<SpriteType>(name).Get();
+    }
     static Brantle::Graphics::ImageList* List(const std::string& name)
     {
         return Brantle::ResourcePtr<Brantle::Graphics::ImageList>(name).Get();
