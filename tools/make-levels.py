@@ -502,7 +502,7 @@ SIDE_BELT_STATION_SPAN = (152, 680)
 # Goodie boxes (97 x 99) line the back of the floor, between the wall and
 # the customers' heads; the storage shelf and the ad bars are placed with
 # their own elements.
-BOX_SLOTS = [(100.0 + 100 * k, 101.0) for k in range(7)]
+BOX_SLOTS = [(100.0 + 97 * k, 101.0) for k in range(7)]   # the seventh only beside one belt
 STORAGE_AT = (20.0, 360.0)
 AD_BAR_AT = (640.0, 540.0)
 
@@ -889,7 +889,8 @@ def layout(level, number, indent, endless, station_slot=False):
             taken.append(rect)
         if k == level["st"]:
             break  # the goodie's place: kept free, built when bought
-        # Every station opens with a customer on her way: the first comes at once.
+        # Every station calls a customer; the first station's comes at once, the others' after the
+        # level's delay.
         attrs = [("x", float(x)), ("y", float(STATION_Y)), ("state", level["state"]), ("hasCustomer", k == 0)]
         if "BiggerCart" in new:
             attrs.append(("newPowerupBlink", True))
