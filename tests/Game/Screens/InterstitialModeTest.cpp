@@ -2,6 +2,7 @@
 // movies run on the application's clock, which the test moves by hand.
 #include "Screens/InterstitialMode.h"
 
+#include "Game/Level/EmptyFloor.h"
 #include "Game/PlayHarness.h"
 
 #include "Audio/BASSSoundManager.h"
@@ -172,10 +173,13 @@ TEST_F(InterstitialModeTest, CareerStartPlaysToAWinThatHandsOver)
 
     auto* level = harness.FindAs<QuillbeckLevel>("QuillbeckLevel");
     ASSERT_NE(level, nullptr);
+    // Every customer served at once, those the floor's stations called included.
+    LevelTest::ClearLayoutFloor(harness);
     level->AddDollars(level->GetLevelSettings().dollarGoal);
-    for (int customers = level->GetCustomersToCome(); customers > 0; --customers)
+    while (level->GetCustomersDone() < level->GetLevelSettings().numCustomers)
     {
-        level->TakeNextCustomer();
+        if (level->GetCustomersToCome() > 0)
+            level->TakeNextCustomer();
         level->OnCustomerFinished();
     }
     for (int i = 0; i < 200 && harness.Stack().back() != "LevelWinMode"; ++i)
