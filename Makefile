@@ -51,6 +51,8 @@ data: deps
 	$(PYTHON) tools/make-owner-sounds.py data
 	$(PYTHON) tools/make-badge-images.py data
 	$(PYTHON) tools/make-map-images.py data
+	$(PYTHON) tools/make-goodie-images.py data
+	$(PYTHON) tools/make-goodie-sounds.py data
 
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DQUILLBECK_TESTS=OFF -DQUILLBECK_BENCH=ON
