@@ -163,6 +163,14 @@ TEST_F(GoodsUpgradeBoxTest, TripleGiftPlacesAndTheFlagAtTheFirstTake)
         EXPECT_NEAR(location.y, at.y + places[i].y, 2.0f) << i;
     }
     harness->StepSeconds(1.0f);
+    // A blink hides the box's own sprites, never the goods lying on it.
+    box->StartNewPowerupBlink();
+    harness->StepSeconds(0.3f);
+    EXPECT_FALSE(box->GetDome()->IsVisible());
+    for (GamePiece* gift : box->GetGifts())
+        EXPECT_TRUE(gift->IsVisible());
+    harness->StepSeconds(1.5f);
+    EXPECT_TRUE(box->GetDome()->IsVisible());
     EXPECT_FALSE(level->WasGiftBought());
     GamePiece* first = box->GetGifts().front();
     AnimatedSpriteObject* wrap = box->GetGiftSprites().front();
