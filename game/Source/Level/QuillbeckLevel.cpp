@@ -13,6 +13,7 @@
 #include "Floor/CustomerTray.h"
 #include "Floor/GamePiece.h"
 #include "Floor/GamePieceContainer.h"
+#include "Floor/StorageUnit.h"
 #include "Foundation/AnimatedSpriteObject.h"
 #include "Foundation/FunctionTask.h"
 #include "Foundation/GameDefinitions.h"
@@ -248,6 +249,7 @@ void QuillbeckLevel::LoadEndlessLevel(const std::string& levelName)
     }
 
     // The run's bought goodies are placed on the floor here (InstallEndlessUpgrades) once they exist.
+    InstallEndlessGoodies();
     m_loaded = true;
     m_goodPieceChance = m_levelSettings.conveyerGoodPieceChance;
     CreateEndlessHud();
@@ -843,7 +845,8 @@ void QuillbeckLevel::DragHeldPiece()
         tray->TrackHeldPiece(m_heldPiece, m_cursor);
         return;
     }
-    // Storage units snap goods here, and a helper piece regains its size, once they exist.
+    if (auto* unit = FindTopObjectAt<StorageUnit>(InternedName("StorageUnit"), m_cursor))
+        unit->TrackHeldPiece(m_heldPiece);
 }
 
 void QuillbeckLevel::PushScreen(Brantle::ApplicationMode* screen)

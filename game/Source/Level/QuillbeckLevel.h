@@ -40,6 +40,7 @@ class ApplicationMode;
 namespace Quillbeck
 {
 class GamePiece;
+class UpgradeBox;
 class XmlReader;
 
 class QuillbeckLevel : public Brantle::DrawableObject
@@ -168,6 +169,17 @@ public:
                                                     int shiftNumber);
     // The floor; so far only its element is required.
     void LoadLevelLayout(XmlReader& reader, const xmlpp::Node* settings);
+
+    // The goodie part of the floor: the layout's "StorageStation" elements
+    // (state 0 to the number of storage states) and goodie boxes, each at its
+    // x, y and blinking when newPowerupBlink says so ("ClockStopBox" in
+    // endless files only); and the storage stations and boxes an endless run
+    // bought, on their slots. The objects join the current screen.
+    void LoadGoodieLayout(XmlReader& reader, const xmlpp::Node* layout);
+    void InstallEndlessGoodies();
+    // A goods, gift, clock-stop or eraser box of a goodie type with the
+    // level's price list; null for other types.
+    UpgradeBox* MakeGoodieBox(int type) const;
 
     // The quota of shift shiftNumber: start plus increases[0..shiftNumber],
     // an index past the end taking the last increase; clamped to the int range.

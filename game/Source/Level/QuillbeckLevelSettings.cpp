@@ -5,6 +5,7 @@
 #include "Floor/CustomerFactory.h"
 #include "Floor/GamePiece.h"
 #include "Floor/GamePieceFactory.h"
+#include "Floor/StorageStationState.h"
 #include "Foundation/GameDefinitions.h"
 #include "Foundation/GameTextManager.h"
 #include "Foundation/GameTips.h"
@@ -166,6 +167,8 @@ void QuillbeckLevel::LoadGameSettings(XmlReader& reader, const xmlpp::Node* node
     GamePiece::LoadCommodityValues(reader, node);
     for (int list = 0; list < PowerupCostListCount; ++list)
         LoadPowerupCosts(reader, node, PowerupCostListNames[list], m_powerupCosts[list], isOverride);
+    // The storage shelves' sizes (a file without the section keeps the table).
+    StorageStationState::LoadStorageStationStates(reader, node);
     // The global file defines the customer types afresh; a level's override
     // changes only the types it names.
     CustomerFactory& customers = CustomerFactory::Instance();
@@ -393,7 +396,8 @@ void QuillbeckLevel::LoadCommodityRatios(XmlReader& reader, const xmlpp::Node* s
 void QuillbeckLevel::LoadLevelLayout(XmlReader& reader, const xmlpp::Node* settings)
 {
     // The floor's objects are built from this element once they exist.
-    reader.GetRequiredChild(settings, "LevelLayout");
+    const xmlpp::Node* layout = reader.GetRequiredChild(settings, "LevelLayout");
+    LoadGoodieLayout(reader, layout);
 }
 
 int QuillbeckLevel::ComputeShiftQuota(int start, const std::vector<int>& increases, int shiftNumber)

@@ -110,7 +110,8 @@ struct GlobalSettings
         std::string text = "<Settings>\n<GameSettings" + AttributeText(defaults, changes) + ">\n";
         if (states)
             text += "<CustomerStationStates><state/></CustomerStationStates>\n"
-                    "<StorageStationStates><state/></StorageStationStates>\n";
+                    "<StorageStationStates><state id=\"1\" columns=\"2\" rows=\"2\" "
+                    "upgradeCost=\"1\"/></StorageStationStates>\n";
         for (const char* name : {"Conveyer", "Gift", "TripleGift", "Sweets", "SuperSweets", "Returns",
                                  "WrappingPaper", "BannerAd", "CartWrapper", "ClockStop", "MistakeEraser"})
             text += CostList(name, "<powerup cost=\"1\"/>") + "\n";
