@@ -137,6 +137,8 @@ private:
     void LeaveLine();
     void ClearCustomer();
     void UpdateAppearance();
+    // The bigger-cart box priced at the next state, hanging centred under the station.
+    void MakeUpgradeBox();
     void ShowFullCartEffects();
     bool HasState() const;
     Brantle::TaskStatus LeaveLineTask();
@@ -148,7 +150,7 @@ private:
     MyMovingObject* m_tagHolder = nullptr;
     PriceTag* m_priceTag = nullptr;
     Customer* m_customer = nullptr;
-    // The station's upgrade box; none until the station upgrade boxes exist.
+    // The bigger-cart box below the station; none at the last state.
     UpgradeBox* m_upgradeBox = nullptr;
     AnimatedSpriteObject* m_sparkle = nullptr;
     int m_status = CustomerStationStatus::Idle;

@@ -3,28 +3,15 @@
 // size, and goods staying in their cells through an upgrade.
 #include "Floor/StorageStation.h"
 
-#include "Game/Level/LevelFixtures.h"
-#include "Game/PlayHarness.h"
+#include "Game/Floor/GoodieFixtures.h"
 
 #include "Floor/GamePiece.h"
 #include "Floor/GamePieceFactory.h"
 #include "Floor/StorageStationUpgradeBox.h"
 #include "Floor/StorageUnit.h"
 #include "Foundation/GameDefinitions.h"
-#include "Framework/CurrentModeScope.h"
-#include "Level/ApprovalMeter.h"
-#include "Level/GameMode.h"
-#include "Level/LevelManager.h"
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <random>
-
-using namespace Quillbeck;
-using Brantle::Vector2;
-using GameTest::PlayHarness;
+using namespace GoodieTest;
 
 namespace
 {
@@ -37,72 +24,19 @@ const char* const FourStates = "<StorageStationStates>"
                                "<state id=\"4\" columns=\"5\" rows=\"5\" upgradeCost=\"4\"/>"
                                "</StorageStationStates>";
 
-class StorageStationTest : public ::testing::Test
+class StorageStationTest : public GoodieLevelTest
 {
 protected:
     void SetUp() override
     {
-        m_folder = std::filesystem::temp_directory_path() /
-                   ("quillbeck-storage-" + std::to_string(std::random_device()()));
-        std::filesystem::create_directories(m_folder);
-        const std::filesystem::path data = std::filesystem::path(QUILLBECK_SOURCE_DIR) / "data";
-        for (const char* shared :
-             {"Game.xml", "Sounds.xml", "resources-generic.xml", "LevelIntro.xml", "LevelWin.xml",
-              "LevelLose.xml", "text.xml", "images", "fonts", "sounds", "movies"})
-            std::filesystem::create_symlink(data / shared, m_folder / shared);
-        Write("LevelProgression.xml", LevelTest::ProgressionText());
-        std::string global = LevelTest::GlobalSettings().Text();
-        global.replace(global.find(FixtureStates), std::string(FixtureStates).size(), FourStates);
-        Write("GameSettings.xml", global);
-        Write("TestLevel.xml", LevelTest::CareerLevel().Text());
-        GameTest::PlayHarnessOptions options;
-        options.dataFolder = m_folder;
-        harness = std::make_unique<PlayHarness>(options);
-        LevelManager* manager = LevelManager::Instance();
-        manager->LoadProgression();
-        manager->StartCareer();
-        manager->SetCurrentLevel(0, 0);
-        harness->Push(new GameMode(false));
-        while (harness->Stack().back() != "GameMode")
-            harness->Push(nullptr, Brantle::ModeChangePop);
-        harness->Step();
+        GoodieLevelTest::SetUp();
+        Start(ReplaceOnce(LevelTest::GlobalSettings().Text(), FixtureStates, FourStates),
+              LevelTest::CareerLevel().Text());
     }
-    void TearDown() override
-    {
-        harness.reset();
-        std::filesystem::remove_all(m_folder);
-    }
-    void Write(const std::string& name, const std::string& text) { std::ofstream(m_folder / name) << text; }
-
-    // A station of that state at (300, 200) on the play screen.
     StorageStation* AddStation(int state)
     {
-        Brantle::CurrentModeScope scope(harness->Top());
-        auto* station = new StorageStation(state);
-        harness->Top()->AddObject(station);
-        station->SetLocation(Vector2<float>(300, 200));
-        return station;
+        return Add([state] { return new StorageStation(state); }, Vector2<float>(300, 200));
     }
-    void SetApproval(float approval)
-    {
-        auto* meter = harness->FindAs<ApprovalMeter>("ApprovalMeter");
-        ASSERT_NE(meter, nullptr);
-        meter->SpendApproval(meter->GetApproval());
-        meter->AddApproval(approval);
-    }
-    static Vector2<float> Centre(const MyMovingObject& object)
-    {
-        const Brantle::Rect<float>& b = object.GetBounds();
-        return {b.x + b.width / 2.0f, b.y + b.height / 2.0f};
-    }
-    void ClickAt(const Vector2<float>& point)
-    {
-        harness->Press(point.x, point.y);
-        harness->Release(point.x, point.y);
-    }
-
-    std::filesystem::path m_folder;
-    std::unique_ptr<PlayHarness> harness;
 };
 } // namespace
 
@@ -164,10 +98,10 @@ TEST_F(StorageStationTest, BuyingGrowsTheShelfAndKeepsTheGoods)
     {
         Brantle::CurrentModeScope scope(harness->Top());
         piece = GamePieceFactory::Instance()->MakePieceAndAdd(ShapeColor::Blue, ShapeType::Shape1x1, 0);
-        piece->SetLocation(unit->GetLocation() + Vector2<float>(40, 20));
-        ASSERT_TRUE(unit->CanAccept(piece));
-        piece->DropInto(unit, true);
     }
+    piece->SetLocation(unit->GetLocation() + Vector2<float>(40, 20));
+    ASSERT_TRUE(unit->CanAccept(piece));
+    piece->DropInto(unit, true);
     SetApproval(3.99f);
     harness->Step();
     StorageStationUpgradeBox* box = station->GetBox();
@@ -181,7 +115,7 @@ TEST_F(StorageStationTest, BuyingGrowsTheShelfAndKeepsTheGoods)
     EXPECT_EQ(box->GetState(), UpgradeBoxState::readyForUse);
     ClickAt(Centre(*box));
     EXPECT_EQ(box->GetState(), UpgradeBoxState::upgrading);
-    EXPECT_FLOAT_EQ(harness->FindAs<ApprovalMeter>("ApprovalMeter")->GetApproval(), 0.0f);
+    EXPECT_FLOAT_EQ(Meter()->GetApproval(), 0.0f);
     EXPECT_EQ(harness->SoundsNamed("SFX_UpgradeStart").size(), 1u);
 
     harness->StepSeconds(1.1f);
