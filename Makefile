@@ -51,6 +51,9 @@ data: deps
 	$(PYTHON) tools/make-owner-sounds.py data
 	$(PYTHON) tools/make-badge-images.py data
 	$(PYTHON) tools/make-map-images.py data
+	# Level layout: the store decorations of each department.
+	$(PYTHON) tools/make-decoration-images.py data
+	# Goodie boxes and storage.
 	$(PYTHON) tools/make-goodie-images.py data
 	$(PYTHON) tools/make-goodie-sounds.py data
 

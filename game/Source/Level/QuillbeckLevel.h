@@ -40,6 +40,7 @@ class ApplicationMode;
 namespace Quillbeck
 {
 class GamePiece;
+struct EndlessPowerup;
 class UpgradeBox;
 class XmlReader;
 
@@ -167,8 +168,17 @@ public:
     // The "customer" elements of the ratio set drawn for shiftNumber.
     std::vector<xmlpp::Node*> LoadCustomerRatioSets(XmlReader& reader, const xmlpp::Node* settings,
                                                     int shiftNumber);
-    // The floor; so far only its element is required.
+    // The store floor of "LevelLayout" (QuillbeckLevelLayout.cpp): the
+    // decorations, belts and customer stations, each kind in document order,
+    // added to the current screen. Endless belts run speed x
+    // beltSpeedMultiplier^shift (speedUpSpeed raised to it; upgradable when
+    // the run owns a belt stopper). Objects built before an error stay.
     void LoadLevelLayout(XmlReader& reader, const xmlpp::Node* settings);
+    // The goodies the endless run has bought, on their slots (so far the
+    // customer stations; one whose state the table lacks is skipped, logged).
+    void InstallEndlessUpgrades();
+    // speed x multiplier^shiftNumber, at most 10000 px/s.
+    static float ScaleEndlessBeltSpeed(float speed, float multiplier, int shiftNumber);
 
     // The goodie part of the floor: the layout's "StorageStation" elements
     // (state 0 to the number of storage states) and goodie boxes, each at its
@@ -176,7 +186,7 @@ public:
     // endless files only); and the storage stations and boxes an endless run
     // bought, on their slots. The objects join the current screen.
     void LoadGoodieLayout(XmlReader& reader, const xmlpp::Node* layout);
-    void InstallEndlessGoodies();
+    void InstallEndlessGoodie(const Brantle::Vector2<float>& at, const EndlessPowerup& bought);
     // A goods, gift, clock-stop or eraser box of a goodie type with the
     // level's price list; null for other types.
     UpgradeBox* MakeGoodieBox(int type) const;
@@ -323,6 +333,10 @@ private:
     void ReadShiftGoalIncreases(XmlReader& reader, const xmlpp::Node* settings);
     void ReadAvailableUpgrades(XmlReader& reader, const xmlpp::Node* settings);
     void QueueIntroScreens(XmlReader& reader, const xmlpp::Node* settings);
+    // One element of the level layout each.
+    void AddLayoutDecoration(XmlReader& reader, const xmlpp::Node* node);
+    void AddLayoutConveyer(XmlReader& reader, const xmlpp::Node* node);
+    void AddLayoutCustomerStation(XmlReader& reader, const xmlpp::Node* node);
     void CreateNormalHud();
     void CreateEndlessHud();
     void CreatePauseButton();

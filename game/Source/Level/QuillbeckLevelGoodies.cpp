@@ -2,6 +2,7 @@
 // of a level's layout, and the goodies an endless run has bought.
 #include "Level/QuillbeckLevel.h"
 
+#include "Base/Log.h"
 #include "Floor/CartWrapperUpgradeBox.h"
 #include "Floor/ClockStopUpgradeBox.h"
 #include "Floor/GiftUpgradeBox.h"
@@ -15,7 +16,7 @@
 #include "Foundation/GameDefinitions.h"
 #include "Foundation/XmlReader.h"
 #include "Framework/ObjectDatabase.h"
-#include "Level/EndlessGame.h"
+#include "Level/EndlessPowerup.h"
 
 #include <algorithm>
 
@@ -122,27 +123,28 @@ void QuillbeckLevel::LoadGoodieLayout(XmlReader& reader, const xmlpp::Node* layo
     }
 }
 
-void QuillbeckLevel::InstallEndlessGoodies()
+void QuillbeckLevel::InstallEndlessGoodie(const Vector2<float>& at, const EndlessPowerup& bought)
 {
-    for (const EndlessPowerupSlot& slot : EndlessGame::Instance()->GetSlots())
+    if (bought.type == PowerupType::StorageStation)
     {
-        const EndlessPowerup& bought = slot.GetPurchasedPowerup();
-        Brantle::Object* object = nullptr;
-        if (bought.type == PowerupType::StorageStation)
+        // A state the table does not have would index past it: skipped, so the run goes on.
+        const int states = StorageStationState::GetStateCount();
+        if (bought.state < 0 || bought.state > states)
         {
-            // -1 (no state given) is the first shelf size.
-            const int state = bought.state < 0 ? 1 : bought.state;
-            auto* station = new StorageStation(std::clamp(state, 0, StorageStationState::GetStateCount()));
-            station->SetLocation(slot.GetPosition());
-            object = station;
+            BRANTLE_LOG(
+                "InstallEndlessUpgrades: bought storage station at (%g, %g) skipped: state %d is not 0 "
+                "to %d\n",
+                static_cast<double>(at.x), static_cast<double>(at.y), bought.state, states);
+            return;
         }
-        else if (UpgradeBox* box = MakeGoodieBox(bought.type))
-        {
-            box->SetLocation(slot.GetPosition());
-            object = box;
-        }
-        if (object)
-            AddToScreen(object);
+        StorageStation* station = AddToScreen(new StorageStation(bought.state));
+        station->SetLocation(at);
+        return;
+    }
+    if (UpgradeBox* box = MakeGoodieBox(bought.type))
+    {
+        AddToScreen(box);
+        box->SetLocation(at);
     }
 }
 } // namespace Quillbeck

@@ -128,11 +128,9 @@ TEST_F(StorageSettingsTest, LayoutStorageStateOutsideTheTableIsALevelError)
     for (const char* state : {"2", "-1"})
     {
         SCOPED_TRACE(state);
-        std::string text = CareerLevel().Text();
-        text.replace(text.find("<LevelLayout/>"), std::string("<LevelLayout/>").size(),
-                     std::string("<LevelLayout><StorageStation x=\"20\" y=\"300\" state=\"") + state +
-                         "\"/></LevelLayout>");
-        m_files.AddFile(L"TestLevel.xml", text);
+        CareerLevel file;
+        file.layout = std::string("<StorageStation x=\"20\" y=\"300\" state=\"") + state + "\"/>";
+        SetCareer(file);
         Brantle::Log::Capture log;
         QuillbeckLevel level;
         level.LoadNormalLevel("TestLevel");
