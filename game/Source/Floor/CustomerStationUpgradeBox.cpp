@@ -23,12 +23,6 @@ CustomerStationUpgradeBox::CustomerStationUpgradeBox(CustomerStation* station, c
 {
 }
 
-Brantle::InternedName CustomerStationUpgradeBox::GetTypeName() const
-{
-    static const Brantle::InternedName name("CustomerStationUpgradeBox");
-    return name;
-}
-
 Brantle::Vector2<float> CustomerStationUpgradeBox::BoundsCentre() const
 {
     const Brantle::Rect<float>& bounds = GetBounds();

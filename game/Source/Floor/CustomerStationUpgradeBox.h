@@ -23,7 +23,6 @@ public:
     // costs: the upgradeCost of every customer-station state, in table order.
     CustomerStationUpgradeBox(CustomerStation* station, const std::vector<int>& costs);
 
-    Brantle::InternedName GetTypeName() const override;
     void Update(float dt) override;
     // Only while no customer occupies the station.
     bool CanStartUpgrade() override;

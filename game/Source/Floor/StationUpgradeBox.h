@@ -16,41 +16,42 @@
 #include <string>
 #include <vector>
 
-namespace Quillbeck {
-class StationUpgradeBox : public UpgradeBox {
+namespace Quillbeck
+{
+class StationUpgradeBox : public UpgradeBox
+{
 public:
-  static constexpr float Depth = 1.0f;
-  static constexpr float ShineDepth = 1.01f;
+    static constexpr float Depth = 1.0f;
+    static constexpr float ShineDepth = 1.01f;
 
-  void Hide() override;
-  void Show() override;
-  void SetLevel(int level) override;
-  // Plays "SFX_CartUpgradeComplete".
-  void OnUpgradeComplete() override;
-  void EnterWaitingOnApproval() override;
-  void EnterReadyForUse() override;
-  void EnterUpgradeComing() override;
-  void EnterUpgrading() override;
+    void Hide() override;
+    void Show() override;
+    void SetLevel(int level) override;
+    // Plays "SFX_CartUpgradeComplete".
+    void OnUpgradeComplete() override;
+    void EnterWaitingOnApproval() override;
+    void EnterReadyForUse() override;
+    void EnterUpgradeComing() override;
+    void EnterUpgrading() override;
 
-  AnimatedSpriteObject *GetSprite() const { return m_sprite; }
-  bool AreThumbsShown() const { return m_thumbsVisible && !m_hidden; }
+    AnimatedSpriteObject* GetSprite() const { return m_sprite; }
+    bool AreThumbsShown() const { return m_thumbsVisible && !m_hidden; }
 
-  static Brantle::Vector2<float> ShinePosition() { return {30.0f, 13.0f}; }
-  static Brantle::Vector2<float> ThumbRowCentre() { return {75.0f, 24.0f}; }
+    static Brantle::Vector2<float> ShinePosition() { return {30.0f, 13.0f}; }
+    static Brantle::Vector2<float> ThumbRowCentre() { return {75.0f, 24.0f}; }
 
 protected:
-  // thumbDepthOffset: the price row's depth above the box.
-  StationUpgradeBox(PowerupType::Value id, PowerupReceiver *receiver,
-                    const std::vector<int> &costs,
-                    const std::string &spriteType, float thumbDepthOffset);
+    // thumbDepthOffset: the price row's depth above the box.
+    StationUpgradeBox(PowerupType::Value id, PowerupReceiver* receiver, const std::vector<int>& costs,
+                      const std::string& spriteType, float thumbDepthOffset);
 
 private:
-  void ApplyVisibility();
-  void ShowState(const char *animation, bool thumbsVisible, bool lit);
+    void ApplyVisibility();
+    void ShowState(const char* animation, bool thumbsVisible, bool lit);
 
-  AnimatedSpriteObject *m_sprite = nullptr;
-  bool m_hidden = false;
-  bool m_thumbsVisible = false;
-  float m_thumbDepthOffset;
+    AnimatedSpriteObject* m_sprite = nullptr;
+    bool m_hidden = false;
+    bool m_thumbsVisible = false;
+    float m_thumbDepthOffset;
 };
 } // namespace Quillbeck

@@ -7,17 +7,17 @@
 
 #include "Floor/StationUpgradeBox.h"
 
-namespace Quillbeck {
+namespace Quillbeck
+{
 class StorageStation;
 
-class StorageStationUpgradeBox : public StationUpgradeBox {
+class StorageStationUpgradeBox : public StationUpgradeBox
+{
 public:
-  static constexpr float ThumbDepthOffset = 0.05f;
+    static constexpr float ThumbDepthOffset = 0.05f;
 
-  // costs: the upgradeCost of every storage state, in table order.
-  StorageStationUpgradeBox(StorageStation *station,
-                           const std::vector<int> &costs);
+    // costs: the upgradeCost of every storage state, in table order.
+    StorageStationUpgradeBox(StorageStation* station, const std::vector<int>& costs);
 
-  Brantle::InternedName GetTypeName() const override;
 };
 } // namespace Quillbeck
