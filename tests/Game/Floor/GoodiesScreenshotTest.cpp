@@ -5,9 +5,11 @@
 // Fashion shift with the bought clock stop and eraser at work).
 #include "Game/PlayHarness.h"
 
+#include "Floor/ClockStopUpgradeBox.h"
 #include "Floor/GamePiece.h"
 #include "Floor/GamePieceFactory.h"
 #include "Floor/GiftUpgradeBox.h"
+#include "Floor/MistakeEraserUpgradeBox.h"
 #include "Floor/StorageStation.h"
 #include "Floor/StorageUnit.h"
 #include "Floor/SweetsUpgradeBox.h"
@@ -15,6 +17,7 @@
 #include "Framework/CurrentModeScope.h"
 #include "Level/ApprovalMeter.h"
 #include "Level/EndlessGame.h"
+#include "Level/EndlessPowerupSlot.h"
 #include "Level/GameMode.h"
 #include "Level/LevelManager.h"
 #include "Level/QuillbeckLevel.h"
@@ -101,6 +104,41 @@ TEST(GoodiesScreenshotTest, GoodiesInPlay)
     EXPECT_EQ(harness.CountLogLines("not found"), 0) << harness.Log();
     harness.Screenshot("PlayGoodies");
     harness.Push(nullptr, Brantle::ModeChangePop);
+
+    // A shift whose run has bought the clock stop and the eraser, with two mistakes made.
+    manager->StartEndless();
+    manager->SelectEndlessDepartment(DepartmentType::Fashion);
+    ResetEndlessGame();
+    const struct
+    {
+        int type;
+        Vector2<float> at;
+    } bought[] = {{PowerupType::ClockStop, {391, 101}}, {PowerupType::MistakeEraser, {488, 101}}};
+    for (const auto& b : bought)
+    {
+        EndlessPowerupSlot slot(b.at);
+        slot.AddPowerup({b.type, -1, 100, true});
+        EndlessGame::Instance()->GetSlots().push_back(slot);
+    }
+    harness.Push(new GameMode(true));
+    while (harness.Stack().back() != "GameMode")
+        harness.Push(nullptr, Brantle::ModeChangePop);
+    harness.StepSeconds(2.0f);
+    auto* level = harness.FindAs<QuillbeckLevel>("QuillbeckLevel");
+    ASSERT_NE(level, nullptr);
+    level->AddMistake(Vector2<float>(400, 400), 0);
+    level->AddMistake(Vector2<float>(420, 400), 0);
+    harness.StepSeconds(2.0f);
+    SetApproval(harness, 5.0f);
+    harness.Step();
+    ClickCentreOf(harness, FirstOfType<ClockStopUpgradeBox>(harness, "UpgradeBox"));
+    ClickCentreOf(harness, FirstOfType<MistakeEraserUpgradeBox>(harness, "UpgradeBox"));
+    harness.StepSeconds(2.7f);
+    EXPECT_TRUE(level->IsClockFrozen());
+    EXPECT_EQ(harness.CountLogLines("Message box"), 0) << harness.Log();
+    EXPECT_EQ(harness.CountLogLines("not found"), 0) << harness.Log();
+    harness.Screenshot("EndlessGoodies");
+    ResetEndlessGame();
     TutorialEventManager::Instance()->SetEnabled(true);
 }
 } // namespace
