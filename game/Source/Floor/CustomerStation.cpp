@@ -109,6 +109,7 @@ CustomerStation::CustomerStation(int stateNumber, bool hasCustomer)
     if (m_stateNumber >= 0 && m_stateNumber < CustomerStationState::GetCount())
         MakeUpgradeBox();
     UpdateAppearance();
+    PlaceUpgradeBox();
     m_status = CustomerStationStatus::Idle;
     if (HasState())
         ScheduleNewCustomer(hasCustomer ? Brantle::RandomFloatInRange(FirstArrivalMin, FirstArrivalMax)
@@ -162,6 +163,7 @@ void CustomerStation::AdvanceState()
         m_upgradeBox = nullptr;
     }
     UpdateAppearance();
+    PlaceUpgradeBox();
     m_status = CustomerStationStatus::Idle;
     ScheduleNewCustomer(-1.0f);
 }
@@ -172,6 +174,15 @@ void CustomerStation::StartNewPowerupBlink()
         m_upgradeBox->StartNewPowerupBlink();
 }
 
+void CustomerStation::PlaceUpgradeBox()
+{
+    if (!m_upgradeBox)
+        return;
+    const Brantle::Rect<float>& bounds = GetBounds();
+    m_upgradeBox->SetLocation(Vector2<float>(bounds.x + bounds.width / 2.0f - m_upgradeBox->GetWidth() / 2.0f,
+                                             GetLocation().y + bounds.height));
+}
+
 void CustomerStation::MakeUpgradeBox()
 {
     std::vector<int> costs;
@@ -180,9 +191,6 @@ void CustomerStation::MakeUpgradeBox()
     auto* box = new CustomerStationUpgradeBox(this, costs);
     // Its price is that of the next state.
     box->SetLevel(m_stateNumber);
-    const Brantle::Rect<float>& bounds = GetBounds();
-    box->SetLocation(Vector2<float>(bounds.x + bounds.width / 2.0f - box->GetWidth() / 2.0f,
-                                    GetLocation().y + bounds.height));
     // The station hides its own picture while a customer stands there and
     // at state 0; the box stays on show.
     box->SetFollowsParentVisibility(false);

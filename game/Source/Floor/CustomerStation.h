@@ -139,6 +139,8 @@ private:
     void UpdateAppearance();
     // The bigger-cart box priced at the next state, hanging centred under the station.
     void MakeUpgradeBox();
+    // Under the station's picture of its current cart size, which grows with the state.
+    void PlaceUpgradeBox();
     void ShowFullCartEffects();
     bool HasState() const;
     Brantle::TaskStatus LeaveLineTask();
