@@ -6,7 +6,6 @@
 #include "Game/Floor/GoodieFixtures.h"
 
 #include "Floor/CustomerStation.h"
-#include "Floor/RingUpButton.h"
 #include "Level/QuillbeckLevel.h"
 #include "Level/TutorialEventManager.h"
 
@@ -36,14 +35,22 @@ const char* const Reminders =
 class CustomerStationUpgradeBoxTest : public GoodieLevelTest
 {
 protected:
-    void StartWith(int numCustomers)
+    // reminders: the first reminder is shown in this level (its overlay stops play).
+    void StartWith(int numCustomers, bool reminders)
     {
         LevelTest::GlobalSettings global;
         global.stationStates = TwoStates();
+        // Customers who lose their patience within a few seconds.
+        global.customers = LevelTest::CustomerElement("SoccerMom1", {{"patientTimeMin", "2"},
+                                                                     {"patientTimeMax", "2"},
+                                                                     {"impatientTimeMin", "1"},
+                                                                     {"impatientTimeMax", "1"},
+                                                                     {"veryImpatientTime", "1"}});
         const std::string storage = "</StorageStationStates>\n";
         LevelTest::CareerLevel level;
         level.changes = {{"numCustomers", std::to_string(numCustomers)}};
-        Start(ReplaceOnce(global.Text(), storage, "</StorageStationStates>" + std::string(Reminders) + "\n"),
+        Start(ReplaceOnce(global.Text(), storage,
+                          "</StorageStationStates>" + std::string(reminders ? Reminders : "") + "\n"),
               level.Text());
     }
     CustomerStation* AddStation(bool hasCustomer)
@@ -59,7 +66,7 @@ protected:
 
 TEST_F(CustomerStationUpgradeBoxTest, BoughtDuringServiceWaitsUntilTheCustomerLeaves)
 {
-    StartWith(5);
+    StartWith(5, false);
     CustomerStation* station = AddStation(true);
     CustomerStationUpgradeBox* box = BoxOf(station);
     ASSERT_NE(box, nullptr);
@@ -77,13 +84,14 @@ TEST_F(CustomerStationUpgradeBoxTest, BoughtDuringServiceWaitsUntilTheCustomerLe
     EXPECT_EQ(box->GetState(), UpgradeBoxState::upgradeComing);
     EXPECT_FALSE(box->AreThumbsShown());
     EXPECT_TRUE(harness->FindAs<QuillbeckLevel>("QuillbeckLevel")->WasCartUpgradeBought());
-    harness->StepSeconds(2.0f);
+    harness->StepSeconds(1.0f);
     EXPECT_EQ(box->GetState(), UpgradeBoxState::upgradeComing);
 
-    ASSERT_NE(station->GetRingUpButton(), nullptr);
-    ClickAt(Centre(*station->GetRingUpButton()));
+    // She runs out of patience and leaves; the upgrade starts in the next frame.
+    for (int frame = 0; frame < 500 && station->IsOccupied(); ++frame)
+        harness->Step();
+    ASSERT_FALSE(station->IsOccupied());
     harness->Step();
-    EXPECT_FALSE(station->IsOccupied());
     EXPECT_EQ(box->GetState(), UpgradeBoxState::upgrading);
     harness->StepSeconds(1.1f);
     EXPECT_EQ(station->GetStateNumber(), 2);
@@ -97,7 +105,7 @@ TEST_F(CustomerStationUpgradeBoxTest, RemindsFromTenCustomersToCome)
     for (int toCome : {11, 10})
     {
         SCOPED_TRACE(toCome);
-        StartWith(toCome + 1);
+        StartWith(toCome + 1, true);
         AddStation(false);
         ASSERT_EQ(harness->FindAs<QuillbeckLevel>("QuillbeckLevel")->GetCustomersToCome(), toCome);
         SetApproval(2.0f);
