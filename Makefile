@@ -51,6 +51,8 @@ data: deps
 	$(PYTHON) tools/make-owner-sounds.py data
 	$(PYTHON) tools/make-badge-images.py data
 	$(PYTHON) tools/make-map-images.py data
+	$(PYTHON) tools/make-checkout-images.py data
+	$(PYTHON) tools/make-checkout-sounds.py data
 	# Level layout: the store decorations of each department.
 	$(PYTHON) tools/make-decoration-images.py data
 	# Goodie boxes and storage.
