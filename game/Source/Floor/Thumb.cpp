@@ -9,6 +9,12 @@ Thumb::Thumb(bool lit) : AnimatedSpriteObject(Depth, "ThumbSpriteType")
     SetLit(lit);
 }
 
+Brantle::InternedName Thumb::GetTypeName() const
+{
+    static const Brantle::InternedName name("Thumb");
+    return name;
+}
+
 void Thumb::SetLit(bool lit)
 {
     m_lit = lit;

@@ -15,6 +15,8 @@ public:
 
     explicit Thumb(bool lit);
 
+    Brantle::InternedName GetTypeName() const override;
+
     // "on" when lit, "off" otherwise; an animation already playing goes on.
     void SetLit(bool lit);
     bool IsLit() const { return m_lit; }

@@ -5,9 +5,11 @@
 #include "Floor/PowerupReceiver.h"
 #include "Floor/Thumb.h"
 #include "Foundation/AnimatedSpriteObject.h"
+#include "Foundation/AnimationController.h"
 #include "Foundation/AnimationTask.h"
 #include "Foundation/FunctionTask.h"
 #include "Foundation/RandomDelayTask.h"
+#include "Foundation/SpriteAnimation.h"
 #include "Foundation/SpriteType.h"
 #include "Framework/LocationTask.h"
 #include "Framework/ObjectDatabase.h"
@@ -344,7 +346,15 @@ bool UpgradeBox::PlayAnimation(AnimatedSpriteObject* sprite, const std::string& 
     if (mode == AnimationTask::ModeInterrupt)
         sprite->interruptAnimation(name);
     else if (mode == AnimationTask::ModeQueue)
-        sprite->queueAnimation(name);
+    {
+        // Behind a look that never ends (a still, or one looping for ever) a
+        // queued one would never show: it takes over at once instead.
+        const SpriteAnimation* front = sprite->GetController()->GetPlayingAnimation();
+        if (front && (front->GetNumLoops() < 0 || !(front->GetFps() > 0.0f)))
+            sprite->setAnimation(name);
+        else
+            sprite->queueAnimation(name);
+    }
     else
         sprite->setAnimation(name, restart);
     return true;

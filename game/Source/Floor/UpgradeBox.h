@@ -143,7 +143,8 @@ public:
     void SetHitRect(const Brantle::Rect<float>& rect) { m_hitRect = rect; }
 
     // Sets an animation when the sprite has it (missing art shows nothing
-    // rather than ending the game). mode: 0 set, 1 interrupt, 2 queue.
+    // rather than ending the game). mode: 0 set, 1 interrupt, 2 queue; a
+    // queued look behind one that never ends is set at once.
     static bool PlayAnimation(AnimatedSpriteObject* sprite, const std::string& name, int mode = 0,
                               bool restart = false);
     // A task that plays the animation (waiting for its end when asked), or a
