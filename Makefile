@@ -55,6 +55,7 @@ data: deps
 	$(PYTHON) tools/make-checkout-sounds.py data
 	# Level layout: the store decorations of each department.
 	$(PYTHON) tools/make-decoration-images.py data
+	# Goodie boxes and storage.
 	$(PYTHON) tools/make-goodie-images.py data
 	$(PYTHON) tools/make-goodie-sounds.py data
 

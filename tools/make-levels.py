@@ -503,7 +503,6 @@ SIDE_BELT_STATION_SPAN = (152, 680)
 # the customers' heads; the storage shelf and the ad bars are placed with
 # their own elements.
 BOX_SLOTS = [(100.0 + 97 * k, 101.0) for k in range(7)]   # the seventh only beside one belt
-STORAGE_AT = (20.0, 360.0)
 AD_BAR_AT = (640.0, 540.0)
 
 # Decorations: the department's "DecorationImages" (tools/make-decoration-
@@ -526,6 +525,53 @@ DECORATION_MARGIN = 16
 # The kinds tried in each row, turned by the level number so floors differ.
 SIDE_KINDS = [PLANT, SIGN, SPECIAL, BASKETS, RACK]
 BACK_KINDS = [RACK, MAT, PLANT, SPECIAL]
+
+# ------------------------------------------------- goodies and storage --
+# The storage shelf (120 x 128, its grid ending 110 px down) stands at the
+# left end of the station row, its bottom in line with the stations'; while
+# it can grow, its 150 x 40 upgrade box hangs centred under it. The stations
+# share what is left of the row, one place fewer when it is too narrow.
+STORAGE_W, STORAGE_H = 120, 128
+STORAGE_BOX_W, STORAGE_BOX_H = 150, 40
+STORAGE_Y = STATION_BOTTOM - STORAGE_H - STORAGE_BOX_H
+# The endless goodie boxes take the back row's places in this order; the
+# belt stopper builds nothing of its own.
+ENDLESS_BOX_ORDER = ["Sweets", "Gift", "Wrapping", "Returns", "ClockStop", "MistakeEraser", "BeltStopper"]
+
+
+def storage_x(span):
+    return float(span[0] + (STORAGE_BOX_W - STORAGE_W) // 2)
+
+
+def storage_rects(span, growable):
+    x = storage_x(span)
+    rects = [(x, STORAGE_Y, STORAGE_W, STORAGE_H)]
+    if growable:
+        rects.append((x - (STORAGE_BOX_W - STORAGE_W) // 2, STORAGE_Y + STORAGE_H, STORAGE_BOX_W, STORAGE_BOX_H))
+    return rects
+
+
+def span_beside_storage(span):
+    return (span[0] + STORAGE_BOX_W + STATION_GAP, span[1])
+
+
+def places_fitting(count, span):
+    """count station places, fewer when they do not fit side by side in span."""
+    while count > 1 and count * STATION_W + (count - 1) * STATION_GAP > span[1] - span[0]:
+        count -= 1
+    return count
+
+
+def endless_slot_at(slot, goodies):
+    """Where an endless goodie slot stands: storage at the row's left end,
+    boxes in the back row."""
+    if slot == "Storage":
+        return storage_x(STATION_SPAN), float(STORAGE_Y)
+    if slot in ENDLESS_BOX_ORDER:
+        boxes = [name for name in ENDLESS_BOX_ORDER if name in goodies]
+        return BOX_SLOTS[boxes.index(slot)]
+    return ENDLESS_SLOTS[slot][0]
+
 
 # ---------------------------------------------------------------- text --
 
@@ -876,7 +922,13 @@ def layout(level, number, indent, endless, station_slot=False):
         belts.append(dict(SIDE_BELT, vertical=True))
     assert 1 <= level["belts"] <= 2
     span = SIDE_BELT_STATION_SPAN if level["belts"] == 2 else STATION_SPAN
-    xs = station_xs(level["st"] + (1 if station_slot else 0), span)
+    storage = (has_feature("Storage", number) and not endless) or (endless and "Storage" in level["goodies"])
+    places = level["st"] + (1 if station_slot else 0)
+    if storage:
+        storage_span, span = span, span_beside_storage(span)
+        places = places_fitting(places, span)
+        level = dict(level, st=places - (1 if station_slot else 0))
+    xs = station_xs(places, span)
     stations_upgradable = has_feature("BiggerCart", number) or endless
 
     taken = []
@@ -910,8 +962,13 @@ def layout(level, number, indent, endless, station_slot=False):
             attrs.append(("newPowerupBlink", True))
         station_lines += element("CustomerStation", attrs, indent)
     rest = []
-    if has_feature("Storage", number) and not endless:
-        attrs = [("x", STORAGE_AT[0]), ("y", STORAGE_AT[1]), ("state", 1)]
+    if storage:
+        growable = endless or has_feature("BiggerStorage", number)
+        for rect in storage_rects(storage_span, growable):
+            assert floor_is_free(rect, taken, endless), (level["name"], rect)
+            taken.append(rect)
+    if storage and not endless:
+        attrs = [("x", storage_x(storage_span)), ("y", float(STORAGE_Y)), ("state", 1)]
         if "BiggerStorage" in new:
             attrs.append(("newPowerupBlink", True))
         rest += element("StorageStation", attrs, indent)
@@ -1024,7 +1081,8 @@ def endless_file(level):
     floor, free_station = layout(dict(level, name=endless_name(department), belts=1), 0, 3, True, True)
     slots = []
     for slot in level["goodies"]:
-        (x, y), offers = ENDLESS_SLOTS[slot]
+        offers = ENDLESS_SLOTS[slot][1]
+        x, y = endless_slot_at(slot, level["goodies"])
         if slot == "Station":
             x, y = free_station
         entries = []

@@ -6,6 +6,7 @@
 #include "Floor/Customer.h"
 #include "Floor/CustomerCart.h"
 #include "Floor/CustomerFactory.h"
+#include "Floor/CustomerStationUpgradeBox.h"
 #include "Floor/CustomerTray.h"
 #include "Floor/CustomerTypeData.h"
 #include "Floor/Dabny.h"
@@ -112,9 +113,10 @@ Brantle::SerialTask* Sequence(std::initializer_list<Brantle::Task*> tasks)
 CustomerStation::CustomerStation(int stateNumber, bool hasCustomer)
     : AnimatedSpriteObject(Depth, "CustomerStationSpriteType"), m_stateNumber(stateNumber)
 {
-    // The station upgrade box (bigger cart) is made here below the last
-    // state, once such boxes exist; until then a station has none.
+    if (m_stateNumber >= 0 && m_stateNumber < CustomerStationState::GetCount())
+        MakeUpgradeBox();
     UpdateAppearance();
+    PlaceUpgradeBox();
     m_status = CustomerStationStatus::Idle;
     if (HasState())
         ScheduleNewCustomer(hasCustomer ? Brantle::RandomFloatInRange(FirstArrivalMin, FirstArrivalMax)
@@ -160,18 +162,48 @@ void CustomerStation::UpdateAppearance()
 void CustomerStation::AdvanceState()
 {
     ++m_stateNumber;
-    // At the last state the box has nothing more to sell: it is removed here
-    // once stations have one.
-    if (m_stateNumber >= CustomerStationState::GetCount())
+    if (m_stateNumber >= CustomerStationState::GetCount() && m_upgradeBox)
+    {
+        // The last state: the box has nothing more to sell.
+        DetachChild(m_upgradeBox);
+        m_upgradeBox->Remove();
         m_upgradeBox = nullptr;
+    }
     UpdateAppearance();
+    PlaceUpgradeBox();
     m_status = CustomerStationStatus::Idle;
     ScheduleNewCustomer(-1.0f);
 }
 
 void CustomerStation::StartNewPowerupBlink()
 {
-    // Blinks the upgrade box; a station has none yet.
+    if (m_upgradeBox)
+        m_upgradeBox->StartNewPowerupBlink();
+}
+
+void CustomerStation::PlaceUpgradeBox()
+{
+    if (!m_upgradeBox)
+        return;
+    const Brantle::Rect<float>& bounds = GetBounds();
+    m_upgradeBox->SetLocation(Vector2<float>(bounds.x + bounds.width / 2.0f - m_upgradeBox->GetWidth() / 2.0f,
+                                             GetLocation().y + bounds.height));
+}
+
+void CustomerStation::MakeUpgradeBox()
+{
+    std::vector<int> costs;
+    for (const CustomerStationState& state : CustomerStationState::GetTable())
+        costs.push_back(state.upgradeCost);
+    auto* box = new CustomerStationUpgradeBox(this, costs);
+    // Its price is that of the next state.
+    box->SetLevel(m_stateNumber);
+    // The station hides its own picture while a customer stands there and
+    // at state 0; the box stays on show.
+    box->SetFollowsParentVisibility(false);
+    AttachChild(box);
+    AddToScreen(box);
+    m_upgradeBox = box;
 }
 
 void CustomerStation::ScheduleNewCustomer(float delay)
@@ -240,7 +272,7 @@ void CustomerStation::CreateNewCustomer()
         return;
     }
 
-    // The upgrade box, once stations have one, shows here.
+    // The station makes way for the cart; its upgrade box stays on show.
     Hide();
     LeaveLine();
     m_leftLine = false;

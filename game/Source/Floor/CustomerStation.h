@@ -139,6 +139,10 @@ private:
     void LeaveLine();
     void ClearCustomer();
     void UpdateAppearance();
+    // The bigger-cart box priced at the next state, hanging centred under the station.
+    void MakeUpgradeBox();
+    // Under the station's picture of its current cart size, which grows with the state.
+    void PlaceUpgradeBox();
     void ShowFullCartEffects();
     bool HasState() const;
     Brantle::TaskStatus LeaveLineTask();
@@ -150,7 +154,7 @@ private:
     MyMovingObject* m_tagHolder = nullptr;
     PriceTag* m_priceTag = nullptr;
     Customer* m_customer = nullptr;
-    // The station's upgrade box; none until the station upgrade boxes exist.
+    // The bigger-cart box below the station; none at the last state.
     UpgradeBox* m_upgradeBox = nullptr;
     AnimatedSpriteObject* m_sparkle = nullptr;
     int m_status = CustomerStationStatus::Idle;

@@ -13,6 +13,7 @@
 #include "Floor/CustomerTray.h"
 #include "Floor/GamePiece.h"
 #include "Floor/GamePieceContainer.h"
+#include "Floor/StorageUnit.h"
 #include "Foundation/AnimatedSpriteObject.h"
 #include "Foundation/FunctionTask.h"
 #include "Foundation/GameDefinitions.h"
@@ -843,7 +844,8 @@ void QuillbeckLevel::DragHeldPiece()
         tray->TrackHeldPiece(m_heldPiece, m_cursor);
         return;
     }
-    // Storage units snap goods here, and a helper piece regains its size, once they exist.
+    if (auto* unit = FindTopObjectAt<StorageUnit>(InternedName("StorageUnit"), m_cursor))
+        unit->TrackHeldPiece(m_heldPiece);
 }
 
 void QuillbeckLevel::PushScreen(Brantle::ApplicationMode* screen)

@@ -40,6 +40,8 @@ class ApplicationMode;
 namespace Quillbeck
 {
 class GamePiece;
+struct EndlessPowerup;
+class UpgradeBox;
 class XmlReader;
 
 class QuillbeckLevel : public Brantle::DrawableObject
@@ -177,6 +179,17 @@ public:
     void InstallEndlessUpgrades();
     // speed x multiplier^shiftNumber, at most 10000 px/s.
     static float ScaleEndlessBeltSpeed(float speed, float multiplier, int shiftNumber);
+
+    // The goodie part of the floor: the layout's "StorageStation" elements
+    // (state 0 to the number of storage states) and goodie boxes, each at its
+    // x, y and blinking when newPowerupBlink says so ("ClockStopBox" in
+    // endless files only); and the storage stations and boxes an endless run
+    // bought, on their slots. The objects join the current screen.
+    void LoadGoodieLayout(XmlReader& reader, const xmlpp::Node* layout);
+    void InstallEndlessGoodie(const Brantle::Vector2<float>& at, const EndlessPowerup& bought);
+    // A goods, gift, clock-stop or eraser box of a goodie type with the
+    // level's price list; null for other types.
+    UpgradeBox* MakeGoodieBox(int type) const;
 
     // The quota of shift shiftNumber: start plus increases[0..shiftNumber],
     // an index past the end taking the last increase; clamped to the int range.

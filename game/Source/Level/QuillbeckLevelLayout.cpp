@@ -79,8 +79,7 @@ void QuillbeckLevel::LoadLevelLayout(XmlReader& reader, const xmlpp::Node* setti
         AddLayoutConveyer(reader, node);
     for (const xmlpp::Node* node : reader.FindNodes(layout, "CustomerStation"))
         AddLayoutCustomerStation(reader, node);
-    // Storage stations and the goodie boxes join here with their classes;
-    // until then those elements are ignored.
+    LoadGoodieLayout(reader, layout);
 }
 
 void QuillbeckLevel::AddLayoutDecoration(XmlReader& reader, const xmlpp::Node* node)
@@ -181,8 +180,9 @@ void QuillbeckLevel::InstallEndlessUpgrades()
             // The layout's belts became upgradable instead.
             break;
         default:
-            // The other goodies (ads, storage, boxes) are placed here once
-            // their classes exist; a slot without a purchase is "none".
+            // The advertisement bars are placed here once their classes
+            // exist; a slot without a purchase is "none".
+            InstallEndlessGoodie(slot.GetPosition(), bought);
             break;
         }
     }

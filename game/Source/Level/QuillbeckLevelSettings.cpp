@@ -6,6 +6,7 @@
 #include "Floor/CustomerStationState.h"
 #include "Floor/GamePiece.h"
 #include "Floor/GamePieceFactory.h"
+#include "Floor/StorageStationState.h"
 #include "Foundation/GameDefinitions.h"
 #include "Foundation/GameTextManager.h"
 #include "Foundation/GameTips.h"
@@ -168,6 +169,8 @@ void QuillbeckLevel::LoadGameSettings(XmlReader& reader, const xmlpp::Node* node
     GamePiece::LoadCommodityValues(reader, node);
     for (int list = 0; list < PowerupCostListCount; ++list)
         LoadPowerupCosts(reader, node, PowerupCostListNames[list], m_powerupCosts[list], isOverride);
+    // The storage shelves' sizes (a file without the section keeps the table).
+    StorageStationState::LoadStorageStationStates(reader, node);
     // The global file defines the customer types afresh; a level's override
     // changes only the types it names.
     CustomerFactory& customers = CustomerFactory::Instance();

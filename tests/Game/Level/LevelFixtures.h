@@ -118,7 +118,8 @@ struct GlobalSettings
         if (states)
             text += "<CustomerStationStates>" + stationStates +
                     "</CustomerStationStates>\n"
-                    "<StorageStationStates><state/></StorageStationStates>\n";
+                    "<StorageStationStates><state id=\"1\" columns=\"2\" rows=\"2\" "
+                    "upgradeCost=\"1\"/></StorageStationStates>\n";
         for (const char* name : {"Conveyer", "Gift", "TripleGift", "Sweets", "SuperSweets", "Returns",
                                  "WrappingPaper", "BannerAd", "CartWrapper", "ClockStop", "MistakeEraser"})
             text += CostList(name, "<powerup cost=\"1\"/>") + "\n";

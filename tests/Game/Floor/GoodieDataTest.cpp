@@ -1,0 +1,71 @@
+// The goodie boxes' and the storage shelf's pictures and sounds in the real
+// data set: every sprite type with its animations, the ones the boxes wait on
+// ending, and the frame sizes the floor code places things by.
+#include "Game/PlayHarness.h"
+
+#include "Foundation/SpriteAnimation.h"
+#include "Foundation/SpriteType.h"
+#include "Framework/ResourcePtr.h"
+#include "Graphics/ImageList.h"
+
+#include <gtest/gtest.h>
+
+using namespace Quillbeck;
+
+TEST(GoodieDataTest, EverySpriteTypeHasItsAnimationsAndSizes)
+{
+    GameTest::PlayHarness harness;
+    struct Case
+    {
+        std::string type;
+        std::vector<std::string> animations; // empty: a still picture
+        std::vector<std::string> ending;     // of those, the ones that must end
+        int frames;
+        int width, height;
+    };
+    const std::vector<std::string> station = {"waitingOnApproval", "readyForUse", "upgradeComing",
+                                              "upgrading"};
+    std::vector<Case> cases = {
+        {"ThumbSpriteType", {"on", "off"}, {}, 2, 16, 17},
+        {"UpgradeBoxShineSpriteType", {"play"}, {"play"}, 8, 91, 70},
+        {"UpgradeBoxDomeSpriteType",
+         {"waitingOnApproval", "readyForUse", "disabled", "upgradeGenerated"},
+         {"disabled", "upgradeGenerated"},
+         12,
+         97,
+         76},
+        {"UpgradeBoxBaseSpriteType", {"disabled", "upgradeGenerated"}, {"upgradeGenerated"}, 4, 97, 30},
+        {"UpgradeBoxEffectSpriteType", {"default"}, {"default"}, 8, 89, 80},
+        {"GiftPowerupSpriteType", {}, {}, 1, 26, 26},
+        {"StorageStationSpriteType", {}, {}, 4, 120, 128},
+        {"CustomerStationUpgradeBoxSpriteType", station, {}, 9, 150, 40},
+        {"StorageStationUpgradeBoxSpriteType", station, {}, 9, 150, 40},
+    };
+    for (const char* goodie : {"Sweets", "SuperSweets", "Returns", "WrappingPaper", "CartWrapper", "GiftBox",
+                               "TripleGiftBox", "ClockStop", "MistakeEraser"})
+        cases.push_back({std::string(goodie) + "LabelSpriteType", {}, {}, 1, 69, 18});
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.type);
+        SpriteType* type = Brantle::ResourcePtr<SpriteType>(c.type).Get();
+        ASSERT_NE(type, nullptr);
+        for (const std::string& name : c.animations)
+            EXPECT_NE(type->FindAnimation(name), nullptr) << name;
+        for (const std::string& name : c.ending)
+        {
+            const SpriteAnimation* animation = type->FindAnimation(name);
+            ASSERT_NE(animation, nullptr) << name;
+            EXPECT_EQ(animation->GetNumLoops(), 0) << name;
+            EXPECT_TRUE(animation->GetLinkedAnimationName().empty()) << name;
+        }
+        Brantle::Graphics::ImageList* images = type->GetImageList();
+        ASSERT_NE(images, nullptr);
+        ASSERT_EQ(images->GetCount(), c.frames);
+        for (int frame = 0; frame < c.frames; ++frame)
+        {
+            EXPECT_EQ(images->GetWidth(frame), c.width) << frame;
+            EXPECT_EQ(images->GetHeight(frame), c.height) << frame;
+        }
+    }
+    EXPECT_EQ(harness.CountLogLines("not found"), 0) << harness.Log();
+}
