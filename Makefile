@@ -51,6 +51,7 @@ data: deps
 	$(PYTHON) tools/make-owner-sounds.py data
 	$(PYTHON) tools/make-badge-images.py data
 	$(PYTHON) tools/make-map-images.py data
+	$(PYTHON) tools/make-helper-images.py data
 
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DQUILLBECK_TESTS=OFF -DQUILLBECK_BENCH=ON

@@ -13,6 +13,7 @@
 #include "Floor/CustomerTray.h"
 #include "Floor/GamePiece.h"
 #include "Floor/GamePieceContainer.h"
+#include "Floor/RondoGamePiece.h"
 #include "Foundation/AnimatedSpriteObject.h"
 #include "Foundation/FunctionTask.h"
 #include "Foundation/GameDefinitions.h"
@@ -789,7 +790,8 @@ void QuillbeckLevel::PickUpPiece(GamePiece* piece, const Vector2<float>& point)
     m_heldPiece = piece;
     CentreHeldPiece(point);
     m_pickUpTime = ReadMilliseconds();
-    // A helper piece gets its full size back here once it exists.
+    if (auto* helper = dynamic_cast<RondoGamePiece*>(piece))
+        helper->RestoreFullSize();
 }
 
 void QuillbeckLevel::ClearHighlight()
@@ -843,7 +845,9 @@ void QuillbeckLevel::DragHeldPiece()
         tray->TrackHeldPiece(m_heldPiece, m_cursor);
         return;
     }
-    // Storage units snap goods here, and a helper piece regains its size, once they exist.
+    // Storage units snap goods here once they exist.
+    if (auto* helper = dynamic_cast<RondoGamePiece*>(m_heldPiece))
+        helper->RestoreFullSize();
 }
 
 void QuillbeckLevel::PushScreen(Brantle::ApplicationMode* screen)
