@@ -790,8 +790,12 @@ void QuillbeckLevel::PickUpPiece(GamePiece* piece, const Vector2<float>& point)
     m_heldPiece = piece;
     CentreHeldPiece(point);
     m_pickUpTime = ReadMilliseconds();
+    // A squeezed helper stands tall again, still centred on the point.
     if (auto* helper = dynamic_cast<RondoGamePiece*>(piece))
+    {
         helper->RestoreFullSize();
+        CentreHeldPiece(point);
+    }
 }
 
 void QuillbeckLevel::ClearHighlight()
@@ -847,7 +851,10 @@ void QuillbeckLevel::DragHeldPiece()
     }
     // Storage units snap goods here once they exist.
     if (auto* helper = dynamic_cast<RondoGamePiece*>(m_heldPiece))
+    {
         helper->RestoreFullSize();
+        CentreHeldPiece(m_cursor);
+    }
 }
 
 void QuillbeckLevel::PushScreen(Brantle::ApplicationMode* screen)

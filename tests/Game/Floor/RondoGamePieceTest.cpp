@@ -210,7 +210,7 @@ TEST_F(RondoGamePieceTest, TurnedBoundsAreTheFrameHeightByWidthWithTheSpriteCent
             const AnimatedSpriteObject* sprite = helper->GetSprite();
             EXPECT_EQ(sprite->GetLocation(), Centre(*helper));
             EXPECT_EQ(sprite->GetWidth(), frame.x);
-            EXPECT_EQ(sprite->GetOrientation().radians, ShapeRotationAngle(rotation).radians);
+            EXPECT_EQ(sprite->GetOrientation().GetRadians(), ShapeRotationAngle(rotation).GetRadians());
             EXPECT_TRUE(sprite->IsAnimationPlaying(RondoGamePiece::SizeName(size)));
         }
     // Only the sprite is seen; it follows the piece.
@@ -319,6 +319,7 @@ TEST_F(RondoGamePieceTest, PickedUpOrCarriedOverBareFloorHeStandsTall)
     harness.Release(610, 110);
     ASSERT_EQ(Level()->GetHeldPiece(), helper);
     EXPECT_EQ(helper->GetSize(), RondoGamePiece::FullSize);
+    EXPECT_EQ(Centre(*helper), Vector2<float>(610, 110));
     EXPECT_EQ(helper->GetSprite()->GetDepth(), GamePiece::HeldDepth);
     EXPECT_EQ(helper->GetSprite()->GetAlpha(), 0.5f);
 
@@ -335,6 +336,13 @@ namespace
 class RondoAppearanceTest : public LevelTest::LevelFileFixture
 {
 protected:
+    // No pictures: lists of an earlier screen must not be used.
+    void SetUp() override
+    {
+        LevelFileFixture::SetUp();
+        GamePieceFactory::Instance()->ClearImageLists();
+    }
+
     Brantle::ObjectDatabase screen;
     Brantle::CurrentModeScope scope{&screen};
 };
@@ -370,4 +378,43 @@ TEST_F(RondoAppearanceTest, TheNextHelperComesOnlyAfterTheLastIsGone)
     EXPECT_EQ(level->GetRondoAppearancesLeft(), 0);
     for (int i = 0; i < 20; ++i)
         EXPECT_EQ(next(), nullptr) << "no appearances left";
+}
+
+TEST_F(RondoGamePieceTest, OverACartHeSqueezesIntoTheFreeCellsUnderTheCursor)
+{
+    CustomerStation* station = AddStation(300, 300);
+    CustomerTray* tray = station->GetTray();
+    // Every cell taken but (1, 1) and (1, 2).
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            if (column != 1 || row == 0)
+            {
+                const Vector2<float> at = tray->CellLocation(column, row);
+                AddPiece(ShapeType::Shape1x1, ShapeColor::Blue, at.x, at.y)->DropInto(tray, false);
+            }
+    RondoGamePiece* helper = AddHelper(600, 100);
+    harness.Press(610, 130);
+    harness.Release(610, 130);
+    ASSERT_EQ(Level()->GetHeldPiece(), helper);
+
+    const Vector2<float> free = tray->CellLocation(1, 1) + Vector2<float>(10, 10);
+    const Vector2<float> taken = tray->CellLocation(0, 0) + Vector2<float>(10, 10);
+    struct Step
+    {
+        Vector2<float> cursor;
+        int size;
+    };
+    for (const Step& step : {Step{free, RondoGamePiece::TwoCells}, Step{taken, RondoGamePiece::FullSize},
+                             Step{free, RondoGamePiece::TwoCells}})
+    {
+        harness.Move(step.cursor.x, step.cursor.y);
+        harness.Step();
+        EXPECT_EQ(helper->GetSize(), step.size);
+    }
+    EXPECT_EQ(helper->GetLocation(), tray->CellLocation(1, 1));
+    harness.Press(free.x, free.y);
+    harness.Release(free.x, free.y);
+    EXPECT_EQ(helper->GetHolder(), static_cast<GamePieceContainer*>(tray));
+    EXPECT_TRUE(tray->IsFull());
+    EXPECT_EQ(helper->GetSprite()->GetLocation(), Centre(*helper));
 }
