@@ -418,3 +418,43 @@ TEST_F(RondoGamePieceTest, OverACartHeSqueezesIntoTheFreeCellsUnderTheCursor)
     EXPECT_TRUE(tray->IsFull());
     EXPECT_EQ(helper->GetSprite()->GetLocation(), Centre(*helper));
 }
+
+// A picture of him at work on the first level (<build>/artifacts/PlayHelper.png):
+// saying hello on a belt, and squeezed into the last two free cells of a cart.
+// Runs under an X server from tests/System/HelperScreenshots.sh.
+TEST_F(RondoGamePieceTest, Screenshot)
+{
+    auto* belt =
+        new Conveyer(Vector2<float>(80, 150), 640, false, false, 0.0f, 400, 400, 0, 0, 0.0f, false, {1});
+    Screen()->AddObject(belt);
+    const float laneY = belt->GetBounds().Centre().y - 10;
+    RondoGamePiece* onBelt = AddHelper(420, laneY);
+    onBelt->SetRotation(1);
+    onBelt->SetLocation(Vector2<float>(420, laneY));
+    onBelt->DropInto(belt, false);
+    const int colours[] = {ShapeColor::Red, ShapeColor::Blue, ShapeColor::Yellow};
+    for (int i = 0; i < 3; ++i)
+        AddPiece(ShapeType::Shape1x1, colours[i], 200.0f + 60.0f * i, laneY)->DropInto(belt, false);
+
+    CustomerStation* station = AddStation(330, 330);
+    CustomerTray* tray = station->GetTray();
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            if (column != 2 || row == 0)
+            {
+                const Vector2<float> at = tray->CellLocation(column, row);
+                AddPiece(ShapeType::Shape1x1, colours[(row + column) % 3], at.x, at.y)->DropInto(tray, false);
+            }
+    RondoGamePiece* inCart = AddHelper(650, 300);
+    harness.Press(660, 330);
+    harness.Release(660, 330);
+    const Vector2<float> cell = tray->CellLocation(2, 1) + Vector2<float>(10, 10);
+    harness.Move(cell.x, cell.y);
+    harness.Step();
+    harness.Press(cell.x, cell.y);
+    harness.Release(cell.x, cell.y);
+    ASSERT_EQ(inCart->GetHolder(), static_cast<GamePieceContainer*>(tray));
+    EXPECT_EQ(inCart->GetSize(), RondoGamePiece::TwoCells);
+    harness.StepSeconds(0.3f); // the hello under way
+    harness.Screenshot("PlayHelper");
+}
