@@ -58,6 +58,7 @@ data: deps
 	# Goodie boxes and storage.
 	$(PYTHON) tools/make-goodie-images.py data
 	$(PYTHON) tools/make-goodie-sounds.py data
+	$(PYTHON) tools/make-helper-images.py data
 
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DQUILLBECK_TESTS=OFF -DQUILLBECK_BENCH=ON

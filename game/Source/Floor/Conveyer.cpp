@@ -10,6 +10,7 @@
 #include "Floor/ConveyerStart.h"
 #include "Floor/GamePiece.h"
 #include "Floor/GamePieceFactory.h"
+#include "Floor/RondoGamePiece.h"
 #include "Foundation/AnimatedSpriteObject.h"
 #include "Foundation/GameDefinitions.h"
 #include "Foundation/TiledDrawing.h"
@@ -314,7 +315,8 @@ void Conveyer::AddPiece(GamePiece* piece, bool byPlayer)
         m_order.push_back(piece);
     if (byPlayer)
         MakeRoomFor(piece);
-    // The helper piece plays its arrival here once it exists.
+    if (auto* helper = dynamic_cast<RondoGamePiece*>(piece))
+        helper->PlayIntroAnimation();
     if (!m_frontPiece || LeadDistanceToEnd(piece->GetBounds()) < LeadDistanceToEnd(m_frontPiece->GetBounds()))
         m_frontPiece = piece;
     piece->SetCanBePickedUp(true);
@@ -548,8 +550,10 @@ void Conveyer::Update(float dt)
 
     if (GamePiece* newest = FindNewestPiece())
     {
-        // The helper piece's own event joins here once it exists.
-        if (!IsHelperPiece(newest) && newest->GetPieceColor() == ShapeColor::Wild && !newest->IsSpecial())
+        if (IsHelperPiece(newest))
+            FireTutorialEvent(TutorialEventType::RondoAppears, newest->GetBounds().Centre(),
+                              newest->GetBounds());
+        else if (newest->GetPieceColor() == ShapeColor::Wild && !newest->IsSpecial())
             FireTutorialEvent(TutorialEventType::WildObjectAppears, newest->GetBounds().Centre(),
                               newest->GetBounds());
     }
@@ -621,10 +625,9 @@ QuillbeckLevel* Conveyer::FindLevel()
     return Brantle::ObjectPtr<QuillbeckLevel>(QuillbeckLevelName()).Get();
 }
 
-bool Conveyer::IsHelperPiece(const GamePiece* /*piece*/)
+bool Conveyer::IsHelperPiece(const GamePiece* piece)
 {
-    // The helper piece comes later; until then every good on a belt is an ordinary one.
-    return false;
+    return dynamic_cast<const RondoGamePiece*>(piece) != nullptr;
 }
 
 // ---------------------------------------------------------------- drawing --

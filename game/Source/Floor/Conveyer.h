@@ -3,7 +3,7 @@
 // the front good passes the sensor) and while the player holds its speed-up
 // button, makes a new good whenever it has moved the last good's length plus
 // a gap, throws the front good into the trash at the end (a mistake for the
-// player) and sounds the level's alarm while the front good is near the end.
+// player, except for the helper, who only waves goodbye) and sounds the level's alarm while the front good is near the end.
 // It is a goods container: the player takes goods off and drops them back on,
 // and a dropped good gets room (the goods it lands on are pushed 3 px clear).
 //
@@ -15,9 +15,10 @@
 //
 // Its parts (sensor, start cover, speed-up button, end rim, blade) are
 // attached children added to the current database at construction, so they
-// move and go with it. The belt-stopper box of an upgradable belt and the
-// helper piece come later; until then an upgradable belt only shows the
-// stopper's start cover and uses its longer start.
+// move and go with it. The belt-stopper box of an upgradable belt comes
+// later; until then an upgradable belt only shows the stopper's start cover
+// and uses its longer start. The helper plays his arrival whenever he is put
+// on the belt.
 //
 // Order: the goods are visited in the order they came onto the belt, so ties
 // (front good, pushes) replay the same way in a seeded run.

@@ -5,6 +5,7 @@
 #include "Floor/CustomerCart.h"
 #include "Floor/CustomerStation.h"
 #include "Floor/GamePiece.h"
+#include "Floor/RondoGamePiece.h"
 #include "Foundation/GameDefinitions.h"
 #include "Framework/ObjectPtr.h"
 #include "Framework/ResourcePtr.h"
@@ -81,11 +82,22 @@ Vector2<float> CustomerTray::CellLocation(int column, int row) const
            Vector2<float>(static_cast<float>(column * CellSize), static_cast<float>(row * CellSize));
 }
 
-bool CustomerTray::TrackHelperPiece(GamePiece* /*piece*/, const Vector2<float>& /*cursor*/)
+bool CustomerTray::TrackHelperPiece(GamePiece* piece, const Vector2<float>& cursor)
 {
     // The helper piece takes the cell under the cursor and squeezes to what
     // fits there, or stretches back to its full size.
-    return false;
+    auto* helper = dynamic_cast<RondoGamePiece*>(piece);
+    if (!helper)
+        return false;
+    int column = 0;
+    int row = 0;
+    int x = 0;
+    int y = 0;
+    if (CellAt(cursor, column, row) && helper->FitIntoGrid(m_grid, column, row, &x, &y))
+        helper->SetLocation(CellLocation(x, y));
+    else
+        helper->RestoreFullSize();
+    return true;
 }
 
 void CustomerTray::TrackHeldPiece(GamePiece* piece, const Vector2<float>& cursor)

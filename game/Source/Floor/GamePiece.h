@@ -144,6 +144,11 @@ public:
     static const ShapeGrid& GetShapeGrid(int shape);
     static std::pair<int, int> GetShapeCellExtent(int shape);
 
+protected:
+    // A piece that changes its cells (the helper squeezing) hands in the new
+    // unturned grid; SetRotation turns it to the piece's rotation.
+    void ReplaceGrid(const ShapeGrid& grid) { m_grid = grid; }
+
 private:
     Brantle::Graphics::Image* m_currentImage = nullptr;
     Brantle::Graphics::Image* m_wildImage = nullptr;

@@ -4,6 +4,7 @@
 #include "Base/Random.h"
 #include "Floor/CustomerStation.h"
 #include "Floor/GamePiece.h"
+#include "Floor/RondoGamePiece.h"
 #include "Framework/ObjectDatabase.h"
 #include "Framework/ObjectPtr.h"
 #include "Framework/ResourcePtr.h"
@@ -171,20 +172,21 @@ GamePiece* GamePieceFactory::MakeConveyerPiece()
     ConveyerChoice choice;
     if (level && level->ShouldRondoAppear())
     {
-        // The helper piece takes the drawn turn only. Until it exists, an
-        // ordinary piece of the draw comes in its place.
+        // The helper takes the drawn turn only; colour and shape are drawn all
+        // the same, so a seeded run keeps its sequence.
         ChooseShapeColorRotation(&choice.colour, &choice.shape, &choice.rotation);
+        auto* helper = new RondoGamePiece;
+        helper->SetRotation(choice.rotation);
+        AddToCurrentScreen(helper);
+        return helper;
     }
-    else
+    choice = ChooseConveyerPiece(level ? level->GetGoodPieceChance() : 0.0f);
+    if (level)
     {
-        choice = ChooseConveyerPiece(level ? level->GetGoodPieceChance() : 0.0f);
-        if (level)
-        {
-            if (choice.good)
-                level->ResetGoodPieceChance();
-            else
-                level->RaiseGoodPieceChance();
-        }
+        if (choice.good)
+            level->ResetGoodPieceChance();
+        else
+            level->RaiseGoodPieceChance();
     }
     GamePiece* piece = MakePiece(choice.colour, choice.shape, choice.rotation);
     AddToCurrentScreen(piece);

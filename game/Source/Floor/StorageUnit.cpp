@@ -2,6 +2,7 @@
 
 #include "Audio/BASSSoundManager.h"
 #include "Floor/GamePiece.h"
+#include "Floor/RondoGamePiece.h"
 
 #include <vector>
 
@@ -65,7 +66,9 @@ void StorageUnit::TrackHeldPiece(GamePiece* piece)
     int row = 0;
     if (!piece || !CellOf(*piece, column, row))
         return;
-    // The helper piece shrinks to one cell here once it exists.
+    // The helper curls up to one cell over a shelf.
+    if (auto* helper = dynamic_cast<RondoGamePiece*>(piece))
+        helper->ShrinkToOneCell();
     if (CanAccept(piece))
         piece->SetLocation(CellLocation(column, row));
 }

@@ -13,6 +13,7 @@
 #include "Floor/CustomerTray.h"
 #include "Floor/GamePiece.h"
 #include "Floor/GamePieceContainer.h"
+#include "Floor/RondoGamePiece.h"
 #include "Floor/StorageUnit.h"
 #include "Foundation/AnimatedSpriteObject.h"
 #include "Foundation/FunctionTask.h"
@@ -790,7 +791,12 @@ void QuillbeckLevel::PickUpPiece(GamePiece* piece, const Vector2<float>& point)
     m_heldPiece = piece;
     CentreHeldPiece(point);
     m_pickUpTime = ReadMilliseconds();
-    // A helper piece gets its full size back here once it exists.
+    // A squeezed helper stands tall again, still centred on the point.
+    if (auto* helper = dynamic_cast<RondoGamePiece*>(piece))
+    {
+        helper->RestoreFullSize();
+        CentreHeldPiece(point);
+    }
 }
 
 void QuillbeckLevel::ClearHighlight()
@@ -846,6 +852,12 @@ void QuillbeckLevel::DragHeldPiece()
     }
     if (auto* unit = FindTopObjectAt<StorageUnit>(InternedName("StorageUnit"), m_cursor))
         unit->TrackHeldPiece(m_heldPiece);
+    else if (auto* helper = dynamic_cast<RondoGamePiece*>(m_heldPiece))
+    {
+        // Over bare floor the helper stands at his full size again.
+        helper->RestoreFullSize();
+        CentreHeldPiece(m_cursor);
+    }
 }
 
 void QuillbeckLevel::PushScreen(Brantle::ApplicationMode* screen)
