@@ -1,30 +1,50 @@
 #include "Floor/CustomerCart.h"
 
+#include "Base/Random.h"
 #include "Floor/Customer.h"
 #include "Floor/GamePiece.h"
+#include "Foundation/FunctionTask.h"
 #include "Foundation/GameDefinitions.h"
 #include "Framework/LocationTask.h"
-#include "Framework/RepeatingTask.h"
+#include "Framework/SerialTask.h"
+
+#include <algorithm>
 
 namespace Quillbeck
 {
 namespace
 {
+using Brantle::Vector2;
+
 const Brantle::InternedName& PanicShakeTaskName()
 {
     static const Brantle::InternedName name("PanicShakeTask");
     return name;
 }
+
+const Brantle::InternedName& JiggleTaskName()
+{
+    static const Brantle::InternedName name("JiggleTask");
+    return name;
+}
+
+// A shake of no period would swing forever within one update.
+constexpr float ShortestHalfSwing = 0.01f;
+constexpr float JiggleSeconds = 0.1f;
+
+// The largest tray of each kind (columns, rows), for a cart without its picture.
+constexpr int KindColumns[CustomerCart::KindCount] = {3, 4, 5, 5, 6};
+constexpr int KindRows[CustomerCart::KindCount] = {2, 3, 4, 5, 5};
 } // namespace
 
-CustomerCart::CustomerCart(int /*cellCount*/, int columns, int rows)
-    : AnimatedSpriteObject(Depth, "CustomerCartSpriteType")
+CustomerCart::CustomerCart(int cellCount)
+    : AnimatedSpriteObject(Depth, "CustomerCartSpriteType"), m_kind(KindOf(cellCount))
 {
-    // Without its picture the cart still spans its tray with a rim.
+    ShowFrame();
     if (!GetSpriteType())
     {
-        SetWidth(static_cast<float>(columns * 20 + 50));
-        SetHeight(static_cast<float>(rows * 20 + 30));
+        SetWidth(static_cast<float>(KindColumns[m_kind] * 20 + 50));
+        SetHeight(static_cast<float>(KindRows[m_kind] * 20 + 30));
     }
 }
 
@@ -34,21 +54,52 @@ Brantle::InternedName CustomerCart::GetTypeName() const
     return name;
 }
 
+int CustomerCart::KindOf(int cellCount)
+{
+    if (cellCount < 9)
+        return 0;
+    if (cellCount < 16)
+        return 1;
+    if (cellCount < 25)
+        return 2;
+    if (cellCount < 30)
+        return 3;
+    return 4;
+}
+
+void CustomerCart::SetReady(bool ready)
+{
+    m_ready = ready;
+    ShowFrame();
+}
+
+void CustomerCart::ShowFrame()
+{
+    if (GetSpriteType())
+        SetFrame(m_kind * 2 + (m_ready ? 1 : 0));
+}
+
+void CustomerCart::Jiggle()
+{
+    const Vector2<float> start = GetLocation();
+    const Vector2<float> offset(Brantle::RandomIntBelow(2) ? 1.0f : -1.0f,
+                                Brantle::RandomIntBelow(2) ? 1.0f : -1.0f);
+    SetNamedTask(JiggleTaskName(),
+                 new Brantle::SerialTask(
+                     new Brantle::LocationTask(start + offset, 0.0f, -2.0f),
+                     Brantle::DelayTask(JiggleSeconds, new Brantle::LocationTask(start, 0.0f, 2.0f))));
+}
+
 void CustomerCart::SetShake(bool on, float period)
 {
-    const bool periodChanged = period != m_shakePeriod;
     m_shakePeriod = period;
     if (on == m_shaking)
-    {
-        if (on && periodChanged)
-            StartShake();
         return;
-    }
     m_shaking = on;
     if (on)
     {
         m_restLocation = GetLocation();
-        StartShake();
+        ShakeStep();
     }
     else
     {
@@ -57,14 +108,18 @@ void CustomerCart::SetShake(bool on, float period)
     }
 }
 
-void CustomerCart::StartShake()
+Brantle::TaskStatus CustomerCart::ShakeStep()
 {
-    SetNamedTask(PanicShakeTaskName(),
-                 new Brantle::RepeatingTask(
-                     new Brantle::LocationTask(m_restLocation + Brantle::Vector2<float>(0.0f, -1.0f),
-                                               m_shakePeriod, -2.0f),
-                     new Brantle::LocationTask(m_restLocation + Brantle::Vector2<float>(0.0f, 1.0f),
-                                               m_shakePeriod, -2.0f)));
+    if (!m_shaking)
+        return Brantle::TaskFinished;
+    // Each step reads the period anew, so a change shows from the next half-swing.
+    const float halfSwing = std::max(m_shakePeriod, ShortestHalfSwing);
+    auto* step = new Brantle::SerialTask(
+        new Brantle::LocationTask(m_restLocation + Vector2<float>(0.0f, -1.0f), halfSwing, -2.0f),
+        new Brantle::LocationTask(m_restLocation + Vector2<float>(0.0f, 1.0f), halfSwing, -2.0f));
+    step->AddTask(new FunctionTask<CustomerCart>(&CustomerCart::ShakeStep));
+    SetNamedTask(PanicShakeTaskName(), step);
+    return Brantle::TaskFinished;
 }
 
 bool CustomerCart::CanAccept(GamePiece* piece)

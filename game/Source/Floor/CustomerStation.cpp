@@ -111,7 +111,7 @@ void CustomerStation::CreateNewCustomer()
     if (m_customer)
         return;
     Customer* customer = nullptr;
-    m_cart = AddToScreen(new CustomerCart(m_columns * m_rows, m_columns, m_rows));
+    m_cart = AddToScreen(new CustomerCart(m_columns * m_rows));
     const Brantle::Rect<float>& bounds = GetBounds();
     m_cart->SetLocation(Vector2<float>(GetLocation().x, bounds.y + bounds.height - m_cart->GetHeight()));
     AttachChild(m_cart);
@@ -178,6 +178,14 @@ void CustomerStation::OnPieceAddedToOpenCart()
 {
     if (m_customer)
         m_customer->ResumeRequests();
+}
+
+void CustomerStation::UpdateCartState(int /*filledCells*/) {}
+
+void CustomerStation::JiggleCart()
+{
+    if (m_cart)
+        m_cart->Jiggle();
 }
 
 void CustomerStation::SetClosed()

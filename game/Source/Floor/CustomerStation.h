@@ -44,6 +44,8 @@ public:
     // From the tray.
     void OnCartFull();
     void OnPieceAddedToOpenCart();
+    void UpdateCartState(int filledCells);
+    void JiggleCart();
     // No more customers; one at the station stays.
     void SetClosed();
     // Every station of the current screen closed (the level's end).

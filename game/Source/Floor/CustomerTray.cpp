@@ -1,17 +1,33 @@
 #include "Floor/CustomerTray.h"
 
+#include "Audio/BASSSoundManager.h"
 #include "Floor/Customer.h"
+#include "Floor/CustomerCart.h"
 #include "Floor/CustomerStation.h"
 #include "Floor/GamePiece.h"
 #include "Foundation/GameDefinitions.h"
+#include "Framework/ObjectPtr.h"
+#include "Framework/ResourcePtr.h"
+#include "Graphics/Image.h"
+#include "Level/ApprovalMeter.h"
+#include "Level/TutorialEventManager.h"
+
+#include <vector>
 
 namespace Quillbeck
 {
+namespace
+{
+using Brantle::Vector2;
+} // namespace
+
 CustomerTray::CustomerTray(CustomerStation* station, int columns, int rows)
     : MyMovingObject(Depth), m_station(station), m_grid(columns, rows)
 {
-    SetWidth(static_cast<float>(columns * CellSize));
-    SetHeight(static_cast<float>(rows * CellSize));
+    SetWidth(static_cast<float>(m_grid.GetWidth() * CellSize));
+    SetHeight(static_cast<float>(m_grid.GetHeight() * CellSize));
+    m_square = Brantle::ResourcePtr<Brantle::Graphics::Image>("GridSquare").Get();
+    m_readySquare = Brantle::ResourcePtr<Brantle::Graphics::Image>("GridSquareReady").Get();
 }
 
 Brantle::InternedName CustomerTray::GetTypeName() const
@@ -20,32 +36,67 @@ Brantle::InternedName CustomerTray::GetTypeName() const
     return name;
 }
 
+void CustomerTray::Draw()
+{
+    Brantle::Graphics::Image* square = m_ready ? m_readySquare : m_square;
+    if (!IsVisible() || !square)
+        return;
+    for (int row = 0; row < m_grid.GetHeight(); ++row)
+        for (int column = 0; column < m_grid.GetWidth(); ++column)
+            DrawImageAt(square, CellLocation(column, row));
+}
+
+bool CustomerTray::IsSingleColour(int* colour) const
+{
+    int shown = ShapeColor::Wild;
+    const bool single = m_grid.IsSingleColour(shown);
+    if (colour)
+        *colour = shown;
+    return single;
+}
+
 bool CustomerTray::ShapeFitsFreeCells(int shape) const
 {
     return shape >= 0 && shape < ShapeType::Count && GamePiece::GetShapeGrid(shape).FitsSomewhereIn(m_grid);
 }
 
-bool CustomerTray::CellOf(const GamePiece& piece, int& column, int& row) const
+bool CustomerTray::CellAt(const Vector2<float>& position, int& column, int& row) const
 {
-    const Brantle::Vector2<float> local =
-        piece.GetLocation() + Brantle::Vector2<float>(CellSize / 2.0f, CellSize / 2.0f) - GetLocation();
-    // Truncation toward zero: a corner up to a cell and a half outside still counts.
+    const Vector2<float> local = position - GetLocation();
+    // Truncation toward zero: up to a cell outside the top or left still counts.
     column = static_cast<int>(local.x / CellSize);
     row = static_cast<int>(local.y / CellSize);
     return m_grid.IsInside(column, row);
 }
 
-Brantle::Vector2<float> CustomerTray::CellLocation(int column, int row) const
+bool CustomerTray::CellOf(const GamePiece& piece, int& column, int& row) const
 {
-    return GetLocation() +
-           Brantle::Vector2<float>(static_cast<float>(column * CellSize), static_cast<float>(row * CellSize));
+    const float half = CellSize / 2.0f;
+    return CellAt(piece.GetBounds().GetTopLeft() + Vector2<float>(half, half), column, row);
 }
 
-void CustomerTray::TrackHeldPiece(GamePiece* piece, const Brantle::Vector2<float>& /*cursor*/)
+Vector2<float> CustomerTray::CellLocation(int column, int row) const
 {
+    return GetLocation() +
+           Vector2<float>(static_cast<float>(column * CellSize), static_cast<float>(row * CellSize));
+}
+
+bool CustomerTray::TrackHelperPiece(GamePiece* /*piece*/, const Vector2<float>& /*cursor*/)
+{
+    // The helper piece takes the cell under the cursor and squeezes to what
+    // fits there, or stretches back to its full size.
+    return false;
+}
+
+void CustomerTray::TrackHeldPiece(GamePiece* piece, const Vector2<float>& cursor)
+{
+    if (m_locked || !piece || piece->GetSpecialKind() == SpecialGoodsType::CartWrapper)
+        return;
     int column = 0;
     int row = 0;
-    if (m_locked || !piece || piece->IsSpecial() || !CellOf(*piece, column, row))
+    if (!CellOf(*piece, column, row))
+        return;
+    if (TrackHelperPiece(piece, cursor))
         return;
     if (CanAccept(piece))
         piece->SetLocation(CellLocation(column, row));
@@ -53,31 +104,59 @@ void CustomerTray::TrackHeldPiece(GamePiece* piece, const Brantle::Vector2<float
 
 bool CustomerTray::CanAccept(GamePiece* piece)
 {
+    if (m_locked || !piece)
+        return false;
+    if (piece->IsSpecial())
+        return piece->GetSpecialKind() == SpecialGoodsType::CartWrapper && !GetPieces().empty();
     int column = 0;
     int row = 0;
-    if (m_locked || !piece || piece->IsSpecial() || !CellOf(*piece, column, row))
-        return false;
-    return piece->GetGrid().CanPlaceAt(m_grid, column, row);
+    return CellOf(*piece, column, row) && piece->GetGrid().CanPlaceAt(m_grid, column, row);
 }
 
 void CustomerTray::AddPiece(GamePiece* piece, bool byPlayer)
 {
+    GamePieceContainer::AddPiece(piece, byPlayer);
+    if (piece->IsSpecial())
+    {
+        if (piece->GetSpecialKind() == SpecialGoodsType::CartWrapper)
+        {
+            piece->Remove();
+            WrapCart();
+        }
+        return;
+    }
     int column = 0;
     int row = 0;
     CellOf(*piece, column, row);
-    GamePieceContainer::AddPiece(piece, byPlayer);
     piece->GetGrid().StampInto(m_grid, column, row);
     piece->SetLocation(CellLocation(column, row));
     piece->SetCanBePickedUp(false);
     piece->SetCanBeWrapped(false);
-    Customer* customer = m_station ? m_station->GetCustomer() : nullptr;
-    if (byPlayer && customer)
+
+    CustomerCart* cart = m_station ? m_station->GetCart() : nullptr;
+    if (byPlayer)
     {
-        if (customer->RequestMatches(*piece))
-            customer->FulfilRequest();
-        else if (!customer->RequestStillFits())
-            customer->EndRequest();
+        if (Customer* customer = m_station ? m_station->GetCustomer() : nullptr)
+        {
+            if (customer->RequestMatches(*piece))
+                customer->FulfilRequest();
+            else if (!customer->RequestStillFits())
+                customer->EndRequest();
+        }
+        if (m_station)
+            m_station->JiggleCart();
+        if (Brantle::ObjectPtr<ApprovalMeter> meter(ApprovalMeter::MeterName()); meter)
+            meter->AddApproval(piece->GetApproval());
+        Brantle::BASSSoundManager::PlaySound("SFX_DropItemInCart", 1, 1.0f);
+        if (cart)
+        {
+            const Brantle::Rect<float>& bounds = cart->GetBounds();
+            TutorialEventManager::Instance()->FireEvent(
+                TutorialEventType::ObjectPlacedInCart,
+                Vector2<float>(bounds.x + bounds.width / 2.0f, bounds.y));
+        }
     }
+    UpdateCartState();
     if (byPlayer && m_station)
     {
         if (IsFull())
@@ -96,9 +175,43 @@ void CustomerTray::RemovePiece(GamePiece* piece, bool byPlayer)
         int row = 0;
         if (CellOf(*piece, column, row))
             piece->GetGrid().EraseFrom(m_grid, column, row);
-        DetachChild(piece);
     }
     GamePieceContainer::RemovePiece(piece, byPlayer);
+    if (piece->IsSpecial())
+        return;
+    DetachChild(piece);
+    UpdateCartState();
+}
+
+void CustomerTray::ReplacePiece(GamePiece* old, GamePiece* replacement)
+{
+    const bool wasFullSingle = IsFullSingleColour();
+    RemovePiece(old, false);
+    AddPiece(replacement, false);
+    if (!m_wrapping && m_station && !wasFullSingle && IsFullSingleColour())
+        m_station->OnCartFull();
+}
+
+void CustomerTray::WrapCart()
+{
+    const bool wasFullSingle = IsFullSingleColour();
+    std::vector<GamePiece*> goods;
+    for (GamePiece* piece : GetPieces())
+        if (!piece->IsSpecial())
+            goods.push_back(piece);
+    m_wrapping = true;
+    for (GamePiece* piece : goods)
+        if (Contains(piece))
+            piece->MakeWild();
+    m_wrapping = false;
+    if (m_station && !wasFullSingle && IsFullSingleColour())
+        m_station->OnCartFull();
+}
+
+void CustomerTray::UpdateCartState()
+{
+    if (m_station)
+        m_station->UpdateCartState(m_grid.CountFilled());
 }
 
 void CustomerTray::DetachAll()
