@@ -278,6 +278,17 @@ bool LevelBot::StillFits(const Plan& plan) const
     return shape.CanPlaceAt(tray->GetGrid(), plan.column, plan.row);
 }
 
+void LevelBot::LetGo()
+{
+    if (!m_buttonDown)
+        m_harness.Press(m_cursor.x, m_cursor.y);
+    m_harness.Release(m_cursor.x, m_cursor.y);
+    m_buttonDown = false;
+    QuillbeckLevel* level = Level();
+    if (level && !level->GetHeldPiece() && m_plan.station)
+        ++m_counts.drops;
+}
+
 Vector2<float> LevelBot::DropPoint(const Plan& plan) const
 {
     CustomerTray* tray = plan.station->GetTray();
@@ -375,6 +386,7 @@ bool LevelBot::TryPickUp()
         m_plan = plan;
         m_carrySteps = 0;
         m_carryFrom = grab;
+        m_grabPoint = grab;
         return true;
     }
     return false;
@@ -393,8 +405,15 @@ void LevelBot::Carry(GamePiece* held)
         }
         else
         {
-            // Nowhere to go yet: hold it until a cart has room.
+            // Its cart went: back onto the belt where it was taken.
             m_plan = Plan{held, nullptr};
+            if (m_cursor != m_grabPoint)
+            {
+                m_cursor = m_grabPoint;
+                m_harness.Move(m_cursor.x, m_cursor.y);
+            }
+            else if (m_carrySteps >= MinCarrySteps)
+                LetGo();
             return;
         }
     }
@@ -407,14 +426,8 @@ void LevelBot::Carry(GamePiece* held)
     const Vector2<float> target = DropPoint(m_plan);
     if (m_carrySteps >= MinCarrySteps && m_cursor == target)
     {
-        // The last step carried the good onto its cells: let go.
-        if (!m_buttonDown)
-            m_harness.Press(target.x, target.y);
-        m_harness.Release(target.x, target.y);
-        m_buttonDown = false;
-        QuillbeckLevel* level = Level();
-        if (level && !level->GetHeldPiece())
-            ++m_counts.drops;
+        // The last step carried the good onto its cells.
+        LetGo();
         return;
     }
     const float t = std::min(1.0f, static_cast<float>(m_carrySteps) / MoveSteps);

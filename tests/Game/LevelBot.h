@@ -88,6 +88,8 @@ private:
     void Carry(Quillbeck::GamePiece* held);
     Brantle::Vector2<float> DropPoint(const Plan& plan) const;
     void Click(const Brantle::Vector2<float>& point);
+    // Drops the held good at the cursor: a release while the button is down, else a click.
+    void LetGo();
     void HarnessStep();
 
     PlayHarness& m_harness;
@@ -98,6 +100,7 @@ private:
     Plan m_plan;
     int m_carrySteps = 0;
     Brantle::Vector2<float> m_carryFrom;
+    Brantle::Vector2<float> m_grabPoint;
     Brantle::Vector2<float> m_cursor;
     // After a press a control took, no pick-up before this step.
     long long m_pickPauseUntil = 0;
