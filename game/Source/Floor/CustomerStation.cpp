@@ -1,15 +1,34 @@
 #include "Floor/CustomerStation.h"
 
 #include "Audio/BASSSoundManager.h"
+#include "Base/Log.h"
+#include "Base/Random.h"
 #include "Floor/Customer.h"
 #include "Floor/CustomerCart.h"
 #include "Floor/CustomerFactory.h"
 #include "Floor/CustomerTray.h"
+#include "Floor/CustomerTypeData.h"
+#include "Floor/Dabny.h"
+#include "Floor/FullBadge.h"
+#include "Floor/PriceTag.h"
+#include "Floor/RingUpButton.h"
 #include "Foundation/FunctionTask.h"
 #include "Foundation/GameDefinitions.h"
+#include "Framework/AlphaTask.h"
+#include "Framework/CuePoint.h"
+#include "Framework/CuePointTask.h"
+#include "Framework/LocationTask.h"
 #include "Framework/ObjectDatabase.h"
+#include "Framework/ObjectPtr.h"
+#include "Framework/ScaleTask.h"
+#include "Framework/SelfDestructTask.h"
 #include "Framework/SerialTask.h"
+#include "Level/ApprovalMeter.h"
+#include "Level/MistakeNotice.h"
 #include "Level/QuillbeckLevel.h"
+#include "Level/ShapeGrid.h"
+#include "Level/TutorialEventManager.h"
+#include "Level/WaitingStand.h"
 
 #include <algorithm>
 
@@ -43,11 +62,56 @@ Vector2<float> CentreOf(const MyMovingObject& object)
     const Brantle::Rect<float>& bounds = object.GetBounds();
     return Vector2<float>(bounds.x + bounds.width / 2.0f, bounds.y + bounds.height / 2.0f);
 }
+
+// Sprites whose type is missing from the loaded data show nothing rather than
+// stop the level.
+void PlayAnimation(AnimatedSpriteObject& sprite, const std::string& name)
+{
+    if (sprite.GetSpriteType())
+        sprite.setAnimation(name);
+}
+
+void PlaySound(const char* name)
+{
+    Brantle::BASSSoundManager::PlaySound(name, 1, 1.0f);
+}
+
+void FireTutorialEvent(int type, const Vector2<float>& point,
+                       const Brantle::Rect<float>& target = Brantle::Rect<float>())
+{
+    if (TutorialEventManager* tutorial = TutorialEventManager::Instance())
+        tutorial->FireEvent(type, point, target);
+}
+
+// A multiplier sign ("3" for one colour, "2" for mixed) centred at point.
+AnimatedSpriteObject* MakeMultiplierSign(float depth, bool single, const Vector2<float>& point)
+{
+    auto* sign = new AnimatedSpriteObject(depth, "MultiplierSpriteType");
+    PlayAnimation(*sign, single ? "3" : "2");
+    sign->SetAlignment(MyMovingObject::AlignCentre, MyMovingObject::AlignCentre);
+    sign->SetLocation(point);
+    return AddToScreen(sign);
+}
+
+Brantle::SerialTask* Sequence(std::initializer_list<Brantle::Task*> tasks)
+{
+    auto* sequence = new Brantle::SerialTask;
+    for (Brantle::Task* task : tasks)
+        sequence->AddTask(task);
+    return sequence;
+}
 } // namespace
 
-CustomerStation::CustomerStation(int columns, int rows)
-    : AnimatedSpriteObject(Depth, "CustomerStationSpriteType"), m_columns(columns), m_rows(rows)
+CustomerStation::CustomerStation(int stateNumber, bool hasCustomer)
+    : AnimatedSpriteObject(Depth, "CustomerStationSpriteType"), m_stateNumber(stateNumber)
 {
+    // The station upgrade box (bigger cart) is made here below the last
+    // state, once such boxes exist; until then a station has none.
+    UpdateAppearance();
+    m_status = CustomerStationStatus::Idle;
+    if (HasState())
+        ScheduleNewCustomer(hasCustomer ? Brantle::RandomFloatInRange(FirstArrivalMin, FirstArrivalMax)
+                                        : -1.0f);
 }
 
 Brantle::InternedName CustomerStation::GetTypeName() const
@@ -56,33 +120,79 @@ Brantle::InternedName CustomerStation::GetTypeName() const
     return name;
 }
 
+bool CustomerStation::HasState() const
+{
+    return m_stateNumber > 0 && m_stateNumber <= CustomerStationState::GetCount();
+}
+
 void CustomerStation::GetCartSize(int& columns, int& rows) const
 {
-    columns = m_columns;
-    rows = m_rows;
+    columns = 0;
+    rows = 0;
+    if (!HasState())
+        return;
+    const CustomerStationState& state = CustomerStationState::GetEntry(m_stateNumber - 1);
+    columns = state.columns;
+    rows = state.rows;
+}
+
+void CustomerStation::UpdateAppearance()
+{
+    if (!HasState() || !GetSpriteType())
+    {
+        if (!HasState())
+            Hide();
+        return;
+    }
+    const CustomerStationState& state = CustomerStationState::GetEntry(m_stateNumber - 1);
+    SetFrame(std::max(0, CustomerStationState::CartKind(state.columns * state.rows)));
+    if (!m_customer)
+        Show();
+}
+
+void CustomerStation::AdvanceState()
+{
+    ++m_stateNumber;
+    if (m_stateNumber >= CustomerStationState::GetCount() && m_upgradeBox)
+    {
+        // The last state: the box has nothing more to sell.
+        m_upgradeBox = nullptr;
+    }
+    UpdateAppearance();
+    m_status = CustomerStationStatus::Idle;
+    ScheduleNewCustomer(-1.0f);
+}
+
+void CustomerStation::StartNewPowerupBlink()
+{
+    // Blinks the upgrade box; a station has none yet.
 }
 
 void CustomerStation::ScheduleNewCustomer(float delay)
 {
-    if (m_closed)
+    if (m_closed || !HasState())
         return;
     QuillbeckLevel* level = Level();
     if (!m_customerTaken)
     {
         if (!level || level->GetCustomersToCome() == 0)
+        {
+            m_status = CustomerStationStatus::Idle;
             return;
+        }
         level->TakeNextCustomer();
         m_customerTaken = true;
     }
     if (delay < 0.0f)
         delay = level ? level->GetNewCustomerDelay() : 0.0f;
-    const float first = std::max(0.0f, delay - 1.0f);
+    const float first = std::max(0.0f, delay - LeaveLineLead);
     auto* arrival = new Brantle::SerialTask;
     arrival->AddTask(
         Brantle::DelayTask(first, new FunctionTask<CustomerStation>(&CustomerStation::LeaveLineTask)));
     arrival->AddTask(Brantle::DelayTask(
         delay - first, new FunctionTask<CustomerStation>(&CustomerStation::CreateNewCustomerTask)));
     SetNamedTask(CreateNewCustomerTaskName(), arrival);
+    m_status = CustomerStationStatus::Waiting;
 }
 
 Brantle::TaskStatus CustomerStation::LeaveLineTask()
@@ -108,70 +218,138 @@ void CustomerStation::LeaveLine()
 
 void CustomerStation::CreateNewCustomer()
 {
-    if (m_customer)
+    if (m_customer || !HasState())
         return;
-    Customer* customer = nullptr;
-    m_cart = AddToScreen(new CustomerCart(m_columns * m_rows));
-    const Brantle::Rect<float>& bounds = GetBounds();
-    m_cart->SetLocation(Vector2<float>(GetLocation().x, bounds.y + bounds.height - m_cart->GetHeight()));
-    AttachChild(m_cart);
+    // A direct arrival replaces a scheduled one.
+    ClearNamedTask(CreateNewCustomerTaskName());
 
-    m_tray = AddToScreen(new CustomerTray(this, m_columns, m_rows));
-    const Vector2<float> cartAt = m_cart->GetLocation();
-    m_tray->SetLocation(Vector2<float>(CentreOf(*m_cart).x - m_tray->GetWidth() / 2.0f - 2.0f,
-                                       cartAt.y + m_cart->GetHeight() - m_tray->GetHeight() - 17.0f));
-    m_cart->AttachChild(m_tray);
-
-    customer = CustomerFactory::Instance().CreateRandomCustomer(this);
+    // Ask for the customer first: when none can be drawn now, the reserved
+    // one stays reserved and nothing is built until the next try.
+    Customer* customer = CustomerFactory::Instance().CreateRandomCustomer(this);
     if (!customer)
     {
-        // Nothing could be drawn now: the cart goes and the station tries later.
-        m_cart->Remove();
-        m_cart = nullptr;
-        m_tray = nullptr;
+        BRANTLE_LOG("CustomerStation: no customer could be drawn; trying again later\n");
+        m_customerTaken = true;
         ScheduleNewCustomer(-1.0f);
         return;
     }
+
+    Hide();
     LeaveLine();
     m_leftLine = false;
     m_customerTaken = false;
+    m_state = CustomerStationState::GetEntry(m_stateNumber - 1);
+    const int columns = m_state.columns;
+    const int rows = m_state.rows;
+
+    m_cart = AddToScreen(new CustomerCart(columns * rows));
+    const Brantle::Rect<float>& bounds = GetBounds();
+    const Vector2<float> cartAt(GetLocation().x, bounds.y + bounds.height - m_cart->GetHeight());
+    m_cart->SetLocation(cartAt);
+    AttachChild(m_cart);
+
+    m_ringUpButton = AddToScreen(new RingUpButton(this));
+    m_ringUpButton->Hide();
+    m_ringUpButton->SetLocation(cartAt + Vector2<float>(RingUpButtonX, RingUpButtonY));
+    m_cart->AttachChild(m_ringUpButton);
+
+    m_tagHolder = AddToScreen(new MyMovingObject(PriceTag::Depth));
+    m_tagHolder->SetLocation(cartAt);
+    m_cart->AttachChild(m_tagHolder);
+
+    m_priceTag = AddToScreen(new PriceTag(m_state.baseDollars));
+    m_priceTag->SetAlignment(AlignCentre, AlignCentre);
+    m_priceTag->SetLocation(cartAt + Vector2<float>(PriceTagX, PriceTagY));
+    m_tagHolder->AttachChild(m_priceTag);
+
+    m_tray = AddToScreen(new CustomerTray(this, columns, rows));
+    m_tray->SetLocation(Vector2<float>(CentreOf(*m_cart).x - m_tray->GetWidth() / 2.0f - 2.0f,
+                                       cartAt.y + m_cart->GetHeight() - m_tray->GetHeight() - TrayLift));
+    m_cart->AttachChild(m_tray);
+
     m_customer = customer;
     customer->SetLocation(
         Vector2<float>(CentreOf(*m_cart).x - customer->GetWidth() / 2.0f, cartAt.y - CustomerRise));
     m_cart->AttachChild(customer);
     m_cart->SetCustomer(customer);
-    Brantle::BASSSoundManager::PlaySound("SFX_CustomerEnter", 1, 1.0f);
+
+    // The cart drops in from above and settles on its place.
+    m_cart->SetLocation(cartAt - Vector2<float>(0.0f, CartDropHeight));
+    m_cart->AddTask(
+        Sequence({new Brantle::LocationTask(cartAt + Vector2<float>(0.0f, 3.0f), CartDropSeconds, 2.0f),
+                  new Brantle::LocationTask(cartAt, CartSettleSeconds, -2.0f)}));
+
+    if (customer->GetTypeData() && customer->GetTypeData()->type == CustomerType::CEO)
+        FireTutorialEvent(TutorialEventType::CeoAppears, CentreOf(*customer));
+
+    if (m_state.readyStateSquares == 0)
+    {
+        m_ringUpButton->Enable();
+        m_ringUpButton->Show();
+    }
+    else
+    {
+        m_ringUpButton->Disable();
+        m_ringUpButton->Hide();
+    }
+    m_status = CustomerStationStatus::Occupied;
+    PlaySound("SFX_CustomerEnter");
 }
 
-void CustomerStation::OnCustomerLeft(const Vector2<float>& leavePoint)
+void CustomerStation::UpdateCartState(int filledCells)
 {
-    QuillbeckLevel* level = Level();
-    if (level && m_tray)
-        level->AddMistakeAt(CentreOf(*m_tray), leavePoint, 0);
-    if (m_cart && m_customer)
-        m_cart->DetachChild(m_customer);
-    if (m_tray)
-        m_tray->Lock();
-    ClearCustomer();
-    ScheduleNewCustomer(-1.0f);
-    Brantle::BASSSoundManager::PlaySound("SFX_CustomerLeave", 1, 1.0f);
-}
-
-void CustomerStation::ClearCustomer()
-{
-    if (m_cart)
-        m_cart->Remove();
-    m_cart = nullptr;
-    m_tray = nullptr;
-    m_customer = nullptr;
-    if (QuillbeckLevel* level = Level())
-        level->OnCustomerFinished();
+    if (!m_cart || !m_tray || !m_customer)
+        return;
+    const bool wasReady = m_cartReady;
+    const bool full = m_tray->IsFull();
+    const bool single = m_tray->GetGrid().IsSingleColour();
+    const CustomerTypeData* type = m_customer->GetTypeData();
+    const bool needsSameColour = type && type->sameColorRingupRequirement;
+    const bool needsFull = type && type->fullCartRingupRequirement;
+    const bool ready = !(filledCells < m_state.readyStateSquares || (needsSameColour && !(full && single)) ||
+                         (needsFull && !full));
+    m_cartReady = ready;
+    m_cart->SetReady(ready);
+    m_tray->SetReady(ready);
+    if (ready)
+    {
+        if (m_ringUpButton)
+        {
+            m_ringUpButton->Show();
+            m_ringUpButton->Enable();
+        }
+        m_customer->SetHappy(true);
+        m_customer->OnCartReady();
+        if (m_ringUpButton)
+            FireTutorialEvent(TutorialEventType::CartReady, CentreOf(*m_ringUpButton),
+                              m_ringUpButton->GetBounds());
+    }
+    else
+    {
+        if (m_ringUpButton)
+        {
+            m_ringUpButton->Disable();
+            m_ringUpButton->Hide();
+        }
+        m_customer->SetHappy(false);
+    }
+    if (full && single)
+        PlaySound("SFX_CartFullSameColor");
+    else if (full)
+        PlaySound("SFX_CartFull");
+    else if (ready && !wasReady)
+        PlaySound("SFX_CartReady");
 }
 
 void CustomerStation::OnCartFull()
 {
-    if (m_customer)
-        m_customer->OnCartFull();
+    if (!m_customer)
+        return;
+    m_customer->OnCartFull();
+    if (m_cartReady)
+        ShowFullCartEffects();
+    if (m_tray)
+        FireTutorialEvent(TutorialEventType::CartFull, CentreOf(*m_tray));
 }
 
 void CustomerStation::OnPieceAddedToOpenCart()
@@ -180,12 +358,205 @@ void CustomerStation::OnPieceAddedToOpenCart()
         m_customer->ResumeRequests();
 }
 
-void CustomerStation::UpdateCartState(int /*filledCells*/) {}
-
 void CustomerStation::JiggleCart()
 {
     if (m_cart)
         m_cart->Jiggle();
+}
+
+void CustomerStation::ShowFullCartEffects()
+{
+    if (!m_cart || !m_tray || !m_tagHolder || !m_priceTag)
+        return;
+    int colour = ShapeColor::Wild;
+    const bool single = m_tray->GetGrid().IsSingleColour(colour);
+    const Vector2<float> trayCentre = CentreOf(*m_tray);
+    const Vector2<float> cartAt = m_cart->GetLocation();
+
+    auto* badge = AddToScreen(new FullBadge(single, colour));
+    badge->SetAlignment(AlignCentre, AlignCentre);
+    badge->SetLocation(trayCentre);
+    badge->SetScale(Vector2<float>(0.0f, 0.0f));
+    m_cart->AttachChild(badge);
+    const float pop = single ? 1.5f : 1.2f;
+    badge->AddTask(Sequence({new Brantle::ScaleTask(Vector2<float>(pop, pop), 0.15f, 2.0f),
+                             new Brantle::ScaleTask(Vector2<float>(1.0f, 1.0f), 0.1f),
+                             Brantle::DelayTask(0.75f, new Brantle::AlphaTask(0.0f, 0.5f)),
+                             new Brantle::SelfDestructTask}));
+
+    auto* sign = MakeMultiplierSign(m_priceTag->GetDepth() + 0.05f, single, trayCentre);
+    sign->SetLocation(trayCentre +
+                      Vector2<float>(0.0f, badge->GetHeight() / 2.0f + sign->GetHeight() / 2.0f));
+    m_tagHolder->AttachChild(sign);
+    m_priceTag->SetMultiplier(sign);
+    sign->AddTask(Brantle::DelayTask(
+        0.75f, new Brantle::LocationTask(cartAt + Vector2<float>(MultiplierX, MultiplierY), 0.4f, 2.0f)));
+
+    m_priceTag->AddTask(Brantle::DelayTask(
+        0.75f, new Brantle::LocationTask(cartAt + Vector2<float>(BigPriceTagX, BigPriceTagY), 0.4f, 2.0f)));
+    m_priceTag->AddTask(Brantle::DelayTask(0.75f, new FunctionTask<PriceTag>(&PriceTag::SetBigTask)));
+
+    if (!m_sparkle)
+    {
+        m_sparkle = AddToScreen(new AnimatedSpriteObject(8.0f, "CartSparkleSpriteType"));
+        m_sparkle->SetAlignment(AlignCentre, AlignCentre);
+        m_sparkle->SetLocation(CentreOf(*m_cart));
+        m_tray->AttachChild(m_sparkle);
+    }
+    PlayAnimation(*m_sparkle, single ? ShapeColorNames[colour] : "small");
+}
+
+void CustomerStation::PriceCart(const CustomerStationState& state, bool full, bool single,
+                                bool sameColorBonusInUnfilledCarts, int& dollars, float& approval)
+{
+    dollars = state.baseDollars;
+    approval = state.ringUpApprovalBase;
+    if (full)
+    {
+        dollars += state.fullContainerDollars;
+        approval += state.ringUpApprovalFullCartBonus;
+    }
+    if (single && (full || sameColorBonusInUnfilledCarts))
+    {
+        dollars += state.sameColorDollars;
+        approval += state.ringUpApprovalFullCartSameColorBonus;
+    }
+    approval += static_cast<float>(dollars) * state.ringUpApprovalPerDollar;
+}
+
+void CustomerStation::RingUp()
+{
+    if (!IsOccupied() || !m_cart || !m_tray)
+        return;
+    m_tray->Lock();
+    m_cart->Close();
+
+    QuillbeckLevel* level = Level();
+    const bool full = m_tray->IsFull();
+    int colour = ShapeColor::Wild;
+    // An empty cart is no single-coloured cart.
+    const bool single = m_tray->GetGrid().CountFilled() > 0 && m_tray->GetGrid().IsSingleColour(colour);
+    if (level && full)
+    {
+        if (single)
+            level->AddFullCartSameColor();
+        else
+            level->AddFullCartMixedColor();
+    }
+    int dollars = 0;
+    float approval = 0.0f;
+    PriceCart(m_state, full, single, level && level->GetSameColorBonusInUnfilledCarts(), dollars, approval);
+    if (level)
+        level->AddDollars(dollars);
+    PlaySound(full && single ? "SFX_RingUpFullCartSameColor" : full ? "SFX_RingUpFullCart" : "SFX_RingUp");
+    if (Brantle::ObjectPtr<ApprovalMeter> meter(ApprovalMeter::MeterName()); meter)
+        meter->AddApproval(approval);
+
+    if (m_customer)
+    {
+        auto* dabny = AddToScreen(new Dabny);
+        if (dabny->GetSpriteType() && m_customer->GetTypeData())
+            dabny->SetFrame(m_customer->GetTypeData()->type);
+        const Brantle::Rect<float>& customerBounds = m_customer->GetBounds();
+        dabny->SetLocation(Vector2<float>(
+            customerBounds.x + customerBounds.width / 2.0f - dabny->GetWidth() / 2.0f, customerBounds.y));
+        dabny->AddTask(Brantle::DelayTask(1.5f, new Brantle::SelfDestructTask));
+    }
+
+    const Vector2<float> cartAt = m_cart->GetLocation();
+    MyMovingObject* holder = m_tagHolder;
+    PriceTag* tag = m_priceTag;
+    if (holder)
+        m_cart->DetachChild(holder);
+    if (holder && tag && full)
+    {
+        auto* sign = MakeMultiplierSign(tag->GetDepth() + 0.05f, single,
+                                        cartAt + Vector2<float>(MultiplierX, MultiplierY));
+        sign->AddTask(Sequence({new Brantle::ScaleTask(Vector2<float>(1.5f, 1.5f), 0.15f, 2.0f),
+                                new Brantle::ScaleTask(Vector2<float>(1.0f, 1.0f), 0.1f)}));
+        holder->AttachChild(sign);
+        tag->SetMultiplier(sign);
+        tag->ClearTasks();
+        tag->SetLocation(cartAt + Vector2<float>(BigPriceTagX, BigPriceTagY));
+        if (m_ringUpButton)
+        {
+            auto* dollar = AddToScreen(
+                new AnimatedSpriteObject(m_ringUpButton->GetDepth() + 0.05f, "RingUpDollarSpriteType"));
+            PlayAnimation(*dollar, single ? ShapeColorNames[colour] : "small");
+            dollar->SetAlignment(AlignCentre, AlignCentre);
+            dollar->SetLocation(CentreOf(*m_ringUpButton));
+            dollar->SetScale(Vector2<float>(0.1f, 0.1f));
+            holder->AttachChild(dollar);
+            dollar->AddTask(Sequence({new Brantle::ScaleTask(Vector2<float>(1.4f, 1.4f), 0.2f, 2.0f),
+                                      new Brantle::ScaleTask(Vector2<float>(0.6f, 0.6f), 0.25f, -2.0f),
+                                      new Brantle::ScaleTask(Vector2<float>(1.0f, 1.0f), 0.25f, 2.0f),
+                                      new Brantle::AlphaTask(0.0f, 0.25f), new Brantle::SelfDestructTask}));
+        }
+    }
+    if (holder && tag)
+    {
+        tag->ClearTasks();
+        tag->SetBig();
+        Vector2<float> target = tag->GetLocation();
+        if (level)
+            level->GetDollarMeterTarget(target);
+        if (Brantle::CuePoint* arrived = tag->SpawnFlyingDollars(dollars, target))
+            holder->AddTask(Sequence({new Brantle::CuePointTask(arrived), new Brantle::SelfDestructTask}));
+        else
+            holder->Remove();
+    }
+    else if (holder)
+        holder->Remove();
+    m_tagHolder = nullptr;
+    m_priceTag = nullptr;
+
+    if (Brantle::ObjectPtr<WaitingStand> stand(WaitingStand::StandName()); stand)
+        FireTutorialEvent(TutorialEventType::CartRungUp, stand->GetTextCenter());
+
+    ClearCustomer();
+    ScheduleNewCustomer(-1.0f);
+}
+
+void CustomerStation::ClearCustomer()
+{
+    if (HasState())
+        Show();
+    if (m_cart)
+        m_cart->Remove();
+    m_cart = nullptr;
+    m_tray = nullptr;
+    m_ringUpButton = nullptr;
+    m_tagHolder = nullptr;
+    m_priceTag = nullptr;
+    m_customer = nullptr;
+    m_sparkle = nullptr;
+    m_cartReady = false;
+    if (QuillbeckLevel* level = Level())
+        level->OnCustomerFinished();
+    m_status = CustomerStationStatus::Idle;
+}
+
+void CustomerStation::OnCustomerLeft(const Vector2<float>& leavePoint)
+{
+    QuillbeckLevel* level = Level();
+    if (level && m_tray)
+        level->AddMistakeAt(CentreOf(*m_tray), leavePoint, 0);
+    if (m_cart)
+    {
+        if (m_customer)
+            m_cart->DetachChild(m_customer);
+        if (m_ringUpButton)
+            m_ringUpButton->Remove();
+        m_cart->Close();
+        // The cart stays while the mistake notice plays.
+        m_cart->AddTask(Brantle::DelayTask(MistakeNotice::GetDuration(), new Brantle::SelfDestructTask));
+        m_cart = nullptr;
+    }
+    if (m_tray)
+        m_tray->Lock();
+    ClearCustomer();
+    ScheduleNewCustomer(MistakeNotice::GetDuration() + (level ? level->GetNewCustomerDelay() : 0.0f));
+    PlaySound("SFX_CustomerLeave");
 }
 
 void CustomerStation::SetClosed()
@@ -200,5 +571,64 @@ void CustomerStation::CloseAll()
 {
     for (CustomerStation* station : CurrentRegistry())
         station->SetClosed();
+}
+
+void CustomerStation::UpgradeStarted(UpgradeBox* /*box*/, PowerupType::Value /*id*/)
+{
+    ClearNamedTask(CreateNewCustomerTaskName());
+    m_status = CustomerStationStatus::Upgrading;
+}
+
+void CustomerStation::UpgradeCompleted(UpgradeBox* /*box*/, PowerupType::Value /*id*/)
+{
+    AdvanceState();
+}
+
+void CustomerStation::DetachAll()
+{
+    // Everything per customer goes with the station.
+    m_cart = nullptr;
+    m_tray = nullptr;
+    m_ringUpButton = nullptr;
+    m_tagHolder = nullptr;
+    m_priceTag = nullptr;
+    m_customer = nullptr;
+    m_sparkle = nullptr;
+    m_upgradeBox = nullptr;
+    AnimatedSpriteObject::DetachAll();
+}
+
+bool ShapeSizeFitsSomeStation(int width, int height)
+{
+    bool anySize = false;
+    for (const CustomerStation* station : CustomerStation::CurrentRegistry())
+    {
+        int columns = 0;
+        int rows = 0;
+        station->GetCartSize(columns, rows);
+        if (columns <= 0 || rows <= 0)
+            continue;
+        anySize = true;
+        if ((columns >= width && rows >= height) || (columns >= height && rows >= width))
+            return true;
+    }
+    return !anySize;
+}
+
+bool PieceFitsSomeCart(const ShapeGrid& grid)
+{
+    if (!ShapeSizeFitsSomeStation(grid.GetWidth(), grid.GetHeight()))
+        return false;
+    bool anyOpen = false;
+    for (const CustomerStation* station : CustomerStation::CurrentRegistry())
+    {
+        const CustomerTray* tray = station->GetTray();
+        if (!station->IsOccupied() || !tray || tray->IsFull())
+            continue;
+        anyOpen = true;
+        if (grid.FitsSomewhereIn(tray->GetGrid()))
+            return true;
+    }
+    return !anyOpen;
 }
 } // namespace Quillbeck

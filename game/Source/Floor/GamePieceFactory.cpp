@@ -2,6 +2,7 @@
 
 #include "Base/Log.h"
 #include "Base/Random.h"
+#include "Floor/CustomerStation.h"
 #include "Floor/GamePiece.h"
 #include "Framework/ObjectDatabase.h"
 #include "Framework/ObjectPtr.h"
@@ -22,20 +23,6 @@ std::string ListName(int colour, int shape)
 std::string SpecialListName(int kind)
 {
     return std::string(SpecialGoodsNames[kind]) + "Images";
-}
-
-// Whether some customer station's cart could ever take a shape of this cell
-// size, either way round. No station has a tray yet, so every size passes.
-bool SomeCartTakesExtent(int /*width*/, int /*height*/)
-{
-    return true;
-}
-
-// Whether an open cart of a waiting customer has free cells that take the
-// shape now (true without such a cart). No stations yet: the extent test only.
-bool SomeOpenCartTakesShape(const ShapeGrid& shape)
-{
-    return SomeCartTakesExtent(shape.GetWidth(), shape.GetHeight());
 }
 
 void AddToCurrentScreen(GamePiece* piece)
@@ -153,10 +140,10 @@ GamePieceFactory::ConveyerChoice GamePieceFactory::ChooseConveyerPiece(float goo
         for (int draw = 0; draw < MaxDraws; ++draw)
         {
             ChooseShapeColorRotation(&choice.colour, &choice.shape, &choice.rotation);
-            const bool fits = choice.good
-                                  ? SomeOpenCartTakesShape(GamePiece::GetShapeGrid(choice.shape))
-                                  : SomeCartTakesExtent(GamePiece::GetShapeCellExtent(choice.shape).first,
-                                                        GamePiece::GetShapeCellExtent(choice.shape).second);
+            const bool fits =
+                choice.good ? PieceFitsSomeCart(GamePiece::GetShapeGrid(choice.shape))
+                            : ShapeSizeFitsSomeStation(GamePiece::GetShapeCellExtent(choice.shape).first,
+                                                       GamePiece::GetShapeCellExtent(choice.shape).second);
             if (fits)
                 return choice;
         }

@@ -3,6 +3,7 @@
 
 #include "Base/Random.h"
 #include "Floor/CustomerFactory.h"
+#include "Floor/CustomerStationState.h"
 #include "Floor/GamePiece.h"
 #include "Floor/GamePieceFactory.h"
 #include "Foundation/GameDefinitions.h"
@@ -156,9 +157,10 @@ void QuillbeckLevel::LoadGameSettings(XmlReader& reader, const xmlpp::Node* node
                  s.mistakeEraserNumMistakesToErase);
 
     const unsigned minimumStates = isOverride ? 0 : 1;
-    // The customer-station and storage-station state readers take these
-    // sections once the stations exist; the global file needs at least one of each.
+    // The global file needs at least one state of each station kind; the
+    // storage-station reader takes its section once storage exists.
     reader.FindNodesAtLeast(node, "CustomerStationStates/state", minimumStates);
+    CustomerStationState::LoadCustomerStationStates(reader, node);
     reader.FindNodesAtLeast(node, "StorageStationStates/state", minimumStates);
     // The commodity values are read here once the goods exist.
     TutorialEventManager::Instance()->LoadEvents(reader, node);

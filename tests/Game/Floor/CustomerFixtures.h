@@ -83,10 +83,21 @@ protected:
     QuillbeckLevel* Level() const { return harness.FindAs<QuillbeckLevel>("QuillbeckLevel"); }
     static Brantle::ObjectDatabase* Screen() { return Brantle::ObjectDatabase::GetCurrent(); }
 
+    // The first station state of the loaded table with that cart size.
+    static int StateOfSize(int columns, int rows)
+    {
+        for (int i = 0; i < CustomerStationState::GetCount(); ++i)
+            if (CustomerStationState::GetEntry(i).columns == columns &&
+                CustomerStationState::GetEntry(i).rows == rows)
+                return i + 1;
+        ADD_FAILURE() << "no station state of " << columns << " x " << rows;
+        return 0;
+    }
+
     // A station with a customer standing at it.
     CustomerStation* AddStation(float x, float y, int columns = 3, int rows = 3, bool expectCustomer = true)
     {
-        auto* station = new CustomerStation(columns, rows);
+        auto* station = new CustomerStation(StateOfSize(columns, rows), false);
         Screen()->AddObject(station);
         station->SetLocation(Vector2<float>(x, y));
         station->CreateNewCustomer();

@@ -115,7 +115,7 @@ TEST_F(CustomerLevelTest, CapEqualToTheCustomersPlaysThemAll)
     auto* quillbeck = harness->FindAs<QuillbeckLevel>("QuillbeckLevel");
     ASSERT_TRUE(quillbeck && quillbeck->IsLoaded()) << harness->Log();
     TutorialEventManager::Instance()->SetActive(false);
-    auto* station = new CustomerStation(2, 2);
+    auto* station = new CustomerStation(1, false);
     Brantle::ObjectDatabase::GetCurrent()->AddObject(station);
     station->SetLocation(Brantle::Vector2<float>(300, 300));
     station->ScheduleNewCustomer(0.0f);

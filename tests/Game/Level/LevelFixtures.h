@@ -78,6 +78,13 @@ struct GlobalSettings
 {
     Attributes changes;
     bool states = true;
+    // The customer-station states, kept on one line so later lines keep their numbers.
+    std::string stationStates =
+        "<state id=\"1\" columns=\"2\" rows=\"2\" baseDollars=\"20\" upgradeCost=\"1\" "
+        "fullContainerDollars=\"8\" "
+        "sameColorDollars=\"12\" readyStateSquares=\"2\" ringUpApprovalBase=\"0.2\" "
+        "ringUpApprovalPerDollar=\"0.005\" "
+        "ringUpApprovalFullCartBonus=\"0.3\" ringUpApprovalFullCartSameColorBonus=\"0.5\"/>";
     // The "Customers" section's elements; by default every type alike.
     std::string customers =
         CustomerElement("SoccerMom1, SoccerMom2, BackstreetBoy, TeenGirl, ImpatientOldLady, "
@@ -109,7 +116,8 @@ struct GlobalSettings
                                      {"mistakeEraserNumMistakesToErase", "1"}};
         std::string text = "<Settings>\n<GameSettings" + AttributeText(defaults, changes) + ">\n";
         if (states)
-            text += "<CustomerStationStates><state/></CustomerStationStates>\n"
+            text += "<CustomerStationStates>" + stationStates +
+                    "</CustomerStationStates>\n"
                     "<StorageStationStates><state/></StorageStationStates>\n";
         for (const char* name : {"Conveyer", "Gift", "TripleGift", "Sweets", "SuperSweets", "Returns",
                                  "WrappingPaper", "BannerAd", "CartWrapper", "ClockStop", "MistakeEraser"})
