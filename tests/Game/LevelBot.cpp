@@ -6,6 +6,7 @@
 #include "Floor/CustomerTray.h"
 #include "Floor/CustomerTypeData.h"
 #include "Floor/GamePiece.h"
+#include "Floor/RingUpButton.h"
 #include "Level/GameInterruptMode.h"
 #include "Level/GameMode.h"
 #include "Level/QuillbeckLevel.h"
@@ -27,7 +28,8 @@ constexpr int MinCarrySteps = 17;
 // Steps the cursor takes from the good to the tray.
 constexpr int MoveSteps = 10;
 
-template <class T> std::vector<T*> Objects(const PlayHarness& harness, const char* type, Brantle::ApplicationMode* screen)
+template <class T>
+std::vector<T*> Objects(const PlayHarness& harness, const char* type, Brantle::ApplicationMode* screen)
 {
     std::vector<T*> found;
     for (Brantle::Object* object : harness.FindType(type, screen))
@@ -305,9 +307,15 @@ bool LevelBot::FitsSomewhere(GamePiece* piece, CustomerStation* only) const
     return PlanFor(piece, plan, only);
 }
 
-bool LevelBot::ReadyButton(const CustomerStation& /*station*/, Vector2<float>& /*centre*/) const
+bool LevelBot::ReadyButton(const CustomerStation& station, Vector2<float>& centre) const
 {
-    return false;
+    const RingUpButton* button = station.GetRingUpButton();
+    if (!station.IsOccupied() || !station.GetTray() || !button || !button->IsVisible() ||
+        !button->IsEnabled())
+        return false;
+    centre = CentreOf(button->GetBounds());
+    centre = Vector2<float>(std::floor(centre.x), std::floor(centre.y));
+    return true;
 }
 
 bool LevelBot::TryRingUp()
@@ -348,7 +356,8 @@ std::vector<GamePiece*> LevelBot::BeltGoods() const
             if (piece->CanBePickedUp() && !piece->IsSpecial() &&
                 belt->RearDistanceFromStart(piece->GetBounds()) >= Conveyer::StartCoverPixels)
                 goods.emplace_back(belt->LeadDistanceToEnd(piece->GetBounds()), piece);
-    std::stable_sort(goods.begin(), goods.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(goods.begin(), goods.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<GamePiece*> sorted;
     for (const auto& entry : goods)
         sorted.push_back(entry.second);

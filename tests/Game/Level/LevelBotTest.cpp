@@ -59,11 +59,12 @@ TEST(LevelBotTest, WinsTheFirstFashionLevel)
     EXPECT_GE(dollars, level->GetLevelSettings().dollarGoal);
     EXPECT_GT(bot.GetCounts().ringUps, 0);
 
-    const std::string record = ReadText(
-        Brantle::GetCurrentUserAccount()->GetRecordPath(std::wstring(LevelManager::RecordName)));
+    const std::string record =
+        ReadText(Brantle::GetCurrentUserAccount()->GetRecordPath(std::wstring(LevelManager::RecordName)));
     std::vector<std::string> levels;
     const std::regex element("<Level [^>]*>");
-    for (auto it = std::sregex_iterator(record.begin(), record.end(), element); it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(record.begin(), record.end(), element); it != std::sregex_iterator();
+         ++it)
         levels.push_back(it->str());
     ASSERT_GE(levels.size(), 2u) << record;
     EXPECT_NE(levels[0].find("highScore=\"" + std::to_string(dollars) + "\""), std::string::npos) << record;

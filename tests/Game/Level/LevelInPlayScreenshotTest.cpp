@@ -4,10 +4,10 @@
 // rung-up dollars fly to the meter.
 #include "Game/LevelBot.h"
 
+#include "Floor/Conveyer.h"
 #include "Floor/CustomerCart.h"
 #include "Floor/CustomerStation.h"
 #include "Floor/CustomerTray.h"
-#include "Floor/Conveyer.h"
 #include "Level/GameMode.h"
 #include "Level/LevelManager.h"
 

@@ -185,8 +185,8 @@ TEST_F(InterstitialModeTest, CareerStartPlaysToAWinThatHandsOver)
     Run(1.3f);
     EXPECT_EQ(harness.FindAs<AnimatedSpriteObject>("DabnySprite")->GetLocation(), map->DabnyPosition(0, 1));
     EXPECT_TRUE(manager->GetLevel(0, 1).unlocked);
-    std::ifstream record(
-        std::filesystem::path(Brantle::GetCurrentUserAccount()->GetRecordPath(std::wstring(LevelManager::RecordName))));
+    std::ifstream record(std::filesystem::path(
+        Brantle::GetCurrentUserAccount()->GetRecordPath(std::wstring(LevelManager::RecordName))));
     const std::string text((std::istreambuf_iterator<char>(record)), std::istreambuf_iterator<char>());
     const std::size_t second = text.find("<Level ", text.find("<Level ") + 1);
     ASSERT_NE(second, std::string::npos) << text;
