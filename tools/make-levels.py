@@ -163,7 +163,8 @@ TIPS = [
 #   st, state       customer stations and their starting state
 #   shapes, colors  how many of the department's goods (SHAPE_ORDER,
 #                   COLOR_ORDER) the level sells, easiest first
-#   belts           belts on the floor
+#   belts           belts on the floor: a second one runs down the right side,
+#                   where it leaves room for three stations (with bigger carts)
 CAREER_COLUMNS = ("name", "goal", "expert", "cust", "pace", "belt", "gap", "st", "state", "shapes", "colors",
                   "belts")
 CAREER = [
@@ -218,10 +219,10 @@ CAREER = [
     ("Luxury04", 1000, 1300, 21, (1.4, 2.8), 47, (20, 48), 4, 3, 14, 5, 1),
     ("Luxury05", 1070, 1390, 22, (1.4, 2.8), 48, (20, 46), 4, 3, 15, 5, 1),
     ("Luxury06", 1090, 1420, 22, (1.3, 2.7), 49, (20, 46), 4, 3, 16, 5, 1),
-    ("Luxury07", 1140, 1480, 23, (1.3, 2.7), 50, (20, 44), 4, 3, 17, 5, 2),
-    ("Luxury08", 1160, 1510, 23, (1.3, 2.6), 51, (18, 44), 4, 3, 18, 5, 2),
-    ("Luxury09", 1300, 1690, 24, (1.2, 2.6), 52, (18, 42), 4, 4, 19, 5, 2),
-    ("Luxury10", 1400, 1820, 25, (1.2, 2.5), 54, (18, 40), 4, 4, 20, 5, 2),
+    ("Luxury07", 1140, 1480, 23, (1.3, 2.7), 50, (20, 44), 3, 4, 17, 5, 2),
+    ("Luxury08", 1160, 1510, 23, (1.3, 2.6), 51, (18, 44), 3, 4, 18, 5, 2),
+    ("Luxury09", 1300, 1690, 24, (1.2, 2.6), 52, (18, 42), 3, 5, 19, 5, 2),
+    ("Luxury10", 1400, 1820, 25, (1.2, 2.5), 54, (18, 40), 3, 5, 20, 5, 2),
 ]
 
 # Each department's goods, easiest first: a level sells the first n of them.
@@ -459,14 +460,71 @@ SUPER_GOODIES = {"SuperSweets": "SuperSweets", "TripleGiftBox": "TripleGifts", "
 SHAPE_GROWTH = (0.95, 1.1)
 WILD_GROWTH = 1.15
 
-# Where things stand on the floor (first values; tuned with the floor's objects).
-STATION_Y = 214
-STATION_SPAN = (120, 630)  # x of the first and the last of four stations
-BELTS = [dict(x=140, y=470, length=620, reversed=False), dict(x=140, y=530, length=620, reversed=True)]
+# ---------------------------------------------------------- store floor --
+# The play screen is 800 x 600; rectangles are (x, y, width, height). The
+# HUD keeps its places: the pause button, the dollar meter and the store
+# owner with the approval and mistake meters down the left, the waiting stand
+# and customer line (the shift clock in endless play) along the top, the
+# nameplate at the top right.
+HUD = {
+    False: [(0, 0, 48, 44), (0, 40, 96, 322), (0, 426, 152, 174), (200, 8, 324, 84), (694, 0, 106, 62)],
+    True: [(0, 0, 48, 44), (0, 40, 96, 322), (0, 426, 152, 174), (196, 0, 408, 84), (694, 0, 106, 62)],
+}
+SCREEN = (0, 0, 800, 600)
+
+# A belt is 84 px thick; its covers start 2 px above it and its skirt with
+# the speed-up button reaches 114 px below its top. A vertical belt's button
+# sits 30 px left of it.
+BELT_THICKNESS = 84
+BELT_REACH = 114
+BELT_X = 160                        # clear of the approval meter (its right edge is at 149)
+BELT_Y = 470
+BELT_LENGTH = 556                   # ends before the corner piece of the floor picture
+# The second belt of the last Luxury levels runs down the right side, into
+# the main belt's far end.
+SIDE_BELT = dict(x=712, y=104, length=352, speedUpWhen=80, speedUpUntil=200)
+
+# Customer stations: the station picture is its cart's (136 wide, 101 to 161
+# high by cart size), its cart's top is the station's top, the customer
+# stands 86 px higher with her request bubble 22 px above her and 133 px to
+# the right of her left edge; a station that can still grow has its 150 x 40
+# upgrade box under its bottom.
+STATION_W = 136
+STATION_H = {0: 101, 1: 121, 2: 141, 3: 161, 4: 161}   # by cart kind
+UPGRADE_BOX_H = 40
+CUSTOMER_RISE = 86
+CUSTOMER_HEAD = 25                  # transparent rows above her head
+STATION_GAP = 24
+STATION_Y = 262                     # the tallest station and its box end 5 px above the belt
+STATION_SPAN = (152, 798)           # left of the first, right of the last
+SIDE_BELT_STATION_SPAN = (152, 680)
+
+# Goodie boxes (97 x 99) line the back of the floor, between the wall and
+# the customers' heads; the storage shelf and the ad bars are placed with
+# their own elements.
+BOX_SLOTS = [(100.0 + 97 * k, 101.0) for k in range(7)]   # the seventh only beside one belt
 STORAGE_AT = (20.0, 360.0)
-BOX_SLOTS = [(20.0, 100.0), (20.0, 170.0), (20.0, 240.0), (730.0, 100.0), (730.0, 170.0), (730.0, 240.0),
-             (730.0, 310.0)]
 AD_BAR_AT = (640.0, 540.0)
+
+# Decorations: the department's "DecorationImages" (tools/make-decoration-
+# images.py), type n = image n - 1, with the pictures' sizes (the fourth,
+# the department's own piece, differs by department).
+PLANT, RACK, SIGN, SPECIAL, MAT, BASKETS = 1, 2, 3, 4, 5, 6
+DECORATION_SIZES = {PLANT: (64, 104), RACK: (104, 96), SIGN: (60, 92), MAT: (132, 46), BASKETS: (60, 66)}
+SPECIAL_SIZES = {"Fashion": (60, 108), "Toys": (80, 104), "Housewares": (52, 108), "Garden": (76, 76),
+                 "Luxury": (100, 72)}
+# Where decorations may stand: the floor beside the stations (their bottom
+# on a line just above the belt) and the back of the floor (bottom above the
+# customers' heads), each tried in steps of ROW_STEP.
+SIDE_ROW_BOTTOM = 456
+BACK_ROW_BOTTOM = 198
+ROW_STEP = 8
+FLOOR_LEFT = 152                    # the floor's rug begins here, right of the HUD column
+ROW_DECORATIONS = 3
+DECORATION_MARGIN = 16
+# The kinds tried in each row, turned by the level number so floors differ.
+SIDE_KINDS = [PLANT, SIGN, SPECIAL, BASKETS, RACK]
+BACK_KINDS = [RACK, MAT, PLANT, SPECIAL]
 
 # ---------------------------------------------------------------- text --
 
@@ -718,54 +776,154 @@ def customer_ratios(number, boost):
     return ratios
 
 
-def station_xs(count):
-    first, last = STATION_SPAN
-    step = (last - first) // 3
-    # Fewer stations stand centred on the same spacing.
-    start = first + step * (4 - count) // 2
-    return [start + k * step for k in range(count)]
+def overlaps(a, b):
+    return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
 
 
-def layout(stations, state, belts, number, indent, endless, endless_level=None):
-    """The first store floor of a level: belts, stations, storage and the boxes
-    the career has brought by level `number` (the layout work places them)."""
-    new = {label for level, label, _ in FEATURES if level == number and not endless}
-    lines = []
-    if has_feature("Advertisements", number) and not endless:
-        lines += element("AdBarDonationBox", [("x", AD_BAR_AT[0]), ("y", AD_BAR_AT[1])], indent)
-    if has_feature("BigAds", number) and not endless:
-        lines += element("BannerAdBarDonationBox", [("x", AD_BAR_AT[0]), ("y", AD_BAR_AT[1])], indent)
-    speed, (gap_min, gap_max) = (endless_level or {}).get("belt"), (endless_level or {}).get("gap")
-    assert 1 <= belts <= len(BELTS)
-    for belt in BELTS[:belts]:
+def inside(a, b):
+    return b[0] <= a[0] and b[1] <= a[1] and a[0] + a[2] <= b[0] + b[2] and a[1] + a[3] <= b[1] + b[3]
+
+
+def cart_kind(state):
+    cols, rows, _ = CUSTOMER_STATION_STATES[state - 1]
+    return {4: 0, 6: 0, 9: 1, 12: 1, 16: 2, 20: 2, 25: 3, 30: 4}[cols * rows]
+
+
+def station_xs(count, span):
+    """count stations side by side, centred in span."""
+    width = count * STATION_W + (count - 1) * STATION_GAP
+    start = span[0] + (span[1] - span[0] - width) // 2
+    assert start >= span[0], count
+    return [start + k * (STATION_W + STATION_GAP) for k in range(count)]
+
+
+def station_rects(x, state, upgradable):
+    """What a station at x covers: the station with its cart (as tall as the
+    largest it can grow to, with its box while it can grow), and the customer."""
+    last = len(CUSTOMER_STATION_STATES) if upgradable else state
+    height = max(STATION_H[cart_kind(s)] for s in range(max(state, 1), last + 1))
+    if state < last:
+        height += UPGRADE_BOX_H
+    customer_top = STATION_Y - CUSTOMER_RISE + CUSTOMER_HEAD
+    return [(x, STATION_Y, STATION_W, height), (x + 26, customer_top, 84, STATION_Y - customer_top)]
+
+
+def belt_rect(belt):
+    if belt["vertical"]:
+        return (belt["x"] - 30, belt["y"] - 3, BELT_THICKNESS + 32, belt["length"] + 6)
+    return (belt["x"] - 3, belt["y"] - 2, belt["length"] + 6, BELT_REACH + 2)
+
+
+def decoration_size(department, kind):
+    return SPECIAL_SIZES[department] if kind == SPECIAL else DECORATION_SIZES[kind]
+
+
+def decorations(department, number, taken, endless):
+    """Decorations for the floor's free places: each kind of a row at the
+    first place (from the left, then from the right, in turns) where it
+    misses the HUD, the floor's objects and, by DECORATION_MARGIN, the
+    decorations before it; at most ROW_DECORATIONS per row, each kind once."""
+    placed = []
+    turn = number % len(SIDE_KINDS)
+    rows = [(SIDE_ROW_BOTTOM, SIDE_KINDS[turn:] + SIDE_KINDS[:turn]),
+            (BACK_ROW_BOTTOM, BACK_KINDS[turn % len(BACK_KINDS):] + BACK_KINDS[:turn % len(BACK_KINDS)])]
+    for bottom, kinds in rows:
+        in_row = 0
+        for k, kind in enumerate(kinds):
+            if kind in [used for used, _ in placed]:
+                continue
+            w, h = decoration_size(department, kind)
+            xs = range(FLOOR_LEFT, 800 - w + 1, ROW_STEP)
+            for x in (xs if k % 2 == 0 else reversed(xs)):
+                rect = (x, bottom - h, w, h)
+                m = DECORATION_MARGIN
+                if in_row < ROW_DECORATIONS and floor_is_free(rect, taken, endless) and not any(
+                        overlaps((x - m, bottom - h, w + 2 * m, h), other) for _, other in placed):
+                    placed.append((kind, rect))
+                    taken = taken + [rect]
+                    in_row += 1
+                    break
+    return placed
+
+
+def floor_is_free(rect, taken, endless):
+    return (inside(rect, SCREEN) and not any(overlaps(rect, hud) for hud in HUD[endless])
+            and not any(overlaps(rect, other) for other in taken))
+
+
+def layout(level, number, indent, endless, station_slot=False):
+    """The store floor of a level: decorations, belts, stations, storage and
+    the boxes the career has brought by level `number`. With station_slot
+    (endless) one station place more is kept free for the station goodie;
+    its x is returned with the lines."""
+    department = level["department"]
+    new = {label for lv, label, _ in FEATURES if lv == number and not endless}
+    upgradable_belts = has_feature("BeltStopper", number) and not endless
+    belts = [dict(x=BELT_X, y=BELT_Y, length=BELT_LENGTH, vertical=False, speedUpWhen=120, speedUpUntil=360)]
+    if level["belts"] == 2:
+        belts.append(dict(SIDE_BELT, vertical=True))
+    assert 1 <= level["belts"] <= 2
+    span = SIDE_BELT_STATION_SPAN if level["belts"] == 2 else STATION_SPAN
+    xs = station_xs(level["st"] + (1 if station_slot else 0), span)
+    stations_upgradable = has_feature("BiggerCart", number) or endless
+
+    taken = []
+    belt_lines = []
+    speed, (gap_min, gap_max) = level["belt"], level["gap"]
+    for belt in belts:
+        rect = belt_rect(belt)
+        assert floor_is_free(rect, taken, endless), (level["name"], rect)
+        taken.append(rect)
         attrs = [("x", float(belt["x"])), ("y", float(belt["y"])), ("length", belt["length"]),
-                 ("vertical", False), ("reversed", belt["reversed"]), ("speed", float(speed)),
+                 ("vertical", belt["vertical"]), ("reversed", False), ("speed", float(speed)),
                  ("pixelsBetweenShapesMin", gap_min), ("pixelsBetweenShapesMax", gap_max),
-                 ("speedUpWhen", 120), ("speedUpUntil", 360), ("speedUpSpeed", float(speed * 3)),
-                 ("upgradable", has_feature("BeltStopper", number) and not endless)]
+                 ("speedUpWhen", belt["speedUpWhen"]), ("speedUpUntil", belt["speedUpUntil"]),
+                 ("speedUpSpeed", float(speed * 3)), ("upgradable", upgradable_belts)]
         if "BeltStopper" in new:
             attrs.append(("newPowerupBlink", True))
-        lines += element("Conveyer", attrs, indent)
-    for k, x in enumerate(station_xs(stations)):
-        attrs = [("x", float(x)), ("y", float(STATION_Y)), ("state", state), ("hasCustomer", k == 0)]
+        belt_lines += element("Conveyer", attrs, indent)
+    station_lines = []
+    for k, x in enumerate(xs):
+        for rect in station_rects(x, level["state"], stations_upgradable):
+            assert floor_is_free(rect, taken, endless), (level["name"], rect)
+            taken.append(rect)
+        if k == level["st"]:
+            break  # the goodie's place: kept free, built when bought
+        # Every station calls a customer; the first station's comes at once, the others' after the
+        # level's delay.
+        attrs = [("x", float(x)), ("y", float(STATION_Y)), ("state", level["state"]), ("hasCustomer", k == 0)]
         if "BiggerCart" in new:
             attrs.append(("newPowerupBlink", True))
-        lines += element("CustomerStation", attrs, indent)
+        station_lines += element("CustomerStation", attrs, indent)
+    rest = []
     if has_feature("Storage", number) and not endless:
         attrs = [("x", STORAGE_AT[0]), ("y", STORAGE_AT[1]), ("state", 1)]
         if "BiggerStorage" in new:
             attrs.append(("newPowerupBlink", True))
-        lines += element("StorageStation", attrs, indent)
+        rest += element("StorageStation", attrs, indent)
     if not endless:
-        boxes = [label for level, label, _ in FEATURES if label in FEATURE_BOXES and level <= number]
+        boxes = [label for lv, label, _ in FEATURES if label in FEATURE_BOXES and lv <= number]
         boxes = [label for label in boxes if label not in ("Advertisements", "BigAds")]
         assert len(boxes) <= len(BOX_SLOTS)
         for label, (x, y) in zip(boxes, BOX_SLOTS):
+            taken.append((x, y, 97, 99))
             attrs = [("x", x), ("y", y)]
             if label in new:
                 attrs.append(("newPowerupBlink", True))
-            lines += element(FEATURE_BOXES[label], attrs, indent)
-    return element("LevelLayout", [], indent - 1, lines)
+            rest += element(FEATURE_BOXES[label], attrs, indent)
+    else:
+        taken += [(x, y, 97, 99) for x, y in BOX_SLOTS]
+    ads = []
+    if has_feature("Advertisements", number) and not endless:
+        ads += element("AdBarDonationBox", [("x", AD_BAR_AT[0]), ("y", AD_BAR_AT[1])], indent)
+    if has_feature("BigAds", number) and not endless:
+        ads += element("BannerAdBarDonationBox", [("x", AD_BAR_AT[0]), ("y", AD_BAR_AT[1])], indent)
+    decoration_lines = []
+    for kind, rect in decorations(department, number, taken, endless):
+        decoration_lines += element("Decoration", [("x", float(rect[0])), ("y", float(rect[1])), ("type", kind)],
+                                    indent)
+    lines = decoration_lines + ads + belt_lines + station_lines + rest
+    return element("LevelLayout", [], indent - 1, lines), (xs[-1] if station_slot else None)
 
 
 def state_lines(states, indent, customer):
@@ -827,8 +985,7 @@ def level_file(level):
                for line in element("shape", [("name", name), ("ratio", float(shapes[name]))], 3)]
     children += element("CustomerRatios", [], 2, customer_lines(customer_ratios(number, True), 3))
     children += element("CommodityRatios", [], 2, ratios)
-    level_belt = dict(belt=level["belt"], gap=level["gap"])
-    children += layout(level["st"], level["state"], level["belts"], number, 3, False, level_belt)
+    children += layout(level, number, 3, False)[0]
     return ["<Level>"] + settings_override(level) + element("LevelSettings", attrs, 1, children) + ["</Level>"]
 
 
@@ -845,8 +1002,8 @@ def endless_file(level):
     children = element("ShiftGoalIncreaseProgression", [], 2, [
         line for k, increase in enumerate(level["increases"])
         for line in element("shift", [("number", k + 1), ("goalIncrease", increase)], 3)])
-    # Goodie slots: the station slot takes the first free station place.
-    free_station = station_xs(level["st"] + 1)[-1]
+    # Goodie slots: the station slot takes the place the layout keeps free.
+    floor, free_station = layout(dict(level, name=endless_name(department), belts=1), 0, 3, True, True)
     slots = []
     for slot in level["goodies"]:
         (x, y), offers = ENDLESS_SLOTS[slot]
@@ -892,7 +1049,7 @@ def endless_file(level):
                    ("ratioMultiplier", shrink if order.index(name) < 2 else grow
                     if order.index(name) >= len(order) - 3 else 1.0)], 3)]
     children += element("CommodityRatios", [], 2, ratios)
-    children += layout(level["st"], level["state"], 1, 0, 3, True, level)
+    children += floor
     return ["<Level>"] + element("EndlessLevelSettings", attrs, 1, children) + ["</Level>"]
 
 

@@ -105,6 +105,7 @@ public:
 
     bool IsReversed() const { return m_speed < 0.0f; }
     bool IsVertical() const { return m_vertical; }
+    bool IsUpgradable() const { return m_upgradable; }
     int GetState() const { return m_state; }
     int GetLength() const { return m_length; }
     float GetSpeed() const { return m_speed; }

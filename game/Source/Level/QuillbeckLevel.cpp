@@ -247,7 +247,7 @@ void QuillbeckLevel::LoadEndlessLevel(const std::string& levelName)
         return;
     }
 
-    // The run's bought goodies are placed on the floor here (InstallEndlessUpgrades) once they exist.
+    InstallEndlessUpgrades();
     m_loaded = true;
     m_goodPieceChance = m_levelSettings.conveyerGoodPieceChance;
     CreateEndlessHud();

@@ -166,8 +166,17 @@ public:
     // The "customer" elements of the ratio set drawn for shiftNumber.
     std::vector<xmlpp::Node*> LoadCustomerRatioSets(XmlReader& reader, const xmlpp::Node* settings,
                                                     int shiftNumber);
-    // The floor; so far only its element is required.
+    // The store floor of "LevelLayout" (QuillbeckLevelLayout.cpp): the
+    // decorations, belts and customer stations, each kind in document order,
+    // added to the current screen. Endless belts run speed x
+    // beltSpeedMultiplier^shift (speedUpSpeed raised to it; upgradable when
+    // the run owns a belt stopper). Objects built before an error stay.
     void LoadLevelLayout(XmlReader& reader, const xmlpp::Node* settings);
+    // The goodies the endless run has bought, on their slots (so far the
+    // customer stations; one whose state the table lacks is skipped, logged).
+    void InstallEndlessUpgrades();
+    // speed x multiplier^shiftNumber, at most 10000 px/s.
+    static float ScaleEndlessBeltSpeed(float speed, float multiplier, int shiftNumber);
 
     // The quota of shift shiftNumber: start plus increases[0..shiftNumber],
     // an index past the end taking the last increase; clamped to the int range.
@@ -311,6 +320,10 @@ private:
     void ReadShiftGoalIncreases(XmlReader& reader, const xmlpp::Node* settings);
     void ReadAvailableUpgrades(XmlReader& reader, const xmlpp::Node* settings);
     void QueueIntroScreens(XmlReader& reader, const xmlpp::Node* settings);
+    // One element of the level layout each.
+    void AddLayoutDecoration(XmlReader& reader, const xmlpp::Node* node);
+    void AddLayoutConveyer(XmlReader& reader, const xmlpp::Node* node);
+    void AddLayoutCustomerStation(XmlReader& reader, const xmlpp::Node* node);
     void CreateNormalHud();
     void CreateEndlessHud();
     void CreatePauseButton();

@@ -392,12 +392,6 @@ void QuillbeckLevel::LoadCommodityRatios(XmlReader& reader, const xmlpp::Node* s
     GamePieceFactory::Instance()->SetCommodityRatios(colours, shapes);
 }
 
-void QuillbeckLevel::LoadLevelLayout(XmlReader& reader, const xmlpp::Node* settings)
-{
-    // The floor's objects are built from this element once they exist.
-    reader.GetRequiredChild(settings, "LevelLayout");
-}
-
 int QuillbeckLevel::ComputeShiftQuota(int start, const std::vector<int>& increases, int shiftNumber)
 {
     std::int64_t quota = start;

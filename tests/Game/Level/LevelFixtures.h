@@ -135,6 +135,8 @@ struct CareerLevel
     std::string override;
     std::string purpleRatio = "0";
     std::string customerRatios = "<customer type=\"SoccerMom1\" ratio=\"1\"/>";
+    // The "LevelLayout" element's children.
+    std::string layout;
 
     std::string Text() const
     {
@@ -157,7 +159,9 @@ struct CareerLevel
                "\"/>\n"
                "  <shape name=\"1x1\" ratio=\"1\"/>\n"
                "</CommodityRatios>\n"
-               "<LevelLayout/>\n"
+               "<LevelLayout>" +
+               layout +
+               "</LevelLayout>\n"
                "</LevelSettings>\n</Level>\n";
     }
 };
@@ -176,6 +180,8 @@ struct EndlessLevel
                            "<upgrade name=\"SuperSweets\" cost=\"7\" purchased=\"1\"/>"
                            "<upgrade name=\"AdBar\" cost=\"8\"/>"
                            "</position>";
+    // The "LevelLayout" element's children.
+    std::string layout;
 
     std::string Text() const
     {
@@ -208,7 +214,9 @@ struct EndlessLevel
                "  <color name=\"Blue\" ratio=\"2\" ratioMultiplier=\"1.5\"/>\n"
                "  <shape name=\"1x1\" ratio=\"1\" ratioMultiplier=\"1\"/>\n"
                "</CommodityRatios>\n"
-               "<LevelLayout/>\n"
+               "<LevelLayout>" +
+               layout +
+               "</LevelLayout>\n"
                "</EndlessLevelSettings>\n</Level>\n";
     }
 };
