@@ -6,7 +6,7 @@
   CheckoutGridSquare[Ready].png   one tray cell (20 x 20)
   CheckoutRingUp<State>.png       the ring-up button: Enabled, Disabled, Pressed (32 x 26)
   CheckoutPriceTag[Big].png       the price tag (64 x 28; big 96 x 44)
-  CheckoutMultiplier<n>.png       the "x2" and "x3" signs (36 x 36)
+  CheckoutMultiplier<n>.png       the "x2" and "x3" signs (30 x 30)
   CheckoutFull<Colour|Mixed>.png  the FULL! badge of a one-colour or a mixed cart (104 x 44)
   CheckoutSparkle<Colour|Small><f>.png   the glints around a full cart, 4 frames (160 x 150)
   CheckoutRingUpDollar<Colour|Small><f>.png  the burst over the ring-up button, 3 frames (44 x 44)
@@ -45,7 +45,7 @@ STEEL_DARK = hex_color("#7D8FA3")
 INSIDE = hex_color("#8496AA")
 GRIP = art.ACCENT
 READY = hex_color("#3DB04B")
-READY_LIGHT = hex_color("#BFEAB0")
+READY_LIGHT = hex_color("#D6F3C8")
 MONEY_DARK = hex_color("#23803A")
 GOLD = hex_color("#F2C12E")
 CREAM = art.PANEL_CREAM
@@ -187,14 +187,19 @@ def station(kind):
     mat_x, mat_y, mat_w, mat_h = bx - 6, by + 8, bw + 12, h - by - 10
     art.drop_shadow(ctx, lambda c: art.rounded_rect(c, mat_x, mat_y, mat_w, mat_h, 12), 1.5, 2.5)
     art.rounded_rect(ctx, mat_x, mat_y, mat_w, mat_h, 12)
-    art.fill_path(ctx, hex_color("#D9DEE6"))
+    art.fill_path(ctx, CREAM)
     art.shade_path(ctx, mat_x, mat_y, mat_w, mat_h, 0.6)
     art.outline_path(ctx, art.OUTLINE, 1.6)
+    # The mat's rubber border.
+    art.rounded_rect(ctx, mat_x + 3, mat_y + 3, mat_w - 6, mat_h - 6, 9)
+    ctx.set_source_rgba(*lighter(STEEL_DARK, 0.3), 1)
+    ctx.set_line_width(2.5)
+    ctx.stroke()
     # A dashed outline where the cart's basket will stand.
     ctx.save()
     art.rounded_rect(ctx, bx + 2, by + 14, bw - 4, bh - 18, 6)
     ctx.set_dash([6, 4])
-    ctx.set_source_rgba(*STEEL_DARK, 0.9)
+    ctx.set_source_rgba(*GRIP, 0.9)
     ctx.set_line_width(2)
     ctx.stroke()
     ctx.restore()
@@ -204,7 +209,7 @@ def station(kind):
     ctx.save()
     ctx.translate(cx, cy)
     ctx.scale(s, s)
-    ctx.set_source_rgba(*STEEL_DARK, 0.85)
+    ctx.set_source_rgba(*GRIP, 0.85)
     ctx.set_line_width(3)
     ctx.move_to(-20, -12)
     ctx.line_to(-14, -12)
@@ -317,28 +322,30 @@ def price_tag(big):
 # ------------------------------------------------------ multiplier ---
 
 def multiplier(n):
-    surface, ctx = art.canvas(36, 36)
+    """A small sticker: centred at (81, 30) it sits on the big tag's pointed
+    right end and leaves a two-digit price readable."""
+    surface, ctx = art.canvas(30, 30)
     color = GOLD if n == 2 else hex_color("#E0413A")
-    art.drop_shadow(ctx, lambda c: art.star_path(c, 18, 18, 16.5, 12.5, points=12), 1, 1.5)
-    art.star_path(ctx, 18, 18, 16.5, 12.5, points=12)
+    art.drop_shadow(ctx, lambda c: art.star_path(c, 15, 15, 13.5, 10.5, points=12), 1, 1.5)
+    art.star_path(ctx, 15, 15, 13.5, 10.5, points=12)
     art.fill_path(ctx, color)
-    art.shade_path(ctx, 2, 2, 32, 32)
-    art.outline_path(ctx, art.OUTLINE, 1.6)
-    art.text(ctx, "x%d" % n, 18, 23.5, 15, art.WHITE, outline=art.OUTLINE, outline_width=3)
+    art.shade_path(ctx, 1, 1, 28, 28)
+    art.outline_path(ctx, art.OUTLINE, 1.5)
+    art.text(ctx, "x%d" % n, 15, 19.5, 12, art.WHITE, outline=art.OUTLINE, outline_width=2.5)
     return surface
 
 
 # ---------------------------------------------------------- full badge --
 
 def rainbow_fill(ctx, x, y, w, h):
-    ctx.save()
-    ctx.clip_preserve()
-    band = w / len(art.RAINBOW)
+    """Fills the current path (kept) with upright rainbow bands."""
+    bands = cairo.LinearGradient(x, y, x + w, y)
+    n = len(art.RAINBOW)
     for i, c in enumerate(art.RAINBOW):
-        ctx.rectangle(x + i * band, y, band + 0.5, h)
-        ctx.set_source_rgb(*lighter(c, 0.1))
-        ctx.fill()
-    ctx.restore()
+        bands.add_color_stop_rgb(i / float(n), *lighter(c, 0.1))
+        bands.add_color_stop_rgb((i + 1) / float(n), *lighter(c, 0.1))
+    ctx.set_source(bands)
+    ctx.fill_preserve()
 
 
 def full_badge(name):
@@ -366,7 +373,7 @@ def full_badge(name):
     art.shade_path(ctx, 4, 8, w - 8, 28)
     art.outline_path(ctx, art.OUTLINE, art.LINE_WIDTH)
     ink = art.WHITE
-    art.text(ctx, "FULL!", w / 2.0, 31, 20, ink, outline=art.OUTLINE, outline_width=4)
+    art.text(ctx, "FULL!", w / 2.0, 30.5, 20, ink, outline=art.OUTLINE, outline_width=3)
     for x, y, r in ((10, 8, 5), (w - 12, 36, 4.5), (w - 20, 6, 3.5)):
         art.sparkle(ctx, x, y, r)
     return surface
@@ -390,7 +397,7 @@ def sparkle_frame(name, frame):
         phase = (frame + i) % 4
         size = (2.5, 5.0, 7.5, 4.0)[phase] * (0.75 if small else 1.0)
         if small:
-            color = art.WHITE if i % 2 else lighter(GOLD, 0.3)
+            color = lighter(GOLD, 0.55) if i % 2 else GOLD
         elif name == "Wild":
             color = lighter(art.RAINBOW[i % len(art.RAINBOW)], 0.25)
         else:
