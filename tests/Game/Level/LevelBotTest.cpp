@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iostream>
 #include <regex>
 #include <sstream>
 
@@ -46,7 +47,7 @@ void StartFirstLevel(PlayHarness& harness, LevelBot& bot)
 
 TEST(LevelBotTest, WinsTheFirstFashionLevel)
 {
-    PlayHarnessOptions options;
+    GameTest::PlayHarnessOptions options;
     options.seed = 7;
     PlayHarness harness(options);
     LevelBot bot(harness);
@@ -54,10 +55,17 @@ TEST(LevelBotTest, WinsTheFirstFashionLevel)
     auto* level = harness.FindAs<QuillbeckLevel>("QuillbeckLevel");
     ASSERT_NE(level, nullptr);
     ASSERT_TRUE(bot.PlayLevel(50 * 600)) << "still playing after ten minutes";
-    EXPECT_EQ(harness.Stack().back(), "LevelWinMode") << harness.Log();
+    ASSERT_EQ(harness.Stack().back(), "LevelWinMode") << harness.Log();
+    std::cout << "won in " << harness.GetStepCount() / 50 << " s: $" << level->GetDollars() << ", "
+              << bot.GetCounts().drops << " goods, " << bot.GetCounts().ringUps << " ring-ups\n";
     const int dollars = level->GetDollars();
     EXPECT_GE(dollars, level->GetLevelSettings().dollarGoal);
     EXPECT_GT(bot.GetCounts().ringUps, 0);
+    EXPECT_EQ(level->GetMistakes(), 0);
+    // The win screen goes on at a press; the next level opens then.
+    harness.Press(400, 300);
+    harness.Release(400, 300);
+    harness.Step(2);
 
     const std::string record =
         ReadText(Brantle::GetCurrentUserAccount()->GetRecordPath(std::wstring(LevelManager::RecordName)));
@@ -103,11 +111,12 @@ TEST(LevelBotTest, GoodsLeftOnTheBeltLoseTheLevel)
         {
             if (harness.Stack().back() == "LevelLoseMode")
                 return true;
-            if (level->GetMistakes() > static_cast<int>(mistakeAt.size()))
-                mistakeAt.push_back(harness.GetStepCount());
             auto* notice = harness.FindAs<MistakeNotice>("MistakeNotice");
-            if (notice && !noticeUp)
-                kinds.push_back(notice->GetKind());
+            if (level->GetMistakes() > static_cast<int>(mistakeAt.size()))
+            {
+                mistakeAt.push_back(harness.GetStepCount());
+                kinds.push_back(notice ? notice->GetKind() : -1);
+            }
             const bool animating = notice || !harness.FindType("MistakeX").empty();
             if (noticeUp && !animating)
                 lastGone = harness.GetStepCount();

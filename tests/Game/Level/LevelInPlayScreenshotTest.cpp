@@ -19,7 +19,7 @@ using GameTest::PlayHarness;
 
 TEST(LevelInPlayScreenshotTest, LevelInPlay)
 {
-    PlayHarnessOptions options;
+    GameTest::PlayHarnessOptions options;
     options.seed = 7;
     PlayHarness harness(options);
     LevelBot bot(harness);
