@@ -332,7 +332,7 @@ bool LevelBot::TryRingUp()
         const Customer* customer = station->GetCustomer();
         bool worth = station->GetTray()->IsFull() || frontStuck ||
                      (customer && customer->GetMood() >= CustomerMood::Impatient);
-        if (!worth)
+        if (!worth && !m_waitForFull)
         {
             // Nothing on the belts would go in any more.
             worth = true;
@@ -364,6 +364,14 @@ std::vector<GamePiece*> LevelBot::BeltGoods() const
     return sorted;
 }
 
+float LevelBot::DistanceToEnd(const GamePiece& piece) const
+{
+    for (Conveyer* belt : Objects<Conveyer>(m_harness, "Conveyer", nullptr))
+        if (piece.GetHolder() == static_cast<GamePieceContainer*>(belt))
+            return belt->LeadDistanceToEnd(piece.GetBounds());
+    return 0.0f;
+}
+
 bool LevelBot::TryPickUp()
 {
     if (m_harness.GetStepCount() < m_pickPauseUntil)
@@ -371,6 +379,8 @@ bool LevelBot::TryPickUp()
     // The goods nearest a belt's end first, so that as few as possible fall off.
     for (GamePiece* piece : BeltGoods())
     {
+        if (m_takeWithin > 0.0f && DistanceToEnd(*piece) > m_takeWithin)
+            break;
         Plan plan;
         if (!PlanFor(piece, plan))
             continue;

@@ -60,6 +60,12 @@ public:
     void SetBeforeStep(std::function<void()> hook) { m_beforeStep = std::move(hook); }
     // Off: goods are left on the belt; ring-ups and tutorial boxes still go.
     void SetPlacingGoods(bool on) { m_placing = on; }
+    // On: a ready cart is rung up only once full, or when its customer grows
+    // impatient or the good nearest a belt's end fits nowhere else.
+    void SetWaitForFullCarts(bool on) { m_waitForFull = on; }
+    // Positive: goods are taken only once that close to their belt's end, so
+    // that they ride a while (pictures).
+    void SetTakeWithin(float pixels) { m_takeWithin = pixels; }
     const Counts& GetCounts() const { return m_counts; }
 
 private:
@@ -80,6 +86,7 @@ private:
     bool FitsSomewhere(Quillbeck::GamePiece* piece, Quillbeck::CustomerStation* only) const;
     // The goods that can be taken off the belts, nearest an end first.
     std::vector<Quillbeck::GamePiece*> BeltGoods() const;
+    float DistanceToEnd(const Quillbeck::GamePiece& piece) const;
     // The centre of the station's ring-up button when it can be clicked.
     bool ReadyButton(const Quillbeck::CustomerStation& station, Brantle::Vector2<float>& centre) const;
     bool StillFits(const Plan& plan) const;
@@ -96,6 +103,8 @@ private:
     std::function<void()> m_beforeStep;
     Counts m_counts;
     bool m_placing = true;
+    bool m_waitForFull = false;
+    float m_takeWithin = 0.0f;
     bool m_buttonDown = false;
     Plan m_plan;
     int m_carrySteps = 0;

@@ -8,6 +8,8 @@
 #include "Floor/CustomerCart.h"
 #include "Floor/CustomerStation.h"
 #include "Floor/CustomerTray.h"
+#include "Floor/GamePiece.h"
+#include "Foundation/AnimatedSpriteObject.h"
 #include "Level/GameMode.h"
 #include "Level/LevelManager.h"
 
@@ -23,6 +25,10 @@ TEST(LevelInPlayScreenshotTest, LevelInPlay)
     options.seed = 7;
     PlayHarness harness(options);
     LevelBot bot(harness);
+    // Ready carts wait to be filled, so one stands ready while others fill.
+    bot.SetWaitForFullCarts(true);
+    // Goods ride the belt a while before they are taken.
+    bot.SetTakeWithin(260.0f);
     LevelManager* manager = LevelManager::Instance();
     manager->LoadProgression();
     manager->StartCareer();
@@ -32,6 +38,7 @@ TEST(LevelInPlayScreenshotTest, LevelInPlay)
     const auto inPlay = [&]
     {
         int ready = 0;
+        int partFilled = 0;
         for (Brantle::Object* object : harness.FindType("CustomerStation"))
         {
             auto* station = dynamic_cast<CustomerStation*>(object);
@@ -39,12 +46,21 @@ TEST(LevelInPlayScreenshotTest, LevelInPlay)
                 continue;
             if (station->GetCart()->IsReady())
                 ++ready;
+            else if (station->GetTray()->GetGrid().CountFilled() > 0)
+                ++partFilled;
         }
+        // Goods out of the belt's start and dollars in the air.
         int goods = 0;
         for (Brantle::Object* object : harness.FindType("Conveyer"))
             if (auto* belt = dynamic_cast<Conveyer*>(object))
-                goods += static_cast<int>(belt->GetPiecesInOrder().size());
-        return ready > 0 && goods >= 2 && harness.FindType("FlyingDollar").size() >= 3;
+                for (const GamePiece* piece : belt->GetPiecesInOrder())
+                    if (belt->RearDistanceFromStart(piece->GetBounds()) > Conveyer::StartCoverPixels)
+                        ++goods;
+        int dollars = 0;
+        for (Brantle::Object* object : harness.FindType("FlyingDollar"))
+            if (auto* dollar = dynamic_cast<AnimatedSpriteObject*>(object); dollar && dollar->IsVisible())
+                ++dollars;
+        return ready > 0 && partFilled > 0 && goods > 0 && dollars >= 4;
     };
     EXPECT_TRUE(bot.PlayUntil(inPlay, 50 * 240)) << harness.Log();
     harness.Screenshot("LevelInPlay");
