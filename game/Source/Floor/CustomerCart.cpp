@@ -32,9 +32,9 @@ const Brantle::InternedName& JiggleTaskName()
 constexpr float ShortestHalfSwing = 0.01f;
 constexpr float JiggleSeconds = 0.1f;
 
-// The largest tray of each kind (columns, rows), for a cart without its picture.
-constexpr int KindColumns[CustomerCart::KindCount] = {3, 4, 5, 5, 6};
-constexpr int KindRows[CustomerCart::KindCount] = {2, 3, 4, 5, 5};
+// The picture's size of each kind, for a cart without its picture.
+constexpr float UndrawnWidth = 136.0f;
+constexpr float UndrawnHeights[CustomerCart::KindCount] = {101.0f, 121.0f, 141.0f, 161.0f, 161.0f};
 } // namespace
 
 CustomerCart::CustomerCart(int cellCount)
@@ -43,8 +43,8 @@ CustomerCart::CustomerCart(int cellCount)
     ShowFrame();
     if (!GetSpriteType())
     {
-        SetWidth(static_cast<float>(KindColumns[m_kind] * 20 + 50));
-        SetHeight(static_cast<float>(KindRows[m_kind] * 20 + 30));
+        SetWidth(UndrawnWidth);
+        SetHeight(UndrawnHeights[m_kind]);
     }
 }
 

@@ -8,8 +8,8 @@
 // - The sprite type holds two frames per cart kind: kind * 2 plain, kind * 2
 //   + 1 ready. Kinds: 4 and 6 cells 0, 9 and 12 1, 16 and 20 2, 25 3, 30 4;
 //   another count takes the kind of the next valid size below it (0 under 4).
-// - Without its sprite type the cart still has a size: its kind's largest tray
-//   with a rim, so that tray and customer can be placed on it.
+// - Without its sprite type the cart still has its picture's size, so that
+//   tray and customer can be placed on it.
 // - A normal good dropped on the cart picture never lands in it: only sweets,
 //   handed on to a customer who takes them, and none once closed.
 //

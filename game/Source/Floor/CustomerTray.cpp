@@ -133,18 +133,19 @@ void CustomerTray::AddPiece(GamePiece* piece, bool byPlayer)
     piece->SetCanBePickedUp(false);
     piece->SetCanBeWrapped(false);
 
-    CustomerCart* cart = m_station ? m_station->GetCart() : nullptr;
+    CustomerStation* station = ServingStation();
+    CustomerCart* cart = station ? station->GetCart() : nullptr;
     if (byPlayer)
     {
-        if (Customer* customer = m_station ? m_station->GetCustomer() : nullptr)
+        if (Customer* customer = station ? station->GetCustomer() : nullptr)
         {
             if (customer->RequestMatches(*piece))
                 customer->FulfilRequest();
             else if (!customer->RequestStillFits())
                 customer->EndRequest();
         }
-        if (m_station)
-            m_station->JiggleCart();
+        if (station)
+            station->JiggleCart();
         if (Brantle::ObjectPtr<ApprovalMeter> meter(ApprovalMeter::MeterName()); meter)
             meter->AddApproval(piece->GetApproval());
         Brantle::BASSSoundManager::PlaySound("SFX_DropItemInCart", 1, 1.0f);
@@ -157,12 +158,12 @@ void CustomerTray::AddPiece(GamePiece* piece, bool byPlayer)
         }
     }
     UpdateCartState();
-    if (byPlayer && m_station)
+    if (byPlayer && station)
     {
         if (IsFull())
-            m_station->OnCartFull();
+            station->OnCartFull();
         else
-            m_station->OnPieceAddedToOpenCart();
+            station->OnPieceAddedToOpenCart();
     }
     AttachChild(piece);
 }
@@ -188,7 +189,7 @@ void CustomerTray::ReplacePiece(GamePiece* old, GamePiece* replacement)
     const bool wasFullSingle = IsFullSingleColour();
     RemovePiece(old, false);
     AddPiece(replacement, false);
-    if (!m_wrapping && m_station && !wasFullSingle && IsFullSingleColour())
+    if (!m_wrapping && ServingStation() && !wasFullSingle && IsFullSingleColour())
         m_station->OnCartFull();
 }
 
@@ -204,14 +205,21 @@ void CustomerTray::WrapCart()
         if (Contains(piece))
             piece->MakeWild();
     m_wrapping = false;
-    if (m_station && !wasFullSingle && IsFullSingleColour())
+    if (ServingStation() && !wasFullSingle && IsFullSingleColour())
         m_station->OnCartFull();
 }
 
 void CustomerTray::UpdateCartState()
 {
-    if (m_station)
-        m_station->UpdateCartState(m_grid.CountFilled());
+    if (CustomerStation* station = ServingStation())
+        station->UpdateCartState(m_grid.CountFilled());
+}
+
+void CustomerTray::Lock()
+{
+    m_locked = true;
+    for (GamePiece* piece : GetPieces())
+        piece->SetAcceptsSpecials(false);
 }
 
 void CustomerTray::DetachAll()

@@ -14,7 +14,9 @@
 //   its top-left corner + (10, 10)).
 // - Every good in the tray is an attached child of it and can no longer be
 //   picked up or wrapped. Removing the tray releases its goods first.
-// - Locked (ring-up, the customer leaving): nothing snaps, nothing goes in.
+// - Locked (ring-up, the customer leaving): nothing snaps, nothing goes in,
+//   its goods refuse the specials, and the tray no longer reports to its
+//   station, which has let that customer go.
 // - The station may be null (a tray on its own): the station's part is skipped.
 //
 // UI thread; lives in the play screen's object database.
@@ -61,7 +63,7 @@ public:
 
     void SetReady(bool ready) { m_ready = ready; }
     bool IsReady() const { return m_ready; }
-    void Lock() { m_locked = true; }
+    void Lock();
     bool IsLocked() const { return m_locked; }
 
     bool IsFull() const { return !HasEmptyCell(); }
@@ -86,6 +88,8 @@ private:
     bool TrackHelperPiece(GamePiece* piece, const Brantle::Vector2<float>& cursor);
     void WrapCart();
     void UpdateCartState();
+    // The station while this tray's customer is still served.
+    CustomerStation* ServingStation() const { return m_locked ? nullptr : m_station; }
 
     CustomerStation* m_station;
     ShapeGrid m_grid;
