@@ -51,10 +51,10 @@ data: deps
 	$(PYTHON) tools/make-owner-sounds.py data
 	$(PYTHON) tools/make-badge-images.py data
 	$(PYTHON) tools/make-map-images.py data
-	# Level layout: the store decorations of each department.
-	$(PYTHON) tools/make-decoration-images.py data
 	$(PYTHON) tools/make-checkout-images.py data
 	$(PYTHON) tools/make-checkout-sounds.py data
+	# Level layout: the store decorations of each department.
+	$(PYTHON) tools/make-decoration-images.py data
 
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DQUILLBECK_TESTS=OFF -DQUILLBECK_BENCH=ON

@@ -481,8 +481,8 @@ BELT_X = 160                        # clear of the approval meter (its right edg
 BELT_Y = 470
 BELT_LENGTH = 556                   # ends before the corner piece of the floor picture
 # The second belt of the last Luxury levels runs down the right side, into
-# the main belt's far end.
-SIDE_BELT = dict(x=712, y=104, length=352, speedUpWhen=80, speedUpUntil=200)
+# the main belt's far end. It is short, so it runs slower with wider gaps.
+SIDE_BELT = dict(x=712, y=104, length=352, speedUpWhen=80, speedUpUntil=200, pace=0.7)
 
 # Customer stations: the station picture is its cart's (136 wide, 101 to 161
 # high by cart size), its cart's top is the station's top, the customer
@@ -495,7 +495,7 @@ UPGRADE_BOX_H = 40
 CUSTOMER_RISE = 86
 CUSTOMER_HEAD = 25                  # transparent rows above her head
 STATION_GAP = 24
-STATION_Y = 262                     # the tallest station and its box end 5 px above the belt
+STATION_BOTTOM = 463                # stations with their boxes end 5 px above the belt's covers
 STATION_SPAN = (152, 798)           # left of the first, right of the last
 SIDE_BELT_STATION_SPAN = (152, 680)
 
@@ -514,8 +514,9 @@ DECORATION_SIZES = {PLANT: (64, 104), RACK: (104, 96), SIGN: (60, 92), MAT: (132
 SPECIAL_SIZES = {"Fashion": (60, 108), "Toys": (80, 104), "Housewares": (52, 108), "Garden": (76, 76),
                  "Luxury": (100, 72)}
 # Where decorations may stand: the floor beside the stations (their bottom
-# on a line just above the belt) and the back of the floor (bottom above the
-# customers' heads), each tried in steps of ROW_STEP.
+# on a line just above the belt) and the back of the floor (bottom just above
+# the customers' heads, never above BACK_ROW_BOTTOM), each tried in steps of
+# ROW_STEP.
 SIDE_ROW_BOTTOM = 456
 BACK_ROW_BOTTOM = 198
 ROW_STEP = 8
@@ -797,15 +798,25 @@ def station_xs(count, span):
     return [start + k * (STATION_W + STATION_GAP) for k in range(count)]
 
 
-def station_rects(x, state, upgradable):
-    """What a station at x covers: the station with its cart (as tall as the
-    largest it can grow to, with its box while it can grow), and the customer."""
+def station_height(state, upgradable):
+    """The height a station of this state keeps free below its top: its
+    picture grows downwards with its cart, up to the largest it can reach,
+    and while it can grow its upgrade box hangs under it."""
     last = len(CUSTOMER_STATION_STATES) if upgradable else state
     height = max(STATION_H[cart_kind(s)] for s in range(max(state, 1), last + 1))
-    if state < last:
-        height += UPGRADE_BOX_H
-    customer_top = STATION_Y - CUSTOMER_RISE + CUSTOMER_HEAD
-    return [(x, STATION_Y, STATION_W, height), (x + 26, customer_top, 84, STATION_Y - customer_top)]
+    return height + (UPGRADE_BOX_H if state < last else 0)
+
+
+def station_y(state, upgradable):
+    return STATION_BOTTOM - station_height(state, upgradable)
+
+
+def station_rects(x, state, upgradable):
+    """What a station at x covers: the station with its cart and box, and the
+    customer standing above its top."""
+    y = station_y(state, upgradable)
+    customer_top = y - CUSTOMER_RISE + CUSTOMER_HEAD
+    return [(x, y, STATION_W, station_height(state, upgradable)), (x + 26, customer_top, 84, y - customer_top)]
 
 
 def belt_rect(belt):
@@ -818,7 +829,7 @@ def decoration_size(department, kind):
     return SPECIAL_SIZES[department] if kind == SPECIAL else DECORATION_SIZES[kind]
 
 
-def decorations(department, number, taken, endless):
+def decorations(department, number, taken, endless, back_bottom):
     """Decorations for the floor's free places: each kind of a row at the
     first place (from the left, then from the right, in turns) where it
     misses the HUD, the floor's objects and, by DECORATION_MARGIN, the
@@ -826,7 +837,7 @@ def decorations(department, number, taken, endless):
     placed = []
     turn = number % len(SIDE_KINDS)
     rows = [(SIDE_ROW_BOTTOM, SIDE_KINDS[turn:] + SIDE_KINDS[:turn]),
-            (BACK_ROW_BOTTOM, BACK_KINDS[turn % len(BACK_KINDS):] + BACK_KINDS[:turn % len(BACK_KINDS)])]
+            (back_bottom, BACK_KINDS[turn % len(BACK_KINDS):] + BACK_KINDS[:turn % len(BACK_KINDS)])]
     for bottom, kinds in rows:
         in_row = 0
         for k, kind in enumerate(kinds):
@@ -859,7 +870,8 @@ def layout(level, number, indent, endless, station_slot=False):
     department = level["department"]
     new = {label for lv, label, _ in FEATURES if lv == number and not endless}
     upgradable_belts = has_feature("BeltStopper", number) and not endless
-    belts = [dict(x=BELT_X, y=BELT_Y, length=BELT_LENGTH, vertical=False, speedUpWhen=120, speedUpUntil=360)]
+    belts = [dict(x=BELT_X, y=BELT_Y, length=BELT_LENGTH, vertical=False, speedUpWhen=120, speedUpUntil=360,
+                  pace=1.0)]
     if level["belts"] == 2:
         belts.append(dict(SIDE_BELT, vertical=True))
     assert 1 <= level["belts"] <= 2
@@ -869,8 +881,9 @@ def layout(level, number, indent, endless, station_slot=False):
 
     taken = []
     belt_lines = []
-    speed, (gap_min, gap_max) = level["belt"], level["gap"]
     for belt in belts:
+        speed = round(level["belt"] * belt["pace"])
+        gap_min, gap_max = (round(gap / belt["pace"]) for gap in level["gap"])
         rect = belt_rect(belt)
         assert floor_is_free(rect, taken, endless), (level["name"], rect)
         taken.append(rect)
@@ -891,7 +904,8 @@ def layout(level, number, indent, endless, station_slot=False):
             break  # the goodie's place: kept free, built when bought
         # Every station calls a customer; the first station's comes at once, the others' after the
         # level's delay.
-        attrs = [("x", float(x)), ("y", float(STATION_Y)), ("state", level["state"]), ("hasCustomer", k == 0)]
+        attrs = [("x", float(x)), ("y", float(station_y(level["state"], stations_upgradable))),
+                 ("state", level["state"]), ("hasCustomer", k == 0)]
         if "BiggerCart" in new:
             attrs.append(("newPowerupBlink", True))
         station_lines += element("CustomerStation", attrs, indent)
@@ -919,11 +933,15 @@ def layout(level, number, indent, endless, station_slot=False):
     if has_feature("BigAds", number) and not endless:
         ads += element("BannerAdBarDonationBox", [("x", AD_BAR_AT[0]), ("y", AD_BAR_AT[1])], indent)
     decoration_lines = []
-    for kind, rect in decorations(department, number, taken, endless):
+    # The back row stands just behind the customers' heads.
+    head_top = station_y(level["state"], stations_upgradable) - CUSTOMER_RISE + CUSTOMER_HEAD
+    back_bottom = max(BACK_ROW_BOTTOM, head_top - 4)
+    for kind, rect in decorations(department, number, taken, endless, back_bottom):
         decoration_lines += element("Decoration", [("x", float(rect[0])), ("y", float(rect[1])), ("type", kind)],
                                     indent)
     lines = decoration_lines + ads + belt_lines + station_lines + rest
-    return element("LevelLayout", [], indent - 1, lines), (xs[-1] if station_slot else None)
+    slot = (xs[-1], station_y(level["state"], stations_upgradable)) if station_slot else None
+    return element("LevelLayout", [], indent - 1, lines), slot
 
 
 def state_lines(states, indent, customer):
@@ -1008,7 +1026,7 @@ def endless_file(level):
     for slot in level["goodies"]:
         (x, y), offers = ENDLESS_SLOTS[slot]
         if slot == "Station":
-            x, y = free_station, float(STATION_Y)
+            x, y = free_station
         entries = []
         for name, state, cost in offers:
             if name in SUPER_GOODIES and not has_feature(SUPER_GOODIES[name], last):

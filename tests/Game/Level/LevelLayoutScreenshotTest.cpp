@@ -35,7 +35,7 @@ TEST(LevelLayoutScreenshotTest, FloorsInPlay)
         harness.Push(new GameMode(false));
         while (harness.Stack().back() != "GameMode")
             harness.Push(nullptr, Brantle::ModeChangePop);
-        harness.StepSeconds(8.0f);
+        harness.StepSeconds(5.0f);
         EXPECT_EQ(harness.CountLogLines("Message box"), 0) << harness.Log();
         harness.Screenshot(c.picture);
         harness.Push(nullptr, Brantle::ModeChangePop);
