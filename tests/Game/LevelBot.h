@@ -7,8 +7,8 @@
 // button held and lets go over the cells it fits. A tutorial box that
 // covers the floor is closed by its close button.
 //
-// It never calls the level or the floor directly; the same seed and data
-// make the same game.
+// It only reads the floor: everything it does goes in as mouse input, so the
+// same seed and data make the same game. Goodie boxes are left alone.
 #pragma once
 
 #include "Game/PlayHarness.h"
