@@ -71,8 +71,10 @@ void QuillbeckLevel::LoadLevelLayout(XmlReader& reader, const xmlpp::Node* setti
     const xmlpp::Node* layout = reader.GetRequiredChild(settings, "LevelLayout");
     for (const xmlpp::Node* node : reader.FindNodes(layout, "Decoration"))
         AddLayoutDecoration(reader, node);
-    // The advertisement bars ("AdBarDonationBox", "BannerAdBarDonationBox")
-    // join here with their classes; until then those elements are ignored.
+    // At most one of each advertisement bar; the bars are built here once
+    // their classes exist, until then the elements are only counted.
+    reader.FindNodesAtMost(layout, "AdBarDonationBox", 1);
+    reader.FindNodesAtMost(layout, "BannerAdBarDonationBox", 1);
     for (const xmlpp::Node* node : reader.FindNodes(layout, "Conveyer"))
         AddLayoutConveyer(reader, node);
     for (const xmlpp::Node* node : reader.FindNodes(layout, "CustomerStation"))

@@ -1,6 +1,7 @@
 // Belts on the real play screen (Fashion01 of the data set, the department's
 // belt pictures): made in the test, since the floor's layout is built later.
 // Tutorials are off so that no overlay covers the floor.
+#include "Game/Level/EmptyFloor.h"
 #include "Game/PlayHarness.h"
 
 #include "Base/TextConversion.h"
@@ -84,6 +85,7 @@ protected:
             harness.Push(nullptr, Brantle::ModeChangePop);
         TutorialEventManager::Instance()->SetEnabled(false);
         harness.Step();
+        LevelTest::ClearLayoutFloor(harness);
         ASSERT_NE(Level(), nullptr);
         ASSERT_TRUE(Level()->IsLoaded()) << harness.Log();
     }

@@ -3,6 +3,7 @@
 // of a controlled type, stations and goods on the floor.
 #pragma once
 
+#include "Game/Level/EmptyFloor.h"
 #include "Game/PlayHarness.h"
 
 #include "Floor/Customer.h"
@@ -50,6 +51,7 @@ protected:
         while (harness.Stack().back() != "GameMode")
             harness.Push(nullptr, Brantle::ModeChangePop);
         harness.Step();
+        LevelTest::ClearLayoutFloor(harness);
         ASSERT_NE(Level(), nullptr);
         ASSERT_TRUE(Level()->IsLoaded()) << harness.Log();
         // Tutorial pointers would cover the floor and stop its clock.

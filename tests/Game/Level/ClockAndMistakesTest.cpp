@@ -1,6 +1,7 @@
 // The shift clock (steps, ticks, the clock-stop effect) and the mistake scene
 // (notices, the X row, the mistake meter and its eraser) over the real data
 // set, alone and through a career level's mistake entry points.
+#include "Game/Level/EmptyFloor.h"
 #include "Game/PlayHarness.h"
 
 #include "Engine/Graphics/CanvasFakes.h"
@@ -261,6 +262,7 @@ protected:
         while (harness.Stack().back() != "GameMode")
             harness.Push(nullptr, Brantle::ModeChangePop);
         harness.Step();
+        LevelTest::ClearLayoutFloor(harness);
         level = harness.FindAs<QuillbeckLevel>("QuillbeckLevel");
         meter = harness.FindAs<XMeter>("XMeter");
         ASSERT_NE(level, nullptr);

@@ -1,6 +1,7 @@
 // Pictures of the mistake scene and the shift clock in play
 // (build-test/artifacts/PlayMistake.png and EndlessClock.png), taken under
 // Xvfb by tests/System/ClockMistakeScreenshots.sh.
+#include "Game/Level/EmptyFloor.h"
 #include "Game/PlayHarness.h"
 
 #include "Level/EndlessGame.h"
@@ -25,6 +26,7 @@ QuillbeckLevel* EnterPlay(PlayHarness& harness, bool endless)
     while (harness.Stack().back() != "GameMode")
         harness.Push(nullptr, Brantle::ModeChangePop);
     harness.Step();
+    LevelTest::ClearLayoutFloor(harness);
     return harness.FindAs<QuillbeckLevel>("QuillbeckLevel");
 }
 

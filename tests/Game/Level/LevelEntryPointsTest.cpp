@@ -2,6 +2,7 @@
 // their sounds, mistakes, the belt alarm, goods chances, the helper piece and
 // request items. Sounds are checked in the real game (Fashion01); the
 // counters on the small fixture level.
+#include "Game/Level/EmptyFloor.h"
 #include "Game/Level/LevelFixtures.h"
 #include "Game/PlayHarness.h"
 
@@ -42,6 +43,7 @@ protected:
         while (harness.Stack().back() != "GameMode")
             harness.Push(nullptr, Brantle::ModeChangePop);
         harness.Step();
+        LevelTest::ClearLayoutFloor(harness);
         level = harness.FindAs<QuillbeckLevel>("QuillbeckLevel");
         meter = harness.FindAs<ApprovalMeter>("ApprovalMeter");
         ASSERT_NE(level, nullptr);

@@ -127,6 +127,8 @@ TEST_F(LevelLayoutTest, BadElementsShowTheErrorBoxWithFileAndLine)
         {"decoration past the pictures",
          "\n<Decoration x=\"1\" y=\"2\" type=\"2\"/>\n<Decoration x=\"1\" y=\"2\" type=\"3\"/>",
          "(line 12): attribute \"type\" must be in the range [1, 2]", 1},
+        {"two ad bars", "\n<AdBarDonationBox x=\"1\" y=\"2\"/>\n<AdBarDonationBox x=\"1\" y=\"2\"/>",
+         "(line 10): node must have no more than 1 \"AdBarDonationBox\" children (it has 2)", 0},
         {"belt without upgradable", Belt("", "upgradable"),
          "(line 11): couldn't read required attribute \"upgradable\" (attribute does not exist)", 0},
         {"belt speeding up slower", Belt(" speedUpSpeed=\"20\"", "speedUpSpeed"),
