@@ -1,7 +1,9 @@
-// A whole endless run through the real screens, on the data set with short
-// shifts: select, intro, a passed shift (its sale handed to the level's money
-// entry), summary, break with a purchase, and the next shift.
+// A whole endless run through the real screens, on the data set with a short
+// first shift: select, intro, a shift the level bot passes on the floor,
+// summary, break with a purchase, and the next shift.
 #include "Game/Screens/EndlessScreensFixture.h"
+
+#include "Game/LevelBot.h"
 
 #include "Framework/ImageSpriteObject.h"
 #include "Level/GameMode.h"
@@ -27,7 +29,8 @@ bool StepUntilTop(GameTest::PlayHarness& harness, const std::string& name, int l
 TEST(EndlessFlowTest, SelectPlayPassBuyAndStartTheNextShift)
 {
     EndlessTest::DataCopy data;
-    data.ReplaceAttribute("levels/FashionEndless.xml", "shiftLength", "2");
+    data.ReplaceAttribute("levels/FashionEndless.xml", "shiftLength", "60");
+    data.ReplaceAttribute("levels/FashionEndless.xml", "shiftDollarGoalStart", "40");
     data.ReplaceAttribute("levels/FashionEndless.xml", "waitForLastCustomerToEndShift", "0");
     GameTest::PlayHarnessOptions options;
     options.dataFolder = data.Folder();
@@ -60,15 +63,18 @@ TEST(EndlessFlowTest, SelectPlayPassBuyAndStartTheNextShift)
 
     auto* level = harness.FindAs<QuillbeckLevel>("QuillbeckLevel");
     ASSERT_NE(level, nullptr);
-    level->AddDollars(level->GetShiftQuota() + 150);
-    ASSERT_TRUE(StepUntilTop(harness, "EndlessLevelSummaryMode", 500)) << harness.Log();
+    GameTest::LevelBot bot(harness);
+    ASSERT_TRUE(bot.PlayLevel(50 * 90)) << "still playing after 90 s";
+    ASSERT_EQ(harness.Stack().back(), "EndlessLevelSummaryMode") << harness.Log();
+    const int extra = level->GetDollars() - level->GetShiftQuota();
+    ASSERT_GT(extra, 0);
     const int total = EndlessGame::Instance()->GetUpgradeCash();
-    EXPECT_EQ(harness.TopAs<EndlessLevelSummaryMode>()->GetExtraCash(), 150);
+    EXPECT_EQ(harness.TopAs<EndlessLevelSummaryMode>()->GetExtraCash(), extra);
     harness.StepSeconds(2.9f);
     harness.Click("OK");
     ASSERT_TRUE(StepUntilTop(harness, "EndlessLevelBreakMode", 200)) << harness.Log();
     EndlessTest::SettleBreak(harness);
-    EXPECT_EQ(total, 150);
+    EXPECT_EQ(total, extra);
 
     // The cheapest goodie is bought.
     const std::vector<EndlessPowerupSlot>& slots = EndlessGame::Instance()->GetSlots();
@@ -78,9 +84,9 @@ TEST(EndlessFlowTest, SelectPlayPassBuyAndStartTheNextShift)
             cheapest = i;
     ASSERT_GE(cheapest, 0);
     const int cost = slots[cheapest].GetNextPowerup().cost;
-    ASSERT_LE(cost, 150);
+    ASSERT_LE(cost, extra);
     harness.Click("BuyButton " + std::to_string(cheapest));
-    EXPECT_EQ(EndlessGame::Instance()->GetUpgradeCash(), 150 - cost);
+    EXPECT_EQ(EndlessGame::Instance()->GetUpgradeCash(), extra - cost);
 
     harness.Click("NextShift");
     harness.Click("NextShift");

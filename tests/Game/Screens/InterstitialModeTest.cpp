@@ -2,7 +2,7 @@
 // movies run on the application's clock, which the test moves by hand.
 #include "Screens/InterstitialMode.h"
 
-#include "Game/Level/EmptyFloor.h"
+#include "Game/LevelBot.h"
 #include "Game/PlayHarness.h"
 
 #include "Audio/BASSSoundManager.h"
@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 using namespace Quillbeck;
 using GameTest::PlayHarness;
@@ -148,59 +150,48 @@ TEST_F(InterstitialModeTest, MissingMovieRaisesTheFileOpenError)
     }
 }
 
-// A new profile's career start: the movies, the first level's intro screens,
-// the level played to a win (through the level's own entry points: the floor
-// is not needed for the money and the customers' count), and the win screen
-// handing over to the level manager's next screen.
+// A new profile's career start played by the level bot through the mouse:
+// the movies, the lesson movie and the level's intro, the first level won on
+// the floor, and the win screen handing over to the level manager's next
+// screen, the map, where the clerk walks on to level 2.
 TEST_F(InterstitialModeTest, CareerStartPlaysToAWinThatHandsOver)
 {
     LevelManager* manager = LevelManager::Instance();
+    GameTest::LevelBot bot(harness);
+    bot.SetBeforeStep([this] { clock.now += 20; });
     harness.Push(manager->NextMode());
-    for (int i = 0; i < 3 && Movie(); ++i)
-        Run(12.0f);
-    ASSERT_EQ(Movie(), nullptr);
+    ASSERT_NE(Movie(), nullptr);
+    ASSERT_TRUE(bot.PlayThroughScreens(50 * 120)) << testing::PrintToString(harness.Stack());
     ASSERT_EQ(manager->GetCurrentLevelName(), "Fashion01");
-    // The help movie stand-in and the level's intro over the play screen.
-    std::vector<std::string> stack = harness.Stack();
-    ASSERT_EQ(std::count(stack.begin(), stack.end(), "LevelIntroMode"), 1);
-    while (harness.Stack().back() != "LevelIntroMode")
-        harness.Push(nullptr, Brantle::ModeChangePop);
-    Run(3.5f);
-    harness.Click("OkButton");
-    Run(0.1f);
-    while (harness.Stack().back() != "GameMode")
-        harness.Push(nullptr, Brantle::ModeChangePop);
+    EXPECT_EQ(harness.Stack().back(), "GameMode");
 
-    auto* level = harness.FindAs<QuillbeckLevel>("QuillbeckLevel");
-    ASSERT_NE(level, nullptr);
-    // Every customer served at once, those the floor's stations called included.
-    LevelTest::ClearLayoutFloor(harness);
-    level->AddDollars(level->GetLevelSettings().dollarGoal);
-    while (level->GetCustomersDone() < level->GetLevelSettings().numCustomers)
-    {
-        if (level->GetCustomersToCome() > 0)
-            level->TakeNextCustomer();
-        level->OnCustomerFinished();
-    }
-    for (int i = 0; i < 200 && harness.Stack().back() != "LevelWinMode"; ++i)
-        Run(0.02f);
-    ASSERT_EQ(harness.Stack().back(), "LevelWinMode");
+    ASSERT_TRUE(bot.PlayLevel(50 * 600)) << "still playing after ten minutes";
+    ASSERT_EQ(harness.Stack().back(), "LevelWinMode") << harness.Log();
+    EXPECT_GT(bot.GetCounts().drops, 0);
     harness.Press(400, 300);
     harness.Release(400, 300);
     Run(0.1f);
-    stack = harness.Stack();
+    std::vector<std::string> stack = harness.Stack();
     EXPECT_EQ(std::count(stack.begin(), stack.end(), "GameMode"), 0);
     // The first level carries a badge: the board opens over the map, and
     // once it is closed the clerk walks on to level 2.
     ASSERT_GE(stack.size(), 2u);
     EXPECT_EQ(stack.back(), "MeritBadgeMode");
     EXPECT_EQ(stack[stack.size() - 2], "LevelSelectMode");
-    harness.Push(nullptr, Brantle::ModeChangePop);
+    harness.Click("Ok");
+    Run(0.1f);
     auto* map = harness.TopAs<LevelSelectMode>();
-    ASSERT_NE(map, nullptr);
+    ASSERT_NE(map, nullptr) << testing::PrintToString(harness.Stack());
     Run(1.3f);
     EXPECT_EQ(harness.FindAs<AnimatedSpriteObject>("DabnySprite")->GetLocation(), map->DabnyPosition(0, 1));
     EXPECT_TRUE(manager->GetLevel(0, 1).unlocked);
+    std::ifstream record(std::filesystem::path(
+        Brantle::GetCurrentUserAccount()->GetRecordPath(std::wstring(LevelManager::RecordName))));
+    const std::string text((std::istreambuf_iterator<char>(record)), std::istreambuf_iterator<char>());
+    const std::size_t second = text.find("<Level ", text.find("<Level ") + 1);
+    ASSERT_NE(second, std::string::npos) << text;
+    EXPECT_NE(text.substr(second, text.find('>', second) - second).find("unlocked=\"1\""), std::string::npos)
+        << text;
     EXPECT_EQ(harness.CountLogLines("Message box"), 0) << harness.Log();
     EXPECT_EQ(harness.CountLogLines("not found"), 0) << harness.Log();
     EXPECT_EQ(harness.CountLogLines("rror"), 0) << harness.Log();

@@ -1,0 +1,458 @@
+#include "Game/LevelBot.h"
+
+#include "Floor/Conveyer.h"
+#include "Floor/Customer.h"
+#include "Floor/CustomerStation.h"
+#include "Floor/CustomerTray.h"
+#include "Floor/CustomerTypeData.h"
+#include "Floor/GamePiece.h"
+#include "Floor/RingUpButton.h"
+#include "Level/GameInterruptMode.h"
+#include "Level/GameMode.h"
+#include "Level/QuillbeckLevel.h"
+#include "Level/ShapeGrid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+using Brantle::Vector2;
+using namespace Quillbeck;
+
+namespace GameTest
+{
+namespace
+{
+// A release drops the held good only after 0.3 s; one step is 20 ms.
+constexpr int MinCarrySteps = 17;
+// Steps the cursor takes from the good to the tray.
+constexpr int MoveSteps = 10;
+
+template <class T>
+std::vector<T*> Objects(const PlayHarness& harness, const char* type, Brantle::ApplicationMode* screen)
+{
+    std::vector<T*> found;
+    for (Brantle::Object* object : harness.FindType(type, screen))
+        if (auto* typed = dynamic_cast<T*>(object))
+            found.push_back(typed);
+    return found;
+}
+
+Vector2<float> CentreOf(const Brantle::Rect<float>& bounds)
+{
+    return Vector2<float>(bounds.x + bounds.width / 2.0f, bounds.y + bounds.height / 2.0f);
+}
+
+// Where a press takes the good: the middle of its filled cell nearest its centre.
+Vector2<float> GrabPoint(const GamePiece& piece)
+{
+    const Brantle::Rect<float>& bounds = piece.GetBounds();
+    const ShapeGrid& grid = piece.GetGrid();
+    const Vector2<float> centre = CentreOf(bounds);
+    Vector2<float> best = centre;
+    float bestDistance = -1.0f;
+    for (int r = 0; r < grid.GetHeight(); ++r)
+        for (int c = 0; c < grid.GetWidth(); ++c)
+        {
+            if (!grid.GetCell(c, r).filled)
+                continue;
+            const Vector2<float> point(bounds.x + c * 20.0f + 10.0f, bounds.y + r * 20.0f + 10.0f);
+            const float distance = std::abs(point.x - centre.x) + std::abs(point.y - centre.y);
+            if (bestDistance < 0.0f || distance < bestDistance)
+            {
+                best = point;
+                bestDistance = distance;
+            }
+        }
+    return Vector2<float>(std::floor(best.x), std::floor(best.y));
+}
+
+bool NeedsSingleColour(const CustomerStation& station)
+{
+    const Customer* customer = station.GetCustomer();
+    return customer && customer->GetTypeData() && customer->GetTypeData()->sameColorRingupRequirement;
+}
+
+// Filled neighbours and walls around the shape's cells at (x, y): high for a
+// tight fit, so carts fill without holes.
+int Contact(const ShapeGrid& shape, const ShapeGrid& tray, int x, int y)
+{
+    int contact = 0;
+    const int dx[] = {1, -1, 0, 0};
+    const int dy[] = {0, 0, 1, -1};
+    for (int r = 0; r < shape.GetHeight(); ++r)
+        for (int c = 0; c < shape.GetWidth(); ++c)
+        {
+            if (!shape.GetCell(c, r).filled)
+                continue;
+            for (int i = 0; i < 4; ++i)
+            {
+                const int sc = c + dx[i];
+                const int sr = r + dy[i];
+                if (shape.IsInside(sc, sr) && shape.GetCell(sc, sr).filled)
+                    continue;
+                const int tc = x + sc;
+                const int tr = y + sr;
+                if (!tray.IsInside(tc, tr) || tray.GetCell(tc, tr).filled)
+                    ++contact;
+            }
+        }
+    return contact;
+}
+
+// Empty cells left with no empty neighbour.
+int Holes(const ShapeGrid& tray)
+{
+    int holes = 0;
+    for (int r = 0; r < tray.GetHeight(); ++r)
+        for (int c = 0; c < tray.GetWidth(); ++c)
+        {
+            if (tray.GetCell(c, r).filled)
+                continue;
+            bool open = false;
+            for (auto [dc, dr] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+                open = open || (tray.IsInside(c + dc, r + dr) && !tray.GetCell(c + dc, r + dr).filled);
+            if (!open)
+                ++holes;
+        }
+    return holes;
+}
+} // namespace
+
+QuillbeckLevel* LevelBot::Level() const
+{
+    Brantle::ApplicationMode* top = m_harness.Top();
+    if (!dynamic_cast<GameMode*>(top))
+        return nullptr;
+    return m_harness.FindAs<QuillbeckLevel>("QuillbeckLevel");
+}
+
+bool LevelBot::OnPlayScreen() const
+{
+    const std::vector<std::string> stack = m_harness.Stack();
+    return !stack.empty() && (stack.back() == "GameMode" || stack.back() == "GameInterruptMode");
+}
+
+void LevelBot::Step()
+{
+    if (auto* box = m_harness.TopAs<GameInterruptMode>())
+    {
+        if (!box->IsClosing() && m_harness.TryClick("CloseButton"))
+            ++m_counts.tutorialBoxesClosed;
+        m_buttonDown = false;
+        HarnessStep();
+        return;
+    }
+    QuillbeckLevel* level = Level();
+    if (!level)
+    {
+        HarnessStep();
+        return;
+    }
+    if (GamePiece* held = level->GetHeldPiece())
+        Carry(held);
+    else
+    {
+        if (m_buttonDown)
+        {
+            m_harness.Release(m_cursor.x, m_cursor.y);
+            m_buttonDown = false;
+        }
+        if (level->IsInputEnabled() && !TryRingUp() && m_placing)
+            TryPickUp();
+    }
+    HarnessStep();
+}
+
+void LevelBot::HarnessStep()
+{
+    if (m_beforeStep)
+        m_beforeStep();
+    m_harness.Step();
+}
+
+bool LevelBot::PlayThroughScreens(int limit)
+{
+    for (int i = 0; i < limit; ++i)
+    {
+        const std::vector<std::string> stack = m_harness.Stack();
+        if (stack.empty())
+            return false;
+        if (stack.back() == "GameMode")
+            return true;
+        // The intro's OK answers from 3.4 s on.
+        if (stack.back() == "LevelIntroMode" && i % 10 == 0)
+            m_harness.TryClick("OkButton");
+        Step();
+    }
+    return !m_harness.Stack().empty() && m_harness.Stack().back() == "GameMode";
+}
+
+bool LevelBot::PlayUntil(const std::function<bool()>& done, int limit)
+{
+    for (int i = 0; i < limit; ++i)
+    {
+        if (done())
+            return true;
+        Step();
+    }
+    return done();
+}
+
+bool LevelBot::PlayLevel(int limit)
+{
+    return PlayUntil([this] { return !OnPlayScreen(); }, limit);
+}
+
+void LevelBot::Click(const Vector2<float>& point)
+{
+    m_cursor = point;
+    m_harness.Move(point.x, point.y);
+    m_harness.Press(point.x, point.y);
+    m_harness.Release(point.x, point.y);
+}
+
+bool LevelBot::PlanFor(GamePiece* piece, Plan& best, CustomerStation* only) const
+{
+    if (piece->IsSpecial())
+        return false;
+    bool found = false;
+    for (CustomerStation* station : Objects<CustomerStation>(m_harness, "CustomerStation", nullptr))
+    {
+        if (only && station != only)
+            continue;
+        CustomerTray* tray = station->GetTray();
+        if (!station->IsOccupied() || !tray || tray->IsLocked())
+            continue;
+        const ShapeGrid& cells = tray->GetGrid();
+        int trayColour = 0;
+        const bool single = cells.IsSingleColour(trayColour);
+        const bool trayEmpty = cells.CountFilled() == 0;
+        const bool colourMatches = trayEmpty || trayColour == ShapeColor::Wild ||
+                                   piece->GetPieceColor() == ShapeColor::Wild ||
+                                   piece->GetPieceColor() == trayColour;
+        if (NeedsSingleColour(*station) && !(single && colourMatches))
+            continue;
+        const Customer* customer = station->GetCustomer();
+        for (int turns = 0; turns < 4; ++turns)
+        {
+            ShapeGrid shape = piece->GetGrid();
+            const int rotation = (piece->GetRotation() + turns) % 4;
+            shape.SetRotation(rotation);
+            for (int row = 0; row < cells.GetHeight(); ++row)
+                for (int column = 0; column < cells.GetWidth(); ++column)
+                {
+                    if (!shape.CanPlaceAt(cells, column, row))
+                        continue;
+                    ShapeGrid after = cells;
+                    shape.StampInto(after, column, row);
+                    int score = 4 * Contact(shape, cells, column, row) - 6 * Holes(after) - turns +
+                                3 * cells.CountFilled();
+                    if (after.CountEmpty() == 0)
+                        score += 100;
+                    if (single && colourMatches && !trayEmpty)
+                        score += 8;
+                    if (customer && customer->RequestMatches(*piece))
+                        score += 40;
+                    if (!found || score > best.score)
+                    {
+                        found = true;
+                        best = Plan{piece, station, rotation, column, row, score};
+                    }
+                }
+        }
+    }
+    return found;
+}
+
+bool LevelBot::StillFits(const Plan& plan) const
+{
+    bool alive = false;
+    for (CustomerStation* station : Objects<CustomerStation>(m_harness, "CustomerStation", nullptr))
+        alive = alive || station == plan.station;
+    if (!alive || !plan.station->IsOccupied())
+        return false;
+    CustomerTray* tray = plan.station->GetTray();
+    if (!tray || tray->IsLocked())
+        return false;
+    ShapeGrid shape = plan.piece->GetGrid();
+    shape.SetRotation(plan.rotation);
+    return shape.CanPlaceAt(tray->GetGrid(), plan.column, plan.row);
+}
+
+void LevelBot::LetGo()
+{
+    if (!m_buttonDown)
+        m_harness.Press(m_cursor.x, m_cursor.y);
+    m_harness.Release(m_cursor.x, m_cursor.y);
+    m_buttonDown = false;
+    QuillbeckLevel* level = Level();
+    if (level && !level->GetHeldPiece() && m_plan.station)
+        ++m_counts.drops;
+}
+
+Vector2<float> LevelBot::DropPoint(const Plan& plan) const
+{
+    CustomerTray* tray = plan.station->GetTray();
+    ShapeGrid shape = plan.piece->GetGrid();
+    shape.SetRotation(plan.rotation);
+    const Vector2<float> cell = tray->CellLocation(plan.column, plan.row);
+    return Vector2<float>(std::round(cell.x + shape.GetWidth() * 10.0f),
+                          std::round(cell.y + shape.GetHeight() * 10.0f));
+}
+
+bool LevelBot::FitsSomewhere(GamePiece* piece, CustomerStation* only) const
+{
+    Plan plan;
+    return PlanFor(piece, plan, only);
+}
+
+bool LevelBot::ReadyButton(const CustomerStation& station, Vector2<float>& centre) const
+{
+    const RingUpButton* button = station.GetRingUpButton();
+    if (!station.IsOccupied() || !station.GetTray() || !button || !button->IsVisible() ||
+        !button->IsEnabled())
+        return false;
+    centre = CentreOf(button->GetBounds());
+    centre = Vector2<float>(std::floor(centre.x), std::floor(centre.y));
+    return true;
+}
+
+bool LevelBot::TryRingUp()
+{
+    // Goods the bot could still place, nearest a belt's end first.
+    const std::vector<GamePiece*> goods = BeltGoods();
+    GamePiece* front = goods.empty() ? nullptr : goods.front();
+    const bool frontStuck = front && !FitsSomewhere(front, nullptr);
+    for (CustomerStation* station : Objects<CustomerStation>(m_harness, "CustomerStation", nullptr))
+    {
+        Vector2<float> button;
+        if (!ReadyButton(*station, button))
+            continue;
+        const Customer* customer = station->GetCustomer();
+        bool worth = station->GetTray()->IsFull() || frontStuck ||
+                     (customer && customer->GetMood() >= CustomerMood::Impatient);
+        if (!worth && !m_waitForFull)
+        {
+            // Nothing on the belts would go in any more.
+            worth = true;
+            for (GamePiece* piece : goods)
+                worth = worth && !FitsSomewhere(piece, station);
+        }
+        if (!worth)
+            continue;
+        Click(button);
+        ++m_counts.ringUps;
+        return true;
+    }
+    return false;
+}
+
+std::vector<GamePiece*> LevelBot::BeltGoods() const
+{
+    std::vector<std::pair<float, GamePiece*>> goods;
+    for (Conveyer* belt : Objects<Conveyer>(m_harness, "Conveyer", nullptr))
+        for (GamePiece* piece : belt->GetPiecesInOrder())
+            if (piece->CanBePickedUp() && !piece->IsSpecial() &&
+                belt->RearDistanceFromStart(piece->GetBounds()) >= Conveyer::StartCoverPixels)
+                goods.emplace_back(belt->LeadDistanceToEnd(piece->GetBounds()), piece);
+    std::stable_sort(goods.begin(), goods.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<GamePiece*> sorted;
+    for (const auto& entry : goods)
+        sorted.push_back(entry.second);
+    return sorted;
+}
+
+float LevelBot::DistanceToEnd(const GamePiece& piece) const
+{
+    for (Conveyer* belt : Objects<Conveyer>(m_harness, "Conveyer", nullptr))
+        if (piece.GetHolder() == static_cast<GamePieceContainer*>(belt))
+            return belt->LeadDistanceToEnd(piece.GetBounds());
+    return 0.0f;
+}
+
+bool LevelBot::TryPickUp()
+{
+    if (m_harness.GetStepCount() < m_pickPauseUntil)
+        return false;
+    // The goods nearest a belt's end first, so that as few as possible fall off.
+    for (GamePiece* piece : BeltGoods())
+    {
+        if (m_takeWithin > 0.0f && DistanceToEnd(*piece) > m_takeWithin)
+            break;
+        Plan plan;
+        if (!PlanFor(piece, plan))
+            continue;
+        const Vector2<float> grab = GrabPoint(*piece);
+        m_cursor = grab;
+        m_harness.Move(grab.x, grab.y);
+        m_harness.Press(grab.x, grab.y);
+        m_buttonDown = true;
+        QuillbeckLevel* level = Level();
+        GamePiece* held = level ? level->GetHeldPiece() : nullptr;
+        if (!held)
+        {
+            // A control under the good took the press: try again a little later.
+            m_harness.Release(grab.x, grab.y);
+            m_buttonDown = false;
+            m_pickPauseUntil = m_harness.GetStepCount() + 10;
+            return false;
+        }
+        ++m_counts.pickUps;
+        if (held != piece && !PlanFor(held, plan))
+            plan = Plan{held, nullptr};
+        m_plan = plan;
+        m_carrySteps = 0;
+        m_carryFrom = grab;
+        m_grabPoint = grab;
+        return true;
+    }
+    return false;
+}
+
+void LevelBot::Carry(GamePiece* held)
+{
+    ++m_carrySteps;
+    if (m_plan.piece != held || !m_plan.station || !StillFits(m_plan))
+    {
+        Plan plan;
+        if (PlanFor(held, plan))
+        {
+            m_plan = plan;
+            m_carryFrom = m_cursor;
+        }
+        else
+        {
+            // Its cart went: back onto the belt where it was taken.
+            m_plan = Plan{held, nullptr};
+            if (m_cursor != m_grabPoint)
+            {
+                m_cursor = m_grabPoint;
+                m_harness.Move(m_cursor.x, m_cursor.y);
+            }
+            else if (m_carrySteps >= MinCarrySteps)
+                LetGo();
+            return;
+        }
+    }
+    if (held->GetRotation() != m_plan.rotation)
+    {
+        m_harness.Press(m_cursor.x, m_cursor.y, Brantle::MouseButton::Right);
+        m_harness.Release(m_cursor.x, m_cursor.y, Brantle::MouseButton::Right);
+        return;
+    }
+    const Vector2<float> target = DropPoint(m_plan);
+    if (m_carrySteps >= MinCarrySteps && m_cursor == target)
+    {
+        // The last step carried the good onto its cells.
+        LetGo();
+        return;
+    }
+    const float t = std::min(1.0f, static_cast<float>(m_carrySteps) / MoveSteps);
+    Vector2<float> next(std::round(m_carryFrom.x + (target.x - m_carryFrom.x) * t),
+                        std::round(m_carryFrom.y + (target.y - m_carryFrom.y) * t));
+    m_cursor = next;
+    m_harness.Move(next.x, next.y);
+}
+} // namespace GameTest
