@@ -61,8 +61,9 @@ TEST_F(CustomerTest, MoodsRunDownToLeavingAsAMistake)
 TEST_F(CustomerTest, PatienceOnlyEverGrows)
 {
     Customer* customer = AddStation(300, 300)->GetCustomer();
+    harness.StepSeconds(0.5f); // the cart has dropped in
     const Vector2<float> rest = customer->GetStation()->GetCart()->GetLocation();
-    harness.StepSeconds(11.1f);
+    harness.StepSeconds(10.6f);
     ASSERT_EQ(customer->GetMood(), CustomerMood::Impatient);
     struct Grant
     {

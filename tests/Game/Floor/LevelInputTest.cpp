@@ -15,6 +15,7 @@ protected:
     {
         FloorFixture::SetUp();
         station = AddStation(300, 300);
+        harness.StepSeconds(0.5f); // the cart has dropped in
         tray = station->GetTray();
         piece = AddPiece(ShapeType::Shape1x1, ShapeColor::Blue, 600, 200);
     }
