@@ -10,44 +10,33 @@
   SFX_RingUpFullCartSameColor   the register, a longer coin shower and a fanfare
 
 Every random number comes from a fixed seed and oggenc gets a fixed stream
-serial, so a rerun writes the same bytes. Needs numpy and oggenc
+serial, so a rerun writes the same bytes. The voices are the customer
+sounds' (tools/make-customer-sounds.py). Needs numpy and oggenc
 (vorbis-tools). Usage:
     tools/make-checkout-sounds.py [data folder, default data]
 """
 
+import importlib.util
 import os
-import subprocess
 import sys
-import tempfile
-import wave
 
 import numpy as np
 
-RATE = 44100
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import synth  # noqa: E402
+
+# The customers' voices, so the checkout sounds like the same shop.
+_spec = importlib.util.spec_from_file_location(
+    "customer_sounds", os.path.join(os.path.dirname(os.path.abspath(__file__)), "make-customer-sounds.py"))
+voice = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(voice)
+envelope, tone, glide, noise, lowpass, mix, normalise = (voice.envelope, voice.tone, voice.glide, voice.noise,
+                                                         voice.lowpass, voice.mix, voice.normalise)
+
+RATE = synth.RATE
 OGG_SERIAL = 20261214
 OGG_QUALITY = "3"
-
-
-def envelope(n, attack, release):
-    """Linear attack, exponential fall over the rest."""
-    env = np.ones(n)
-    a = max(1, int(attack * RATE))
-    env[:a] = np.linspace(0.0, 1.0, a)
-    t = np.arange(n - a) / RATE
-    env[a:] = np.exp(-t / max(release, 1e-3))
-    # Fade the last 5 ms so nothing clicks.
-    tail = min(n, int(0.005 * RATE))
-    env[n - tail:] *= np.linspace(1.0, 0.0, tail)
-    return env
-
-
-def tone(freq, seconds, attack=0.005, release=0.15, harmonics=(1.0, 0.3, 0.1)):
-    """A tone whose frequency may be an array (a glide)."""
-    n = int(seconds * RATE)
-    f = np.broadcast_to(np.asarray(freq, dtype=float), (n,))
-    phase = 2 * np.pi * np.cumsum(f) / RATE
-    out = sum(a * np.sin(phase * (k + 1)) for k, a in enumerate(harmonics))
-    return out * envelope(n, attack, release)
 
 
 def bell(freq, seconds, release=0.3):
@@ -64,41 +53,8 @@ def bell(freq, seconds, release=0.3):
     return out
 
 
-def glide(f0, f1, seconds, shape=1.0):
-    t = np.linspace(0.0, 1.0, int(seconds * RATE)) ** shape
-    return f0 * (f1 / f0) ** t
-
-
-def noise(seconds, rng):
-    return rng.uniform(-1.0, 1.0, int(seconds * RATE))
-
-
-def lowpass(x, amount):
-    """One-pole low-pass; amount in (0, 1), smaller is darker."""
-    y = np.empty_like(x)
-    acc = 0.0
-    for i, v in enumerate(x):
-        acc += amount * (v - acc)
-        y[i] = acc
-    return y
-
-
 def highpass(x, amount):
     return x - lowpass(x, amount)
-
-
-def mix(length, *parts):
-    out = np.zeros(int(length * RATE))
-    for at, samples in parts:
-        start = int(at * RATE)
-        end = min(len(out), start + len(samples))
-        out[start:end] += samples[:end - start]
-    return out
-
-
-def normalise(x, peak=0.8):
-    m = np.max(np.abs(x))
-    return x * (peak / m) if m > 0 else x
 
 
 def burst(seconds, rng, amount, release):
@@ -181,25 +137,11 @@ SOUNDS = [
 ]
 
 
-def write_ogg(samples, path):
-    pcm = np.clip(np.round(samples * 32767.0), -32768, 32767).astype("<i2")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with tempfile.TemporaryDirectory() as folder:
-        wav_path = os.path.join(folder, "in.wav")
-        with wave.open(wav_path, "wb") as out:
-            out.setnchannels(1)
-            out.setsampwidth(2)
-            out.setframerate(RATE)
-            out.writeframes(pcm.tobytes())
-        subprocess.run(["oggenc", "--quiet", "--serial", str(OGG_SERIAL), "-q", OGG_QUALITY, "-o", path,
-                        wav_path], check=True)
-
-
 def main():
     data = sys.argv[1] if len(sys.argv) > 1 else "data"
     for index, (name, make) in enumerate(SOUNDS):
         rng = np.random.default_rng(2300 + index)
-        write_ogg(normalise(make(rng)), os.path.join(data, "sounds", name + ".ogg"))
+        synth.write_ogg(normalise(make(rng)), os.path.join(data, "sounds", name + ".ogg"), OGG_SERIAL, OGG_QUALITY)
 
 
 if __name__ == "__main__":

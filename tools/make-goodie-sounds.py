@@ -81,7 +81,8 @@ def main():
     data = sys.argv[1] if len(sys.argv) > 1 else "data"
     for index, (name, make) in enumerate(SOUNDS):
         rng = np.random.default_rng(2500 + index)
-        voice.write_ogg(voice.normalise(make(rng)), os.path.join(data, "sounds", name + ".ogg"))
+        voice.write_ogg(voice.normalise(make(rng)), os.path.join(data, "sounds", name + ".ogg"), voice.OGG_SERIAL,
+                        voice.OGG_QUALITY)
 
 
 if __name__ == "__main__":

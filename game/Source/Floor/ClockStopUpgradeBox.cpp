@@ -6,15 +6,6 @@
 
 namespace Quillbeck
 {
-namespace
-{
-QuillbeckLevel* FindLevel()
-{
-    Brantle::ObjectDatabase* screen = Brantle::ObjectDatabase::GetCurrent();
-    return screen ? dynamic_cast<QuillbeckLevel*>(screen->FindObject(QuillbeckLevelName())) : nullptr;
-}
-} // namespace
-
 ClockStopUpgradeBox::ClockStopUpgradeBox(const std::vector<int>& costs)
     : StandardUpgradeBox(PowerupType::ClockStop, nullptr, costs)
 {
@@ -25,7 +16,7 @@ void ClockStopUpgradeBox::Update(float dt)
 {
     if (GetState() != UpgradeBoxState::upgrading)
     {
-        const QuillbeckLevel* level = FindLevel();
+        const QuillbeckLevel* level = QuillbeckLevel::FindCurrent();
         if (level && level->IsClockFrozen())
             EnterDisabled();
         else
@@ -44,7 +35,7 @@ void ClockStopUpgradeBox::EnterReadyForUse()
 void ClockStopUpgradeBox::UpgradeCompleted(UpgradeBox* /*box*/, PowerupType::Value /*id*/)
 {
     const Brantle::Rect<float>& bounds = GetBounds();
-    if (QuillbeckLevel* level = FindLevel())
+    if (QuillbeckLevel* level = QuillbeckLevel::FindCurrent())
         level->FreezeClock(
             Brantle::Vector2<float>(bounds.x + bounds.width * 0.5f, bounds.y + bounds.height * 0.5f));
 }

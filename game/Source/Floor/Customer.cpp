@@ -73,12 +73,6 @@ constexpr float BadgeFade = 0.5f;
 constexpr float DollarTextDepthStep = 0.05f;
 constexpr int BigDigits = 1;
 
-QuillbeckLevel* Level()
-{
-    Brantle::ObjectDatabase* screen = Brantle::ObjectDatabase::GetCurrent();
-    return screen ? dynamic_cast<QuillbeckLevel*>(screen->FindObject(QuillbeckLevelName())) : nullptr;
-}
-
 void PlayOnce(const char* sound)
 {
     Brantle::BASSSoundManager::PlaySound(sound, 1, 1.0f);
@@ -302,7 +296,7 @@ void Customer::TryRequest()
 {
     if (!CanMakeRequest())
         return;
-    QuillbeckLevel* level = Level();
+    QuillbeckLevel* level = QuillbeckLevel::FindCurrent();
     const float chance = m_typeData->RequestChanceFor(level ? level->GetAdCount() : 0);
     if (Brantle::RandomUnitFloat() < chance)
         MakeRequest();
@@ -332,7 +326,7 @@ bool Customer::ShapeFitsTray(int shape) const
 
 void Customer::MakeRequest()
 {
-    QuillbeckLevel* level = Level();
+    QuillbeckLevel* level = QuillbeckLevel::FindCurrent();
     if (!level || !m_station)
         return;
     int kind = Brantle::RandomUnitFloat() < m_typeData->objectRequestChance ? RequestKind::Object
@@ -448,7 +442,7 @@ void Customer::FulfilRequest()
         if (auto* meter = dynamic_cast<ApprovalMeter*>(screen->FindObject(ApprovalMeter::MeterName())))
             meter->AddApproval(object ? m_typeData->approvalPerObjectRequestFulfilled
                                       : m_typeData->approvalPerColorRequestFulfilled);
-    if (QuillbeckLevel* level = Level())
+    if (QuillbeckLevel* level = QuillbeckLevel::FindCurrent())
     {
         level->AddDollars(dollars);
         level->AddFulfilledRequest();
@@ -478,7 +472,7 @@ void Customer::PayRequest(int dollars)
     AddToScreen(text);
 
     Vector2<float> target = textAt;
-    if (QuillbeckLevel* level = Level())
+    if (QuillbeckLevel* level = QuillbeckLevel::FindCurrent())
         level->GetDollarMeterTarget(target);
     Brantle::CuePoint* arrived = Brantle::CuePoint::CreateAnonymousCuePoint();
     for (int i = 0; i < dollars; ++i)

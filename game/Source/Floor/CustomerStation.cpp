@@ -52,12 +52,6 @@ const Brantle::InternedName& CartRemovalTaskName()
     return name;
 }
 
-QuillbeckLevel* Level()
-{
-    Brantle::ObjectDatabase* screen = Brantle::ObjectDatabase::GetCurrent();
-    return screen ? dynamic_cast<QuillbeckLevel*>(screen->FindObject(QuillbeckLevelName())) : nullptr;
-}
-
 template <class T> T* AddToScreen(T* object)
 {
     if (Brantle::ObjectDatabase* screen = Brantle::ObjectDatabase::GetCurrent())
@@ -210,7 +204,7 @@ void CustomerStation::ScheduleNewCustomer(float delay)
 {
     if (m_closed || !HasState())
         return;
-    QuillbeckLevel* level = Level();
+    QuillbeckLevel* level = QuillbeckLevel::FindCurrent();
     if (!m_customerTaken)
     {
         if (!level || level->GetCustomersToCome() == 0)
@@ -250,7 +244,7 @@ void CustomerStation::LeaveLine()
     if (m_leftLine)
         return;
     m_leftLine = true;
-    if (QuillbeckLevel* level = Level())
+    if (QuillbeckLevel* level = QuillbeckLevel::FindCurrent())
         level->OnCustomerLeftLine();
 }
 
@@ -469,7 +463,7 @@ void CustomerStation::RingUp()
     m_tray->Lock();
     m_cart->Close();
 
-    QuillbeckLevel* level = Level();
+    QuillbeckLevel* level = QuillbeckLevel::FindCurrent();
     const bool full = m_tray->IsFull();
     int colour = ShapeColor::Wild;
     // An empty cart is no single-coloured cart.
@@ -569,14 +563,14 @@ void CustomerStation::ClearCustomer()
     m_priceTag = nullptr;
     m_customer = nullptr;
     m_sparkle = nullptr;
-    if (QuillbeckLevel* level = Level())
+    if (QuillbeckLevel* level = QuillbeckLevel::FindCurrent())
         level->OnCustomerFinished();
     m_status = CustomerStationStatus::Idle;
 }
 
 void CustomerStation::OnCustomerLeft(const Vector2<float>& leavePoint)
 {
-    QuillbeckLevel* level = Level();
+    QuillbeckLevel* level = QuillbeckLevel::FindCurrent();
     if (level && m_tray)
         level->AddMistakeAt(CentreOf(*m_tray), leavePoint, 0);
     if (m_cart)

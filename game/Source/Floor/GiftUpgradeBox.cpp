@@ -21,12 +21,6 @@ const Brantle::InternedName& BounceTaskName()
     return name;
 }
 
-QuillbeckLevel* FindLevel()
-{
-    Brantle::ObjectDatabase* screen = Brantle::ObjectDatabase::GetCurrent();
-    return screen ? dynamic_cast<QuillbeckLevel*>(screen->FindObject(QuillbeckLevelName())) : nullptr;
-}
-
 Vector2<float> CentreOf(const Brantle::Rect<float>& rect)
 {
     return Vector2<float>(rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f);
@@ -50,7 +44,7 @@ Vector2<float> GiftUpgradeBox::PieceOffset(int index, int count)
 void GiftUpgradeBox::Update(float dt)
 {
     StandardUpgradeBox::Update(dt);
-    const QuillbeckLevel* level = FindLevel();
+    const QuillbeckLevel* level = QuillbeckLevel::FindCurrent();
     if (!level || level->GetCustomersToCome() > ReminderCustomersLeft || level->WasGiftBought())
         return;
     Vector2<float> point = GetTutorialPoint();
@@ -136,7 +130,7 @@ void GiftUpgradeBox::RemovePiece(GamePiece* piece, bool byPlayer)
     }
     if (m_pieces.empty())
         CheckApproval();
-    if (QuillbeckLevel* level = FindLevel())
+    if (QuillbeckLevel* level = QuillbeckLevel::FindCurrent())
         level->SetGiftBought(true);
 }
 

@@ -8,15 +8,6 @@
 
 namespace Quillbeck
 {
-namespace
-{
-QuillbeckLevel* FindLevel()
-{
-    Brantle::ObjectDatabase* screen = Brantle::ObjectDatabase::GetCurrent();
-    return screen ? dynamic_cast<QuillbeckLevel*>(screen->FindObject(QuillbeckLevelName())) : nullptr;
-}
-} // namespace
-
 MistakeEraserUpgradeBox::MistakeEraserUpgradeBox(const std::vector<int>& costs)
     : StandardUpgradeBox(PowerupType::MistakeEraser, nullptr, costs)
 {
@@ -27,7 +18,7 @@ void MistakeEraserUpgradeBox::Update(float dt)
 {
     if (GetState() != UpgradeBoxState::upgrading)
     {
-        const QuillbeckLevel* level = FindLevel();
+        const QuillbeckLevel* level = QuillbeckLevel::FindCurrent();
         if (level && level->GetMistakes() > 0)
             CheckApproval();
         else
@@ -45,7 +36,7 @@ void MistakeEraserUpgradeBox::EnterReadyForUse()
 
 void MistakeEraserUpgradeBox::UpgradeCompleted(UpgradeBox* /*box*/, PowerupType::Value /*id*/)
 {
-    QuillbeckLevel* level = FindLevel();
+    QuillbeckLevel* level = QuillbeckLevel::FindCurrent();
     if (!level)
         return;
     const int count =

@@ -35,12 +35,6 @@ ApprovalMeter* FindMeter()
     return screen ? dynamic_cast<ApprovalMeter*>(screen->FindObject(ApprovalMeter::MeterName())) : nullptr;
 }
 
-QuillbeckLevel* FindLevel()
-{
-    Brantle::ObjectDatabase* screen = Brantle::ObjectDatabase::GetCurrent();
-    return screen ? dynamic_cast<QuillbeckLevel*>(screen->FindObject(QuillbeckLevelName())) : nullptr;
-}
-
 void AddToScreen(Brantle::Object* object)
 {
     if (Brantle::ObjectDatabase* screen = Brantle::ObjectDatabase::GetCurrent())
@@ -216,7 +210,7 @@ void UpgradeBox::StartUpgrade()
     EnterUpgrading();
     if (m_receiver)
         m_receiver->UpgradeStarted(this, m_id);
-    const QuillbeckLevel* level = FindLevel();
+    const QuillbeckLevel* level = QuillbeckLevel::FindCurrent();
     const float delay = level ? level->GetPowerupUpgradeTime() : 0.0f;
     AddTask(Brantle::DelayTask(delay, new FunctionTask<UpgradeBox>(&UpgradeBox::FinishUpgrade)));
     if (!m_costs.empty())

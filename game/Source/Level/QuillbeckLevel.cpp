@@ -146,6 +146,12 @@ QuillbeckLevel::~QuillbeckLevel()
     Brantle::BASSSoundManager::StopChannel(m_alarmSlot);
 }
 
+QuillbeckLevel* QuillbeckLevel::FindCurrent()
+{
+    Brantle::ObjectDatabase* screen = Brantle::ObjectDatabase::GetCurrent();
+    return screen ? dynamic_cast<QuillbeckLevel*>(screen->FindObject(QuillbeckLevelName())) : nullptr;
+}
+
 InternedName QuillbeckLevel::GetName() const
 {
     return QuillbeckLevelName();

@@ -125,6 +125,9 @@ public:
     // Stops the music and the alarm.
     ~QuillbeckLevel() override;
 
+    // The level of the current screen, or null (a screen without one).
+    static QuillbeckLevel* FindCurrent();
+
     Brantle::InternedName GetName() const override;
     void Update(float dt) override;
 

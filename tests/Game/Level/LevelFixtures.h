@@ -137,7 +137,7 @@ struct CareerLevel
     std::string purpleRatio = "0";
     std::string customerRatios = "<customer type=\"SoccerMom1\" ratio=\"1\"/>";
     // The "LevelLayout" element's children.
-    std::string layout;
+    std::string layout = {};
 
     std::string Text() const
     {
@@ -182,7 +182,7 @@ struct EndlessLevel
                            "<upgrade name=\"AdBar\" cost=\"8\"/>"
                            "</position>";
     // The "LevelLayout" element's children.
-    std::string layout;
+    std::string layout = {};
 
     std::string Text() const
     {
