@@ -391,7 +391,11 @@ void CustomerStation::OnPieceAddedToOpenCart()
         m_customer->ResumeRequests();
 }
 
-void CustomerStation::JiggleCart() {}
+void CustomerStation::JiggleCart()
+{
+    if (m_cart)
+        m_cart->Jiggle();
+}
 
 void CustomerStation::ShowFullCartEffects()
 {
