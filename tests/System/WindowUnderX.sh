@@ -97,12 +97,18 @@ wait_for_exit() {
     wait "$1" || game_status=$?
 }
 
-# record_is BYTES: the current profile's stored display mode, as hexadecimal bytes.
+# record_is BYTES: the current profile's stored display mode, as hexadecimal
+# bytes. The game writes it just after the switch, so a busy machine gets a
+# few seconds.
 record_is() {
-    local record
-    record=$(ls "$XDG_DATA_HOME"/Zorb/Quillbeck/USR*.TMP/Brantle_Window.uad 2>/dev/null | head -n 1)
+    local record="" tries
+    for tries in $(seq 50); do
+        record=$(ls "$XDG_DATA_HOME"/Zorb/Quillbeck/USR*.TMP/Brantle_Window.uad 2>/dev/null | head -n 1)
+        [ -n "$record" ] && [ "$(od -An -tx1 "$record" | tr -d ' \n')" = "$1" ] && return 0
+        sleep 0.1
+    done
     [ -n "$record" ] || fail "no display mode was stored"
-    [ "$(od -An -tx1 "$record" | tr -d ' \n')" = "$1" ] || fail "stored display mode is $(od -An -tx1 "$record")"
+    fail "stored display mode is $(od -An -tx1 "$record")"
 }
 
 # close_game PID FOLDER: the window manager's close request; the game must end
