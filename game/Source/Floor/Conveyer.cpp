@@ -251,34 +251,28 @@ void Conveyer::MovePiece(GamePiece* piece, float along)
 
 GamePiece* Conveyer::FindFrontPiece() const
 {
-    GamePiece* front = nullptr;
-    float best = 0.0f;
-    for (GamePiece* piece : m_order)
-    {
-        const float distance = LeadDistanceToEnd(piece->GetBounds());
-        if (!front || distance < best)
-        {
-            front = piece;
-            best = distance;
-        }
-    }
-    return front;
+    return FindNearestPiece(&Conveyer::LeadDistanceToEnd);
 }
 
 GamePiece* Conveyer::FindRearPiece() const
 {
-    GamePiece* rear = nullptr;
+    return FindNearestPiece(&Conveyer::RearDistanceFromStart);
+}
+
+GamePiece* Conveyer::FindNearestPiece(float (Conveyer::*distance)(const Brantle::Rect<float>&) const) const
+{
+    GamePiece* nearest = nullptr;
     float best = 0.0f;
     for (GamePiece* piece : m_order)
     {
-        const float distance = RearDistanceFromStart(piece->GetBounds());
-        if (!rear || distance < best)
+        const float d = (this->*distance)(piece->GetBounds());
+        if (!nearest || d < best)
         {
-            rear = piece;
-            best = distance;
+            nearest = piece;
+            best = d;
         }
     }
-    return rear;
+    return nearest;
 }
 
 GamePiece* Conveyer::FindNewestPiece() const

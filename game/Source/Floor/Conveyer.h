@@ -3,9 +3,9 @@
 // the front good passes the sensor) and while the player holds its speed-up
 // button, makes a new good whenever it has moved the last good's length plus
 // a gap, throws the front good into the trash at the end (a mistake for the
-// player, except for the helper, who only waves goodbye) and sounds the level's alarm while the front good is near the end.
-// It is a goods container: the player takes goods off and drops them back on,
-// and a dropped good gets room (the goods it lands on are pushed 3 px clear).
+// player, except for the helper, who only waves goodbye) and sounds the level's alarm while the front good is
+// near the end. It is a goods container: the player takes goods off and drops them back on, and a dropped
+// good gets room (the goods it lands on are pushed 3 px clear).
 //
 // Orientation: a horizontal belt runs right, reversed left; a vertical belt
 // runs down, reversed up. Reversed belts keep negative speeds. The start is
@@ -145,6 +145,8 @@ public:
 
     GamePiece* FindFrontPiece() const;
     GamePiece* FindRearPiece() const;
+    // The good whose distance (one of the distances above) is the least.
+    GamePiece* FindNearestPiece(float (Conveyer::*distance)(const Brantle::Rect<float>&) const) const;
     // The good nearest the start that is past the start cover.
     GamePiece* FindNewestPiece() const;
 
