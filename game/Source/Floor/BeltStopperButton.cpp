@@ -110,8 +110,8 @@ bool BeltStopperButton::OnClick(const Brantle::Vector2<float>& /*point*/)
             m_conveyer->Stop();
         const QuillbeckLevel* level = QuillbeckLevel::FindCurrent();
         const float pause = level ? level->GetConveyerUpgradePauseTime() : 0.0f;
-        SetNamedTask(ResumeTaskName(),
-                     Brantle::DelayTask(pause, new FunctionTask<BeltStopperButton>(&BeltStopperButton::Resume)));
+        SetNamedTask(ResumeTaskName(), Brantle::DelayTask(pause, new FunctionTask<BeltStopperButton>(
+                                                                     &BeltStopperButton::Resume)));
         m_state = BeltStopperButtonState::inUse;
         PlayLook("inUse");
     }

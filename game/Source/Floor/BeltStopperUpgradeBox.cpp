@@ -29,7 +29,8 @@ const char* BeltStopperUpgradeBox::SpriteTypeFor(bool vertical, bool reversed)
 // Only a vertical reversed box has its price strip at the bottom (the belt's end side).
 Rect<float> BeltStopperUpgradeBox::PriceAreaFor(bool vertical, bool reversed)
 {
-    return vertical && reversed ? Rect<float>(0.0f, 41.0f, 97.0f, 31.0f) : Rect<float>(0.0f, 0.0f, 97.0f, 31.0f);
+    return vertical && reversed ? Rect<float>(0.0f, 41.0f, 97.0f, 31.0f)
+                                : Rect<float>(0.0f, 0.0f, 97.0f, 31.0f);
 }
 
 Vector2<float> BeltStopperUpgradeBox::PriceRowCentreFor(bool vertical, bool reversed)
@@ -124,8 +125,8 @@ void BeltStopperUpgradeBox::SetLevel(int level)
     const UpgradeBoxState::Value state = GetState();
     SetThumbCount(GetCostAt(level), false, PriceRowCentreFor(m_vertical, m_reversed), ThumbDepth,
                   state == UpgradeBoxState::readyForUse);
-    m_thumbsVisible = IsVisible() && (state == UpgradeBoxState::readyForUse ||
-                                      state == UpgradeBoxState::waitingOnApproval);
+    m_thumbsVisible =
+        IsVisible() && (state == UpgradeBoxState::readyForUse || state == UpgradeBoxState::waitingOnApproval);
     ApplyVisibility();
 }
 

@@ -64,7 +64,8 @@ public:
     static Brantle::Rect<float> PriceAreaFor(bool vertical, bool reversed);
     static Brantle::Vector2<float> PriceRowCentreFor(bool vertical, bool reversed);
     static Brantle::Vector2<float> ShinePositionFor(bool vertical, bool reversed);
-    static std::array<Brantle::Vector2<float>, StopsPerPurchase> ButtonPositionsFor(bool vertical, bool reversed);
+    static std::array<Brantle::Vector2<float>, StopsPerPurchase> ButtonPositionsFor(bool vertical,
+                                                                                    bool reversed);
 
     Conveyer* GetConveyer() const { return m_conveyer; }
     AnimatedSpriteObject* GetSprite() const { return m_sprite; }
