@@ -83,6 +83,8 @@ TEST_F(BeltStopperWalkTest, StopperIsBoughtAndItsThreeStopsUsed)
         }
     ASSERT_NE(box, nullptr) << "the level that brings the belt stopper has no upgradable belt";
     const int firstCost = box->GetCurrentCost();
+    // Goods ride the belt a while, so the stopped belt shows some.
+    bot.SetTakeWithin(260.0f);
 
     // The bot's ring-ups earn the price.
     ASSERT_TRUE(bot.PlayUntil([&] { return box->GetState() == UpgradeBoxState::readyForUse && HandFree(); },
