@@ -4,5 +4,5 @@
 # belt, one in use. Needs xvfb-run; skipped cleanly without it.
 source "$(dirname "$0")/lib/common.sh"
 
-run_screenshot_test "$(dirname "$game")/test_game" 'BeltStopperWalkTest.*'
+run_screenshot_test "$(dirname "$game")/test_game" 'BeltStopperWalkTest.PictureOfAStopInUse'
 echo "ok"

@@ -2,7 +2,7 @@
 // plays, the stopper is bought on its price strip once the bot's ring-ups
 // have earned it, and its three buttons are used (a stop ended early, two
 // that run out), after which the box is for sale again. Under Xvfb
-// (tests/System/BeltStopperScreenshots.sh) it leaves
+// (tests/System/BeltStopperScreenshots.sh) a shorter run leaves
 // build-test/artifacts/PlayBeltStopper.png: the three buttons by the stopped
 // belt, one of them in use.
 #include "Game/LevelBot.h"
@@ -53,46 +53,54 @@ protected:
         bot.PlayUntil([&done, steps] { return ++done > steps; }, steps + 1);
     }
 
+    // Plays the level that brings the stopper up to its floor; its belt's box.
+    void StartLevel()
+    {
+        LevelManager* manager = LevelManager::Instance();
+        manager->LoadProgression();
+        manager->StartCareer();
+        manager->SetCurrentLevel(1, 3);
+        harness.Push(new GameMode(false));
+        // The bot knows the level's screens but the new goodie's introduction: its OK is clicked here.
+        for (int tries = 0; tries < 12 && !bot.PlayThroughScreens(5 * StepsPerSecond); ++tries)
+            if (harness.Stack().back() == "NewFeatureIntroMode")
+            {
+                harness.Click("OkButton");
+                harness.StepSeconds(1.0f);
+            }
+        ASSERT_EQ(harness.Stack().back(), "GameMode") << testing::PrintToString(harness.Stack());
+        for (Brantle::Object* object : harness.FindType("Conveyer"))
+            if (auto* found = dynamic_cast<Conveyer*>(object); found && found->GetBeltStopperBox())
+            {
+                belt = found;
+                box = found->GetBeltStopperBox();
+            }
+        ASSERT_NE(box, nullptr) << "the level that brings the belt stopper has no upgradable belt";
+    }
+    void ClickPriceStrip()
+    {
+        const Brantle::Rect<float>& strip = box->GetHitRect();
+        ClickAt(box->GetLocation() +
+                Vector2<float>(strip.x + strip.width / 2.0f, strip.y + strip.height / 2.0f));
+        EXPECT_EQ(box->GetState(), UpgradeBoxState::upgrading);
+    }
+
     GameTest::PlayHarness harness;
     GameTest::LevelBot bot{harness};
+    BeltStopperUpgradeBox* box = nullptr;
+    Conveyer* belt = nullptr;
 };
 
 TEST_F(BeltStopperWalkTest, StopperIsBoughtAndItsThreeStopsUsed)
 {
-    LevelManager* manager = LevelManager::Instance();
-    manager->LoadProgression();
-    manager->StartCareer();
-    manager->SetCurrentLevel(1, 3);
-    harness.Push(new GameMode(false));
-    // The bot knows the level's screens but the new goodie's introduction: its OK is clicked here.
-    for (int tries = 0; tries < 12 && !bot.PlayThroughScreens(5 * StepsPerSecond); ++tries)
-        if (harness.Stack().back() == "NewFeatureIntroMode")
-        {
-            harness.Click("OkButton");
-            harness.StepSeconds(1.0f);
-        }
-    ASSERT_EQ(harness.Stack().back(), "GameMode") << testing::PrintToString(harness.Stack());
-
-    BeltStopperUpgradeBox* box = nullptr;
-    Conveyer* belt = nullptr;
-    for (Brantle::Object* object : harness.FindType("Conveyer"))
-        if (auto* found = dynamic_cast<Conveyer*>(object); found && found->GetBeltStopperBox())
-        {
-            belt = found;
-            box = found->GetBeltStopperBox();
-        }
-    ASSERT_NE(box, nullptr) << "the level that brings the belt stopper has no upgradable belt";
+    ASSERT_NO_FATAL_FAILURE(StartLevel());
     const int firstCost = box->GetCurrentCost();
-    // Goods ride the belt a while, so the stopped belt shows some.
-    bot.SetTakeWithin(260.0f);
 
     // The bot's ring-ups earn the price.
     ASSERT_TRUE(bot.PlayUntil([&] { return box->GetState() == UpgradeBoxState::readyForUse && HandFree(); },
                               120 * StepsPerSecond))
         << "approval " << harness.FindAs<ApprovalMeter>("ApprovalMeter")->GetApproval();
-    const Brantle::Rect<float>& strip = box->GetHitRect();
-    ClickAt(box->GetLocation() + Vector2<float>(strip.x + strip.width / 2.0f, strip.y + strip.height / 2.0f));
-    EXPECT_EQ(box->GetState(), UpgradeBoxState::upgrading);
+    ClickPriceStrip();
     ASSERT_TRUE(bot.PlayUntil([&] { return box->IsInUse(); }, 5 * StepsPerSecond));
 
     // First stop, ended early by a second click.
@@ -100,7 +108,6 @@ TEST_F(BeltStopperWalkTest, StopperIsBoughtAndItsThreeStopsUsed)
     EXPECT_TRUE(belt->IsStopped());
     PlaySeconds(1.0f);
     EXPECT_TRUE(belt->IsStopped());
-    harness.Screenshot("PlayBeltStopper");
     ClickButton(box->GetButtons()[0]);
     EXPECT_FALSE(belt->IsStopped());
     EXPECT_EQ(box->GetUsesLeft(), 2);
@@ -120,5 +127,24 @@ TEST_F(BeltStopperWalkTest, StopperIsBoughtAndItsThreeStopsUsed)
     EXPECT_GT(bot.GetCounts().ringUps, 0);
     EXPECT_EQ(harness.CountLogLines("not found"), 0) << harness.Log();
     EXPECT_EQ(harness.CountLogLines("Message box"), 0) << harness.Log();
+}
+// The picture: approval is given rather than earned, so the run stays short.
+TEST_F(BeltStopperWalkTest, PictureOfAStopInUse)
+{
+    ASSERT_NO_FATAL_FAILURE(StartLevel());
+    // Goods ride the belt a while, so the stopped belt shows some.
+    bot.SetTakeWithin(260.0f);
+    PlaySeconds(6.0f);
+    ASSERT_TRUE(bot.PlayUntil([this] { return HandFree(); }, 10 * StepsPerSecond));
+    auto* meter = harness.FindAs<ApprovalMeter>("ApprovalMeter");
+    meter->AddApproval(static_cast<float>(box->GetCurrentCost()));
+    harness.Step();
+    ClickPriceStrip();
+    ASSERT_TRUE(bot.PlayUntil([&] { return box->IsInUse(); }, 5 * StepsPerSecond));
+    ClickButton(box->GetButtons()[0]);
+    PlaySeconds(1.0f);
+    EXPECT_TRUE(belt->IsStopped());
+    EXPECT_EQ(harness.CountLogLines("not found"), 0) << harness.Log();
+    harness.Screenshot("PlayBeltStopper");
 }
 } // namespace
