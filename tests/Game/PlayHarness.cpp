@@ -140,11 +140,29 @@ private:
 
 // The temporary $XDG_DATA_HOME, in memory where the system offers it: the game
 // saves atomically with fsync, and its first start writes some fifty files.
+// A folder the caller gives is used as it is and kept.
 class UserDataHome
 {
 public:
-    UserDataHome()
+    UserDataHome() = default;
+    ~UserDataHome()
     {
+        std::error_code error;
+        if (!m_keep && !m_path.empty())
+            std::filesystem::remove_all(m_path, error);
+    }
+    UserDataHome(const UserDataHome&) = delete;
+    UserDataHome& operator=(const UserDataHome&) = delete;
+
+    void Create(const std::filesystem::path& given)
+    {
+        if (!given.empty())
+        {
+            m_path = std::filesystem::absolute(given);
+            m_keep = true;
+            std::filesystem::create_directories(m_path);
+            return;
+        }
         std::error_code error;
         std::filesystem::path base = "/dev/shm";
         if (!std::filesystem::is_directory(base, error) || access(base.c_str(), W_OK) != 0)
@@ -154,18 +172,12 @@ public:
             throw std::runtime_error("PlayHarness: cannot create a temporary folder in " + base.string());
         m_path = pattern;
     }
-    ~UserDataHome()
-    {
-        std::error_code error;
-        std::filesystem::remove_all(m_path, error);
-    }
-    UserDataHome(const UserDataHome&) = delete;
-    UserDataHome& operator=(const UserDataHome&) = delete;
 
     const std::filesystem::path& Path() const { return m_path; }
 
 private:
     std::filesystem::path m_path;
+    bool m_keep = false;
 };
 
 std::string ShortClassName(const Brantle::ApplicationMode& mode)
@@ -268,6 +280,7 @@ PlayHarness::~PlayHarness()
 void PlayHarness::Start()
 {
     State& state = *m_state;
+    state.xdgDataHome.Create(state.options.userDataHome);
     state.environment.Set("XDG_DATA_HOME", state.xdgDataHome.Path().string());
     state.startFolder = std::filesystem::current_path();
     state.dataFolder = state.options.dataFolder.empty() ? std::filesystem::path(QUILLBECK_SOURCE_DIR) / "data"

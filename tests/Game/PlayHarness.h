@@ -55,6 +55,9 @@ struct PlayHarnessOptions
     // Draw every frame through SDL's renderer from the start; otherwise frames
     // go to the headless display until the first Screenshot.
     bool realDisplay = false;
+    // Set: $XDG_DATA_HOME for the game, kept afterwards (long runs, restarts
+    // over the same saves). Empty: a temporary folder removed at the end.
+    std::filesystem::path userDataHome;
 };
 
 class PlayHarness
