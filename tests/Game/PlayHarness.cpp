@@ -34,6 +34,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -251,6 +252,8 @@ struct PlayHarness::State
     bool started = false;
     bool closed = false;
     long long steps = 0;
+    double lastUpdateSeconds = 0.0;
+    double lastDrawSeconds = 0.0;
     // The real renderer's window, once frames go through it.
     std::unique_ptr<Brantle::Platform::INativeWindow> sdlWindow;
     bool capture = false;
@@ -437,14 +440,19 @@ void PlayHarness::Step(int n)
         if (!window)
             return;
         m_state->clock.now += 1000u / static_cast<std::uint32_t>(StepsPerSecond);
+        using WallClock = std::chrono::steady_clock;
+        const WallClock::time_point updateStart = WallClock::now();
         window->Update(Brantle::Application::GetInstance()->GetUpdateStep());
+        m_state->lastUpdateSeconds = std::chrono::duration<double>(WallClock::now() - updateStart).count();
         // A paused output takes no sound from the mixer.
         if (Brantle::BASSSoundManager::IsActive())
         {
             mixer.Mix(sound.data(), FramesPerStep);
             mixer.DeliverSyncs();
         }
+        const WallClock::time_point drawStart = WallClock::now();
         window->Draw();
+        m_state->lastDrawSeconds = std::chrono::duration<double>(WallClock::now() - drawStart).count();
         ++m_state->steps;
     }
 }
@@ -457,6 +465,16 @@ void PlayHarness::StepSeconds(float seconds)
 long long PlayHarness::GetStepCount() const
 {
     return m_state->steps;
+}
+
+double PlayHarness::GetLastUpdateSeconds() const
+{
+    return m_state->lastUpdateSeconds;
+}
+
+double PlayHarness::GetLastDrawSeconds() const
+{
+    return m_state->lastDrawSeconds;
 }
 
 bool PlayHarness::ClickAt(const std::string& objectName, bool required)

@@ -89,6 +89,10 @@ public:
     void StepSeconds(float seconds);
     // The game time Step has run so far, in steps.
     long long GetStepCount() const;
+    // Wall-clock seconds the last step spent in the window's update and in its
+    // frame (the frame benchmark's figures).
+    double GetLastUpdateSeconds() const;
+    double GetLastDrawSeconds() const;
 
     // A left press and release at the centre of the named object of the top
     // screen, after a move there. Fails the test (ADD_FAILURE) when the
