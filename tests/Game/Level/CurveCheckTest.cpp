@@ -1,0 +1,189 @@
+// The difficulty curve played: the level bot plays every career level of
+// data/ from a fresh profile and reports, per level, won or lost, how long it
+// played, when the cash goal was reached and how many customers were still to
+// come then (the time to spare), the dollars against the goals and the
+// mistakes. A level counts as won with time to spare when the goal falls
+// before the last customer.
+//
+// It takes the better part of an hour, so ctest never runs it (DISABLED_);
+// tools/check-curve.sh runs it in a Release build. QUILLBECK_CURVE_LEVELS
+// picks levels by name prefix ("Toys" or "Fashion03,Garden"), and
+// QUILLBECK_CURVE_REPORT names a file that gets one line per level.
+#include "Game/LevelBot.h"
+
+#include "Level/GameMode.h"
+#include "Level/LevelManager.h"
+#include "Level/QuillbeckLevel.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace Quillbeck;
+using GameTest::LevelBot;
+using GameTest::PlayHarness;
+
+namespace
+{
+constexpr int StepsPerSecond = 50;
+
+struct CurveResult
+{
+    std::string name;
+    bool won = false;
+    bool ended = false;
+    float seconds = 0.0f;
+    float goalAt = -1.0f;   // seconds into play when the goal was reached
+    int customersToGo = 0;  // customers not yet finished at that moment
+    int customers = 0;
+    int dollars = 0;
+    int goal = 0;
+    int expert = 0;
+    int mistakes = 0;
+    int ringUps = 0;
+};
+
+std::vector<std::string> Split(const std::string& text)
+{
+    std::vector<std::string> parts;
+    std::stringstream in(text);
+    for (std::string part; std::getline(in, part, ',');)
+        if (!part.empty())
+            parts.push_back(part);
+    return parts;
+}
+
+bool Picked(const std::string& level)
+{
+    const char* wanted = std::getenv("QUILLBECK_CURVE_LEVELS");
+    if (!wanted || !*wanted)
+        return true;
+    for (const std::string& prefix : Split(wanted))
+        if (level.rfind(prefix, 0) == 0)
+            return true;
+    return false;
+}
+
+std::string Line(const CurveResult& r)
+{
+    char text[256];
+    std::snprintf(text, sizeof text, "%-13s %-4s %6.0f s  goal at %5.0f s, %2d of %2d customers to go  $%5d / %5d "
+                                     "(expert %5d)  mistakes %d  ring-ups %d",
+                  r.name.c_str(), r.won ? "won" : (r.ended ? "LOST" : "HUNG"), r.seconds, r.goalAt,
+                  r.customersToGo, r.customers, r.dollars, r.goal, r.expert, r.mistakes, r.ringUps);
+    return text;
+}
+
+// Steps through the level's intro, feature and help screens to play.
+bool ReachPlay(PlayHarness& harness, LevelBot& bot)
+{
+    for (int i = 0; i < 3000; ++i)
+    {
+        const std::string top = harness.Stack().back();
+        if (top == "GameMode")
+            return true;
+        if ((top == "LevelIntroMode" || top == "NewFeatureIntroMode") && i % 10 == 0)
+            harness.TryClick("OkButton");
+        bot.Step();
+    }
+    return false;
+}
+
+CurveResult PlayCareerLevel(int department, int index, const std::string& name, std::uint32_t seed)
+{
+    GameTest::PlayHarnessOptions options;
+    options.seed = seed;
+    PlayHarness harness(options);
+    LevelBot bot(harness);
+    LevelManager* manager = LevelManager::Instance();
+    manager->LoadProgression();
+    manager->StartCareer();
+    manager->SetCurrentLevel(department, index);
+    harness.Push(new GameMode(false));
+
+    CurveResult result;
+    result.name = name;
+    if (!ReachPlay(harness, bot))
+    {
+        ADD_FAILURE() << name << ": no play screen, " << testing::PrintToString(harness.Stack());
+        return result;
+    }
+    auto* level = harness.FindAs<QuillbeckLevel>("QuillbeckLevel");
+    if (!level)
+    {
+        ADD_FAILURE() << name << ": no level";
+        return result;
+    }
+    const QuillbeckLevel::LevelSettings& settings = level->GetLevelSettings();
+    result.goal = settings.dollarGoal;
+    result.expert = settings.expertDollarGoal;
+    result.customers = settings.numCustomers;
+    const long long start = harness.GetStepCount();
+    // Twenty minutes of play is far beyond any level: a hang.
+    result.ended = bot.PlayUntil(
+        [&]
+        {
+            const std::string top = harness.Stack().back();
+            if (top == "LevelWinMode" || top == "LevelLoseMode")
+                return true;
+            if (result.goalAt < 0.0f && level->GetDollars() >= result.goal)
+            {
+                result.goalAt = static_cast<float>(harness.GetStepCount() - start) / StepsPerSecond;
+                result.customersToGo = result.customers - level->GetCustomersDone();
+            }
+            result.dollars = level->GetDollars();
+            result.mistakes = level->GetMistakes();
+            return false;
+        },
+        StepsPerSecond * 60 * 20);
+    result.seconds = static_cast<float>(harness.GetStepCount() - start) / StepsPerSecond;
+    result.won = harness.Stack().back() == "LevelWinMode";
+    result.ringUps = bot.GetCounts().ringUps;
+    EXPECT_EQ(harness.CountLogLines("not found"), 0) << name << "\n" << harness.Log();
+    return result;
+}
+
+TEST(CurveCheckTest, DISABLED_BotWinsEveryCareerLevelWithTimeToSpare)
+{
+    // The career's level names, read once with a harness of its own.
+    std::vector<std::vector<std::string>> departments;
+    {
+        PlayHarness harness;
+        LevelManager* manager = LevelManager::Instance();
+        manager->LoadProgression();
+        for (int d = 0; d < manager->GetDepartmentCount(); ++d)
+        {
+            departments.emplace_back();
+            for (int l = 0; l < static_cast<int>(manager->GetDepartment(d).levels.size()); ++l)
+                departments.back().push_back(manager->GetLevel(d, l).name);
+        }
+    }
+    ASSERT_FALSE(departments.empty());
+
+    std::ofstream report;
+    if (const char* path = std::getenv("QUILLBECK_CURVE_REPORT"); path && *path)
+        report.open(path, std::ios::app);
+    int number = 0;
+    for (int d = 0; d < static_cast<int>(departments.size()); ++d)
+        for (int l = 0; l < static_cast<int>(departments[d].size()); ++l)
+        {
+            ++number;
+            const std::string& name = departments[d][l];
+            if (!Picked(name))
+                continue;
+            const CurveResult result = PlayCareerLevel(d, l, name, 1000u + static_cast<std::uint32_t>(number));
+            const std::string line = Line(result);
+            std::printf("%s\n", line.c_str());
+            std::fflush(stdout);
+            if (report.is_open())
+                report << line << std::endl;
+            EXPECT_TRUE(result.won) << line;
+            EXPECT_GT(result.customersToGo, 0) << "no time to spare: " << line;
+        }
+}
+} // namespace
