@@ -252,11 +252,13 @@ CUSTOMER_GROUPS = {
     "Teens": (["BackstreetBoy", "TeenGirl"], 0.8),
     "OldLadies": (["ImpatientOldLady"], 0.6),
     "Kids": (["BrattyKid"], 0.7),
-    "Dads": (["OverweightDad"], 0.7),
+    "Dads": (["OverweightDad"], 0.5),
     "BizMen": (["SalaryMan"], 0.7),
-    "RichLadies": (["SocietyLady"], 0.5),
-    "RichMen": (["RichMan"], 0.5),
-    "CEO": (["CEO"], 0.2),
+    # Customers who pay only for a full cart in one colour hold their station
+    # for long: few of them, or they take every station at once.
+    "RichLadies": (["SocietyLady"], 0.15),
+    "RichMen": (["RichMan"], 0.3),
+    "CEO": (["CEO"], 0.1),
 }
 # At its first level a new group comes this much more often, to show it off.
 NEW_GROUP_BOOST = 2.0

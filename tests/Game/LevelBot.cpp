@@ -38,6 +38,8 @@ namespace
 constexpr int MinCarrySteps = 17;
 // Steps the cursor takes from the good to the tray.
 constexpr int MoveSteps = 10;
+// A good this close to falling off (its rear to the belt's end) is rescued.
+constexpr float RescueWithin = 110.0f;
 // After a press on a box that did not buy it, the steps before the next try.
 constexpr int BuyRetrySteps = 25;
 
@@ -472,6 +474,8 @@ bool LevelBot::TryPickUp()
 {
     if (m_harness.GetStepCount() < m_pickPauseUntil)
         return false;
+    if (m_rescuing && TryRescue())
+        return true;
     // The goods nearest a belt's end first, so that as few as possible fall off.
     for (GamePiece* piece : BeltGoods())
     {
@@ -604,6 +608,61 @@ bool LevelBot::TryBuy()
         // Something over its price area took the press; a good picked up
         // by it is carried on the next step.
         m_buyPauseUntil = m_harness.GetStepCount() + BuyRetrySteps;
+        return true;
+    }
+    return false;
+}
+// Rescue (curve33): a good about to fall off that fits no cart is carried
+// back to its belt's start, as a player buys time when every cart is waiting
+// for something else. The carry's fallback drops it at m_grabPoint.
+bool LevelBot::TryRescue()
+{
+    for (Conveyer* belt : Objects<Conveyer>(m_harness, "Conveyer", nullptr))
+    {
+        const std::vector<GamePiece*> pieces = belt->GetPiecesInOrder();
+        GamePiece* front = nullptr;
+        float nearest = 0.0f;
+        for (GamePiece* piece : pieces)
+        {
+            const float distance = belt->RearDistanceToEnd(piece->GetBounds());
+            if (piece->CanBePickedUp() && !piece->IsSpecial() && (!front || distance < nearest))
+            {
+                front = piece;
+                nearest = distance;
+            }
+        }
+        if (!front || nearest > RescueWithin || FitsSomewhere(front, nullptr))
+            continue;
+        const Vector2<float> grab = GrabPoint(*front);
+        m_cursor = grab;
+        m_harness.Move(grab.x, grab.y);
+        m_harness.Press(grab.x, grab.y);
+        m_buttonDown = true;
+        QuillbeckLevel* level = Level();
+        GamePiece* held = level ? level->GetHeldPiece() : nullptr;
+        if (!held)
+        {
+            m_harness.Release(grab.x, grab.y);
+            m_buttonDown = false;
+            m_pickPauseUntil = m_harness.GetStepCount() + 10;
+            return false;
+        }
+        ++m_counts.pickUps;
+        ++m_counts.rescues;
+        // Along the belt to just past its start cover, across where it was.
+        const Brantle::Rect<float>& bounds = held->GetBounds();
+        const Vector2<float> size(bounds.width, bounds.height);
+        const Vector2<float> start =
+            belt->PositionFromStart(size, Vector2<float>(Conveyer::StartCoverPixels + 8.0f, 0.0f));
+        Vector2<float> to = grab;
+        if (belt->IsVertical())
+            to.y = std::floor(start.y + (grab.y - bounds.y));
+        else
+            to.x = std::floor(start.x + (grab.x - bounds.x));
+        m_plan = Plan{held, nullptr};
+        m_carrySteps = 0;
+        m_carryFrom = grab;
+        m_grabPoint = to;
         return true;
     }
     return false;

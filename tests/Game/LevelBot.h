@@ -50,6 +50,8 @@ public:
         int helpersPlaced = 0;
         // Goodie names (PowerupTypeNames) of the boxes bought, in order.
         std::vector<std::string> bought;
+        // Goods carried back to their belt's start (SetRescuingGoods).
+        int rescues = 0;
     };
 
     explicit LevelBot(PlayHarness& harness) : m_harness(harness) {}
@@ -78,6 +80,9 @@ public:
     // Positive: goods are taken only once that close to their belt's end, so
     // that they ride a while (pictures).
     void SetTakeWithin(float pixels) { m_takeWithin = pixels; }
+    // On: a good about to fall off a belt that fits no cart is carried back to
+    // the belt's start (curve33's long check plays this way).
+    void SetRescuingGoods(bool on) { m_rescuing = on; }
     const Counts& GetCounts() const { return m_counts; }
 
     // Goodie boxes, named as PowerupTypeNames ("AdBar", "BeltStopper", ...).
@@ -128,6 +133,7 @@ private:
     bool TryBuy();
     bool Wanted(const Quillbeck::UpgradeBox& box) const;
     bool TryPickUp();
+    bool TryRescue();
     void Carry(Quillbeck::GamePiece* held);
     Brantle::Vector2<float> DropPoint(const Plan& plan) const;
     void Click(const Brantle::Vector2<float>& point);
@@ -141,6 +147,7 @@ private:
     bool m_placing = true;
     bool m_waitForFull = false;
     float m_takeWithin = 0.0f;
+    bool m_rescuing = false;
     std::vector<std::string> m_buying;
     bool m_buttonDown = false;
     Plan m_plan;

@@ -11,9 +11,18 @@
 // QUILLBECK_CURVE_REPORT names a file that gets one line per level.
 #include "Game/LevelBot.h"
 
+#include "Floor/Customer.h"
+#include "Floor/CustomerStation.h"
+#include "Floor/CustomerTray.h"
+#include "Floor/CustomerTypeData.h"
+#include "Floor/GamePiece.h"
+#include "Floor/RingUpButton.h"
+#include "Foundation/GameDefinitions.h"
 #include "Level/GameMode.h"
 #include "Level/LevelManager.h"
+#include "Level/MistakeNotice.h"
 #include "Level/QuillbeckLevel.h"
+#include "Level/ShapeGrid.h"
 
 #include <gtest/gtest.h>
 
@@ -38,14 +47,16 @@ struct CurveResult
     bool won = false;
     bool ended = false;
     float seconds = 0.0f;
-    float goalAt = -1.0f;   // seconds into play when the goal was reached
-    int customersToGo = 0;  // customers not yet finished at that moment
+    float goalAt = -1.0f;  // seconds into play when the goal was reached
+    int customersToGo = 0; // customers not yet finished at that moment
     int customers = 0;
     int dollars = 0;
     int goal = 0;
     int expert = 0;
     int mistakes = 0;
+    int customersLost = 0; // mistakes of customers who left; the rest are goods off a belt
     int ringUps = 0;
+    int rescues = 0;
 };
 
 std::vector<std::string> Split(const std::string& text)
@@ -72,10 +83,43 @@ bool Picked(const std::string& level)
 std::string Line(const CurveResult& r)
 {
     char text[256];
-    std::snprintf(text, sizeof text, "%-13s %-4s %6.0f s  goal at %5.0f s, %2d of %2d customers to go  $%5d / %5d "
-                                     "(expert %5d)  mistakes %d  ring-ups %d",
+    std::snprintf(text, sizeof text,
+                  "%-13s %-4s %6.0f s  goal at %5.0f s, %2d of %2d customers to go  $%5d / %5d "
+                  "(expert %5d)  mistakes %d (%d customers left)  ring-ups %d  rescues %d",
                   r.name.c_str(), r.won ? "won" : (r.ended ? "LOST" : "HUNG"), r.seconds, r.goalAt,
-                  r.customersToGo, r.customers, r.dollars, r.goal, r.expert, r.mistakes, r.ringUps);
+                  r.customersToGo, r.customers, r.dollars, r.goal, r.expert, r.mistakes, r.customersLost,
+                  r.ringUps, r.rescues);
+    return text;
+}
+
+// The stations (customer or not, cells filled of all) and the goods on the belts, for a trace.
+std::string FloorText(PlayHarness& harness)
+{
+    std::string text;
+    for (Brantle::Object* object : harness.FindType("CustomerStation"))
+        if (auto* station = dynamic_cast<CustomerStation*>(object))
+        {
+            const CustomerTray* tray = station->GetTray();
+            if (!station->IsOccupied() || !tray)
+            {
+                text += "[--]";
+                continue;
+            }
+            const Customer* customer = station->GetCustomer();
+            const RingUpButton* button = station->GetRingUpButton();
+            text += "[" + std::to_string(tray->GetGrid().CountFilled()) + "/" +
+                    std::to_string(tray->GetGrid().GetWidth() * tray->GetGrid().GetHeight()) + " " +
+                    (customer && customer->GetTypeData() ? CustomerTypeNames[customer->GetTypeData()->type]
+                                                         : "?") +
+                    (tray->IsLocked() ? " locked" : "") +
+                    (button && button->IsVisible() && button->IsEnabled() ? " ready" : "") + "]";
+        }
+    text += " belt:";
+    for (Brantle::Object* object : harness.FindType("GamePiece"))
+        if (auto* piece = dynamic_cast<GamePiece*>(object))
+            text += " " + std::to_string(piece->GetGrid().GetWidth()) + "x" +
+                    std::to_string(piece->GetGrid().GetHeight()) + "/" +
+                    std::to_string(piece->GetGrid().CountFilled());
     return text;
 }
 
@@ -100,6 +144,7 @@ CurveResult PlayCareerLevel(int department, int index, const std::string& name, 
     options.seed = seed;
     PlayHarness harness(options);
     LevelBot bot(harness);
+    bot.SetRescuingGoods(true);
     LevelManager* manager = LevelManager::Instance();
     manager->LoadProgression();
     manager->StartCareer();
@@ -137,13 +182,24 @@ CurveResult PlayCareerLevel(int department, int index, const std::string& name, 
                 result.customersToGo = result.customers - level->GetCustomersDone();
             }
             result.dollars = level->GetDollars();
-            result.mistakes = level->GetMistakes();
+            if (level->GetMistakes() > result.mistakes)
+            {
+                // A customer's leaving is the station's mistake of kind 0.
+                auto* notice = harness.FindAs<MistakeNotice>("MistakeNotice");
+                result.customersLost += notice && notice->GetKind() == 0 ? 1 : 0;
+                result.mistakes = level->GetMistakes();
+                if (std::getenv("QUILLBECK_CURVE_TRACE"))
+                    std::printf("  %s: mistake at %.1f s: %s\n", name.c_str(),
+                                static_cast<float>(harness.GetStepCount() - start) / StepsPerSecond,
+                                FloorText(harness).c_str());
+            }
             return false;
         },
         StepsPerSecond * 60 * 20);
     result.seconds = static_cast<float>(harness.GetStepCount() - start) / StepsPerSecond;
     result.won = harness.Stack().back() == "LevelWinMode";
     result.ringUps = bot.GetCounts().ringUps;
+    result.rescues = bot.GetCounts().rescues;
     EXPECT_EQ(harness.CountLogLines("not found"), 0) << name << "\n" << harness.Log();
     return result;
 }
@@ -176,7 +232,8 @@ TEST(CurveCheckTest, DISABLED_BotWinsEveryCareerLevelWithTimeToSpare)
             const std::string& name = departments[d][l];
             if (!Picked(name))
                 continue;
-            const CurveResult result = PlayCareerLevel(d, l, name, 1000u + static_cast<std::uint32_t>(number));
+            const CurveResult result =
+                PlayCareerLevel(d, l, name, 1000u + static_cast<std::uint32_t>(number));
             const std::string line = Line(result);
             std::printf("%s\n", line.c_str());
             std::fflush(stdout);

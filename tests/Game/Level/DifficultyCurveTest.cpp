@@ -88,7 +88,8 @@ protected:
         m_files.Init();
         XmlReader::SetFileSystem(&m_files);
         XmlReader settingsFile(Brantle::FileSpec(1, L"GameSettings", L".xml"));
-        const xmlpp::Node* settings = settingsFile.GetRequiredChild(settingsFile.GetRootNode(), "GameSettings");
+        const xmlpp::Node* settings =
+            settingsFile.GetRequiredChild(settingsFile.GetRootNode(), "GameSettings");
         const float paceMin = settingsFile.GetRequiredAttribute<float>(settings, "newCustomerTimeMin");
         const float paceMax = settingsFile.GetRequiredAttribute<float>(settings, "newCustomerTimeMax");
 
@@ -131,8 +132,8 @@ const std::vector<Measure>& Measures()
         {"fastest customer pace", [](const LevelShape& l) { return l.paceMin; }, false, 1.05f},
         {"slowest customer pace", [](const LevelShape& l) { return l.paceMax; }, false, 1.05f},
         {"belt speed", [](const LevelShape& l) { return l.beltSpeed; }, true, 1.1f},
-        {"smallest gap between goods", [](const LevelShape& l) { return static_cast<float>(l.gapMin); }, false,
-         1.0f},
+        {"smallest gap between goods", [](const LevelShape& l) { return static_cast<float>(l.gapMin); },
+         false, 1.0f},
         {"largest gap between goods", [](const LevelShape& l) { return static_cast<float>(l.gapMax); }, false,
          1.05f},
         {"colours", [](const LevelShape& l) { return static_cast<float>(l.colors); }, true, 1.0f},
@@ -172,8 +173,8 @@ TEST_F(DifficultyCurveTest, EachLevelAsksAtLeastAsMuchAsTheOneBefore)
         for (size_t k = 1; k < levels.size(); ++k)
             for (const Measure& measure : Measures())
                 EXPECT_TRUE(AtLeastAsHard(measure, levels[k - 1], levels[k]))
-                    << levels[k].name << " is easier than " << levels[k - 1].name << " in " << measure.name << ": "
-                    << measure.value(levels[k]) << " after " << measure.value(levels[k - 1]);
+                    << levels[k].name << " is easier than " << levels[k - 1].name << " in " << measure.name
+                    << ": " << measure.value(levels[k]) << " after " << measure.value(levels[k - 1]);
 }
 
 TEST_F(DifficultyCurveTest, EachDepartmentEndsClearlyHarderThanItBegins)
