@@ -111,7 +111,7 @@ std::string FloorText(PlayHarness& harness)
                     std::to_string(tray->GetGrid().GetWidth() * tray->GetGrid().GetHeight()) + " " +
                     (customer && customer->GetTypeData() ? CustomerTypeNames[customer->GetTypeData()->type]
                                                          : "?") +
-                    (tray->IsLocked() ? " locked" : "") +
+                    (tray->IsLocked() ? " locked" : "") + (tray->IsSingleColour() ? " one colour" : " mixed") +
                     (button && button->IsVisible() && button->IsEnabled() ? " ready" : "") + "]";
         }
     text += " belt:";
