@@ -3,9 +3,9 @@
 # level of data/ in a Release build of the tests and reports per level won or
 # lost, the seconds played, when the cash goal fell and how many customers
 # were still to come then, the dollars against the goals and the mistakes.
-# Takes the better part of an hour on one core per department; stays out of
-# ctest. Usage:
-#   tools/check-curve.sh [-j jobs] [-b build folder] [level prefix ...]
+# Each level is played with several seeds (-s, default 3); a few minutes in
+# all once the build is there. Stays out of ctest. Usage:
+#   tools/check-curve.sh [-j jobs] [-s seeds] [-b build folder] [level prefix ...]
 # e.g. tools/check-curve.sh -j 3 Toys Garden05. The report is written to
 # <build folder>/artifacts/curve.txt; the exit status is 0 only when every
 # level played was won with customers to spare.
@@ -13,12 +13,14 @@ set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 jobs=3
+seeds=3
 build="$root/build-curve"
-while getopts "j:b:" option; do
+while getopts "j:s:b:" option; do
   case $option in
     j) jobs=$OPTARG ;;
+    s) seeds=$OPTARG ;;
     b) build=$OPTARG ;;
-    *) echo "usage: $0 [-j jobs] [-b build folder] [level prefix ...]" >&2; exit 2 ;;
+    *) echo "usage: $0 [-j jobs] [-s seeds] [-b build folder] [level prefix ...]" >&2; exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
@@ -41,7 +43,7 @@ for prefix in "${prefixes[@]}"; do
   while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do sleep 2; done
   (
     cd "$build/tests"
-    QUILLBECK_CURVE_LEVELS="$prefix" QUILLBECK_CURVE_REPORT="$parts/$prefix.txt" \
+    QUILLBECK_CURVE_LEVELS="$prefix" QUILLBECK_CURVE_SEEDS="$seeds" QUILLBECK_CURVE_REPORT="$parts/$prefix.txt" \
       "$build/bin/test_game" --gtest_also_run_disabled_tests \
       --gtest_filter='CurveCheckTest.DISABLED_BotWinsEveryCareerLevelWithTimeToSpare' \
       >"$parts/$prefix.log" 2>&1
@@ -66,5 +68,5 @@ done
 cat "$report"
 won=$(grep -c ' won ' "$report" || true)
 played=$(grep -c ' s  goal at ' "$report" || true)
-echo "check-curve: $won of $played levels won; report in $report"
+echo "check-curve: $won of $played plays won ($seeds per level); report in $report"
 exit $status

@@ -5,10 +5,13 @@
 // mistakes. A level counts as won with time to spare when the goal falls
 // before the last customer.
 //
-// It takes the better part of an hour, so ctest never runs it (DISABLED_);
-// tools/check-curve.sh runs it in a Release build. QUILLBECK_CURVE_LEVELS
-// picks levels by name prefix ("Toys" or "Fashion03,Garden"), and
-// QUILLBECK_CURVE_REPORT names a file that gets one line per level.
+// Too long for CI (a minute per seed in a Release build, far more under the
+// sanitizers), so ctest never runs it (DISABLED_); tools/check-curve.sh runs
+// it in a Release build. QUILLBECK_CURVE_LEVELS
+// picks levels by name prefix ("Toys" or "Fashion03,Garden"),
+// QUILLBECK_CURVE_SEEDS plays each level that many times with other seeds,
+// QUILLBECK_CURVE_REPORT names a file that gets one line per play, and
+// QUILLBECK_CURVE_TRACE prints the floor at each mistake.
 #include "Game/LevelBot.h"
 
 #include "Floor/Customer.h"
@@ -111,7 +114,8 @@ std::string FloorText(PlayHarness& harness)
                     std::to_string(tray->GetGrid().GetWidth() * tray->GetGrid().GetHeight()) + " " +
                     (customer && customer->GetTypeData() ? CustomerTypeNames[customer->GetTypeData()->type]
                                                          : "?") +
-                    (tray->IsLocked() ? " locked" : "") + (tray->IsSingleColour() ? " one colour" : " mixed") +
+                    (tray->IsLocked() ? " locked" : "") +
+                    (tray->IsSingleColour() ? " one colour" : " mixed") +
                     (button && button->IsVisible() && button->IsEnabled() ? " ready" : "") + "]";
         }
     text += " belt:";
@@ -224,7 +228,11 @@ TEST(CurveCheckTest, DISABLED_BotWinsEveryCareerLevelWithTimeToSpare)
     std::ofstream report;
     if (const char* path = std::getenv("QUILLBECK_CURVE_REPORT"); path && *path)
         report.open(path, std::ios::app);
-    int number = 0;
+    // QUILLBECK_CURVE_SEEDS: plays per level, each with its own seed.
+    const char* seedsText = std::getenv("QUILLBECK_CURVE_SEEDS");
+    const std::uint32_t seeds =
+        seedsText && std::atoi(seedsText) > 0 ? static_cast<std::uint32_t>(std::atoi(seedsText)) : 1u;
+    std::uint32_t number = 0;
     for (int d = 0; d < static_cast<int>(departments.size()); ++d)
         for (int l = 0; l < static_cast<int>(departments[d].size()); ++l)
         {
@@ -232,15 +240,17 @@ TEST(CurveCheckTest, DISABLED_BotWinsEveryCareerLevelWithTimeToSpare)
             const std::string& name = departments[d][l];
             if (!Picked(name))
                 continue;
-            const CurveResult result =
-                PlayCareerLevel(d, l, name, 1000u + static_cast<std::uint32_t>(number));
-            const std::string line = Line(result);
-            std::printf("%s\n", line.c_str());
-            std::fflush(stdout);
-            if (report.is_open())
-                report << line << std::endl;
-            EXPECT_TRUE(result.won) << line;
-            EXPECT_GT(result.customersToGo, 0) << "no time to spare: " << line;
+            for (std::uint32_t seed = 1; seed <= seeds; ++seed)
+            {
+                const CurveResult result = PlayCareerLevel(d, l, name, 1000u * seed + number);
+                const std::string line = Line(result);
+                std::printf("%s\n", line.c_str());
+                std::fflush(stdout);
+                if (report.is_open())
+                    report << line << std::endl;
+                EXPECT_TRUE(result.won) << line;
+                EXPECT_GT(result.customersToGo, 0) << "no time to spare: " << line;
+            }
         }
 }
 } // namespace
