@@ -104,10 +104,10 @@ TEST(LevelBotBoxesTest, BuysOnlyTheBoxesAskedForWithAPressOnTheirPriceArea)
                 return box;
         return nullptr;
     };
-    UpgradeBox* clockStop = find("ClockStop");
-    UpgradeBox* eraser = find("MistakeEraser");
-    ASSERT_NE(clockStop, nullptr);
-    ASSERT_NE(eraser, nullptr);
+    UpgradeBox* sweets = find("Sweets");
+    UpgradeBox* gift = find("GiftBox");
+    ASSERT_NE(sweets, nullptr);
+    ASSERT_NE(gift, nullptr);
 
     LevelBot bot(harness);
     bot.SetPlacingGoods(false);
@@ -115,23 +115,23 @@ TEST(LevelBotBoxesTest, BuysOnlyTheBoxesAskedForWithAPressOnTheirPriceArea)
     for (int i = 0; i < 10; ++i)
         bot.Step();
     EXPECT_TRUE(bot.GetCounts().bought.empty()) << "nothing asked, nothing bought";
-    ASSERT_EQ(eraser->GetState(), UpgradeBoxState::readyForUse);
+    ASSERT_EQ(gift->GetState(), UpgradeBoxState::readyForUse);
 
-    bot.SetBuying({"ClockStop"});
+    bot.SetBuying({"Sweets"});
     ASSERT_TRUE(bot.PlayUntil([&] { return !bot.GetCounts().bought.empty(); }, 50));
-    EXPECT_EQ(bot.GetCounts().bought, std::vector<std::string>{"ClockStop"});
-    EXPECT_NE(clockStop->GetState(), UpgradeBoxState::readyForUse);
-    EXPECT_EQ(eraser->GetState(), UpgradeBoxState::readyForUse);
-    EXPECT_FALSE(bot.BuyBox("ClockStop")) << "not for sale while its upgrade runs";
+    EXPECT_EQ(bot.GetCounts().bought, std::vector<std::string>{"Sweets"});
+    EXPECT_NE(sweets->GetState(), UpgradeBoxState::readyForUse);
+    EXPECT_EQ(gift->GetState(), UpgradeBoxState::readyForUse);
+    EXPECT_FALSE(bot.BuyBox("Sweets")) << "not for sale while its upgrade runs";
 
     // A price area off the box's middle: the press goes into it.
-    const Brantle::Rect<float> strip(0.0f, eraser->GetHeight() - 8.0f, 16.0f, 8.0f);
-    eraser->SetHitRect(strip);
-    const Vector2<float> point = LevelBot::PricePoint(*eraser);
-    EXPECT_TRUE(strip.Contains(point.x - eraser->GetLocation().x, point.y - eraser->GetLocation().y));
-    EXPECT_TRUE(bot.BuyBox("MistakeEraser"));
-    EXPECT_NE(eraser->GetState(), UpgradeBoxState::readyForUse);
-    EXPECT_EQ(bot.GetCounts().bought, (std::vector<std::string>{"ClockStop", "MistakeEraser"}));
+    const Brantle::Rect<float> strip(0.0f, gift->GetHeight() - 8.0f, 16.0f, 8.0f);
+    gift->SetHitRect(strip);
+    const Vector2<float> point = LevelBot::PricePoint(*gift);
+    EXPECT_TRUE(strip.Contains(point.x - gift->GetLocation().x, point.y - gift->GetLocation().y));
+    EXPECT_TRUE(bot.BuyBox("GiftBox"));
+    EXPECT_NE(gift->GetState(), UpgradeBoxState::readyForUse);
+    EXPECT_EQ(bot.GetCounts().bought, (std::vector<std::string>{"Sweets", "GiftBox"}));
     EXPECT_FALSE(bot.BuyBox("NoSuchGoodie"));
     EXPECT_EQ(harness.CountLogLines("not found"), 0) << harness.Log();
 }
