@@ -39,7 +39,7 @@ constexpr int MinCarrySteps = 17;
 // Steps the cursor takes from the good to the tray.
 constexpr int MoveSteps = 10;
 // A good this close to falling off (its rear to the belt's end) is rescued.
-constexpr float RescueWithin = 110.0f;
+constexpr float RescueWithin = 220.0f;
 // After a press on a box that did not buy it, the steps before the next try.
 constexpr int BuyRetrySteps = 25;
 
