@@ -29,6 +29,7 @@ prefixes=("$@")
 
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DQUILLBECK_TESTS=ON -DQUILLBECK_SANITIZE=OFF >/dev/null
 cmake --build "$build" -j "$jobs" --target test_game
+build=$(cd "$build" && pwd) # the jobs below run from its tests folder
 
 mkdir -p "$build/artifacts"
 report="$build/artifacts/curve.txt"
