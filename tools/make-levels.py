@@ -134,13 +134,13 @@ CUSTOMERS = [
          full_cart=False, same_color=False, unique=False, max_appearances=0, chances=(0.5, 0.7, 0.9)),
     dict(types="SocietyLady", patient=(40, 50), impatient=(10, 14), panic=7,
          ready=1.1, full=1.6, request=(5, 8), gap=(6, 10), object_chance=0.4, dollars=(20, 30),
-         full_cart=False, same_color=True, unique=False, max_appearances=0, chances=(0.3, 0.5, 0.7)),
+         full_cart=False, same_color=True, unique=False, max_appearances=1, chances=(0.3, 0.5, 0.7)),
     dict(types="RichMan", patient=(35, 45), impatient=(10, 14), panic=7,
          ready=1.1, full=1.6, request=(5, 8), gap=(6, 10), object_chance=0.5, dollars=(25, 35),
          full_cart=True, same_color=False, unique=False, max_appearances=0, chances=(0.3, 0.5, 0.7)),
     dict(types="CEO", patient=(30, 40), impatient=(8, 12), panic=6,
          ready=1.1, full=1.8, request=(4, 6), gap=(5, 8), object_chance=0.6, dollars=(40, 60),
-         full_cart=True, same_color=True, unique=True, max_appearances=3, chances=(0.4, 0.6, 0.8)),
+         full_cart=True, same_color=True, unique=True, max_appearances=1, chances=(0.4, 0.6, 0.8)),
 ]
 
 # Lose-screen tips: text key, first level, last level.
@@ -154,7 +154,11 @@ TIPS = [
 
 # The career's difficulty curve: one row per level, in play order; each
 # department has ten (the level map's floor). Columns:
-#   goal, expert    dollars to win, dollars for the expert rating
+#   goal, expert    dollars to win, dollars for the expert rating; the goal is
+#                   a whole number of dollars per customer that never falls
+#                   within a department (tests/Game/Level/DifficultyCurveTest),
+#                   the expert about a third more. tools/check-curve.sh has
+#                   the level bot play them all.
 #   cust            customers in the level
 #   pace            seconds between customers (min, max): the level's override
 #                   of the game settings
@@ -169,60 +173,60 @@ CAREER_COLUMNS = ("name", "goal", "expert", "cust", "pace", "belt", "gap", "st",
                   "belts")
 CAREER = [
     # Fashion: three colours, small goods, a gentle belt.
-    ("Fashion01", 150, 240, 8, (2.5, 5.0), 28, (30, 70), 2, 3, 6, 3, 1),
-    ("Fashion02", 180, 280, 9, (2.4, 4.8), 29, (30, 70), 2, 3, 7, 3, 1),
-    ("Fashion03", 210, 320, 10, (2.3, 4.6), 30, (30, 68), 3, 3, 7, 3, 1),
-    ("Fashion04", 200, 300, 10, (2.2, 4.5), 30, (28, 66), 3, 2, 8, 3, 1),
-    ("Fashion05", 220, 330, 11, (2.2, 4.4), 31, (28, 64), 3, 2, 9, 3, 1),
-    ("Fashion06", 240, 360, 12, (2.1, 4.3), 32, (28, 62), 3, 2, 9, 3, 1),
-    ("Fashion07", 330, 480, 12, (2.0, 4.2), 33, (26, 60), 3, 3, 10, 3, 1),
-    ("Fashion08", 360, 520, 13, (2.0, 4.1), 34, (26, 60), 3, 3, 11, 3, 1),
-    ("Fashion09", 390, 560, 14, (1.9, 4.0), 35, (26, 58), 3, 3, 12, 3, 1),
-    ("Fashion10", 430, 620, 15, (1.9, 3.9), 36, (24, 56), 3, 3, 13, 3, 1),
+    ("Fashion01", 160, 220, 8, (2.5, 5.0), 28, (30, 70), 2, 3, 6, 3, 1),
+    ("Fashion02", 189, 260, 9, (2.4, 4.8), 29, (30, 70), 2, 3, 7, 3, 1),
+    ("Fashion03", 220, 300, 10, (2.3, 4.6), 30, (30, 68), 3, 3, 7, 3, 1),
+    ("Fashion04", 220, 300, 10, (2.2, 4.5), 30, (28, 66), 3, 2, 8, 3, 1),
+    ("Fashion05", 253, 340, 11, (2.2, 4.4), 31, (28, 64), 3, 2, 9, 3, 1),
+    ("Fashion06", 288, 390, 12, (2.1, 4.3), 32, (28, 62), 3, 2, 9, 3, 1),
+    ("Fashion07", 312, 420, 12, (2.0, 4.2), 33, (26, 60), 3, 3, 10, 3, 1),
+    ("Fashion08", 351, 470, 13, (2.0, 4.1), 34, (26, 60), 3, 3, 11, 3, 1),
+    ("Fashion09", 392, 530, 14, (1.9, 4.0), 35, (26, 58), 3, 3, 12, 3, 1),
+    ("Fashion10", 435, 590, 15, (1.9, 3.9), 36, (24, 56), 3, 3, 13, 3, 1),
     # Toys: yellow joins, bulkier boxes.
-    ("Toys01", 360, 520, 12, (2.0, 4.0), 32, (28, 62), 3, 3, 8, 4, 1),
-    ("Toys02", 390, 560, 13, (2.0, 4.0), 33, (28, 60), 3, 3, 9, 4, 1),
-    ("Toys03", 420, 600, 13, (1.9, 3.9), 34, (26, 60), 3, 3, 10, 4, 1),
-    ("Toys04", 450, 640, 14, (1.9, 3.8), 35, (26, 58), 3, 3, 10, 4, 1),
-    ("Toys05", 480, 680, 14, (1.8, 3.8), 36, (26, 58), 3, 3, 11, 4, 1),
-    ("Toys06", 510, 720, 15, (1.8, 3.7), 37, (24, 56), 3, 3, 12, 4, 1),
-    ("Toys07", 540, 760, 15, (1.8, 3.6), 38, (24, 56), 3, 3, 12, 4, 1),
-    ("Toys08", 570, 800, 16, (1.7, 3.6), 39, (24, 54), 3, 3, 13, 4, 1),
-    ("Toys09", 600, 840, 16, (1.7, 3.5), 40, (22, 54), 3, 3, 14, 4, 1),
-    ("Toys10", 650, 900, 17, (1.7, 3.4), 41, (22, 52), 3, 4, 15, 4, 1),
-    # Housewares: four checkouts.
-    ("Housewares01", 560, 780, 15, (1.8, 3.6), 36, (26, 58), 4, 3, 9, 4, 1),
-    ("Housewares02", 600, 830, 16, (1.8, 3.5), 37, (26, 56), 4, 3, 10, 4, 1),
-    ("Housewares03", 640, 880, 16, (1.7, 3.5), 38, (24, 56), 4, 3, 11, 4, 1),
-    ("Housewares04", 680, 930, 17, (1.7, 3.4), 39, (24, 54), 4, 3, 12, 4, 1),
-    ("Housewares05", 720, 980, 17, (1.7, 3.3), 40, (24, 54), 4, 3, 12, 4, 1),
-    ("Housewares06", 760, 1030, 18, (1.6, 3.3), 41, (22, 52), 4, 3, 13, 4, 1),
-    ("Housewares07", 800, 1080, 18, (1.6, 3.2), 42, (22, 52), 4, 3, 14, 4, 1),
-    ("Housewares08", 840, 1130, 19, (1.6, 3.1), 43, (22, 50), 4, 3, 15, 4, 1),
-    ("Housewares09", 880, 1180, 19, (1.5, 3.1), 44, (20, 50), 4, 3, 15, 4, 1),
-    ("Housewares10", 940, 1260, 20, (1.5, 3.0), 45, (20, 48), 4, 4, 16, 4, 1),
+    ("Toys01", 360, 490, 12, (2.0, 4.0), 32, (28, 62), 3, 3, 8, 4, 1),
+    ("Toys02", 390, 530, 13, (2.0, 4.0), 33, (28, 60), 3, 3, 9, 4, 1),
+    ("Toys03", 403, 540, 13, (1.9, 3.9), 34, (26, 60), 3, 3, 10, 4, 1),
+    ("Toys04", 448, 600, 14, (1.9, 3.8), 35, (26, 58), 3, 3, 10, 4, 1),
+    ("Toys05", 462, 620, 14, (1.8, 3.8), 36, (26, 58), 3, 3, 11, 4, 1),
+    ("Toys06", 510, 690, 15, (1.8, 3.7), 37, (24, 56), 3, 3, 12, 4, 1),
+    ("Toys07", 525, 710, 15, (1.8, 3.6), 38, (24, 56), 3, 3, 12, 4, 1),
+    ("Toys08", 576, 780, 16, (1.7, 3.6), 39, (24, 54), 3, 3, 13, 4, 1),
+    ("Toys09", 592, 800, 16, (1.7, 3.5), 40, (22, 54), 3, 3, 14, 4, 1),
+    ("Toys10", 646, 870, 17, (1.7, 3.4), 41, (22, 52), 3, 4, 15, 4, 1),
+    # Housewares: business people and bulkier goods.
+    ("Housewares01", 525, 710, 15, (1.8, 3.6), 36, (26, 58), 3, 3, 9, 4, 1),
+    ("Housewares02", 576, 780, 16, (1.8, 3.5), 37, (26, 56), 3, 3, 10, 4, 1),
+    ("Housewares03", 592, 800, 16, (1.7, 3.5), 38, (24, 56), 3, 3, 11, 4, 1),
+    ("Housewares04", 629, 850, 17, (1.7, 3.4), 39, (24, 54), 3, 3, 12, 4, 1),
+    ("Housewares05", 646, 870, 17, (1.7, 3.3), 40, (24, 54), 3, 3, 12, 4, 1),
+    ("Housewares06", 702, 950, 18, (1.6, 3.3), 41, (22, 52), 3, 3, 13, 4, 1),
+    ("Housewares07", 702, 950, 18, (1.6, 3.2), 42, (22, 52), 3, 3, 14, 4, 1),
+    ("Housewares08", 760, 1030, 19, (1.6, 3.1), 43, (22, 50), 3, 3, 15, 4, 1),
+    ("Housewares09", 760, 1030, 19, (1.5, 3.1), 44, (20, 50), 3, 3, 15, 4, 1),
+    ("Housewares10", 860, 1160, 20, (1.5, 3.0), 45, (20, 48), 3, 4, 16, 4, 1),
     # Garden: purple joins, big planters.
-    ("Garden01", 770, 1000, 18, (1.6, 3.2), 40, (24, 54), 4, 3, 10, 5, 1),
-    ("Garden02", 790, 1030, 18, (1.6, 3.2), 41, (24, 54), 4, 3, 11, 5, 1),
-    ("Garden03", 840, 1090, 19, (1.6, 3.1), 42, (22, 52), 4, 3, 12, 5, 1),
-    ("Garden04", 860, 1120, 19, (1.5, 3.1), 43, (22, 52), 4, 3, 13, 5, 1),
-    ("Garden05", 900, 1170, 20, (1.5, 3.0), 44, (22, 50), 4, 3, 13, 5, 1),
-    ("Garden06", 920, 1200, 20, (1.5, 3.0), 45, (22, 50), 4, 3, 14, 5, 1),
-    ("Garden07", 970, 1260, 21, (1.4, 2.9), 46, (20, 48), 4, 3, 15, 5, 1),
-    ("Garden08", 990, 1290, 21, (1.4, 2.9), 47, (20, 48), 4, 3, 15, 5, 1),
-    ("Garden09", 1050, 1370, 22, (1.4, 2.8), 48, (20, 46), 4, 3, 16, 5, 1),
-    ("Garden10", 1120, 1460, 22, (1.3, 2.8), 49, (20, 46), 4, 4, 17, 5, 1),
+    ("Garden01", 684, 920, 18, (1.6, 3.2), 40, (24, 54), 3, 3, 10, 5, 1),
+    ("Garden02", 702, 950, 18, (1.6, 3.2), 41, (24, 54), 3, 3, 11, 5, 1),
+    ("Garden03", 760, 1030, 19, (1.6, 3.1), 42, (22, 52), 3, 3, 12, 5, 1),
+    ("Garden04", 760, 1030, 19, (1.5, 3.1), 43, (22, 52), 3, 3, 13, 5, 1),
+    ("Garden05", 820, 1110, 20, (1.5, 3.0), 44, (22, 50), 3, 3, 13, 5, 1),
+    ("Garden06", 840, 1130, 20, (1.5, 3.0), 45, (22, 50), 3, 3, 14, 5, 1),
+    ("Garden07", 882, 1190, 21, (1.4, 2.9), 46, (20, 48), 3, 3, 15, 5, 1),
+    ("Garden08", 903, 1220, 21, (1.4, 2.9), 47, (20, 48), 3, 3, 15, 5, 1),
+    ("Garden09", 946, 1280, 22, (1.4, 2.8), 48, (20, 46), 3, 3, 16, 5, 1),
+    ("Garden10", 1012, 1370, 22, (1.3, 2.8), 49, (20, 46), 3, 4, 17, 5, 1),
     # Luxury: everything at once, and a second belt near the end.
-    ("Luxury01", 900, 1170, 20, (1.5, 3.0), 44, (22, 50), 4, 3, 11, 5, 1),
-    ("Luxury02", 920, 1200, 20, (1.5, 2.9), 45, (22, 50), 4, 3, 12, 5, 1),
-    ("Luxury03", 980, 1280, 21, (1.4, 2.9), 46, (22, 48), 4, 3, 13, 5, 1),
-    ("Luxury04", 1000, 1300, 21, (1.4, 2.8), 47, (20, 48), 4, 3, 14, 5, 1),
-    ("Luxury05", 1070, 1390, 22, (1.4, 2.8), 48, (20, 46), 4, 3, 15, 5, 1),
-    ("Luxury06", 1090, 1420, 22, (1.3, 2.7), 49, (20, 46), 4, 3, 16, 5, 1),
-    ("Luxury07", 1140, 1480, 23, (1.3, 2.7), 50, (20, 44), 3, 4, 17, 5, 2),
-    ("Luxury08", 1160, 1510, 23, (1.3, 2.6), 51, (18, 44), 3, 4, 18, 5, 2),
-    ("Luxury09", 1300, 1690, 24, (1.2, 2.6), 52, (18, 42), 3, 5, 19, 5, 2),
-    ("Luxury10", 1400, 1820, 25, (1.2, 2.5), 54, (18, 40), 3, 5, 20, 5, 2),
+    ("Luxury01", 800, 1080, 20, (1.5, 3.0), 44, (22, 50), 3, 3, 11, 5, 1),
+    ("Luxury02", 820, 1110, 20, (1.5, 2.9), 45, (22, 50), 3, 3, 12, 5, 1),
+    ("Luxury03", 882, 1190, 21, (1.4, 2.9), 46, (22, 48), 3, 3, 13, 5, 1),
+    ("Luxury04", 882, 1190, 21, (1.4, 2.8), 47, (20, 48), 3, 3, 14, 5, 1),
+    ("Luxury05", 946, 1280, 22, (1.4, 2.8), 48, (20, 46), 3, 3, 15, 5, 1),
+    ("Luxury06", 968, 1310, 22, (1.3, 2.7), 49, (20, 46), 3, 3, 16, 5, 1),
+    ("Luxury07", 1012, 1370, 23, (1.3, 2.7), 50, (20, 44), 2, 4, 17, 5, 2),
+    ("Luxury08", 1035, 1400, 23, (1.3, 2.6), 51, (18, 44), 2, 4, 18, 5, 2),
+    ("Luxury09", 1080, 1460, 24, (1.2, 2.6), 52, (18, 42), 2, 5, 19, 5, 2),
+    ("Luxury10", 1200, 1620, 25, (1.2, 2.5), 54, (18, 40), 2, 5, 20, 5, 2),
 ]
 
 # Each department's goods, easiest first: a level sells the first n of them.
@@ -241,9 +245,10 @@ SHAPE_ORDER = {
                "C", "1x4", "2x4", "TBig", "BackwardsLBig", "CornerBig", "ThumbRBig", "3x4", "4x4"],
 }
 
-# The first level from which Wild goods come, and their ratio.
+# The first level from which Wild goods come, and their ratio by department:
+# the later stores, with their one-colour customers, bring a few more.
 WILD_FROM = 5
-WILD_RATIO = 0.05
+WILD_RATIO = {"Fashion": 0.05, "Toys": 0.05, "Housewares": 0.06, "Garden": 0.08, "Luxury": 0.1}
 
 # Customer groups: the new-feature label that brings them, their types and
 # their ratio once they shop.
@@ -252,11 +257,13 @@ CUSTOMER_GROUPS = {
     "Teens": (["BackstreetBoy", "TeenGirl"], 0.8),
     "OldLadies": (["ImpatientOldLady"], 0.6),
     "Kids": (["BrattyKid"], 0.7),
-    "Dads": (["OverweightDad"], 0.7),
+    "Dads": (["OverweightDad"], 0.5),
     "BizMen": (["SalaryMan"], 0.7),
-    "RichLadies": (["SocietyLady"], 0.5),
-    "RichMen": (["RichMan"], 0.5),
-    "CEO": (["CEO"], 0.2),
+    # Customers who pay only for a full cart in one colour hold their station
+    # for long: few of them, or they take every station at once.
+    "RichLadies": (["SocietyLady"], 0.08),
+    "RichMen": (["RichMan"], 0.3),
+    "CEO": (["CEO"], 0.1),
 }
 # At its first level a new group comes this much more often, to show it off.
 NEW_GROUP_BOOST = 2.0
@@ -481,8 +488,9 @@ BELT_X = 160                        # clear of the approval meter (its right edg
 BELT_Y = 470
 BELT_LENGTH = 556                   # ends before the corner piece of the floor picture
 # The second belt of the last Luxury levels runs down the right side, into
-# the main belt's far end. It is short, so it runs slower with wider gaps.
-SIDE_BELT = dict(x=712, y=104, length=352, speedUpWhen=80, speedUpUntil=200, pace=0.7)
+# the main belt's far end. It is short and feeds the same two stations, so it
+# runs at a third of the main belt's speed with wider gaps.
+SIDE_BELT = dict(x=712, y=104, length=352, speedUpWhen=80, speedUpUntil=200, pace=0.35)
 
 # Customer stations: the station picture is its cart's (136 wide, 101 to 161
 # high by cart size), its cart's top is the station's top, the customer
@@ -638,7 +646,7 @@ INTRO_LINES = [
     "Meet Rondo, the helpful little fellow who fills gaps all by himself.",
     "Last shift in Toys. Bring it home!",
     # Housewares
-    "Welcome to Housewares! Busy business people and four checkouts to keep going.",
+    "Welcome to Housewares! Busy business people and bulkier goods to keep moving.",
     "Pots, pans and plenty of customers. Use every checkout.",
     "Storage can grow too. Buy a bigger shelf and keep more pieces handy.",
     "Spring cleaning sale: the shelves are emptying fast.",
@@ -823,7 +831,7 @@ def goods(department, shape_count, color_count, number):
     """Colour and shape ratios: the department's first goods, newest rarest."""
     colors = {name: 1.0 for name in COLOR_ORDER[:color_count]}
     if number >= WILD_FROM:
-        colors["Wild"] = WILD_RATIO
+        colors["Wild"] = WILD_RATIO[department]
     order = SHAPE_ORDER[department]
     assert shape_count <= len(order), department
     shapes = {}
@@ -951,6 +959,8 @@ def layout(level, number, indent, endless, station_slot=False):
     if storage:
         storage_span, span = span, span_beside_storage(span)
         places = places_fitting(places, span)
+        # The career table's goals count on its stations: it must ask only for those that fit.
+        assert endless or places == level["st"], "%s: %d stations fit beside the storage" % (level["name"], places)
         level = dict(level, st=places - (1 if station_slot else 0))
     xs = station_xs(places, span)
     stations_upgradable = has_feature("BiggerCart", number) or endless

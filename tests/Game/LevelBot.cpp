@@ -7,6 +7,8 @@
 #include "Floor/CustomerTypeData.h"
 #include "Floor/GamePiece.h"
 #include "Floor/RingUpButton.h"
+#include "Floor/RondoGamePiece.h"
+#include "Floor/UpgradeBox.h"
 #include "Level/GameInterruptMode.h"
 #include "Level/GameMode.h"
 #include "Level/QuillbeckLevel.h"
@@ -21,12 +23,25 @@ using namespace Quillbeck;
 
 namespace GameTest
 {
+// What a tray holds that makes a place better for a good.
+struct TrayFacts
+{
+    bool single = false;
+    bool colourMatches = false;
+    bool trayEmpty = false;
+    bool requestMatches = false;
+};
+
 namespace
 {
 // A release drops the held good only after 0.3 s; one step is 20 ms.
 constexpr int MinCarrySteps = 17;
 // Steps the cursor takes from the good to the tray.
 constexpr int MoveSteps = 10;
+// A good this close to falling off (its rear to the belt's end) is rescued.
+constexpr float RescueWithin = 220.0f;
+// After a press on a box that did not buy it, the steps before the next try.
+constexpr int BuyRetrySteps = 25;
 
 template <class T>
 std::vector<T*> Objects(const PlayHarness& harness, const char* type, Brantle::ApplicationMode* screen)
@@ -100,6 +115,26 @@ int Contact(const ShapeGrid& shape, const ShapeGrid& tray, int x, int y)
     return contact;
 }
 
+// What the tray makes of the helper held over cell (cx, cy) in the given
+// rotation: the longest of his sizes that fits on free cells around that
+// cell, and its top-left cell, in the order he tries them himself.
+bool HelperFit(const ShapeGrid& tray, int rotation, int cx, int cy, ShapeGrid& shape, int& size, int& x,
+               int& y)
+{
+    for (size = RondoGamePiece::FullSize; size >= RondoGamePiece::OneCell; --size)
+    {
+        shape = GamePiece::GetShapeGrid(ShapeType::Shape1x1 + size);
+        shape.SetRotation(rotation);
+        const int w = shape.GetWidth();
+        const int h = shape.GetHeight();
+        for (x = cx - w / 2; x < cx - w / 2 + w; ++x)
+            for (y = cy - h / 2; y < cy - h / 2 + h; ++y)
+                if (shape.CanPlaceAt(tray, x, y))
+                    return true;
+    }
+    return false;
+}
+
 // Empty cells left with no empty neighbour.
 int Holes(const ShapeGrid& tray)
 {
@@ -116,6 +151,23 @@ int Holes(const ShapeGrid& tray)
                 ++holes;
         }
     return holes;
+}
+
+// How good a place is: tight, few holes, fuller carts first, a full or
+// single-coloured cart and a fulfilled request better still.
+int PlaceScore(const ShapeGrid& shape, const ShapeGrid& cells, int column, int row, int turns,
+               const TrayFacts& facts)
+{
+    ShapeGrid after = cells;
+    shape.StampInto(after, column, row);
+    int score = 4 * Contact(shape, cells, column, row) - 6 * Holes(after) - turns + 3 * cells.CountFilled();
+    if (after.CountEmpty() == 0)
+        score += 100;
+    if (facts.single && facts.colourMatches && !facts.trayEmpty)
+        score += 8;
+    if (facts.requestMatches)
+        score += 40;
+    return score;
 }
 } // namespace
 
@@ -158,7 +210,7 @@ void LevelBot::Step()
             m_harness.Release(m_cursor.x, m_cursor.y);
             m_buttonDown = false;
         }
-        if (level->IsInputEnabled() && !TryRingUp() && m_placing)
+        if (level->IsInputEnabled() && !TryBuy() && !TryRingUp() && m_placing)
             TryPickUp();
     }
     HarnessStep();
@@ -234,6 +286,12 @@ bool LevelBot::PlanFor(GamePiece* piece, Plan& best, CustomerStation* only) cons
         if (NeedsSingleColour(*station) && !(single && colourMatches))
             continue;
         const Customer* customer = station->GetCustomer();
+        const TrayFacts facts{single, colourMatches, trayEmpty, customer && customer->RequestMatches(*piece)};
+        if (dynamic_cast<RondoGamePiece*>(piece))
+        {
+            PlanHelper(piece, station, facts, found, best);
+            continue;
+        }
         for (int turns = 0; turns < 4; ++turns)
         {
             ShapeGrid shape = piece->GetGrid();
@@ -244,16 +302,7 @@ bool LevelBot::PlanFor(GamePiece* piece, Plan& best, CustomerStation* only) cons
                 {
                     if (!shape.CanPlaceAt(cells, column, row))
                         continue;
-                    ShapeGrid after = cells;
-                    shape.StampInto(after, column, row);
-                    int score = 4 * Contact(shape, cells, column, row) - 6 * Holes(after) - turns +
-                                3 * cells.CountFilled();
-                    if (after.CountEmpty() == 0)
-                        score += 100;
-                    if (single && colourMatches && !trayEmpty)
-                        score += 8;
-                    if (customer && customer->RequestMatches(*piece))
-                        score += 40;
+                    const int score = PlaceScore(shape, cells, column, row, turns, facts);
                     if (!found || score > best.score)
                     {
                         found = true;
@@ -263,6 +312,34 @@ bool LevelBot::PlanFor(GamePiece* piece, Plan& best, CustomerStation* only) cons
         }
     }
     return found;
+}
+
+void LevelBot::PlanHelper(GamePiece* piece, CustomerStation* station, const TrayFacts& facts, bool& found,
+                          Plan& best) const
+{
+    const ShapeGrid& cells = station->GetTray()->GetGrid();
+    for (int turns = 0; turns < 4; ++turns)
+    {
+        const int rotation = (piece->GetRotation() + turns) % 4;
+        for (int cursorRow = 0; cursorRow < cells.GetHeight(); ++cursorRow)
+            for (int cursorColumn = 0; cursorColumn < cells.GetWidth(); ++cursorColumn)
+            {
+                ShapeGrid shape;
+                int size = 0;
+                int column = 0;
+                int row = 0;
+                if (!HelperFit(cells, rotation, cursorColumn, cursorRow, shape, size, column, row))
+                    continue;
+                // The longer he stays, the more cells he fills.
+                const int score = PlaceScore(shape, cells, column, row, turns, facts) + 4 * size;
+                if (!found || score > best.score)
+                {
+                    found = true;
+                    best = Plan{piece, station, rotation, column,       row,
+                                score, true,    size,     cursorColumn, cursorRow};
+                }
+            }
+    }
 }
 
 bool LevelBot::StillFits(const Plan& plan) const
@@ -275,6 +352,16 @@ bool LevelBot::StillFits(const Plan& plan) const
     CustomerTray* tray = plan.station->GetTray();
     if (!tray || tray->IsLocked())
         return false;
+    if (plan.helper)
+    {
+        ShapeGrid shape;
+        int size = 0;
+        int column = 0;
+        int row = 0;
+        return HelperFit(tray->GetGrid(), plan.rotation, plan.cursorColumn, plan.cursorRow, shape, size,
+                         column, row) &&
+               size == plan.size && column == plan.column && row == plan.row;
+    }
     ShapeGrid shape = plan.piece->GetGrid();
     shape.SetRotation(plan.rotation);
     return shape.CanPlaceAt(tray->GetGrid(), plan.column, plan.row);
@@ -288,12 +375,23 @@ void LevelBot::LetGo()
     m_buttonDown = false;
     QuillbeckLevel* level = Level();
     if (level && !level->GetHeldPiece() && m_plan.station)
+    {
         ++m_counts.drops;
+        if (m_plan.helper &&
+            m_plan.piece->GetHolder() == static_cast<GamePieceContainer*>(m_plan.station->GetTray()))
+            ++m_counts.helpersPlaced;
+    }
 }
 
 Vector2<float> LevelBot::DropPoint(const Plan& plan) const
 {
     CustomerTray* tray = plan.station->GetTray();
+    if (plan.helper)
+    {
+        // He squeezes himself around the cell under the cursor.
+        const Vector2<float> cell = tray->CellLocation(plan.cursorColumn, plan.cursorRow);
+        return Vector2<float>(std::round(cell.x + 10.0f), std::round(cell.y + 10.0f));
+    }
     ShapeGrid shape = plan.piece->GetGrid();
     shape.SetRotation(plan.rotation);
     const Vector2<float> cell = tray->CellLocation(plan.column, plan.row);
@@ -376,6 +474,8 @@ bool LevelBot::TryPickUp()
 {
     if (m_harness.GetStepCount() < m_pickPauseUntil)
         return false;
+    if (m_rescuing && TryRescue())
+        return true;
     // The goods nearest a belt's end first, so that as few as possible fall off.
     for (GamePiece* piece : BeltGoods())
     {
@@ -454,5 +554,117 @@ void LevelBot::Carry(GamePiece* held)
                         std::round(m_carryFrom.y + (target.y - m_carryFrom.y) * t));
     m_cursor = next;
     m_harness.Move(next.x, next.y);
+}
+
+Vector2<float> LevelBot::PricePoint(const UpgradeBox& box)
+{
+    const Brantle::Rect<float>& area = box.GetHitRect();
+    Vector2<float> point = CentreOf(box.GetBounds());
+    if (area.width > 0.0f && area.height > 0.0f)
+        point = box.GetLocation() + CentreOf(area);
+    return Vector2<float>(std::floor(point.x), std::floor(point.y));
+}
+
+bool LevelBot::BuyBox(UpgradeBox& box)
+{
+    QuillbeckLevel* level = Level();
+    if (!level || level->GetHeldPiece() || m_buttonDown || !box.IsVisible() ||
+        box.GetState() != UpgradeBoxState::readyForUse)
+        return false;
+    Click(PricePoint(box));
+    if (box.GetState() == UpgradeBoxState::readyForUse)
+        return false;
+    m_counts.bought.emplace_back(PowerupTypeNames[box.GetId()]);
+    return true;
+}
+
+bool LevelBot::BuyBox(const std::string& goodie)
+{
+    for (UpgradeBox* box : Objects<UpgradeBox>(m_harness, "UpgradeBox", nullptr))
+        if (goodie == PowerupTypeNames[box->GetId()] && box->IsVisible() &&
+            box->GetState() == UpgradeBoxState::readyForUse)
+            return BuyBox(*box);
+    return false;
+}
+
+bool LevelBot::Wanted(const UpgradeBox& box) const
+{
+    for (const std::string& name : m_buying)
+        if (name == "*" || name == PowerupTypeNames[box.GetId()])
+            return true;
+    return false;
+}
+
+bool LevelBot::TryBuy()
+{
+    if (m_buying.empty() || m_harness.GetStepCount() < m_buyPauseUntil)
+        return false;
+    for (UpgradeBox* box : Objects<UpgradeBox>(m_harness, "UpgradeBox", nullptr))
+    {
+        if (!Wanted(*box) || !box->IsVisible() || box->GetState() != UpgradeBoxState::readyForUse)
+            continue;
+        if (BuyBox(*box))
+            return true;
+        // Something over its price area took the press; a good picked up
+        // by it is carried on the next step.
+        m_buyPauseUntil = m_harness.GetStepCount() + BuyRetrySteps;
+        return true;
+    }
+    return false;
+}
+// Rescue (curve33): a good about to fall off that fits no cart is carried
+// back to its belt's start, as a player buys time when every cart is waiting
+// for something else. The carry's fallback drops it at m_grabPoint.
+bool LevelBot::TryRescue()
+{
+    for (Conveyer* belt : Objects<Conveyer>(m_harness, "Conveyer", nullptr))
+    {
+        const std::vector<GamePiece*> pieces = belt->GetPiecesInOrder();
+        GamePiece* front = nullptr;
+        float nearest = 0.0f;
+        for (GamePiece* piece : pieces)
+        {
+            const float distance = belt->RearDistanceToEnd(piece->GetBounds());
+            if (piece->CanBePickedUp() && !piece->IsSpecial() && (!front || distance < nearest))
+            {
+                front = piece;
+                nearest = distance;
+            }
+        }
+        if (!front || nearest > RescueWithin || FitsSomewhere(front, nullptr))
+            continue;
+        const Vector2<float> grab = GrabPoint(*front);
+        m_cursor = grab;
+        m_harness.Move(grab.x, grab.y);
+        m_harness.Press(grab.x, grab.y);
+        m_buttonDown = true;
+        QuillbeckLevel* level = Level();
+        GamePiece* held = level ? level->GetHeldPiece() : nullptr;
+        if (!held)
+        {
+            m_harness.Release(grab.x, grab.y);
+            m_buttonDown = false;
+            m_pickPauseUntil = m_harness.GetStepCount() + 10;
+            return false;
+        }
+        ++m_counts.pickUps;
+        ++m_counts.rescues;
+        // Along the belt to just past its start cover, across where it was.
+        const Brantle::Rect<float>& bounds = held->GetBounds();
+        const Vector2<float> size(bounds.width, bounds.height);
+        const Vector2<float> start =
+            belt->PositionFromStart(size, Vector2<float>(Conveyer::StartCoverPixels + 8.0f, 0.0f));
+        Vector2<float> to = grab;
+        if (belt->IsVertical())
+            to.y = std::floor(start.y + (grab.y - bounds.y));
+        else
+            to.x = std::floor(start.x + (grab.x - bounds.x));
+        m_plan = Plan{held, nullptr};
+        m_carrySteps = 0;
+        m_carryFrom = grab;
+        m_grabPoint = to;
+        return true;
+    }
+    return false;
 }
 } // namespace GameTest

@@ -4,11 +4,14 @@
 // station's tray grid, its ready ring-up button), rings up a cart that is
 // worth ringing up, or takes the good nearest a belt's end that fits some
 // tray, turns it with right clicks until it fits, carries it there with the
-// button held and lets go over the cells it fits. A tutorial box that
-// covers the floor is closed by its close button.
+// button held and lets go over the cells it fits. The shopping helper is
+// carried like a good and let go over the cell where the tray squeezes him
+// into the best place. A tutorial box that covers the floor is closed by its
+// close button.
 //
 // It only reads the floor: everything it does goes in as mouse input, so the
-// same seed and data make the same game. Goodie boxes are left alone.
+// same seed and data make the same game. Goodie boxes are bought only when
+// asked (BuyBox, SetBuying), with a press on the box's price area.
 #pragma once
 
 #include "Game/PlayHarness.h"
@@ -16,6 +19,7 @@
 #include "Base/Vector2.h"
 
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -25,10 +29,14 @@ class CustomerStation;
 class CustomerTray;
 class GamePiece;
 class QuillbeckLevel;
+class ShapeGrid;
+class UpgradeBox;
 } // namespace Quillbeck
 
 namespace GameTest
 {
+struct TrayFacts;
+
 class LevelBot
 {
 public:
@@ -38,6 +46,12 @@ public:
         int drops = 0;
         int ringUps = 0;
         int tutorialBoxesClosed = 0;
+        // Shopping helpers let go into a cart.
+        int helpersPlaced = 0;
+        // Goodie names (PowerupTypeNames) of the boxes bought, in order.
+        std::vector<std::string> bought;
+        // Goods carried back to their belt's start (SetRescuingGoods).
+        int rescues = 0;
     };
 
     explicit LevelBot(PlayHarness& harness) : m_harness(harness) {}
@@ -66,7 +80,23 @@ public:
     // Positive: goods are taken only once that close to their belt's end, so
     // that they ride a while (pictures).
     void SetTakeWithin(float pixels) { m_takeWithin = pixels; }
+    // On: a good about to fall off a belt that fits no cart is carried back to
+    // the belt's start (curve33's long check plays this way).
+    void SetRescuingGoods(bool on) { m_rescuing = on; }
     const Counts& GetCounts() const { return m_counts; }
+
+    // Goodie boxes, named as PowerupTypeNames ("AdBar", "BeltStopper", ...).
+    // A press on the price area of the first box of that goodie that is ready
+    // to buy; true when the press bought it. Never while a good is held (the
+    // press would let it go). No harness step.
+    bool BuyBox(const std::string& goodie);
+    bool BuyBox(Quillbeck::UpgradeBox& box);
+    // While playing with no good in hand, a box of one of these goodies is
+    // bought as soon as it is ready; "*" stands for every box. Empty: none.
+    void SetBuying(std::vector<std::string> goodies) { m_buying = std::move(goodies); }
+    // Where a press buys the box: the middle of its price area, or of the box
+    // when it has none.
+    static Brantle::Vector2<float> PricePoint(const Quillbeck::UpgradeBox& box);
 
 private:
     struct Plan
@@ -77,12 +107,21 @@ private:
         int column = 0;
         int row = 0;
         int score = 0;
+        // The helper: the cell under the cursor at the drop and the size
+        // (0 1x1, 1 1x2, 2 1x3) the tray squeezes him to there.
+        bool helper = false;
+        int size = 0;
+        int cursorColumn = 0;
+        int cursorRow = 0;
     };
 
     Quillbeck::QuillbeckLevel* Level() const;
     bool OnPlayScreen() const;
     // Plans for one good into any tray that takes it; false when none does.
     bool PlanFor(Quillbeck::GamePiece* piece, Plan& best, Quillbeck::CustomerStation* only = nullptr) const;
+    // Every place the helper can be squeezed into in this tray.
+    void PlanHelper(Quillbeck::GamePiece* piece, Quillbeck::CustomerStation* station, const TrayFacts& facts,
+                    bool& found, Plan& best) const;
     bool FitsSomewhere(Quillbeck::GamePiece* piece, Quillbeck::CustomerStation* only) const;
     // The goods that can be taken off the belts, nearest an end first.
     std::vector<Quillbeck::GamePiece*> BeltGoods() const;
@@ -91,7 +130,10 @@ private:
     bool ReadyButton(const Quillbeck::CustomerStation& station, Brantle::Vector2<float>& centre) const;
     bool StillFits(const Plan& plan) const;
     bool TryRingUp();
+    bool TryBuy();
+    bool Wanted(const Quillbeck::UpgradeBox& box) const;
     bool TryPickUp();
+    bool TryRescue();
     void Carry(Quillbeck::GamePiece* held);
     Brantle::Vector2<float> DropPoint(const Plan& plan) const;
     void Click(const Brantle::Vector2<float>& point);
@@ -105,6 +147,8 @@ private:
     bool m_placing = true;
     bool m_waitForFull = false;
     float m_takeWithin = 0.0f;
+    bool m_rescuing = false;
+    std::vector<std::string> m_buying;
     bool m_buttonDown = false;
     Plan m_plan;
     int m_carrySteps = 0;
@@ -113,5 +157,7 @@ private:
     Brantle::Vector2<float> m_cursor;
     // After a press a control took, no pick-up before this step.
     long long m_pickPauseUntil = 0;
+    // After a press on a box that did not buy it, no buying before this step.
+    long long m_buyPauseUntil = 0;
 };
 } // namespace GameTest
