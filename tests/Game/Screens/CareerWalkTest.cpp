@@ -11,8 +11,8 @@
 #include "Screens/InterstitialMode.h"
 #include "Screens/LevelSelectMode.h"
 #include "Screens/LevelWinMode.h"
-#include "Screens/LoadingMode.h"
 #include "Screens/MainMenuMode.h"
+#include "Screens/SplashMode.h"
 
 #include <algorithm>
 #include <iostream>
@@ -58,7 +58,7 @@ void WinLevel(PlayHarness& harness, LevelBot& bot, int& dollars, bool& expert)
     EXPECT_EQ(Count(harness.Stack(), "GameMode"), 1);
 }
 
-// A player's first start: the loading screen asks for a name; "Ann" loses the
+// A player's first start from the splash screen: the game asks for a name; "Ann" loses the
 // first level (no good leaves the belt), retries it from the lose screen and
 // wins it, and the win screen goes on by itself to the map.
 TEST(CareerWalkTest, NewPlayerLosesTheFirstLevelRetriesAndWinsIt)
@@ -67,8 +67,9 @@ TEST(CareerWalkTest, NewPlayerLosesTheFirstLevelRetriesAndWinsIt)
     options.profileName = "Player";
     options.loadStartupGroups = false;
     PlayHarness harness(options);
-    harness.Push(new LoadingMode, Brantle::ModeChangeReplace);
-    ASSERT_TRUE(StepUntilTop(harness, "NewAccountMode", 12000)) << harness.Log();
+    // The splash cards, the commercial and the loading screen run by themselves.
+    harness.Push(new SplashMode, Brantle::ModeChangeReplace);
+    ASSERT_TRUE(StepUntilTop(harness, "NewAccountMode", 15000)) << harness.Log();
     EXPECT_EQ(harness.Stack(), (std::vector<std::string>{"MainMenuMode", "NewAccountMode"}));
     harness.StepSeconds(0.8f);
     Type(harness, "Ann");

@@ -33,6 +33,18 @@ RunState CurrentRun()
     return state;
 }
 
+// On the department select screen: the Fashion picture, then "Play".
+void PickFashionAndPlay(PlayHarness& harness)
+{
+    auto* card = harness.FindAs<Brantle::ImageSpriteObject>("EndlessFashionSelected");
+    ASSERT_NE(card, nullptr);
+    const Brantle::Vector2<float> at = card->GetLocation() + Brantle::Vector2<float>(50.0f, 50.0f);
+    harness.Move(at.x, at.y);
+    harness.Press(at.x, at.y);
+    harness.Release(at.x, at.y);
+    harness.Click("Play");
+}
+
 // The shift intro's OK once it shows, then play.
 void CloseShiftIntro(PlayHarness& harness, int shift)
 {
@@ -49,7 +61,8 @@ void CloseShiftIntro(PlayHarness& harness, int shift)
 // bought, the second shift, and a close request ten seconds into it. Next
 // start on the same user data: the endless button offers the saved run,
 // "Yes" continues it at the second shift, which the bot loses on purpose (no
-// good leaves the belt); the lose screen's OK ends at the select screen.
+// good leaves the belt); the lose screen's OK ends at the select screen, where
+// a new run starts from its first shift and is the one a close saves.
 TEST(EndlessWalkTest, ShiftBreakNextShiftCloseThenTheNextStartContinuesTheRunAndLosesIt)
 {
     TempFolder home;
@@ -65,13 +78,7 @@ TEST(EndlessWalkTest, ShiftBreakNextShiftCloseThenTheNextStartContinuesTheRunAnd
         ClickMenuButton(harness, "EndlessMode");
         ASSERT_EQ(harness.Stack().back(), "EndlessLevelSelectMode");
         harness.StepSeconds(1.0f);
-        auto* card = harness.FindAs<Brantle::ImageSpriteObject>("EndlessFashionSelected");
-        ASSERT_NE(card, nullptr);
-        const Brantle::Vector2<float> at = card->GetLocation() + Brantle::Vector2<float>(50.0f, 50.0f);
-        harness.Move(at.x, at.y);
-        harness.Press(at.x, at.y);
-        harness.Release(at.x, at.y);
-        harness.Click("Play");
+        ASSERT_NO_FATAL_FAILURE(PickFashionAndPlay(harness));
         ASSERT_NO_FATAL_FAILURE(CloseShiftIntro(harness, 1));
         EXPECT_EQ(LevelManager::Instance()->GetEndlessDepartmentIndex(), 0);
 
@@ -152,13 +159,26 @@ TEST(EndlessWalkTest, ShiftBreakNextShiftCloseThenTheNextStartContinuesTheRunAnd
     harness.StepSeconds(4.5f);
     harness.Click("OK");
     harness.Step();
-    const std::vector<std::string> stack = harness.Stack();
+    std::vector<std::string> stack = harness.Stack();
     ASSERT_FALSE(stack.empty());
     EXPECT_EQ(stack.front(), "EndlessLevelSelectMode");
     EXPECT_EQ(stack.back(), rank > 0 ? "HighScoresMode" : "EndlessLevelSelectMode");
-    // A lost run is never saved again.
+    if (rank > 0)
+    {
+        harness.StepSeconds(1.0f);
+        harness.Click("OK");
+        ASSERT_TRUE(StepUntilTop(harness, "EndlessLevelSelectMode", 100));
+    }
+    // A new run from the select screen starts from its first shift.
+    harness.StepSeconds(1.0f);
+    ASSERT_NO_FATAL_FAILURE(PickFashionAndPlay(harness));
+    ASSERT_NO_FATAL_FAILURE(CloseShiftIntro(harness, 1));
+    EXPECT_EQ(EndlessGame::Instance()->GetTotalDollars(), 0);
+    EXPECT_EQ(harness.Stack(), (std::vector<std::string>{"EndlessLevelSelectMode", "GameMode"}));
+    // A lost run is never saved again; the new one is.
     ASSERT_TRUE(harness.Close());
-    EXPECT_FALSE(std::filesystem::exists(harness.ProfileFolder() / "EndlessSave.uad"));
+    const std::string save = ReadFile(harness.ProfileFolder() / "EndlessSave.uad");
+    EXPECT_NE(save.find("shiftNumber=\"0\""), std::string::npos) << save;
     ExpectCleanLog(harness);
     ResetEndlessGame();
 }
