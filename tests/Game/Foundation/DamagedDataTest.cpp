@@ -49,7 +49,6 @@ enum class Trigger
     CareerLevel, // the first career level: settings, level file
     Progression, // the career's progression is read again (a profile change)
     LessonMovie, // the first level's lesson movie
-    ButtonSound, // a button's click sound
 };
 
 struct Case
