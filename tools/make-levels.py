@@ -539,15 +539,37 @@ STORAGE_Y = STATION_BOTTOM - STORAGE_H - STORAGE_BOX_H
 ENDLESS_BOX_ORDER = ["Sweets", "Gift", "Wrapping", "Returns", "ClockStop", "MistakeEraser", "BeltStopper"]
 
 
+# ------------------------------------------------------- belt stopper --
+# An upgradable belt carries its stopper box by its start cover: the price
+# strip stands 31 px above a horizontal belt's start (above a vertical belt's
+# start, past its right edge, cut by the screen), the shutter over the cover.
+# A shelf that can still grow hangs its box where that strip goes, so beside
+# a stopper it stands higher.
+STOPPER_BOX_W = 97
+STOPPER_LIFT = 28
+
+
+def stopper_rect(belt):
+    """The part of a belt's stopper box outside the belt's own rectangle."""
+    if belt["vertical"]:
+        x, y = belt["x"] - 2, belt["y"] - 32
+        return (x, y, min(STOPPER_BOX_W, SCREEN[2] - x), 29)
+    return (belt["x"] + 4, belt["y"] - 33, STOPPER_BOX_W, 31)
+
+
+def storage_y(beside_stopper):
+    return STORAGE_Y - (STOPPER_LIFT if beside_stopper else 0)
+
+
 def storage_x(span):
     return float(span[0] + (STORAGE_BOX_W - STORAGE_W) // 2)
 
 
-def storage_rects(span, growable):
+def storage_rects(span, growable, y=STORAGE_Y):
     x = storage_x(span)
-    rects = [(x, STORAGE_Y, STORAGE_W, STORAGE_H)]
+    rects = [(x, y, STORAGE_W, STORAGE_H)]
     if growable:
-        rects.append((x - (STORAGE_BOX_W - STORAGE_W) // 2, STORAGE_Y + STORAGE_H, STORAGE_BOX_W, STORAGE_BOX_H))
+        rects.append((x - (STORAGE_BOX_W - STORAGE_W) // 2, y + STORAGE_H, STORAGE_BOX_W, STORAGE_BOX_H))
     return rects
 
 
@@ -566,7 +588,7 @@ def endless_slot_at(slot, goodies):
     """Where an endless goodie slot stands: storage at the row's left end,
     boxes in the back row."""
     if slot == "Storage":
-        return storage_x(STATION_SPAN), float(STORAGE_Y)
+        return storage_x(STATION_SPAN), float(storage_y("BeltStopper" in goodies))
     if slot in ENDLESS_BOX_ORDER:
         boxes = [name for name in ENDLESS_BOX_ORDER if name in goodies]
         return BOX_SLOTS[boxes.index(slot)]
@@ -916,6 +938,8 @@ def layout(level, number, indent, endless, station_slot=False):
     department = level["department"]
     new = {label for lv, label, _ in FEATURES if lv == number and not endless}
     upgradable_belts = has_feature("BeltStopper", number) and not endless
+    # An endless run's belts carry the stopper once it is bought.
+    stopper_here = upgradable_belts or (endless and "BeltStopper" in level["goodies"])
     belts = [dict(x=BELT_X, y=BELT_Y, length=BELT_LENGTH, vertical=False, speedUpWhen=120, speedUpUntil=360,
                   pace=1.0)]
     if level["belts"] == 2:
@@ -939,6 +963,10 @@ def layout(level, number, indent, endless, station_slot=False):
         rect = belt_rect(belt)
         assert floor_is_free(rect, taken, endless), (level["name"], rect)
         taken.append(rect)
+        if stopper_here:
+            rect = stopper_rect(belt)
+            assert floor_is_free(rect, taken, endless), (level["name"], "belt stopper", rect)
+            taken.append(rect)
         attrs = [("x", float(belt["x"])), ("y", float(belt["y"])), ("length", belt["length"]),
                  ("vertical", belt["vertical"]), ("reversed", False), ("speed", float(speed)),
                  ("pixelsBetweenShapesMin", gap_min), ("pixelsBetweenShapesMax", gap_max),
@@ -964,11 +992,12 @@ def layout(level, number, indent, endless, station_slot=False):
     rest = []
     if storage:
         growable = endless or has_feature("BiggerStorage", number)
-        for rect in storage_rects(storage_span, growable):
+        shelf_y = storage_y(stopper_here and growable)
+        for rect in storage_rects(storage_span, growable, shelf_y):
             assert floor_is_free(rect, taken, endless), (level["name"], rect)
             taken.append(rect)
     if storage and not endless:
-        attrs = [("x", storage_x(storage_span)), ("y", float(STORAGE_Y)), ("state", 1)]
+        attrs = [("x", storage_x(storage_span)), ("y", float(shelf_y)), ("state", 1)]
         if "BiggerStorage" in new:
             attrs.append(("newPowerupBlink", True))
         rest += element("StorageStation", attrs, indent)

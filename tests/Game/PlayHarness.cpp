@@ -34,6 +34,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -140,11 +141,29 @@ private:
 
 // The temporary $XDG_DATA_HOME, in memory where the system offers it: the game
 // saves atomically with fsync, and its first start writes some fifty files.
+// A folder the caller gives is used as it is and kept.
 class UserDataHome
 {
 public:
-    UserDataHome()
+    UserDataHome() = default;
+    ~UserDataHome()
     {
+        std::error_code error;
+        if (!m_keep && !m_path.empty())
+            std::filesystem::remove_all(m_path, error);
+    }
+    UserDataHome(const UserDataHome&) = delete;
+    UserDataHome& operator=(const UserDataHome&) = delete;
+
+    void Create(const std::filesystem::path& given)
+    {
+        if (!given.empty())
+        {
+            m_path = std::filesystem::absolute(given);
+            m_keep = true;
+            std::filesystem::create_directories(m_path);
+            return;
+        }
         std::error_code error;
         std::filesystem::path base = "/dev/shm";
         if (!std::filesystem::is_directory(base, error) || access(base.c_str(), W_OK) != 0)
@@ -154,18 +173,12 @@ public:
             throw std::runtime_error("PlayHarness: cannot create a temporary folder in " + base.string());
         m_path = pattern;
     }
-    ~UserDataHome()
-    {
-        std::error_code error;
-        std::filesystem::remove_all(m_path, error);
-    }
-    UserDataHome(const UserDataHome&) = delete;
-    UserDataHome& operator=(const UserDataHome&) = delete;
 
     const std::filesystem::path& Path() const { return m_path; }
 
 private:
     std::filesystem::path m_path;
+    bool m_keep = false;
 };
 
 std::string ShortClassName(const Brantle::ApplicationMode& mode)
@@ -239,6 +252,8 @@ struct PlayHarness::State
     bool started = false;
     bool closed = false;
     long long steps = 0;
+    double lastUpdateSeconds = 0.0;
+    double lastDrawSeconds = 0.0;
     // The real renderer's window, once frames go through it.
     std::unique_ptr<Brantle::Platform::INativeWindow> sdlWindow;
     bool capture = false;
@@ -268,6 +283,7 @@ PlayHarness::~PlayHarness()
 void PlayHarness::Start()
 {
     State& state = *m_state;
+    state.xdgDataHome.Create(state.options.userDataHome);
     state.environment.Set("XDG_DATA_HOME", state.xdgDataHome.Path().string());
     state.startFolder = std::filesystem::current_path();
     state.dataFolder = state.options.dataFolder.empty() ? std::filesystem::path(QUILLBECK_SOURCE_DIR) / "data"
@@ -424,14 +440,19 @@ void PlayHarness::Step(int n)
         if (!window)
             return;
         m_state->clock.now += 1000u / static_cast<std::uint32_t>(StepsPerSecond);
+        using WallClock = std::chrono::steady_clock;
+        const WallClock::time_point updateStart = WallClock::now();
         window->Update(Brantle::Application::GetInstance()->GetUpdateStep());
+        m_state->lastUpdateSeconds = std::chrono::duration<double>(WallClock::now() - updateStart).count();
         // A paused output takes no sound from the mixer.
         if (Brantle::BASSSoundManager::IsActive())
         {
             mixer.Mix(sound.data(), FramesPerStep);
             mixer.DeliverSyncs();
         }
+        const WallClock::time_point drawStart = WallClock::now();
         window->Draw();
+        m_state->lastDrawSeconds = std::chrono::duration<double>(WallClock::now() - drawStart).count();
         ++m_state->steps;
     }
 }
@@ -444,6 +465,16 @@ void PlayHarness::StepSeconds(float seconds)
 long long PlayHarness::GetStepCount() const
 {
     return m_state->steps;
+}
+
+double PlayHarness::GetLastUpdateSeconds() const
+{
+    return m_state->lastUpdateSeconds;
+}
+
+double PlayHarness::GetLastDrawSeconds() const
+{
+    return m_state->lastDrawSeconds;
 }
 
 bool PlayHarness::ClickAt(const std::string& objectName, bool required)

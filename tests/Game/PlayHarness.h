@@ -55,6 +55,9 @@ struct PlayHarnessOptions
     // Draw every frame through SDL's renderer from the start; otherwise frames
     // go to the headless display until the first Screenshot.
     bool realDisplay = false;
+    // Set: $XDG_DATA_HOME for the game, kept afterwards (long runs, restarts
+    // over the same saves). Empty: a temporary folder removed at the end.
+    std::filesystem::path userDataHome;
 };
 
 class PlayHarness
@@ -86,6 +89,10 @@ public:
     void StepSeconds(float seconds);
     // The game time Step has run so far, in steps.
     long long GetStepCount() const;
+    // Wall-clock seconds the last step spent in the window's update and in its
+    // frame (the frame benchmark's figures).
+    double GetLastUpdateSeconds() const;
+    double GetLastDrawSeconds() const;
 
     // A left press and release at the centre of the named object of the top
     // screen, after a move there. Fails the test (ADD_FAILURE) when the

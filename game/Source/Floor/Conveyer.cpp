@@ -3,6 +3,7 @@
 #include "Audio/BASSSoundManager.h"
 #include "Base/Log.h"
 #include "Base/Random.h"
+#include "Floor/BeltStopperUpgradeBox.h"
 #include "Floor/ConveyerBlade.h"
 #include "Floor/ConveyerEnd.h"
 #include "Floor/ConveyerImages.h"
@@ -52,7 +53,7 @@ Vector2<float> SizeOf(const Brantle::Graphics::Image* image)
 
 Conveyer::Conveyer(const Vector2<float>& location, int length, bool vertical, bool reversed, float speed,
                    int pixelsBetweenShapesMin, int pixelsBetweenShapesMax, int speedUpWhen, int speedUpUntil,
-                   float speedUpSpeed, bool upgradable, const std::vector<int>& /*beltStopperCosts*/)
+                   float speedUpSpeed, bool upgradable, const std::vector<int>& beltStopperCosts)
     : MyMovingObject(Depth), m_length(length), m_vertical(vertical), m_speed(reversed ? -speed : speed),
       m_pixelsBetweenShapesMin(pixelsBetweenShapesMin), m_pixelsBetweenShapesMax(pixelsBetweenShapesMax),
       m_speedUpWhen(speedUpWhen), m_speedUpUntil(speedUpUntil),
@@ -83,7 +84,7 @@ Conveyer::Conveyer(const Vector2<float>& location, int length, bool vertical, bo
         SetWidth(static_cast<float>(length));
         SetHeight(unit.y);
     }
-    CreateParts(upgradable);
+    CreateParts(upgradable, beltStopperCosts);
 }
 
 Conveyer::~Conveyer() = default;
@@ -94,7 +95,7 @@ Brantle::InternedName Conveyer::GetTypeName() const
     return name;
 }
 
-void Conveyer::CreateParts(bool upgradable)
+void Conveyer::CreateParts(bool upgradable, const std::vector<int>& beltStopperCosts)
 {
     if (!Brantle::ObjectDatabase::GetCurrent())
     {
@@ -124,7 +125,18 @@ void Conveyer::CreateParts(bool upgradable)
     m_blade = new ConveyerBlade(m_vertical, reversed);
     AttachPart(m_blade, PositionFromEnd(Vector2<float>(m_blade->GetWidth(), m_blade->GetHeight()),
                                         Vector2<float>(-8.0f, 3.0f)));
-    // The belt stopper's box joins here, beside the start cover, once it exists.
+    if (upgradable)
+    {
+        // Beside the start cover, so its price strip and buttons line up with the belt.
+        Vector2<float> at = m_start->GetLocation();
+        if (m_vertical)
+            at += reversed ? Vector2<float>(3.0f, 25.0f) : Vector2<float>(12.0f, -29.0f);
+        else
+            at += reversed ? Vector2<float>(-36.0f, -31.0f) : Vector2<float>(7.0f, -31.0f);
+        m_beltStopperBox = new BeltStopperUpgradeBox(this, beltStopperCosts, m_vertical, reversed);
+        AttachPart(m_beltStopperBox, at);
+        m_beltStopperBox->Show();
+    }
 }
 
 void Conveyer::AttachPart(MyMovingObject* part, const Vector2<float>& location)
@@ -143,6 +155,7 @@ void Conveyer::DetachAll()
     m_order.clear();
     m_frontPiece = nullptr;
     m_laser = nullptr;
+    m_beltStopperBox = nullptr;
     m_start = nullptr;
     m_speedUpButton = nullptr;
     m_end = nullptr;
@@ -495,7 +508,8 @@ void Conveyer::Resume()
 
 void Conveyer::StartNewPowerupBlink()
 {
-    // The belt stopper's box blinks here once it exists.
+    if (m_beltStopperBox)
+        m_beltStopperBox->StartNewPowerupBlink();
 }
 
 bool Conveyer::ShouldSpeedUp() const

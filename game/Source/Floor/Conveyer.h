@@ -15,10 +15,9 @@
 //
 // Its parts (sensor, start cover, speed-up button, end rim, blade) are
 // attached children added to the current database at construction, so they
-// move and go with it. The belt-stopper box of an upgradable belt comes
-// later; until then an upgradable belt only shows the stopper's start cover
-// and uses its longer start. The helper plays his arrival whenever he is put
-// on the belt.
+// move and go with it. An upgradable belt also carries its belt-stopper box
+// beside the longer start cover. The helper plays his arrival whenever he is
+// put on the belt.
 //
 // Order: the goods are visited in the order they came onto the belt, so ties
 // (front good, pushes) replay the same way in a seeded run.
@@ -45,6 +44,7 @@ class Image;
 namespace Quillbeck
 {
 class AnimatedSpriteObject;
+class BeltStopperUpgradeBox;
 class ConveyerBlade;
 class ConveyerEnd;
 class ConveyerSpeedUpButton;
@@ -101,7 +101,7 @@ public:
     void Resume();
     bool IsStopped() const { return m_state == Stopped; }
     void SetSpeedUpPressed(bool pressed) { m_speedUpPressed = pressed; }
-    // The belt stopper's box blinks (nothing until the box exists).
+    // The belt stopper's box blinks (nothing on a belt without one).
     void StartNewPowerupBlink();
 
     bool IsReversed() const { return m_speed < 0.0f; }
@@ -123,6 +123,8 @@ public:
     ConveyerStart* GetStart() const { return m_start; }
     ConveyerEnd* GetEnd() const { return m_end; }
     AnimatedSpriteObject* GetLaser() const { return m_laser; }
+    // Null unless the belt is upgradable.
+    BeltStopperUpgradeBox* GetBeltStopperBox() const { return m_beltStopperBox; }
     // The mistake kind of a good trashed here: 3 vertical, 2 horizontal reversed, 1 horizontal.
     int GetMistakeKind() const;
 
@@ -153,7 +155,7 @@ public:
 private:
     static constexpr float Infinity = std::numeric_limits<float>::infinity();
 
-    void CreateParts(bool upgradable);
+    void CreateParts(bool upgradable, const std::vector<int>& beltStopperCosts);
     void AttachPart(MyMovingObject* part, const Brantle::Vector2<float>& location);
     bool ShouldSpeedUp() const;
     bool ShouldSlowDown() const;
@@ -181,6 +183,7 @@ private:
     ConveyerStart* m_start = nullptr;
     ConveyerEnd* m_end = nullptr;
     AnimatedSpriteObject* m_laser = nullptr;
+    BeltStopperUpgradeBox* m_beltStopperBox = nullptr;
     int m_length = 1;
     bool m_vertical = false;
     float m_speed = 0.0f;

@@ -44,6 +44,13 @@ TEST(GoodieDataTest, EverySpriteTypeHasItsAnimationsAndSizes)
     for (const char* goodie : {"Sweets", "SuperSweets", "Returns", "WrappingPaper", "CartWrapper", "GiftBox",
                                "TripleGiftBox", "ClockStop", "MistakeEraser"})
         cases.push_back({std::string(goodie) + "LabelSpriteType", {}, {}, 1, 69, 18});
+    // The belt stopper's box per belt orientation (its price strip and buttons placed by these sizes).
+    const std::vector<std::string> stopper = {"waitingOnApproval", "readyForUse"};
+    cases.push_back({"BeltStopperUpgradeBoxSpriteType", stopper, {}, 3, 97, 122});
+    cases.push_back({"BeltStopperReverseUpgradeBoxSpriteType", stopper, {}, 3, 97, 122});
+    cases.push_back({"BeltStopperVertUpgradeBoxSpriteType", stopper, {}, 3, 97, 70});
+    cases.push_back({"BeltStopperVertRevUpgradeBoxSpriteType", stopper, {}, 3, 97, 72});
+    cases.push_back({"BeltStopperButtonSpriteType", {"normal", "inUse", "inactive"}, {}, 3, 24, 24});
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.type);
