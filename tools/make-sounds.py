@@ -223,6 +223,22 @@ TUNES = [
           "D5:4 F#5:2 A5:2", "B5:3 A5:1 G5:2 E5:2", "G5:3 E5:1 C5:4", "D5:2 G5:2 B5:2 G5:2",
           "A5:4 F#5:4", "E5:2 G5:2 C6:2 B5:2", "A5:2 F#5:2 D5:2 A5:2", "G5:4 B5:2 D6:2", "G5:4 r:4"],
          [(i, 1, (0, 0, 12, 0, 7, 0, 12, 7)[i]) for i in range(8)], "stabs", DRIVING, lead, 37),
+    # A bright, bouncy tune in D and a warm one in A minor with sevenths, so
+    # that the stores' long shifts hear five tunes, not three.
+    Tune("MUS_Game_Theme_3", 112,
+         "D Bm G A  D Bm Em A  G A F#m Bm  G A D D",
+         ["F#5:2 A5:2 D6:2 A5:2", "B5:3 A5:1 F#5:4", "G5:2 B5:2 D6:3 B5:1", "A5:2 E5:2 C#5:4",
+          "D5:2 F#5:2 A5:2 F#5:2", "D6:3 C#6:1 B5:4", "G5:2 E5:2 B4:2 E5:2", "C#5:4 E5:2 A5:2",
+          "B5:2 A5:2 G5:2 D5:2", "C#5:2 E5:2 A5:4", "A5:2 F#5:2 C#5:2 F#5:2", "D5:6 F#5:2",
+          "G5:2 B5:2 D6:2 B5:2", "A5:3 G5:1 E5:2 C#5:2", "D5:4 F#5:2 A5:2", "D6:4 r:4"],
+         [(0, 3, 0), (3, 1, 7), (4, 2, 0), (6, 2, "3")], "offbeat", RELAXED, bell, 41),
+    Tune("MUS_Game_Theme_4", 96,
+         "Am7 Dm7 G7 C  F Dm7 E7 Am  Am7 Dm7 G7 C  F E7 Am Am",
+         ["E5:3 C5:1 A4:2 C5:2", "F5:3 E5:1 D5:2 A4:2", "B4:2 D5:2 F5:2 G5:2", "E5:6 r:2",
+          "A5:3 G5:1 F5:2 C5:2", "D5:2 F5:2 A5:2 C6:2", "B5:3 G#5:1 E5:2 D5:2", "C5:4 B4:2 A4:2",
+          "A4:2 C5:2 E5:2 G5:2", "F5:3 E5:1 D5:4", "D5:2 G5:2 B5:2 G5:2", "C6:4 G5:2 E5:2",
+          "F5:2 A5:2 C6:2 A5:2", "G#5:3 B5:1 E5:4", "A5:3 G5:1 E5:2 C5:2", "A4:4 r:4"],
+         [(0, 2, 0), (2, 2, 7), (4, 2, 12), (6, 2, "3")], "pad", STRAIGHT, lead, 53),
 ]
 
 

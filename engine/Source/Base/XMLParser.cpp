@@ -105,7 +105,10 @@ bool XMLParser::ParseChunk()
     if (XML_Parse(Handle(m_parser), static_cast<const char*>(data), bytesRead, final) == XML_STATUS_ERROR)
     {
         const XML_LChar* text = XML_ErrorString(XML_GetErrorCode(Handle(m_parser)));
-        throw xml_error(__FILE__, __LINE__, ToUtf8(m_name) + ": " + (text ? text : "unknown error"));
+        // The line lets whoever fixes the file find the fault.
+        throw xml_error(__FILE__, __LINE__,
+                        ToUtf8(m_name) + ": " + (text ? text : "unknown error") + " (line " +
+                            std::to_string(XML_GetCurrentLineNumber(Handle(m_parser))) + ")");
     }
     return !final;
 }

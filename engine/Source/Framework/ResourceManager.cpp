@@ -84,7 +84,8 @@ void ResourceManager::Load(const wchar_t* group, IResourceLoadProgress* progress
 
     XMLParser parser;
     parser.EnableProgress();
-    if (!parser.Open(stream.get(), groupName))
+    // Parse errors name the file.
+    if (!parser.Open(stream.get(), groupName + L".xml"))
         return;
 
     // A factory that reads its element's children leaves the parser past the

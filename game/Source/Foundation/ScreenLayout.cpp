@@ -1,9 +1,12 @@
 #include "Foundation/ScreenLayout.h"
 
 #include "Base/EngineError.h"
+#include "Base/TextConversion.h"
 #include "Base/TypeName.h"
 #include "Framework/Controls/ButtonObject.h"
 #include "Framework/Controls/Layout.h"
+#include "Framework/FileSpec.h"
+#include "Framework/IFileSystem.h"
 #include "Framework/Message.h"
 #include "Framework/ResourceManager.h"
 
@@ -20,8 +23,16 @@ bool IsGroupLoaded(const wchar_t* group)
 
 void LoadScreenGroup(const wchar_t* group)
 {
-    if (!IsGroupLoaded(group))
-        Brantle::ResourceManager::Instance()->Load(group, nullptr);
+    if (IsGroupLoaded(group))
+        return;
+    Brantle::ResourceManager* manager = Brantle::ResourceManager::Instance();
+    // Without its group a screen would show nothing and offer no way out.
+    Brantle::FileSpec spec(Brantle::FileSpec::DefaultKind, group, L".xml");
+    if (Brantle::IFileSystem* files = manager->GetFileSystem(); files && !files->Find(spec))
+        throw Brantle::engine_error(__FILE__, __LINE__,
+                                    "The screen's resource group \"" + Brantle::ToUtf8(group) +
+                                        ".xml\" was not found.");
+    manager->Load(group, nullptr);
 }
 
 Brantle::Layout* CreateScreenLayout(const char* layoutName)

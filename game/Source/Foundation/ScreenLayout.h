@@ -22,8 +22,8 @@ class Message;
 namespace Quillbeck
 {
 // Loads the group file "<group>.xml" unless a resource of it is already
-// loaded (a group stays loaded once a screen has used it). The resource
-// manager's errors pass through.
+// loaded (a group stays loaded once a screen has used it). A missing file
+// raises engine_error naming it; the resource manager's errors pass through.
 void LoadScreenGroup(const wchar_t* group);
 
 // The loaded layout of that name (engine_error when there is none) with its

@@ -177,14 +177,15 @@ TEST_F(DataSetTest, PlayScreenFindsItsResources)
     ASSERT_EQ(LoadGroup("Sounds"), "");
     ASSERT_EQ(LoadGroup("Game"), "");
 
-    for (const char* name : {"MUS_Game_Theme_0", "MUS_Game_Theme_1", "MUS_Game_Theme_2"})
+    for (const char* name :
+         {"MUS_Game_Theme_0", "MUS_Game_Theme_1", "MUS_Game_Theme_2", "MUS_Game_Theme_3", "MUS_Game_Theme_4"})
     {
         Brantle::BASSSound* music = Brantle::ResourcePtr<Brantle::BASSSound>(name).Get();
         ASSERT_NE(music, nullptr) << name;
         EXPECT_EQ(music->GetType(), Brantle::SoundTypeMusic) << name;
         EXPECT_EQ(music->GetVariantCount(), 1u) << name;
     }
-    EXPECT_EQ(Brantle::ResourcePtr<Brantle::BASSSound>("MUS_Game_Theme_3").Get(), nullptr);
+    EXPECT_EQ(Brantle::ResourcePtr<Brantle::BASSSound>("MUS_Game_Theme_5").Get(), nullptr);
 
     Brantle::Graphics::ImageList* pause =
         Brantle::ResourcePtr<Brantle::Graphics::ImageList>("PauseButtonImages").Get();
