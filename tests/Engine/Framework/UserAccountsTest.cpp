@@ -260,6 +260,39 @@ TEST_F(UserAccountsTest, ADamagedAccountRecordKeepsItsName)
     }
 }
 
+// A kill while a profile is made can leave its folder without the name record.
+TEST_F(UserAccountsTest, AProfileMadeOnlyInPartNeverComesBackNameless)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<std::string> files;
+        bool kept; // named after its folder; otherwise removed
+    };
+    const Case cases[] = {
+        {"killed after the folder was made", {}, false},
+        {"killed while its record was written", {"AccountInformation.uad.tmp"}, false},
+        {"other records without the name record", {"LevelData.uad"}, true},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.what);
+        fs::remove_all(m_folder);
+        fs::create_directory(m_folder);
+        MakeProfile("USR1.TMP", AccountRecord(u"Ann", true));
+        const fs::path partial = MakeProfile("USR2.TMP", "");
+        for (const std::string& file : test.files)
+            WriteBytes(partial / file, "<LevelStatus/>");
+        Log::Capture log;
+        InitUserAccounts(Folder());
+        EXPECT_EQ(fs::exists(partial), test.kept);
+        EXPECT_EQ(Names(), test.kept ? (std::vector<std::wstring>{L"Ann", L"USR2.TMP"})
+                                     : std::vector<std::wstring>{L"Ann"});
+        EXPECT_EQ(GetCurrentUserAccount()->GetName(), L"Ann");
+        ShutdownUserAccounts();
+    }
+}
+
 TEST_F(UserAccountsTest, CreateRenameAndNameLimits)
 {
     InitUserAccounts(Folder());
