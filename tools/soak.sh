@@ -59,7 +59,7 @@ export SDL_AUDIODRIVER=dummy
 unset SDL_VIDEODRIVER
 (cd "$out" && exec xvfb-run -a -s '-screen 0 1024x768x24' \
     bash -c '"$0" "$@" & echo $! >"'"$pidfile"'"; wait $!' \
-    "$binary" --minutes "$minutes" --user-data "$out/user-data" --seed "${SOAK_SEED:-1}") >"$log" 2>&1 &
+    "$binary" --minutes "$minutes" --user-data "$out/user-data" --seed "${SOAK_SEED:-1}" --report-seconds 30) >"$log" 2>&1 &
 runner=$!
 for _ in $(seq 600); do
     [ -s "$pidfile" ] && break
