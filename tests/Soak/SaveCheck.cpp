@@ -1,5 +1,10 @@
 #include "Soak/SaveCheck.h"
 
+#include "Audio/SoundSettings.h"
+#include "Base/TextConversion.h"
+#include "Framework/ProfileDisplayModeStore.h"
+#include "Framework/UserAccount.h"
+
 #include <libxml/parser.h>
 
 #include <algorithm>
@@ -28,12 +33,13 @@ bool EndsWith(const std::string& text, const std::string& suffix)
 // Binary records and their exact sizes; every other record is an XML document.
 std::uintmax_t BinaryRecordSize(const std::string& key)
 {
-    if (key == "accountinformation")
-        return 130;
-    if (key == "basssoundmanager")
-        return 20;
-    if (key == "brantle_window")
-        return 4;
+    auto is = [&key](const wchar_t* name) { return key == Lower(Brantle::ToUtf8(name)); };
+    if (is(Brantle::UserAccount::AccountInformationKey))
+        return Brantle::UserAccount::AccountInformationSize;
+    if (is(Brantle::SoundSettings::RecordKey))
+        return sizeof(Brantle::SoundSettings);
+    if (is(Brantle::ProfileDisplayModeStore::RecordKey))
+        return sizeof(std::int32_t);
     return 0;
 }
 
@@ -83,7 +89,7 @@ void CheckProfile(const fs::path& folder, SaveCheckResult& result)
             if (size != expected)
                 result.problems.push_back(entry.path().string() + ": " + std::to_string(size) +
                                           " bytes, a whole record has " + std::to_string(expected));
-            else if (key == "accountinformation")
+            else if (key == Lower(Brantle::ToUtf8(Brantle::UserAccount::AccountInformationKey)))
             {
                 char first[2] = {0, 0};
                 if (FILE* file = std::fopen(entry.path().c_str(), "rb"))
