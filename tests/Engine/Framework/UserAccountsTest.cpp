@@ -150,14 +150,15 @@ TEST_F(UserAccountsTest, RestartFindsProfilesInFolderOrder)
     MakeProfile("USRB2.TMP", AccountRecord(u"Bea", false));
     MakeProfile("USRA1.TMP", AccountRecord(u"Al", true));
     MakeProfile("USR3.TMP", AccountRecord(u"Cy", true)); // also marked current
-    MakeProfile("USRC.TMP", "");                         // no record: nameless
+    MakeProfile("USRC.TMP", "");                         // no record: made only in part, removed
     MakeProfile("OTHER.TMP", AccountRecord(u"Nope", false));
     WriteBytes(Path("USRFILE.TMP"), "a file, not a folder");
     const ino_t before = InodeOf(Path("USRA1.TMP/AccountInformation.uad"));
 
     InitUserAccounts(Folder());
 
-    EXPECT_EQ(Names(), (std::vector<std::wstring>{L"Cy", L"Al", L"Bea", L""}));
+    EXPECT_EQ(Names(), (std::vector<std::wstring>{L"Cy", L"Al", L"Bea"}));
+    EXPECT_FALSE(fs::exists(Path("USRC.TMP")));
     ASSERT_NE(GetCurrentUserAccount(), nullptr);
     EXPECT_EQ(GetCurrentUserAccount()->GetName(), L"Cy");
     for (UserAccount* account : GetUserAccounts())
