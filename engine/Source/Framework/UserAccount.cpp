@@ -65,7 +65,7 @@ void UserAccount::LoadAccountInformation()
 {
     AccountInformation record{};
     std::size_t count = 0;
-    const RecordState state = ReadRecordPart(AccountInformationKey, record.data(), record.size(), count);
+    ReadRecordPart(AccountInformationKey, record.data(), record.size(), count);
     // A damaged record keeps the part read: the name is what the next save writes back.
     std::u16string units;
     for (std::size_t i = 0; i < NameUnits && 2 * i + 1 < count; ++i)
@@ -77,7 +77,8 @@ void UserAccount::LoadAccountInformation()
     }
     m_name = FromUtf16(units);
     m_current = count > CurrentOffset && record[CurrentOffset] != 0;
-    if (m_name.empty() && (state == RecordState::WrongSize || state == RecordState::Unreadable))
+    // A profile always has a name: without a readable one it takes its folder's.
+    if (m_name.empty())
     {
         const std::size_t slash = m_folder.find_last_of(L'/');
         m_name = slash == std::wstring::npos ? m_folder : m_folder.substr(slash + 1);

@@ -52,6 +52,19 @@ bool IsLeftoverOfDeletedProfile(const std::string& name)
            IsProfileFolderName(name.substr(0, name.size() - suffix.size()));
 }
 
+// A profile is made as a folder and then its name record; a crash between
+// the two leaves a folder without any record (at most the temporary file of
+// the record's save), which must not come back as a nameless profile.
+bool HoldsRecords(const std::string& folder)
+{
+    const std::string extension = ToUtf8(UserAccount::RecordExtension);
+    for (const Platform::FolderEntry& entry : Platform::ListFolder(folder))
+        if (!entry.isFolder && entry.name.size() > extension.size() &&
+            entry.name.compare(entry.name.size() - extension.size(), extension.size(), extension) == 0)
+            return true;
+    return false;
+}
+
 bool FitsRecord(const std::wstring& name)
 {
     return ToUtf16(name).size() <= UserAccount::MaxNameLength;
@@ -106,10 +119,17 @@ void InitUserAccounts(const std::wstring& userDataFolder)
         {
             if (!entry.isFolder)
                 continue;
-            if (IsProfileFolderName(entry.name))
-                state.accounts.push_back(std::make_unique<UserAccount>(FromUtf8(folder + "/" + entry.name)));
+            const std::string path = folder + "/" + entry.name;
+            if (IsProfileFolderName(entry.name) && !HoldsRecords(path))
+            {
+                BRANTLE_LOG("UserAccounts: \"%s\" holds no records (a profile made only in part); removed\n",
+                            path.c_str());
+                Platform::RemoveFolderTree(path);
+            }
+            else if (IsProfileFolderName(entry.name))
+                state.accounts.push_back(std::make_unique<UserAccount>(FromUtf8(path)));
             else if (IsLeftoverOfDeletedProfile(entry.name))
-                Platform::RemoveFolderTree(folder + "/" + entry.name);
+                Platform::RemoveFolderTree(path);
         }
     }
 

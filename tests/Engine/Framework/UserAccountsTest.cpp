@@ -150,14 +150,15 @@ TEST_F(UserAccountsTest, RestartFindsProfilesInFolderOrder)
     MakeProfile("USRB2.TMP", AccountRecord(u"Bea", false));
     MakeProfile("USRA1.TMP", AccountRecord(u"Al", true));
     MakeProfile("USR3.TMP", AccountRecord(u"Cy", true)); // also marked current
-    MakeProfile("USRC.TMP", "");                         // no record: nameless
+    MakeProfile("USRC.TMP", "");                         // no record: made only in part, removed
     MakeProfile("OTHER.TMP", AccountRecord(u"Nope", false));
     WriteBytes(Path("USRFILE.TMP"), "a file, not a folder");
     const ino_t before = InodeOf(Path("USRA1.TMP/AccountInformation.uad"));
 
     InitUserAccounts(Folder());
 
-    EXPECT_EQ(Names(), (std::vector<std::wstring>{L"Cy", L"Al", L"Bea", L""}));
+    EXPECT_EQ(Names(), (std::vector<std::wstring>{L"Cy", L"Al", L"Bea"}));
+    EXPECT_FALSE(fs::exists(Path("USRC.TMP")));
     ASSERT_NE(GetCurrentUserAccount(), nullptr);
     EXPECT_EQ(GetCurrentUserAccount()->GetName(), L"Cy");
     for (UserAccount* account : GetUserAccounts())
@@ -256,6 +257,39 @@ TEST_F(UserAccountsTest, ADamagedAccountRecordKeepsItsName)
         EXPECT_EQ(GetCurrentUserAccount()->GetName(), test.name);
         EXPECT_EQ(ReadBytes(Path("USR1.TMP/AccountInformation.uad")), test.rewritten);
         EXPECT_TRUE(log.Contains("AccountInformation.uad\" is ")) << log.Text();
+        ShutdownUserAccounts();
+    }
+}
+
+// A kill while a profile is made can leave its folder without the name record.
+TEST_F(UserAccountsTest, AProfileMadeOnlyInPartNeverComesBackNameless)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<std::string> files;
+        bool kept; // named after its folder; otherwise removed
+    };
+    const Case cases[] = {
+        {"killed after the folder was made", {}, false},
+        {"killed while its record was written", {"AccountInformation.uad.tmp"}, false},
+        {"other records without the name record", {"LevelData.uad"}, true},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.what);
+        fs::remove_all(m_folder);
+        fs::create_directory(m_folder);
+        MakeProfile("USR1.TMP", AccountRecord(u"Ann", true));
+        const fs::path partial = MakeProfile("USR2.TMP", "");
+        for (const std::string& file : test.files)
+            WriteBytes(partial / file, "<LevelStatus/>");
+        Log::Capture log;
+        InitUserAccounts(Folder());
+        EXPECT_EQ(fs::exists(partial), test.kept);
+        EXPECT_EQ(Names(), test.kept ? (std::vector<std::wstring>{L"Ann", L"USR2.TMP"})
+                                     : std::vector<std::wstring>{L"Ann"});
+        EXPECT_EQ(GetCurrentUserAccount()->GetName(), L"Ann");
         ShutdownUserAccounts();
     }
 }
