@@ -59,6 +59,8 @@ data: deps
 	$(PYTHON) tools/make-goodie-images.py data
 	$(PYTHON) tools/make-goodie-sounds.py data
 	$(PYTHON) tools/make-helper-images.py data
+	# Adverts: the ad signs, placards, flying icons and box labels.
+	$(PYTHON) tools/make-ad-images.py data
 
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DQUILLBECK_TESTS=OFF -DQUILLBECK_BENCH=ON
