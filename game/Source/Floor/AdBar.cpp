@@ -5,8 +5,8 @@
 
 namespace Quillbeck
 {
-const AdvertKind AdBar::Kind = {"AdSign",    "AdBar", "AdSprite", "AdIconSpriteType", "AdStarburst",
-                                "AdStarburstSpriteType", 1, true};
+const AdvertKind AdBar::Kind = {
+    "AdSign", "AdBar", "AdSprite", "AdIconSpriteType", "AdStarburst", "AdStarburstSpriteType", 1, true};
 
 AdBar::AdBar(const std::vector<int>& costs, const Brantle::Vector2<float>& boxLocation) : AdvertSign(Kind)
 {

@@ -13,7 +13,8 @@
 
 namespace Quillbeck
 {
-AdvertPlacard::AdvertPlacard(AdvertSign* bar, const char* imageListName, float fadeoutDelay, float fadeoutTime)
+AdvertPlacard::AdvertPlacard(AdvertSign* bar, const char* imageListName, float fadeoutDelay,
+                             float fadeoutTime)
     : MyMovingObject(Depth), m_bar(bar)
 {
     m_images = Brantle::Graphics::FindImageList(Brantle::InternedName(imageListName));

@@ -44,8 +44,8 @@ struct AdvertKind
     const char* iconType;      // its sprite type
     const char* starburstName; // the starburst behind the icon
     const char* starburstType;
-    int weight;                // ads the level counts while a placard hangs
-    bool tutorial;             // fires "AdPurchased" when a placard is hung
+    int weight;    // ads the level counts while a placard hangs
+    bool tutorial; // fires "AdPurchased" when a placard is hung
 };
 
 class AdvertSign : public MyMovingObject, public PowerupReceiver

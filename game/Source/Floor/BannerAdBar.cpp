@@ -5,10 +5,14 @@
 
 namespace Quillbeck
 {
-const AdvertKind BannerAdBar::Kind = {"BannerAdSign",      "BannerAdBar",
-                                      "BannerAdSprite",    "BannerAdIconSpriteType",
-                                      "BannerAdStarburst", "BannerAdStarburstSpriteType",
-                                      2,                   false};
+const AdvertKind BannerAdBar::Kind = {"BannerAdSign",
+                                      "BannerAdBar",
+                                      "BannerAdSprite",
+                                      "BannerAdIconSpriteType",
+                                      "BannerAdStarburst",
+                                      "BannerAdStarburstSpriteType",
+                                      2,
+                                      false};
 
 BannerAdBar::BannerAdBar(const std::vector<int>& costs, const Brantle::Vector2<float>& boxLocation)
     : AdvertSign(Kind)

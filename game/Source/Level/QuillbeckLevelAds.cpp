@@ -42,7 +42,8 @@ void QuillbeckLevel::LoadAdvertLayout(XmlReader& reader, const xmlpp::Node* layo
     {
         const char* element;
         int type;
-    } kinds[] = {{"AdBarDonationBox", PowerupType::AdBar}, {"BannerAdBarDonationBox", PowerupType::BannerAdBar}};
+    } kinds[] = {{"AdBarDonationBox", PowerupType::AdBar},
+                 {"BannerAdBarDonationBox", PowerupType::BannerAdBar}};
     for (const auto& kind : kinds)
         for (const xmlpp::Node* node : reader.FindNodesAtMost(layout, kind.element, 1))
         {

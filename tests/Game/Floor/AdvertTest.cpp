@@ -95,8 +95,8 @@ TEST_F(AdvertTest, HangsAfterTheFlightFadesAndSellsAgain)
         AdvertSign* sign = AddSign(kind.type);
         UpgradeBox* box = sign->GetBox();
         EXPECT_EQ(box->GetId(), kind.type);
-        EXPECT_EQ(sign->GetTypeName(), Brantle::InternedName(kind.type == PowerupType::AdBar ? "AdBar"
-                                                                                              : "BannerAdBar"));
+        EXPECT_EQ(sign->GetTypeName(),
+                  Brantle::InternedName(kind.type == PowerupType::AdBar ? "AdBar" : "BannerAdBar"));
 
         BuyAndComplete(sign);
         EXPECT_NE(harness->Find(kind.icon), nullptr);
@@ -192,7 +192,8 @@ TEST_F(AdvertTest, OnlyTheAdvertFiresItsTutorials)
         TutorialEventManager* tutorials = TutorialEventManager::Instance();
         Brantle::Testing::MemoryStream stream(
             "<GameSettings><TutorialEvents>"
-            "<event name=\"AdReadyForPurchase\" textId=\"gametext.TutorialAdReadyForPurchase\" firstLevel=\"0\" "
+            "<event name=\"AdReadyForPurchase\" textId=\"gametext.TutorialAdReadyForPurchase\" "
+            "firstLevel=\"0\" "
             "lastLevel=\"99\" endlessMode=\"1\"/>"
             "<event name=\"AdPurchased\" textId=\"gametext.TutorialAdPurchased\" firstLevel=\"0\" "
             "lastLevel=\"99\" endlessMode=\"1\"/>"
