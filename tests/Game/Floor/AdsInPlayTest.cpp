@@ -10,6 +10,7 @@
 #include "Floor/AdvertPlacard.h"
 #include "Floor/BannerAdBar.h"
 #include "Floor/Customer.h"
+#include "Floor/UpgradeBox.h"
 #include "Framework/CurrentModeScope.h"
 #include "Level/ApprovalMeter.h"
 #include "Level/GameMode.h"
