@@ -11,7 +11,13 @@
 #include "Floor/BannerAdBar.h"
 #include "Floor/Customer.h"
 #include "Floor/UpgradeBox.h"
+#include "Foundation/SpriteType.h"
 #include "Framework/CurrentModeScope.h"
+#include "Framework/ResourcePtr.h"
+#include "Graphics/IImageList.h"
+#include "Graphics/Image.h"
+#include "Graphics/ImageList.h"
+#include "Graphics/ImageListResources.h"
 #include "Level/ApprovalMeter.h"
 #include "Level/GameMode.h"
 #include "Level/LevelManager.h"
@@ -78,6 +84,42 @@ protected:
     AdBar* ad = nullptr;
     BannerAdBar* banner = nullptr;
 };
+
+// Every picture the signs use exists, and every placard fits its sign from
+// the place it hangs at.
+TEST(AdDataTest, SignsIconsLabelsAndPlacardsFit)
+{
+    GameTest::PlayHarness harness;
+    for (const char* name :
+         {"AdIconSpriteType", "AdStarburstSpriteType", "BannerAdIconSpriteType",
+          "BannerAdStarburstSpriteType", "AdBarLabelSpriteType", "BannerAdBarLabelSpriteType"})
+    {
+        SCOPED_TRACE(name);
+        SpriteType* type = Brantle::ResourcePtr<SpriteType>(name).Get();
+        ASSERT_NE(type, nullptr);
+        ASSERT_NE(type->GetImageList(), nullptr);
+        EXPECT_EQ(type->GetImageList()->GetCount(), 1);
+    }
+    for (const AdvertKind* kind : {&AdBar::Kind, &BannerAdBar::Kind})
+    {
+        SCOPED_TRACE(kind->signImage);
+        auto* sign = Brantle::ResourcePtr<Brantle::Graphics::Image>(kind->signImage).Get();
+        ASSERT_NE(sign, nullptr);
+        const char* listName = kind == &AdBar::Kind ? "AdImages" : "BannerAdImages";
+        Brantle::Graphics::IImageList* placards =
+            Brantle::Graphics::FindImageList(Brantle::InternedName(listName));
+        ASSERT_NE(placards, nullptr);
+        ASSERT_GE(placards->GetCount(), 1);
+        for (int i = 0; i < placards->GetCount(); ++i)
+        {
+            EXPECT_LE(AdvertSign::PlaceOffset.x + static_cast<float>(placards->GetWidth(i)),
+                      static_cast<float>(sign->GetWidth()));
+            EXPECT_LE(AdvertSign::PlaceOffset.y + static_cast<float>(placards->GetHeight(i)),
+                      static_cast<float>(sign->GetHeight()));
+        }
+    }
+    EXPECT_EQ(harness.CountLogLines("not found"), 0) << harness.Log();
+}
 
 TEST_F(AdsInPlayTest, AdvertAndBannerAreBoughtAndCustomersKeepAsking)
 {
