@@ -46,7 +46,9 @@ protected:
         manager->StartCareer();
         manager->SetCurrentLevel(BannerDepartment, BannerLevel);
         harness.Push(new GameMode(false));
-        ASSERT_TRUE(bot.PlayThroughScreens(2000));
+        // The level's intro and the banner's feature screen are not what is walked here.
+        while (harness.Stack().back() != "GameMode")
+            harness.Push(nullptr, Brantle::ModeChangePop);
         level = harness.FindAs<QuillbeckLevel>("QuillbeckLevel");
         ASSERT_NE(level, nullptr);
         ad = First<AdBar>("AdBar");

@@ -44,6 +44,8 @@ class AdvertTest : public BoxLevelTest
 protected:
     void StartWith(const Kind& kind, const char* delay, const char* time)
     {
+        // One play harness at a time.
+        harness.reset();
         Start(Settings({{kind.delaySetting, delay}, {kind.timeSetting, time}}));
     }
 
@@ -188,6 +190,7 @@ TEST_F(AdvertTest, OnlyTheAdvertFiresItsTutorials)
     for (const Kind& kind : Kinds)
     {
         SCOPED_TRACE(kind.name);
+        harness.reset();
         Start();
         TutorialEventManager* tutorials = TutorialEventManager::Instance();
         Brantle::Testing::MemoryStream stream(
@@ -211,6 +214,8 @@ TEST_F(AdvertTest, OnlyTheAdvertFiresItsTutorials)
         tutorials->SetActive(false);
         ASSERT_EQ(box->GetState(), UpgradeBoxState::readyForUse);
         EXPECT_EQ(tutorials->GetEvent(TutorialEventType::AdReadyForPurchase).seen, kind.tutorial);
+        // Its pointer would cover the floor and stop the level.
+        tutorials->ClearQueue();
         while (harness->Stack().back() != "GameMode")
             harness->Push(nullptr, Brantle::ModeChangePop);
 
