@@ -61,6 +61,8 @@ data: deps
 	$(PYTHON) tools/make-helper-images.py data
 	# Belt stopper: its goodie box per belt orientation and its buttons.
 	$(PYTHON) tools/make-beltstopper-images.py data
+	# Adverts: the ad signs, placards, flying icons and box labels.
+	$(PYTHON) tools/make-ad-images.py data
 
 bench: deps
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DQUILLBECK_TESTS=OFF -DQUILLBECK_BENCH=ON

@@ -27,6 +27,17 @@ from xml.sax.saxutils import escape, quoteattr
 
 # ---------------------------------------------------------------- game --
 
+# ---------------------------------------------------------------- adverts --
+# The advert rail ("AdSign", 70 x 96) hangs on the wall right of the customer
+# line, the banner stand ("BannerAdSign", 78 x 128) stands beside the belt's
+# far end. Their goodie boxes (97 x 99) stand on the wall either side of the
+# customer line; an endless run sells both goodies from the advert box's
+# place, one sign at a time.
+AD_SIGN_AT, AD_SIGN_SIZE = (624.0, 3.0), (70, 96)
+BANNER_SIGN_AT, BANNER_SIGN_SIZE = (721.0, 470.0), (78, 128)
+AD_BOX_AT = (98.0, 1.0)
+BANNER_BOX_AT = (526.0, 1.0)
+
 # Attributes of "GameSettings", in file order.
 GAME_SETTINGS = [
     ("newCustomerTimeMin", 1.5), ("newCustomerTimeMax", 4.0),
@@ -37,8 +48,8 @@ GAME_SETTINGS = [
     ("bannerAdFadeoutDelay", 30.0), ("bannerAdFadeoutTime", 2.0),
     ("numberOfMistakesAllowed", 3),
     ("approvalPerDollar", 0.02),
-    ("adBarLocX", 640.0), ("adBarLocY", 540.0),
-    ("bannerAdBarLocX", 560.0), ("bannerAdBarLocY", 540.0),
+    ("adBarLocX", AD_SIGN_AT[0]), ("adBarLocY", AD_SIGN_AT[1]),
+    ("bannerAdBarLocX", BANNER_SIGN_AT[0]), ("bannerAdBarLocY", BANNER_SIGN_AT[1]),
     ("warnWhenNumCustomersLeft", 3),
     ("sameColorBonusInUnfilledCarts", False),
     ("shiftEndWarningTimeLeft1", 30.0), ("shiftEndWarningTimeLeft2", 10.0),
@@ -456,7 +467,7 @@ ENDLESS_SLOTS = {
     "ClockStop": ((730.0, 100.0), [("ClockStop", None, 150)]),
     "MistakeEraser": ((730.0, 170.0), [("MistakeEraser", None, 200)]),
     "BeltStopper": ((730.0, 240.0), [("BeltStopper", None, 120)]),
-    "Ads": ((640.0, 540.0), [("AdBar", None, 100), ("BannerAdBar", None, 250)]),
+    "Ads": (AD_BOX_AT, [("AdBar", None, 100), ("BannerAdBar", None, 250)]),
 }
 # Super goodies a department's endless run offers only once the career has
 # brought them (by its last level).
@@ -511,7 +522,6 @@ SIDE_BELT_STATION_SPAN = (152, 680)
 # the customers' heads; the storage shelf and the ad bars are placed with
 # their own elements.
 BOX_SLOTS = [(100.0 + 97 * k, 101.0) for k in range(7)]   # the seventh only beside one belt
-AD_BAR_AT = (640.0, 540.0)
 
 # Decorations: the department's "DecorationImages" (tools/make-decoration-
 # images.py), type n = image n - 1, with the pictures' sizes (the fourth,
@@ -1024,10 +1034,26 @@ def layout(level, number, indent, endless, station_slot=False):
     else:
         taken += [(x, y, 97, 99) for x, y in BOX_SLOTS]
     ads = []
-    if has_feature("Advertisements", number) and not endless:
-        ads += element("AdBarDonationBox", [("x", AD_BAR_AT[0]), ("y", AD_BAR_AT[1])], indent)
-    if has_feature("BigAds", number) and not endless:
-        ads += element("BannerAdBarDonationBox", [("x", AD_BAR_AT[0]), ("y", AD_BAR_AT[1])], indent)
+    signs = [("Advertisements", "AdBarDonationBox", AD_BOX_AT, AD_SIGN_AT, AD_SIGN_SIZE),
+             ("BigAds", "BannerAdBarDonationBox", BANNER_BOX_AT, BANNER_SIGN_AT, BANNER_SIGN_SIZE)]
+    for label, name, box_at, sign_at, sign_size in signs:
+        if endless:
+            # Either sign may come from the advert slot's box.
+            if "Ads" not in level["goodies"]:
+                continue
+            rects = [(AD_BOX_AT[0], AD_BOX_AT[1], 97, 99), sign_at + sign_size]
+        elif has_feature(label, number):
+            rects = [(box_at[0], box_at[1], 97, 99), sign_at + sign_size]
+            attrs = [("x", box_at[0]), ("y", box_at[1])]
+            if label in new:
+                attrs.append(("newPowerupBlink", True))
+            ads += element(name, attrs, indent)
+        else:
+            continue
+        for rect in rects:
+            if rect not in taken:
+                assert floor_is_free(rect, taken, endless), (level["name"], name, rect)
+                taken.append(rect)
     decoration_lines = []
     # The back row stands just behind the customers' heads.
     head_top = station_y(level["state"], stations_upgradable) - CUSTOMER_RISE + CUSTOMER_HEAD

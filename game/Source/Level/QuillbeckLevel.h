@@ -39,6 +39,7 @@ class ApplicationMode;
 
 namespace Quillbeck
 {
+class AdvertSign;
 class GamePiece;
 struct EndlessPowerup;
 class UpgradeBox;
@@ -193,6 +194,16 @@ public:
     // A goods, gift, clock-stop or eraser box of a goodie type with the
     // level's price list; null for other types.
     UpgradeBox* MakeGoodieBox(int type) const;
+
+    // The ad signs: the layout's "AdBarDonationBox" and "BannerAdBarDonationBox"
+    // (at most one each; the box at the element's x, y, the sign at the game
+    // settings' place), and a bought ad goodie of an endless run, placed only
+    // when no sign of either kind stands yet.
+    void LoadAdvertLayout(XmlReader& reader, const xmlpp::Node* layout);
+    void InstallEndlessAdvert(const Brantle::Vector2<float>& at, int type);
+    // A new sign of the goodie type (AdBar or BannerAdBar) with its box at
+    // boxAt, placed and added to the current screen; null for other types.
+    AdvertSign* AddAdvertSign(int type, const Brantle::Vector2<float>& boxAt);
 
     // The quota of shift shiftNumber: start plus increases[0..shiftNumber],
     // an index past the end taking the last increase; clamped to the int range.

@@ -141,6 +141,11 @@ void QuillbeckLevel::InstallEndlessGoodie(const Vector2<float>& at, const Endles
         station->SetLocation(at);
         return;
     }
+    if (bought.type == PowerupType::AdBar || bought.type == PowerupType::BannerAdBar)
+    {
+        InstallEndlessAdvert(at, bought.type);
+        return;
+    }
     if (UpgradeBox* box = MakeGoodieBox(bought.type))
     {
         AddToScreen(box);

@@ -71,10 +71,7 @@ void QuillbeckLevel::LoadLevelLayout(XmlReader& reader, const xmlpp::Node* setti
     const xmlpp::Node* layout = reader.GetRequiredChild(settings, "LevelLayout");
     for (const xmlpp::Node* node : reader.FindNodes(layout, "Decoration"))
         AddLayoutDecoration(reader, node);
-    // At most one of each advertisement bar; the bars are built here once
-    // their classes exist, until then the elements are only counted.
-    reader.FindNodesAtMost(layout, "AdBarDonationBox", 1);
-    reader.FindNodesAtMost(layout, "BannerAdBarDonationBox", 1);
+    LoadAdvertLayout(reader, layout);
     for (const xmlpp::Node* node : reader.FindNodes(layout, "Conveyer"))
         AddLayoutConveyer(reader, node);
     for (const xmlpp::Node* node : reader.FindNodes(layout, "CustomerStation"))
@@ -180,8 +177,7 @@ void QuillbeckLevel::InstallEndlessUpgrades()
             // The layout's belts became upgradable instead.
             break;
         default:
-            // The advertisement bars are placed here once their classes
-            // exist; a slot without a purchase is "none".
+            // A slot without a purchase is "none".
             InstallEndlessGoodie(slot.GetPosition(), bought);
             break;
         }

@@ -6,9 +6,12 @@
 #include "Game/SpriteFixtures.h"
 
 #include "Base/Log.h"
+#include "Floor/AdBar.h"
+#include "Floor/BannerAdBar.h"
 #include "Floor/Conveyer.h"
 #include "Floor/CustomerStation.h"
 #include "Floor/Decoration.h"
+#include "Floor/StandardUpgradeBox.h"
 #include "Framework/CurrentModeScope.h"
 #include "Framework/ObjectDatabase.h"
 #include "Graphics/Image.h"
@@ -129,6 +132,9 @@ TEST_F(LevelLayoutTest, BadElementsShowTheErrorBoxWithFileAndLine)
          "(line 12): attribute \"type\" must be in the range [1, 2]", 1},
         {"two ad bars", "\n<AdBarDonationBox x=\"1\" y=\"2\"/>\n<AdBarDonationBox x=\"1\" y=\"2\"/>",
          "(line 10): node must have no more than 1 \"AdBarDonationBox\" children (it has 2)", 0},
+        {"two banner bars",
+         "\n<BannerAdBarDonationBox x=\"1\" y=\"2\"/>\n<BannerAdBarDonationBox x=\"1\" y=\"2\"/>",
+         "(line 10): node must have no more than 1 \"BannerAdBarDonationBox\" children (it has 2)", 0},
         {"belt without upgradable", Belt("", "upgradable"),
          "(line 11): couldn't read required attribute \"upgradable\" (attribute does not exist)", 0},
         {"belt speeding up slower", Belt(" speedUpSpeed=\"20\"", "speedUpSpeed"),
@@ -255,6 +261,76 @@ TEST_F(LevelLayoutTest, EndlessRunPlacesItsBoughtStations)
     EXPECT_EQ(skipped, 2u) << text;
     EXPECT_TRUE(log.Contains("state 9 is not 0 to 1")) << log.Text();
     EXPECT_TRUE(log.Contains("state -1 is not 0 to 1")) << log.Text();
+}
+
+// The ad signs stand at the game settings' places with their boxes where the
+// elements say; an endless run's bought advert goodie stands only on a floor
+// without a sign.
+TEST_F(LevelLayoutTest, AdSignsStandAtTheSettingsPlacesWithTheirBoxes)
+{
+    ASSERT_TRUE(LoadCareer("\n<BannerAdBarDonationBox x=\"30\" y=\"40\"/>"
+                           "\n<AdBarDonationBox x=\"10\" y=\"20\" newPowerupBlink=\"1\"/>"));
+    const auto ads = Objects<AdBar>("AdBar");
+    const auto banners = Objects<BannerAdBar>("BannerAdBar");
+    ASSERT_EQ(ads.size(), 1u);
+    ASSERT_EQ(banners.size(), 1u);
+    EXPECT_EQ(ads[0]->GetLocation(), Brantle::Vector2<float>(600, 500));
+    EXPECT_EQ(ads[0]->GetBox()->GetLocation(), Brantle::Vector2<float>(10, 20));
+    EXPECT_EQ(ads[0]->GetBox()->GetId(), PowerupType::AdBar);
+    EXPECT_EQ(banners[0]->GetLocation(), Brantle::Vector2<float>(500, 560));
+    EXPECT_EQ(banners[0]->GetBox()->GetLocation(), Brantle::Vector2<float>(30, 40));
+    EXPECT_EQ(banners[0]->GetBox()->GetId(), PowerupType::BannerAdBar);
+    screen.Update(0.3f);
+    EXPECT_TRUE(dynamic_cast<StandardUpgradeBox*>(ads[0]->GetBox())->IsHidden());
+    EXPECT_FALSE(dynamic_cast<StandardUpgradeBox*>(banners[0]->GetBox())->IsHidden());
+    // Removing a sign takes its box along.
+    ads[0]->Remove();
+    screen.Update(0.0f);
+    EXPECT_TRUE(Objects<AdBar>("AdBar").empty());
+    ASSERT_EQ(Objects<UpgradeBox>("UpgradeBox").size(), 1u);
+    EXPECT_EQ(Objects<UpgradeBox>("UpgradeBox")[0], banners[0]->GetBox());
+    screen.RemoveObjectsByType(Brantle::InternedName("BannerAdBar"));
+    screen.Update(0.0f);
+    EXPECT_TRUE(Objects<UpgradeBox>("UpgradeBox").empty());
+
+    struct Case
+    {
+        const char* name;
+        std::string layout;
+        std::size_t ads;
+        std::size_t banners;
+    };
+    const std::string bought = "<position x=\"98\" y=\"1\"><upgrade name=\"AdBar\" cost=\"1\" "
+                               "purchased=\"1\"/></position>"
+                               "<position x=\"300\" y=\"1\"><upgrade name=\"BannerAdBar\" cost=\"1\" "
+                               "purchased=\"1\"/></position>";
+    const Case cases[] = {
+        {"bare floor: the first bought sign only", "", 1, 0},
+        {"the layout's banner first", "\n<BannerAdBarDonationBox x=\"30\" y=\"40\"/>", 0, 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        EndlessLevel file;
+        file.upgrades = bought;
+        file.layout = c.layout;
+        SetEndless(file);
+        ResetEndlessGame();
+        QuillbeckLevel level;
+        level.LoadEndlessLevel("TestEndless");
+        ASSERT_TRUE(level.IsLoaded());
+        const auto endlessAds = Objects<AdBar>("AdBar");
+        ASSERT_EQ(endlessAds.size(), c.ads);
+        EXPECT_EQ(Objects<BannerAdBar>("BannerAdBar").size(), c.banners);
+        if (c.ads)
+        {
+            EXPECT_EQ(endlessAds[0]->GetLocation(), Brantle::Vector2<float>(600, 500));
+            EXPECT_EQ(endlessAds[0]->GetBox()->GetLocation(), Brantle::Vector2<float>(98, 1));
+        }
+        screen.RemoveObjectsByType(Brantle::InternedName("AdBar"));
+        screen.RemoveObjectsByType(Brantle::InternedName("BannerAdBar"));
+        screen.Update(0.0f);
+    }
 }
 
 // A career level of the data set builds its floor from its own group's pictures.
