@@ -1,5 +1,6 @@
 #include "Game/PlayHarness.h"
 
+#include "Floor/GamePieceFactory.h"
 #include "Foundation/GameApplication.h"
 #include "Foundation/GameConstants.h"
 #include "Foundation/GameWindow.h"
@@ -348,6 +349,8 @@ void PlayHarness::Stop()
     }
     state.application.reset();
     state.sdlWindow.reset();
+    // The goods factory outlives the game; its lists went with the resources.
+    Quillbeck::GamePieceFactory::Instance()->ClearImageLists();
     Brantle::Platform::KeepMessageBoxesOffScreen(false);
     if (!state.startFolder.empty())
     {
