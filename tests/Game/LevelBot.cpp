@@ -38,6 +38,9 @@ namespace
 constexpr int MinCarrySteps = 17;
 // Steps the cursor takes from the good to the tray.
 constexpr int MoveSteps = 10;
+// The helper costs nothing when he falls off the belt, and fills any gap: he
+// waits for a cart he completes until he comes this close to the end.
+constexpr float HelperWaitPixels = 160.0f;
 // After a press on a box that did not buy it, the steps before the next try.
 constexpr int BuyRetrySteps = 25;
 
@@ -230,8 +233,8 @@ bool LevelBot::PlayThroughScreens(int limit)
             return false;
         if (stack.back() == "GameMode")
             return true;
-        // The intro's OK answers from 3.4 s on.
-        if (stack.back() == "LevelIntroMode" && i % 10 == 0)
+        // The intro's OK answers from 3.4 s on; a new feature's intro comes first.
+        if ((stack.back() == "LevelIntroMode" || stack.back() == "NewFeatureIntroMode") && i % 10 == 0)
             m_harness.TryClick("OkButton");
         Step();
     }
@@ -333,8 +336,19 @@ void LevelBot::PlanHelper(GamePiece* piece, CustomerStation* station, const Tray
                 if (!found || score > best.score)
                 {
                     found = true;
-                    best = Plan{piece, station, rotation, column,       row,
-                                score, true,    size,     cursorColumn, cursorRow};
+                    ShapeGrid after = cells;
+                    shape.StampInto(after, column, row);
+                    best = Plan{piece,
+                                station,
+                                rotation,
+                                column,
+                                row,
+                                score,
+                                true,
+                                size,
+                                cursorColumn,
+                                cursorRow,
+                                after.CountEmpty() == 0};
                 }
             }
     }
@@ -479,6 +493,8 @@ bool LevelBot::TryPickUp()
             break;
         Plan plan;
         if (!PlanFor(piece, plan))
+            continue;
+        if (plan.helper && !plan.fills && DistanceToEnd(*piece) > HelperWaitPixels)
             continue;
         const Vector2<float> grab = GrabPoint(*piece);
         m_cursor = grab;

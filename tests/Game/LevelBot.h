@@ -63,8 +63,9 @@ public:
     // it), or limit steps; true when it left.
     bool PlayLevel(int limit);
 
-    // Steps through the screens before play (movies, the lesson movie, the
-    // level's intro, whose OK it clicks, tutorial boxes) until the play screen
+    // Steps through the screens before play (movies, the lesson movie, a new
+    // feature's intro and the level's intro, whose OKs it clicks, tutorial
+    // boxes) until the play screen
     // is on top; false after limit steps.
     bool PlayThroughScreens(int limit);
 
@@ -108,6 +109,8 @@ private:
         int size = 0;
         int cursorColumn = 0;
         int cursorRow = 0;
+        // The good fills the cart's last free cells.
+        bool fills = false;
     };
 
     Quillbeck::QuillbeckLevel* Level() const;
