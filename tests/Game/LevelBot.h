@@ -30,6 +30,7 @@ class CustomerTray;
 class GamePiece;
 class QuillbeckLevel;
 class ShapeGrid;
+class StorageUnit;
 class UpgradeBox;
 } // namespace Quillbeck
 
@@ -48,6 +49,8 @@ public:
         int tutorialBoxesClosed = 0;
         // Shopping helpers let go into a cart.
         int helpersPlaced = 0;
+        // Goods let go into storage.
+        int stored = 0;
         // Goodie names (PowerupTypeNames) of the boxes bought, in order.
         std::vector<std::string> bought;
     };
@@ -79,6 +82,9 @@ public:
     // Positive: goods are taken only once that close to their belt's end, so
     // that they ride a while (pictures).
     void SetTakeWithin(float pixels) { m_takeWithin = pixels; }
+    // On: a good near its belt's end that fits no cart is parked in storage,
+    // and a stored good is carried on into a cart it fits. Off by default.
+    void SetUsingStorage(bool on) { m_useStorage = on; }
     const Counts& GetCounts() const { return m_counts; }
 
     // Goodie boxes, named as PowerupTypeNames ("AdBar", "BeltStopper", ...).
@@ -111,6 +117,8 @@ private:
         int cursorRow = 0;
         // The good fills the cart's last free cells.
         bool fills = false;
+        // Set instead of station: the good goes into storage.
+        Quillbeck::StorageUnit* unit = nullptr;
     };
 
     Quillbeck::QuillbeckLevel* Level() const;
@@ -127,6 +135,13 @@ private:
     // The centre of the station's ring-up button when it can be clicked.
     bool ReadyButton(const Quillbeck::CustomerStation& station, Brantle::Vector2<float>& centre) const;
     bool StillFits(const Plan& plan) const;
+    // A place in some storage unit for the good; false when none has room.
+    bool PlanStorage(Quillbeck::GamePiece* piece, Plan& best) const;
+    // The goods lying in storage, top to bottom, left to right.
+    std::vector<Quillbeck::GamePiece*> StoredGoods() const;
+    // Presses on the good and holds it with the plan; false when a control
+    // took the press.
+    bool Take(Quillbeck::GamePiece* piece, const Plan& plan);
     bool TryRingUp();
     bool TryBuy();
     bool Wanted(const Quillbeck::UpgradeBox& box) const;
@@ -144,6 +159,7 @@ private:
     bool m_placing = true;
     bool m_waitForFull = false;
     float m_takeWithin = 0.0f;
+    bool m_useStorage = false;
     std::vector<std::string> m_buying;
     bool m_buttonDown = false;
     Plan m_plan;

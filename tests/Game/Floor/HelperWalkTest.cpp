@@ -1,5 +1,5 @@
 // The shopping helper on the data set's level that introduces him, played by
-// the level bot: he rides the belt, his tutorial box is closed, and the bot
+// the level bot: he rides the belt, his tutorial box shows, and the bot
 // puts him into a cart, squeezed into fewer cells. Under an X server the
 // moment is kept as <build>/artifacts/PlayHelper.png
 // (tests/System/HelperScreenshots.sh).
@@ -11,6 +11,7 @@
 #include "Level/GameMode.h"
 #include "Level/LevelManager.h"
 #include "Level/QuillbeckLevel.h"
+#include "Level/TutorialEventManager.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,8 @@ TEST(HelperWalkTest, TheBotPutsTheHelperSqueezedIntoACart)
     ASSERT_NE(helper, nullptr);
     EXPECT_NE(dynamic_cast<CustomerTray*>(helper->GetHolder()), nullptr);
     EXPECT_LT(helper->GetSize(), RondoGamePiece::FullSize) << "squeezed";
-    EXPECT_GE(bot.GetCounts().tutorialBoxesClosed, 1) << "his tutorial box";
+    EXPECT_TRUE(TutorialEventManager::Instance()->GetEvent(TutorialEventType::RondoAppears).seen)
+        << "his tutorial box was shown";
     // The cart's "full" sign pops up over him and goes again.
     for (int i = 0; i < 150 && !harness.FindType("FullBadge").empty(); ++i)
         harness.Step();
