@@ -8,6 +8,7 @@
 #include "Floor/GamePiece.h"
 #include "Floor/RingUpButton.h"
 #include "Floor/RondoGamePiece.h"
+#include "Floor/StorageUnit.h"
 #include "Floor/UpgradeBox.h"
 #include "Level/GameInterruptMode.h"
 #include "Level/GameMode.h"
@@ -40,6 +41,11 @@ constexpr int MinCarrySteps = 17;
 constexpr int MoveSteps = 10;
 // A good this close to falling off (its rear to the belt's end) is rescued.
 constexpr float RescueWithin = 220.0f;
+// The helper costs nothing when he falls off the belt, and fills any gap: he
+// waits for a cart he completes until he comes this close to the end.
+constexpr float HelperWaitPixels = 160.0f;
+// A good that fits no cart goes into storage once this close to its belt's end.
+constexpr float StoreWithinPixels = 150.0f;
 // After a press on a box that did not buy it, the steps before the next try.
 constexpr int BuyRetrySteps = 25;
 
@@ -232,8 +238,8 @@ bool LevelBot::PlayThroughScreens(int limit)
             return false;
         if (stack.back() == "GameMode")
             return true;
-        // The intro's OK answers from 3.4 s on.
-        if (stack.back() == "LevelIntroMode" && i % 10 == 0)
+        // The intro's OK answers from 3.4 s on; a new feature's intro comes first.
+        if ((stack.back() == "LevelIntroMode" || stack.back() == "NewFeatureIntroMode") && i % 10 == 0)
             m_harness.TryClick("OkButton");
         Step();
     }
@@ -335,8 +341,19 @@ void LevelBot::PlanHelper(GamePiece* piece, CustomerStation* station, const Tray
                 if (!found || score > best.score)
                 {
                     found = true;
-                    best = Plan{piece, station, rotation, column,       row,
-                                score, true,    size,     cursorColumn, cursorRow};
+                    ShapeGrid after = cells;
+                    shape.StampInto(after, column, row);
+                    best = Plan{piece,
+                                station,
+                                rotation,
+                                column,
+                                row,
+                                score,
+                                true,
+                                size,
+                                cursorColumn,
+                                cursorRow,
+                                after.CountEmpty() == 0};
                 }
             }
     }
@@ -344,6 +361,15 @@ void LevelBot::PlanHelper(GamePiece* piece, CustomerStation* station, const Tray
 
 bool LevelBot::StillFits(const Plan& plan) const
 {
+    if (plan.unit)
+    {
+        bool here = false;
+        for (StorageUnit* unit : Objects<StorageUnit>(m_harness, "StorageUnit", nullptr))
+            here = here || unit == plan.unit;
+        ShapeGrid shape = plan.piece->GetGrid();
+        shape.SetRotation(plan.rotation);
+        return here && shape.CanPlaceAt(plan.unit->GetGrid(), plan.column, plan.row);
+    }
     bool alive = false;
     for (CustomerStation* station : Objects<CustomerStation>(m_harness, "CustomerStation", nullptr))
         alive = alive || station == plan.station;
@@ -374,6 +400,9 @@ void LevelBot::LetGo()
     m_harness.Release(m_cursor.x, m_cursor.y);
     m_buttonDown = false;
     QuillbeckLevel* level = Level();
+    if (level && !level->GetHeldPiece() && m_plan.unit &&
+        m_plan.piece->GetHolder() == static_cast<GamePieceContainer*>(m_plan.unit))
+        ++m_counts.stored;
     if (level && !level->GetHeldPiece() && m_plan.station)
     {
         ++m_counts.drops;
@@ -385,6 +414,15 @@ void LevelBot::LetGo()
 
 Vector2<float> LevelBot::DropPoint(const Plan& plan) const
 {
+    if (plan.unit)
+    {
+        ShapeGrid shape = plan.piece->GetGrid();
+        shape.SetRotation(plan.rotation);
+        const Vector2<float> cell =
+            plan.unit->GetLocation() + Vector2<float>(plan.column * 20.0f, plan.row * 20.0f);
+        return Vector2<float>(std::round(cell.x + shape.GetWidth() * 10.0f),
+                              std::round(cell.y + shape.GetHeight() * 10.0f));
+    }
     CustomerTray* tray = plan.station->GetTray();
     if (plan.helper)
     {
@@ -470,54 +508,136 @@ float LevelBot::DistanceToEnd(const GamePiece& piece) const
     return 0.0f;
 }
 
+bool LevelBot::Take(GamePiece* piece, const Plan& planned)
+{
+    Plan plan = planned;
+    const Vector2<float> grab = GrabPoint(*piece);
+    m_cursor = grab;
+    m_harness.Move(grab.x, grab.y);
+    m_harness.Press(grab.x, grab.y);
+    m_buttonDown = true;
+    QuillbeckLevel* level = Level();
+    GamePiece* held = level ? level->GetHeldPiece() : nullptr;
+    if (!held)
+    {
+        // A control under the good took the press: try again a little later.
+        m_harness.Release(grab.x, grab.y);
+        m_buttonDown = false;
+        m_pickPauseUntil = m_harness.GetStepCount() + 10;
+        return false;
+    }
+    ++m_counts.pickUps;
+    if (held != piece && !PlanFor(held, plan))
+        plan = Plan{held, nullptr};
+    m_plan = plan;
+    m_carrySteps = 0;
+    m_carryFrom = grab;
+    m_grabPoint = grab;
+    return true;
+}
+
 bool LevelBot::TryPickUp()
 {
     if (m_harness.GetStepCount() < m_pickPauseUntil)
         return false;
+    const std::vector<GamePiece*> belt = BeltGoods();
+    // A good about to fall off that fits no cart is parked first; then a
+    // stored good that fits a cart, unless a belt good is about to fall.
+    bool urgent = false;
+    for (GamePiece* piece : belt)
+    {
+        if (DistanceToEnd(*piece) > StoreWithinPixels)
+            break;
+        Plan plan;
+        if (PlanFor(piece, plan))
+        {
+            urgent = true;
+            continue;
+        }
+        if (m_useStorage && !dynamic_cast<RondoGamePiece*>(piece) && PlanStorage(piece, plan))
+            return Take(piece, plan);
+    }
+    if (m_useStorage && !urgent)
+        for (GamePiece* piece : StoredGoods())
+        {
+            Plan plan;
+            if (PlanFor(piece, plan))
+                return Take(piece, plan);
+        }
     if (m_rescuing && TryRescue())
         return true;
     // The goods nearest a belt's end first, so that as few as possible fall off.
-    for (GamePiece* piece : BeltGoods())
+    for (GamePiece* piece : belt)
     {
         if (m_takeWithin > 0.0f && DistanceToEnd(*piece) > m_takeWithin)
             break;
         Plan plan;
         if (!PlanFor(piece, plan))
             continue;
-        const Vector2<float> grab = GrabPoint(*piece);
-        m_cursor = grab;
-        m_harness.Move(grab.x, grab.y);
-        m_harness.Press(grab.x, grab.y);
-        m_buttonDown = true;
-        QuillbeckLevel* level = Level();
-        GamePiece* held = level ? level->GetHeldPiece() : nullptr;
-        if (!held)
-        {
-            // A control under the good took the press: try again a little later.
-            m_harness.Release(grab.x, grab.y);
-            m_buttonDown = false;
-            m_pickPauseUntil = m_harness.GetStepCount() + 10;
-            return false;
-        }
-        ++m_counts.pickUps;
-        if (held != piece && !PlanFor(held, plan))
-            plan = Plan{held, nullptr};
-        m_plan = plan;
-        m_carrySteps = 0;
-        m_carryFrom = grab;
-        m_grabPoint = grab;
-        return true;
+        if (plan.helper && !plan.fills && DistanceToEnd(*piece) > HelperWaitPixels)
+            continue;
+        return Take(piece, plan);
     }
     return false;
+}
+
+std::vector<GamePiece*> LevelBot::StoredGoods() const
+{
+    std::vector<GamePiece*> goods;
+    for (StorageUnit* unit : Objects<StorageUnit>(m_harness, "StorageUnit", nullptr))
+        for (GamePiece* piece : unit->GetPieces())
+            if (piece->CanBePickedUp() && !piece->IsSpecial())
+                goods.push_back(piece);
+    // By place, not by the set's pointer order, so that runs repeat.
+    std::sort(goods.begin(), goods.end(),
+              [](const GamePiece* a, const GamePiece* b)
+              {
+                  const Vector2<float>& pa = a->GetLocation();
+                  const Vector2<float>& pb = b->GetLocation();
+                  return pa.y < pb.y || (pa.y == pb.y && pa.x < pb.x);
+              });
+    return goods;
+}
+
+bool LevelBot::PlanStorage(GamePiece* piece, Plan& best) const
+{
+    bool found = false;
+    for (StorageUnit* unit : Objects<StorageUnit>(m_harness, "StorageUnit", nullptr))
+    {
+        if (!unit->IsVisible())
+            continue;
+        const ShapeGrid& cells = unit->GetGrid();
+        for (int turns = 0; turns < 4; ++turns)
+        {
+            ShapeGrid shape = piece->GetGrid();
+            const int rotation = (piece->GetRotation() + turns) % 4;
+            shape.SetRotation(rotation);
+            for (int row = 0; row < cells.GetHeight(); ++row)
+                for (int column = 0; column < cells.GetWidth(); ++column)
+                {
+                    if (!shape.CanPlaceAt(cells, column, row))
+                        continue;
+                    // Packed tight, so that the next good finds room.
+                    const int score = 4 * Contact(shape, cells, column, row) - turns;
+                    if (!found || score > best.score)
+                    {
+                        found = true;
+                        best = Plan{piece, nullptr, rotation, column, row, score};
+                        best.unit = unit;
+                    }
+                }
+        }
+    }
+    return found;
 }
 
 void LevelBot::Carry(GamePiece* held)
 {
     ++m_carrySteps;
-    if (m_plan.piece != held || !m_plan.station || !StillFits(m_plan))
+    if (m_plan.piece != held || !(m_plan.station || m_plan.unit) || !StillFits(m_plan))
     {
         Plan plan;
-        if (PlanFor(held, plan))
+        if (PlanFor(held, plan) || (m_useStorage && m_plan.unit && PlanStorage(held, plan)))
         {
             m_plan = plan;
             m_carryFrom = m_cursor;
@@ -612,7 +732,7 @@ bool LevelBot::TryBuy()
     }
     return false;
 }
-// Rescue (curve33): a good about to fall off that fits no cart is carried
+// Rescue: a good about to fall off that fits no cart is carried
 // back to its belt's start, as a player buys time when every cart is waiting
 // for something else. The carry's fallback drops it at m_grabPoint.
 bool LevelBot::TryRescue()

@@ -30,6 +30,7 @@ class CustomerTray;
 class GamePiece;
 class QuillbeckLevel;
 class ShapeGrid;
+class StorageUnit;
 class UpgradeBox;
 } // namespace Quillbeck
 
@@ -48,6 +49,8 @@ public:
         int tutorialBoxesClosed = 0;
         // Shopping helpers let go into a cart.
         int helpersPlaced = 0;
+        // Goods let go into storage.
+        int stored = 0;
         // Goodie names (PowerupTypeNames) of the boxes bought, in order.
         std::vector<std::string> bought;
         // Goods carried back to their belt's start (SetRescuingGoods).
@@ -65,8 +68,9 @@ public:
     // it), or limit steps; true when it left.
     bool PlayLevel(int limit);
 
-    // Steps through the screens before play (movies, the lesson movie, the
-    // level's intro, whose OK it clicks, tutorial boxes) until the play screen
+    // Steps through the screens before play (movies, the lesson movie, a new
+    // feature's intro and the level's intro, whose OKs it clicks, tutorial
+    // boxes) until the play screen
     // is on top; false after limit steps.
     bool PlayThroughScreens(int limit);
 
@@ -81,8 +85,11 @@ public:
     // that they ride a while (pictures).
     void SetTakeWithin(float pixels) { m_takeWithin = pixels; }
     // On: a good about to fall off a belt that fits no cart is carried back to
-    // the belt's start (curve33's long check plays this way).
+    // the belt's start (the long curve check plays this way).
     void SetRescuingGoods(bool on) { m_rescuing = on; }
+    // On: a good near its belt's end that fits no cart is parked in storage,
+    // and a stored good is carried on into a cart it fits. Off by default.
+    void SetUsingStorage(bool on) { m_useStorage = on; }
     const Counts& GetCounts() const { return m_counts; }
 
     // Goodie boxes, named as PowerupTypeNames ("AdBar", "BeltStopper", ...).
@@ -113,6 +120,10 @@ private:
         int size = 0;
         int cursorColumn = 0;
         int cursorRow = 0;
+        // The good fills the cart's last free cells.
+        bool fills = false;
+        // Set instead of station: the good goes into storage.
+        Quillbeck::StorageUnit* unit = nullptr;
     };
 
     Quillbeck::QuillbeckLevel* Level() const;
@@ -129,6 +140,13 @@ private:
     // The centre of the station's ring-up button when it can be clicked.
     bool ReadyButton(const Quillbeck::CustomerStation& station, Brantle::Vector2<float>& centre) const;
     bool StillFits(const Plan& plan) const;
+    // A place in some storage unit for the good; false when none has room.
+    bool PlanStorage(Quillbeck::GamePiece* piece, Plan& best) const;
+    // The goods lying in storage, top to bottom, left to right.
+    std::vector<Quillbeck::GamePiece*> StoredGoods() const;
+    // Presses on the good and holds it with the plan; false when a control
+    // took the press.
+    bool Take(Quillbeck::GamePiece* piece, const Plan& plan);
     bool TryRingUp();
     bool TryBuy();
     bool Wanted(const Quillbeck::UpgradeBox& box) const;
@@ -148,6 +166,7 @@ private:
     bool m_waitForFull = false;
     float m_takeWithin = 0.0f;
     bool m_rescuing = false;
+    bool m_useStorage = false;
     std::vector<std::string> m_buying;
     bool m_buttonDown = false;
     Plan m_plan;

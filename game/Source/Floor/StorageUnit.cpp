@@ -62,13 +62,21 @@ bool StorageUnit::CanAccept(GamePiece* piece)
 
 void StorageUnit::TrackHeldPiece(GamePiece* piece)
 {
+    // The helper curls up to one cell over a shelf, around the point he is
+    // held by: tall, his top cell could lie above the grid and he would
+    // never curl up over its top row.
+    if (auto* helper = dynamic_cast<RondoGamePiece*>(piece))
+    {
+        const Brantle::Rect<float>& bounds = helper->GetBounds();
+        const Brantle::Vector2<float> centre(bounds.x + bounds.width / 2.0f, bounds.y + bounds.height / 2.0f);
+        helper->ShrinkToOneCell();
+        helper->SetLocation(centre -
+                            Brantle::Vector2<float>(helper->GetWidth() / 2.0f, helper->GetHeight() / 2.0f));
+    }
     int column = 0;
     int row = 0;
     if (!piece || !CellOf(*piece, column, row))
         return;
-    // The helper curls up to one cell over a shelf.
-    if (auto* helper = dynamic_cast<RondoGamePiece*>(piece))
-        helper->ShrinkToOneCell();
     if (CanAccept(piece))
         piece->SetLocation(CellLocation(column, row));
 }

@@ -7,6 +7,8 @@
 #include "Floor/Conveyer.h"
 #include "Floor/GamePieceFactory.h"
 #include "Floor/RondoGamePiece.h"
+#include "Floor/StorageStation.h"
+#include "Floor/StorageUnit.h"
 #include "Foundation/AnimatedSpriteObject.h"
 #include "Foundation/SpriteAnimation.h"
 #include "Foundation/SpriteType.h"
@@ -419,42 +421,53 @@ TEST_F(RondoGamePieceTest, OverACartHeSqueezesIntoTheFreeCellsUnderTheCursor)
     EXPECT_EQ(helper->GetSprite()->GetLocation(), Centre(*helper));
 }
 
-// A picture of him at work on the first level (<build>/artifacts/PlayHelper.png):
-// saying hello on a belt, and squeezed into the last two free cells of a cart.
-// Runs under an X server from tests/System/HelperScreenshots.sh.
-TEST_F(RondoGamePieceTest, Screenshot)
+// Held over a shelf's cells he curls up to one cell, whether or not that cell
+// is free and on whichever row the cursor enters; only a free cell snaps him.
+TEST_F(RondoGamePieceTest, OverStorageHeIsOneCellWhetherOrNotHeFits)
 {
-    auto* belt =
-        new Conveyer(Vector2<float>(80, 150), 640, false, false, 0.0f, 400, 400, 0, 0, 0.0f, false, {1});
-    Screen()->AddObject(belt);
-    const float laneY = belt->GetBounds().Centre().y - 10;
-    RondoGamePiece* onBelt = AddHelper(420, laneY);
-    onBelt->SetRotation(1);
-    onBelt->SetLocation(Vector2<float>(420, laneY));
-    onBelt->DropInto(belt, false);
-    const int colours[] = {ShapeColor::Red, ShapeColor::Blue, ShapeColor::Yellow};
-    for (int i = 0; i < 3; ++i)
-        AddPiece(ShapeType::Shape1x1, colours[i], 200.0f + 60.0f * i, laneY)->DropInto(belt, false);
+    auto* station = new StorageStation(1);
+    Screen()->AddObject(station);
+    station->SetLocation(Vector2<float>(400, 300));
+    StorageUnit* unit = station->GetUnit();
+    ASSERT_NE(unit, nullptr);
+    ASSERT_EQ(unit->GetGrid().GetWidth(), 2);
+    const auto cellAt = [unit](int column, int row)
+    { return unit->GetLocation() + Vector2<float>(column * 20.0f, row * 20.0f); };
+    const Vector2<float> taken = cellAt(1, 0);
+    AddPiece(ShapeType::Shape1x1, ShapeColor::Red, taken.x, taken.y)->DropInto(unit, false);
 
-    CustomerStation* station = AddStation(330, 330);
-    CustomerTray* tray = station->GetTray();
-    for (int row = 0; row < 3; ++row)
-        for (int column = 0; column < 3; ++column)
-            if (column != 2 || row == 0)
-            {
-                const Vector2<float> at = tray->CellLocation(column, row);
-                AddPiece(ShapeType::Shape1x1, colours[(row + column) % 3], at.x, at.y)->DropInto(tray, false);
-            }
-    RondoGamePiece* inCart = AddHelper(650, 300);
-    harness.Press(660, 330);
-    harness.Release(660, 330);
-    const Vector2<float> cell = tray->CellLocation(2, 1) + Vector2<float>(10, 10);
-    harness.Move(cell.x, cell.y);
-    harness.Step();
-    harness.Press(cell.x, cell.y);
-    harness.Release(cell.x, cell.y);
-    ASSERT_EQ(inCart->GetHolder(), static_cast<GamePieceContainer*>(tray));
-    EXPECT_EQ(inCart->GetSize(), RondoGamePiece::TwoCells);
-    harness.StepSeconds(0.3f); // the hello under way
-    harness.Screenshot("PlayHelper");
+    RondoGamePiece* helper = AddHelper(600, 100);
+    harness.Press(610, 130);
+    harness.Release(610, 130);
+    ASSERT_EQ(Level()->GetHeldPiece(), helper);
+    struct Case
+    {
+        const char* name;
+        int column, row;
+        bool snaps;
+    };
+    const Case cases[] = {{"free, top row", 0, 0, true},
+                          {"taken, top row", 1, 0, false},
+                          {"free, bottom row", 1, 1, true},
+                          {"free, left column", 0, 1, true}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        // Entering from the bare floor, where he stands tall.
+        harness.Move(500, 200);
+        harness.Step();
+        ASSERT_EQ(helper->GetSize(), RondoGamePiece::FullSize);
+        const Vector2<float> cursor = cellAt(c.column, c.row) + Vector2<float>(13, 7);
+        harness.Move(cursor.x, cursor.y);
+        harness.Step();
+        EXPECT_EQ(helper->GetSize(), RondoGamePiece::OneCell);
+        EXPECT_EQ(helper->GetLocation(), c.snaps ? cellAt(c.column, c.row) : cursor - Vector2<float>(10, 10));
+    }
+    // Let go over the last free cell, he is stored there as one cell.
+    const Vector2<float> last = cellAt(0, 1) + Vector2<float>(13, 7);
+    harness.Press(last.x, last.y);
+    harness.Release(last.x, last.y);
+    EXPECT_EQ(helper->GetHolder(), static_cast<GamePieceContainer*>(unit));
+    EXPECT_EQ(helper->GetLocation(), cellAt(0, 1));
+    EXPECT_EQ(unit->GetGrid().CountFilled(), 2);
 }

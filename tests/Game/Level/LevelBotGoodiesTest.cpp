@@ -6,6 +6,8 @@
 
 #include "Floor/Conveyer.h"
 #include "Floor/RondoGamePiece.h"
+#include "Floor/StorageStation.h"
+#include "Floor/StorageUnit.h"
 #include "Floor/UpgradeBox.h"
 #include "Level/ApprovalMeter.h"
 #include "Level/ShapeGrid.h"
@@ -77,6 +79,39 @@ TEST_F(LevelBotHelperTest, CarriesTheHelperToWhereHeFillsTheCart)
         harness.Step();
     }
     EXPECT_EQ(harness.CountLogLines("not found"), 0) << harness.Log();
+}
+
+// A good about to fall off that fits no cart is parked in storage (no
+// mistake), and carried on into a cart that opens later.
+TEST_F(LevelBotHelperTest, ParksAGoodThatFitsNoCartAndCarriesItOnLater)
+{
+    auto* belt =
+        new Conveyer(Vector2<float>(100, 120), 600, false, false, 40.0f, 400, 400, 0, 0, 40.0f, false, {1});
+    Screen()->AddObject(belt);
+    auto* shelf = new StorageStation(2);
+    Screen()->AddObject(shelf);
+    shelf->SetLocation(Vector2<float>(150, 300));
+    StorageUnit* unit = shelf->GetUnit();
+    ASSERT_NE(unit, nullptr);
+    GamePiece* good = AddPiece(ShapeType::Shape1x2, ShapeColor::Red, 0, 0);
+    good->SetRotation(1);
+    good->SetLocation(Vector2<float>(550, belt->GetBounds().Centre().y - 10));
+    good->DropInto(belt, false);
+    const Brantle::ObjectHandle handle = good->GetHandle();
+    const auto heldBy = [&](GamePieceContainer* container)
+    { return Screen()->GetObject(handle) && good->GetHolder() == container; };
+
+    LevelBot bot(harness);
+    bot.SetBeforeStep([this] { clock.now += 20; });
+    bot.SetUsingStorage(true);
+    ASSERT_TRUE(bot.PlayUntil([&] { return heldBy(unit); }, 50 * 5));
+    EXPECT_EQ(bot.GetCounts().stored, 1);
+    EXPECT_EQ(Level()->GetMistakes(), 0);
+
+    CustomerStation* station = AddStation(450, 300);
+    ASSERT_TRUE(bot.PlayUntil([&] { return heldBy(station->GetTray()); }, 50 * 5));
+    EXPECT_EQ(unit->GetGrid().CountFilled(), 0);
+    EXPECT_EQ(Level()->GetMistakes(), 0);
 }
 
 // The last career level of the data set offers every box of the career.
