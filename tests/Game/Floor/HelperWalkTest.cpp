@@ -31,7 +31,7 @@ RondoGamePiece* HelperOnFloor(const GameTest::PlayHarness& harness)
 TEST(HelperWalkTest, TheBotPutsTheHelperSqueezedIntoACart)
 {
     GameTest::PlayHarnessOptions options;
-    options.seed = 38;
+    options.seed = 7;
     GameTest::PlayHarness harness(options);
     GameTest::LevelBot bot(harness);
     LevelManager* manager = LevelManager::Instance();

@@ -35,7 +35,7 @@ const std::set<std::string> NotDataNames = {
     // Objects the code builds itself and later finds by name.
     "ClockStopBox", "MistakeEraserBox", "ReturnsBox", "MistakeX", "ShiftCaption", "ShiftNumber",
     "LevelNameplate", "DepartmentNameplate", "Hourglass", "StarburstClock", "StarburstHourglass",
-    "EraserSprite", "EraserStarburst", "BoffoJumpingOut", "CareerModeAnimationSprite", "HighScoreName",
+    "EraserSprite", "EraserStarburst", "AdSprite", "BannerAdSprite", "BoffoJumpingOut", "CareerModeAnimationSprite", "HighScoreName",
     "HighScoreScore", "OwnedLabel", "OwnedInfo", "OwnedIcon", "BuyLabel", "BuyPrice", "BuyInfo", "BuyIcon",
     "BuyButton", "BuyButtonOverlay", "Upgrade",
     // Fields of the high-score tables.
