@@ -10,6 +10,7 @@ packages=(
   libbenchmark-dev xvfb xauth fonts-dejavu-core imagemagick sox libgl1-mesa-dri
   clang libclang-rt-14-dev libpixman-1-dev libsdl2-mixer-dev
   xdotool evilwm # the window test under Xvfb (tests/System/WindowUnderX.sh)
+  x11-utils # xdpyinfo: the display tests check that their Xvfb answers
   python3-cairo python3-numpy vorbis-tools # the data tools (make data)
   libcairo2-dev # the movie player draws its frames with cairo
 )

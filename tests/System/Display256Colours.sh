@@ -30,7 +30,7 @@ fi
 wait \$pid
 SCRIPT
 status=0
-env -u SDL_VIDEODRIVER timeout 60 xvfb-run -a -n "$((100 + RANDOM % 800))" -s '-screen 0 1024x768x8' bash "$work/run.sh" || status=$?
+xvfb_run '-screen 0 1024x768x8' timeout 60 env -u SDL_VIDEODRIVER bash "$work/run.sh" || status=$?
 [ "$status" -eq 0 ] || fail "exit code $status"
 log=$folder/LOG.TXT
 grep -q "Screen is in 256 color or less mode." "$log" || fail "no display error: $(cat "$log")"

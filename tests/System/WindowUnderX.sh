@@ -18,7 +18,10 @@ if [ -z "${QUILLBECK_IN_XVFB:-}" ]; then
         fi
     done
     # -wr: a white root window, so the screen shows where the game window is not.
-    QUILLBECK_IN_XVFB=1 exec xvfb-run -a -n "$((100 + RANDOM % 800))" -s '-screen 0 1024x768x24 -wr' bash "$0" "$@"
+    source "$(dirname "$0")/lib/xvfb.sh"
+    status=0
+    QUILLBECK_IN_XVFB=1 xvfb_run '-screen 0 1024x768x24 -wr' bash "$0" "$@" || status=$?
+    exit "$status"
 fi
 
 x_display=$DISPLAY

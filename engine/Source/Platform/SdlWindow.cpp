@@ -3,13 +3,15 @@
 #include "Base/EngineError.h"
 #include "Base/Log.h"
 #include "Base/TextConversion.h"
-#include "Graphics/IDisplay.h"
 #include "Graphics/CDisplay.h"
+#include "Graphics/IDisplay.h"
 #include "Platform/SdlDisplaySystem.h"
 #include "Platform/SdlKeyTranslation.h"
 #include "Platform/VirtualKeys.h"
 
 #include <SDL.h>
+
+#include <cstring>
 
 namespace Brantle::Platform
 {
@@ -28,6 +30,18 @@ SdlWindow::SdlWindow(const std::wstring& title, int width, int height) : m_width
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw engine_error(__FILE__, __LINE__,
                            std::string("Creating the main window failed.\n") + SDL_GetError());
+    // SDL falls back to its invisible drivers when no display answers; unless
+    // one of them was asked for, a game nobody can see must not start.
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if ((!asked || !*asked) && driver &&
+        (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0))
+    {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw engine_error(__FILE__, __LINE__,
+                           "Creating the main window failed.\nNo display could be opened (DISPLAY or "
+                           "WAYLAND_DISPLAY names none that answers).");
+    }
     m_window = SDL_CreateWindow(ToUtf8(title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                 height, SDL_WINDOW_HIDDEN);
     if (!m_window)

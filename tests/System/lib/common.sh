@@ -2,6 +2,7 @@
 # the source folder. Every test runs in a fresh temporary folder with its own
 # user-data and runtime folders and SDL's dummy drivers.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
 
 game=$(realpath "$1")
 source_dir=$2
@@ -80,15 +81,9 @@ run_screenshot_test() {
     export ASAN_OPTIONS=detect_leaks=0
     export QUILLBECK_SCREENSHOTS=1
     screenshot_output=$work/screenshots.txt
-    # A second try when the virtual X server did not come up (another one may
-    # have taken its display number in the same moment).
-    local status
-    for _ in 1 2; do
-        status=0
-        SDL_VIDEODRIVER=x11 timeout 100 xvfb-run -a -n "$((100 + RANDOM % 800))" -s '-screen 0 1024x768x24' \
-            "$tests" --gtest_filter="$filter" >"$screenshot_output" 2>&1 || status=$?
-        grep -q "x11 not available\|Xvfb failed to start" "$screenshot_output" || break
-    done
+    local status=0
+    xvfb_run '-screen 0 1024x768x24' env SDL_VIDEODRIVER=x11 timeout 100 "$tests" --gtest_filter="$filter" \
+        >"$screenshot_output" 2>&1 || status=$?
     [ "$status" -eq 0 ] || fail "$filter failed ($status): $(tail -n 30 "$screenshot_output")"
     grep -q "\[  PASSED  \] 1 test" "$screenshot_output" ||
         fail "$filter did not run: $(tail -n 30 "$screenshot_output")"
