@@ -508,10 +508,8 @@ float LevelBot::DistanceToEnd(const GamePiece& piece) const
     return 0.0f;
 }
 
-bool LevelBot::Take(GamePiece* piece, const Plan& planned)
+GamePiece* LevelBot::PressOn(const Vector2<float>& grab)
 {
-    Plan plan = planned;
-    const Vector2<float> grab = GrabPoint(*piece);
     m_cursor = grab;
     m_harness.Move(grab.x, grab.y);
     m_harness.Press(grab.x, grab.y);
@@ -524,9 +522,19 @@ bool LevelBot::Take(GamePiece* piece, const Plan& planned)
         m_harness.Release(grab.x, grab.y);
         m_buttonDown = false;
         m_pickPauseUntil = m_harness.GetStepCount() + 10;
-        return false;
+        return nullptr;
     }
     ++m_counts.pickUps;
+    return held;
+}
+
+bool LevelBot::Take(GamePiece* piece, const Plan& planned)
+{
+    Plan plan = planned;
+    const Vector2<float> grab = GrabPoint(*piece);
+    GamePiece* held = PressOn(grab);
+    if (!held)
+        return false;
     if (held != piece && !PlanFor(held, plan))
         plan = Plan{held, nullptr};
     m_plan = plan;
@@ -754,20 +762,9 @@ bool LevelBot::TryRescue()
         if (!front || nearest > RescueWithin || FitsSomewhere(front, nullptr))
             continue;
         const Vector2<float> grab = GrabPoint(*front);
-        m_cursor = grab;
-        m_harness.Move(grab.x, grab.y);
-        m_harness.Press(grab.x, grab.y);
-        m_buttonDown = true;
-        QuillbeckLevel* level = Level();
-        GamePiece* held = level ? level->GetHeldPiece() : nullptr;
+        GamePiece* held = PressOn(grab);
         if (!held)
-        {
-            m_harness.Release(grab.x, grab.y);
-            m_buttonDown = false;
-            m_pickPauseUntil = m_harness.GetStepCount() + 10;
             return false;
-        }
-        ++m_counts.pickUps;
         ++m_counts.rescues;
         // Along the belt to just past its start cover, across where it was.
         const Brantle::Rect<float>& bounds = held->GetBounds();
