@@ -3,6 +3,7 @@
 // the overlay and what reaches the play screen.
 #include "Level/TutorialEventPointer.h"
 
+#include "Game/Level/StraightToPlay.h"
 #include "Game/PlayHarness.h"
 
 #include "Framework/Controls/ButtonObject.h"
@@ -43,13 +44,7 @@ class TutorialPointerTest : public testing::Test
 protected:
     void SetUp() override
     {
-        LevelManager* manager = LevelManager::Instance();
-        manager->LoadProgression();
-        manager->StartCareer();
-        manager->SetCurrentLevel(0, 1);
-        harness.Push(new GameMode(false));
-        while (harness.Stack().back() != "GameMode")
-            harness.Push(nullptr, Brantle::ModeChangePop);
+        LevelTest::PlayCareerLevel(harness, 0, 1);
         harness.Step();
         harness.Top()->AddObject(new PressRecorder(&presses));
     }
