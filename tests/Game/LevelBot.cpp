@@ -175,6 +175,22 @@ int PlaceScore(const ShapeGrid& shape, const ShapeGrid& cells, int column, int r
         score += 40;
     return score;
 }
+
+// Every place the good fits in cells, in each of its four turns from how it
+// lies now: visit(shape turned, rotation, turns, column, row).
+template <class Visit> void ForEachPlace(const GamePiece& piece, const ShapeGrid& cells, Visit visit)
+{
+    for (int turns = 0; turns < 4; ++turns)
+    {
+        ShapeGrid shape = piece.GetGrid();
+        const int rotation = (piece.GetRotation() + turns) % 4;
+        shape.SetRotation(rotation);
+        for (int row = 0; row < cells.GetHeight(); ++row)
+            for (int column = 0; column < cells.GetWidth(); ++column)
+                if (shape.CanPlaceAt(cells, column, row))
+                    visit(shape, rotation, turns, column, row);
+    }
+}
 } // namespace
 
 QuillbeckLevel* LevelBot::Level() const
@@ -298,24 +314,16 @@ bool LevelBot::PlanFor(GamePiece* piece, Plan& best, CustomerStation* only) cons
             PlanHelper(piece, station, facts, found, best);
             continue;
         }
-        for (int turns = 0; turns < 4; ++turns)
-        {
-            ShapeGrid shape = piece->GetGrid();
-            const int rotation = (piece->GetRotation() + turns) % 4;
-            shape.SetRotation(rotation);
-            for (int row = 0; row < cells.GetHeight(); ++row)
-                for (int column = 0; column < cells.GetWidth(); ++column)
-                {
-                    if (!shape.CanPlaceAt(cells, column, row))
-                        continue;
-                    const int score = PlaceScore(shape, cells, column, row, turns, facts);
-                    if (!found || score > best.score)
-                    {
-                        found = true;
-                        best = Plan{piece, station, rotation, column, row, score};
-                    }
-                }
-        }
+        ForEachPlace(*piece, cells,
+                     [&](const ShapeGrid& shape, int rotation, int turns, int column, int row)
+                     {
+                         const int score = PlaceScore(shape, cells, column, row, turns, facts);
+                         if (!found || score > best.score)
+                         {
+                             found = true;
+                             best = Plan{piece, station, rotation, column, row, score};
+                         }
+                     });
     }
     return found;
 }
@@ -615,26 +623,18 @@ bool LevelBot::PlanStorage(GamePiece* piece, Plan& best) const
         if (!unit->IsVisible())
             continue;
         const ShapeGrid& cells = unit->GetGrid();
-        for (int turns = 0; turns < 4; ++turns)
-        {
-            ShapeGrid shape = piece->GetGrid();
-            const int rotation = (piece->GetRotation() + turns) % 4;
-            shape.SetRotation(rotation);
-            for (int row = 0; row < cells.GetHeight(); ++row)
-                for (int column = 0; column < cells.GetWidth(); ++column)
-                {
-                    if (!shape.CanPlaceAt(cells, column, row))
-                        continue;
-                    // Packed tight, so that the next good finds room.
-                    const int score = 4 * Contact(shape, cells, column, row) - turns;
-                    if (!found || score > best.score)
-                    {
-                        found = true;
-                        best = Plan{piece, nullptr, rotation, column, row, score};
-                        best.unit = unit;
-                    }
-                }
-        }
+        ForEachPlace(*piece, cells,
+                     [&](const ShapeGrid& shape, int rotation, int turns, int column, int row)
+                     {
+                         // Packed tight, so that the next good finds room.
+                         const int score = 4 * Contact(shape, cells, column, row) - turns;
+                         if (!found || score > best.score)
+                         {
+                             found = true;
+                             best = Plan{piece, nullptr, rotation, column, row, score};
+                             best.unit = unit;
+                         }
+                     });
     }
     return found;
 }
