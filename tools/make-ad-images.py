@@ -17,7 +17,6 @@ Deterministic. Usage:
     tools/make-ad-images.py [data folder, default data]
 """
 
-import importlib.util
 import math
 import os
 import sys
@@ -26,11 +25,6 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import art  # noqa: E402
 from art import darker, hex_color, lighter  # noqa: E402
-
-_spec = importlib.util.spec_from_file_location(
-    "goodie_images", os.path.join(os.path.dirname(os.path.abspath(__file__)), "make-goodie-images.py"))
-goodies = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(goodies)
 
 BRASS = hex_color("#D4A017")
 PINK = hex_color("#E86AA8")
@@ -324,8 +318,8 @@ def main():
     art.save(starburst(52, art.YELLOW, 12), out(data, "AdStarburst"))
     art.save(banner_icon(), out(data, "BannerAdIcon"))
     art.save(starburst(64, art.ACCENT, 14), out(data, "BannerAdStarburst"))
-    art.save(goodies.label("ADVERT", art.RED), out(data, "GoodieLabelAdBar"))
-    art.save(goodies.label("BANNER AD", art.PURPLE), out(data, "GoodieLabelBannerAdBar"))
+    art.save(art.goodie_label("ADVERT", art.RED), out(data, "GoodieLabelAdBar"))
+    art.save(art.goodie_label("BANNER AD", art.PURPLE), out(data, "GoodieLabelBannerAdBar"))
 
 
 if __name__ == "__main__":

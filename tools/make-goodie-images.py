@@ -49,7 +49,6 @@ TEAL = hex_color("#2A9D8F")
 
 DOME_W, DOME_H = 97, 76
 BASE_W, BASE_H = 97, 30
-LABEL_W, LABEL_H = 69, 18
 SIGN_W, SIGN_H = 150, 40
 SHELF_W, SHELF_H = 120, 128
 
@@ -256,19 +255,6 @@ def effect(step, count=8):
     return surface
 
 
-# ------------------------------------------------------------- label --
-
-def label(caption, colour):
-    surface, ctx = art.canvas(LABEL_W, LABEL_H)
-    art.panel(ctx, 1, 1, LABEL_W - 3, LABEL_H - 3, colour, radius=6, line_width=1.5, shadow=False)
-    size = 9.0
-    while art.text_size(ctx, caption, size).x_advance > LABEL_W - 10 and size > 6.0:
-        size -= 0.5
-    art.text(ctx, caption, LABEL_W / 2 - 0.5, 12.2, size, art.WHITE, outline=darker(colour, 0.45),
-             outline_width=2.0)
-    return surface
-
-
 # -------------------------------------------------------------- gift --
 
 def gift():
@@ -406,7 +392,7 @@ def main():
         art.save(shine(k), out(data, "GoodieShine%d" % k))
         art.save(effect(k), out(data, "GoodieEffect%d" % k))
     for name, caption, colour in LABELS:
-        art.save(label(caption, colour), out(data, "GoodieLabel" + name))
+        art.save(art.goodie_label(caption, colour), out(data, "GoodieLabel" + name))
     art.save(gift(), out(data, "GoodieGift"))
     for k, (side, at) in enumerate(STORAGE_GRIDS):
         art.save(storage(side, at), out(data, "GoodieStorage%d" % k))

@@ -4,6 +4,7 @@
 // progress and the check that a walk logged nothing wrong.
 #pragma once
 
+#include "Game/Level/StraightToPlay.h"
 #include "Game/LevelBot.h"
 #include "Game/PlayHarness.h"
 
@@ -11,6 +12,7 @@
 #include "Framework/UserAccount.h"
 #include "Framework/UserAccounts.h"
 #include "Level/LevelManager.h"
+#include "Level/TutorialEventManager.h"
 #include "Platform/KeyboardState.h"
 #include "Platform/VirtualKeys.h"
 
@@ -88,6 +90,16 @@ inline bool ThroughIntroScreens(PlayHarness& harness, LevelBot& bot, int limit)
         bot.Step();
     }
     return harness.Stack().back() == "GameMode";
+}
+
+// The last career level, which offers every goodie box of the career, played
+// straight from a fresh career with the tutorials off; its screens before play
+// are popped and it has run three seconds.
+inline void OpenLastCareerLevel(PlayHarness& harness)
+{
+    Quillbeck::TutorialEventManager::Instance()->SetEnabled(false);
+    LevelTest::PlayCareerLevel(harness, 4, 9);
+    harness.StepSeconds(3.0f);
 }
 
 // Closes what the level map opened over itself (the badge board with its OK,

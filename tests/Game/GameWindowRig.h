@@ -33,13 +33,7 @@ struct GameWindowRig
     {
         store.hasRecord = true;
         store.record = Brantle::DisplayModeWindowed;
-        Brantle::Window::Backend backend;
-        backend.nativeWindow = &FrameworkTest::MakeHeadlessWindow;
-        backend.display = [this](Brantle::Platform::INativeWindow&, bool no3D) {
-            return std::unique_ptr<Brantle::Graphics::IDisplay>(new FrameworkTest::FakeDisplay(script, no3D));
-        };
-        backend.displayModeStore = &store;
-        window = std::make_unique<Quillbeck::GameWindow>(backend);
+        window = std::make_unique<Quillbeck::GameWindow>(FrameworkTest::HeadlessBackend(script, &store));
         window->Create();
         window->Show();
     }

@@ -175,6 +175,22 @@ int PlaceScore(const ShapeGrid& shape, const ShapeGrid& cells, int column, int r
         score += 40;
     return score;
 }
+
+// Every place the good fits in cells, in each of its four turns from how it
+// lies now: visit(shape turned, rotation, turns, column, row).
+template <class Visit> void ForEachPlace(const GamePiece& piece, const ShapeGrid& cells, Visit visit)
+{
+    for (int turns = 0; turns < 4; ++turns)
+    {
+        ShapeGrid shape = piece.GetGrid();
+        const int rotation = (piece.GetRotation() + turns) % 4;
+        shape.SetRotation(rotation);
+        for (int row = 0; row < cells.GetHeight(); ++row)
+            for (int column = 0; column < cells.GetWidth(); ++column)
+                if (shape.CanPlaceAt(cells, column, row))
+                    visit(shape, rotation, turns, column, row);
+    }
+}
 } // namespace
 
 QuillbeckLevel* LevelBot::Level() const
@@ -298,24 +314,16 @@ bool LevelBot::PlanFor(GamePiece* piece, Plan& best, CustomerStation* only) cons
             PlanHelper(piece, station, facts, found, best);
             continue;
         }
-        for (int turns = 0; turns < 4; ++turns)
-        {
-            ShapeGrid shape = piece->GetGrid();
-            const int rotation = (piece->GetRotation() + turns) % 4;
-            shape.SetRotation(rotation);
-            for (int row = 0; row < cells.GetHeight(); ++row)
-                for (int column = 0; column < cells.GetWidth(); ++column)
-                {
-                    if (!shape.CanPlaceAt(cells, column, row))
-                        continue;
-                    const int score = PlaceScore(shape, cells, column, row, turns, facts);
-                    if (!found || score > best.score)
-                    {
-                        found = true;
-                        best = Plan{piece, station, rotation, column, row, score};
-                    }
-                }
-        }
+        ForEachPlace(*piece, cells,
+                     [&](const ShapeGrid& shape, int rotation, int turns, int column, int row)
+                     {
+                         const int score = PlaceScore(shape, cells, column, row, turns, facts);
+                         if (!found || score > best.score)
+                         {
+                             found = true;
+                             best = Plan{piece, station, rotation, column, row, score};
+                         }
+                     });
     }
     return found;
 }
@@ -508,10 +516,8 @@ float LevelBot::DistanceToEnd(const GamePiece& piece) const
     return 0.0f;
 }
 
-bool LevelBot::Take(GamePiece* piece, const Plan& planned)
+GamePiece* LevelBot::PressOn(const Vector2<float>& grab)
 {
-    Plan plan = planned;
-    const Vector2<float> grab = GrabPoint(*piece);
     m_cursor = grab;
     m_harness.Move(grab.x, grab.y);
     m_harness.Press(grab.x, grab.y);
@@ -524,9 +530,19 @@ bool LevelBot::Take(GamePiece* piece, const Plan& planned)
         m_harness.Release(grab.x, grab.y);
         m_buttonDown = false;
         m_pickPauseUntil = m_harness.GetStepCount() + 10;
-        return false;
+        return nullptr;
     }
     ++m_counts.pickUps;
+    return held;
+}
+
+bool LevelBot::Take(GamePiece* piece, const Plan& planned)
+{
+    Plan plan = planned;
+    const Vector2<float> grab = GrabPoint(*piece);
+    GamePiece* held = PressOn(grab);
+    if (!held)
+        return false;
     if (held != piece && !PlanFor(held, plan))
         plan = Plan{held, nullptr};
     m_plan = plan;
@@ -607,26 +623,18 @@ bool LevelBot::PlanStorage(GamePiece* piece, Plan& best) const
         if (!unit->IsVisible())
             continue;
         const ShapeGrid& cells = unit->GetGrid();
-        for (int turns = 0; turns < 4; ++turns)
-        {
-            ShapeGrid shape = piece->GetGrid();
-            const int rotation = (piece->GetRotation() + turns) % 4;
-            shape.SetRotation(rotation);
-            for (int row = 0; row < cells.GetHeight(); ++row)
-                for (int column = 0; column < cells.GetWidth(); ++column)
-                {
-                    if (!shape.CanPlaceAt(cells, column, row))
-                        continue;
-                    // Packed tight, so that the next good finds room.
-                    const int score = 4 * Contact(shape, cells, column, row) - turns;
-                    if (!found || score > best.score)
-                    {
-                        found = true;
-                        best = Plan{piece, nullptr, rotation, column, row, score};
-                        best.unit = unit;
-                    }
-                }
-        }
+        ForEachPlace(*piece, cells,
+                     [&](const ShapeGrid& shape, int rotation, int turns, int column, int row)
+                     {
+                         // Packed tight, so that the next good finds room.
+                         const int score = 4 * Contact(shape, cells, column, row) - turns;
+                         if (!found || score > best.score)
+                         {
+                             found = true;
+                             best = Plan{piece, nullptr, rotation, column, row, score};
+                             best.unit = unit;
+                         }
+                     });
     }
     return found;
 }
@@ -754,20 +762,9 @@ bool LevelBot::TryRescue()
         if (!front || nearest > RescueWithin || FitsSomewhere(front, nullptr))
             continue;
         const Vector2<float> grab = GrabPoint(*front);
-        m_cursor = grab;
-        m_harness.Move(grab.x, grab.y);
-        m_harness.Press(grab.x, grab.y);
-        m_buttonDown = true;
-        QuillbeckLevel* level = Level();
-        GamePiece* held = level ? level->GetHeldPiece() : nullptr;
+        GamePiece* held = PressOn(grab);
         if (!held)
-        {
-            m_harness.Release(grab.x, grab.y);
-            m_buttonDown = false;
-            m_pickPauseUntil = m_harness.GetStepCount() + 10;
             return false;
-        }
-        ++m_counts.pickUps;
         ++m_counts.rescues;
         // Along the belt to just past its start cover, across where it was.
         const Brantle::Rect<float>& bounds = held->GetBounds();

@@ -144,6 +144,9 @@ private:
     bool PlanStorage(Quillbeck::GamePiece* piece, Plan& best) const;
     // The goods lying in storage, top to bottom, left to right.
     std::vector<Quillbeck::GamePiece*> StoredGoods() const;
+    // Presses at a good's grab point to pick it up: the piece now held, or
+    // nullptr when a control took the press (released, picking paused).
+    Quillbeck::GamePiece* PressOn(const Brantle::Vector2<float>& grab);
     // Presses on the good and holds it with the plan; false when a control
     // took the press.
     bool Take(Quillbeck::GamePiece* piece, const Plan& plan);

@@ -167,34 +167,44 @@ void Conveyer::DetachAll()
 
 float Conveyer::RearDistanceFromStart(const Rect<float>& p) const
 {
-    const Rect<float> b = GetBounds();
-    if (m_vertical)
-        return IsReversed() ? b.Bottom() - p.Bottom() : p.Top() - b.Top();
-    return IsReversed() ? b.Right() - p.Right() : p.Left() - b.Left();
+    return PastStart(RearEdge(p));
 }
 
 float Conveyer::LeadDistanceFromStart(const Rect<float>& p) const
 {
-    const Rect<float> b = GetBounds();
-    if (m_vertical)
-        return IsReversed() ? b.Bottom() - p.Top() : p.Bottom() - b.Top();
-    return IsReversed() ? b.Right() - p.Left() : p.Right() - b.Left();
+    return PastStart(LeadEdge(p));
 }
 
 float Conveyer::RearDistanceToEnd(const Rect<float>& p) const
 {
-    const Rect<float> b = GetBounds();
-    if (m_vertical)
-        return IsReversed() ? p.Bottom() - b.Top() : b.Bottom() - p.Top();
-    return IsReversed() ? p.Right() - b.Left() : b.Right() - p.Left();
+    return ShortOfEnd(RearEdge(p));
 }
 
 float Conveyer::LeadDistanceToEnd(const Rect<float>& p) const
 {
+    return ShortOfEnd(LeadEdge(p));
+}
+
+float Conveyer::RearEdge(const Rect<float>& bounds) const
+{
+    return IsReversed() ? FarEdge(bounds) : NearEdge(bounds);
+}
+
+float Conveyer::LeadEdge(const Rect<float>& bounds) const
+{
+    return IsReversed() ? NearEdge(bounds) : FarEdge(bounds);
+}
+
+float Conveyer::PastStart(float along) const
+{
     const Rect<float> b = GetBounds();
-    if (m_vertical)
-        return IsReversed() ? p.Top() - b.Top() : b.Bottom() - p.Bottom();
-    return IsReversed() ? p.Left() - b.Left() : b.Right() - p.Right();
+    return IsReversed() ? FarEdge(b) - along : along - NearEdge(b);
+}
+
+float Conveyer::ShortOfEnd(float along) const
+{
+    const Rect<float> b = GetBounds();
+    return IsReversed() ? along - NearEdge(b) : FarEdge(b) - along;
 }
 
 Vector2<float> Conveyer::PositionFromStart(const Vector2<float>& size, const Vector2<float>& offset) const

@@ -168,6 +168,13 @@ private:
     bool PushForward(GamePiece* piece, bool all, float limit, int depth);
     float NearEdge(const Brantle::Rect<float>& bounds) const;
     float FarEdge(const Brantle::Rect<float>& bounds) const;
+    // A good's edges along the running direction: the rear faces the start,
+    // the lead the end.
+    float RearEdge(const Brantle::Rect<float>& bounds) const;
+    float LeadEdge(const Brantle::Rect<float>& bounds) const;
+    // How far a point of the axis lies past the start edge, and short of the end edge.
+    float PastStart(float along) const;
+    float ShortOfEnd(float along) const;
     float Centre(const Brantle::Rect<float>& bounds) const;
     float Size(const Brantle::Rect<float>& bounds) const;
     void FireTutorialEvent(int type, const Brantle::Vector2<float>& point,

@@ -46,4 +46,12 @@ Brantle::Graphics::Image* ImageAt(const Brantle::Graphics::ImageList* list, int 
 {
     return list ? list->GetImageAt(index) : nullptr;
 }
+
+Brantle::Graphics::Image* OrientedImage(const char* name, bool vertical, bool reversed)
+{
+    Brantle::Graphics::ImageList* list = Find(name);
+    if (list && list->GetCount() == 1)
+        AddTurnedCopies(list, 1, true);
+    return ImageAt(list, Orientation(vertical, reversed));
+}
 } // namespace Quillbeck::ConveyerImages

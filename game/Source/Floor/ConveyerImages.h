@@ -34,4 +34,9 @@ void AddTurnedCopies(Brantle::Graphics::ImageList* list, int setSize, bool mirro
 
 // Image index of list, or null when there is none.
 Brantle::Graphics::Image* ImageAt(const Brantle::Graphics::ImageList* list, int index);
+
+// The picture of a belt part that comes as a single image (the start cover,
+// the end rim) in that orientation; its turned and mirrored copies are made
+// on first use. Null when the list is missing.
+Brantle::Graphics::Image* OrientedImage(const char* name, bool vertical, bool reversed);
 } // namespace Quillbeck::ConveyerImages

@@ -2,18 +2,14 @@
 
 #include "Floor/ConveyerImages.h"
 #include "Graphics/Image.h"
-#include "Graphics/ImageList.h"
 
 namespace Quillbeck
 {
 ConveyerStart::ConveyerStart(Conveyer* /*conveyer*/, bool vertical, bool reversed, bool upgradable)
     : MyMovingObject(Depth)
 {
-    Brantle::Graphics::ImageList* list =
-        ConveyerImages::Find(upgradable ? "ConveyerStartStopper" : "ConveyerStartNormal");
-    if (list && list->GetCount() == 1)
-        ConveyerImages::AddTurnedCopies(list, 1, true);
-    m_image = ConveyerImages::ImageAt(list, ConveyerImages::Orientation(vertical, reversed));
+    m_image = ConveyerImages::OrientedImage(upgradable ? "ConveyerStartStopper" : "ConveyerStartNormal",
+                                            vertical, reversed);
     if (m_image)
     {
         SetWidth(static_cast<float>(m_image->GetWidth()));

@@ -15,12 +15,6 @@ using Brantle::Vector2;
 
 namespace
 {
-const Brantle::InternedName& BounceTaskName()
-{
-    static const Brantle::InternedName name("BounceTask");
-    return name;
-}
-
 Vector2<float> CentreOf(const Brantle::Rect<float>& rect)
 {
     return Vector2<float>(rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f);
@@ -28,9 +22,8 @@ Vector2<float> CentreOf(const Brantle::Rect<float>& rect)
 } // namespace
 
 GiftUpgradeBox::GiftUpgradeBox(PowerupType::Value id, const std::vector<int>& costs, int pieceCount)
-    : StandardUpgradeBox(id, nullptr, costs), m_pieceCount(std::max(pieceCount, 0))
+    : ProductUpgradeBox(id, costs), m_pieceCount(std::max(pieceCount, 0))
 {
-    SetReceiver(this);
 }
 
 Vector2<float> GiftUpgradeBox::PieceOffset(int index, int count)
@@ -83,10 +76,7 @@ void GiftUpgradeBox::UpgradeCompleted(UpgradeBox* /*box*/, PowerupType::Value /*
             GamePieceFactory::Instance()->MakePieceAndAdd(ShapeColor::Wild, ShapeType::Shape1x1, 0);
         m_pieces.push_back(piece);
         const Vector2<float> offset = PieceOffset(i, m_pieceCount);
-        piece->SetLocation(Vector2<float>(location.x + offset.x, location.y + offset.y));
-        piece->DropInto(this, false);
-        piece->SetNamedTask(BounceTaskName(), MakeBounceTask(piece->GetLocation()));
-        AttachChild(piece);
+        LayProduct(piece, Vector2<float>(location.x + offset.x, location.y + offset.y), true);
 
         auto* gift = new AnimatedSpriteObject(GiftSpriteDepth, "GiftPowerupSpriteType");
         gift->SetLocation(CentreOf(piece->GetBounds()));
@@ -106,11 +96,6 @@ bool GiftUpgradeBox::Contains(GamePiece* /*piece*/)
     return false;
 }
 
-void GiftUpgradeBox::AddPiece(GamePiece* piece, bool byPlayer)
-{
-    GamePieceContainer::AddPiece(piece, byPlayer);
-}
-
 void GiftUpgradeBox::RemovePiece(GamePiece* piece, bool byPlayer)
 {
     GamePieceContainer::RemovePiece(piece, byPlayer);
@@ -118,8 +103,7 @@ void GiftUpgradeBox::RemovePiece(GamePiece* piece, bool byPlayer)
     if (found == m_pieces.end())
         return;
     const auto index = found - m_pieces.begin();
-    DetachChild(piece);
-    piece->ClearNamedTask(BounceTaskName());
+    ReleaseProduct(piece);
     m_pieces.erase(found);
     if (index < static_cast<std::ptrdiff_t>(m_giftSprites.size()))
     {

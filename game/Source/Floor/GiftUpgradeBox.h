@@ -8,15 +8,13 @@
 // and no gift was bought yet, it reminds the player every frame through the
 // tutorial (which shows an event once).
 //
-// As a goods container it takes no good. Its gifts are kept in the
-// container's set only so that a gift that outlives the box never points at it.
+// As a goods container (see ProductUpgradeBox) it takes no good and shows
+// none of its gifts to the drop search.
 //
 // UI thread; lives in the play screen.
 #pragma once
 
-#include "Floor/GamePieceContainer.h"
-#include "Floor/PowerupReceiver.h"
-#include "Floor/StandardUpgradeBox.h"
+#include "Floor/ProductUpgradeBox.h"
 
 #include <vector>
 
@@ -24,7 +22,7 @@ namespace Quillbeck
 {
 class GamePiece;
 
-class GiftUpgradeBox : public StandardUpgradeBox, public PowerupReceiver, public GamePieceContainer
+class GiftUpgradeBox : public ProductUpgradeBox
 {
 public:
     static constexpr int ReminderCustomersLeft = 5;
@@ -42,7 +40,6 @@ public:
     using Brantle::BoundsComponent::Contains;
     // Holds nothing the drop search or a caller should see.
     bool Contains(GamePiece* piece) override;
-    void AddPiece(GamePiece* piece, bool byPlayer) override;
     // A gift was taken: it and its gift sprite leave the box; the last one
     // puts the box on sale again.
     void RemovePiece(GamePiece* piece, bool byPlayer) override;

@@ -8,21 +8,11 @@ namespace Quillbeck
 {
 using Brantle::Vector2;
 
-namespace
-{
-const Brantle::InternedName& BounceTaskName()
-{
-    static const Brantle::InternedName name("BounceTask");
-    return name;
-}
-} // namespace
-
 SpecialPieceUpgradeBox::SpecialPieceUpgradeBox(PowerupType::Value id, const std::vector<int>& costs,
                                                int specialKind, int rotation, int readyEvent, bool bobbing)
-    : StandardUpgradeBox(id, nullptr, costs), m_specialKind(specialKind), m_rotation(rotation),
+    : ProductUpgradeBox(id, costs), m_specialKind(specialKind), m_rotation(rotation),
       m_readyEvent(readyEvent), m_bobbing(bobbing)
 {
-    SetReceiver(this);
 }
 
 void SpecialPieceUpgradeBox::EnterReadyForUse()
@@ -44,15 +34,12 @@ void SpecialPieceUpgradeBox::UpgradeCompleted(UpgradeBox* /*box*/, PowerupType::
     m_piece = GamePieceFactory::Instance()->CreateSpecialPiece(m_specialKind, m_rotation);
     const Brantle::Rect<float> bounds = GetBounds();
     const Brantle::Rect<float>& pieceBounds = m_piece->GetBounds();
-    m_piece->SetLocation(Vector2<float>(bounds.x + (bounds.width - pieceBounds.width) * 0.5f,
-                                        bounds.y + (bounds.height - pieceBounds.height) * 0.5f));
-    m_piece->DropInto(this, false);
-    AttachChild(m_piece);
+    LayProduct(m_piece,
+               Vector2<float>(bounds.x + (bounds.width - pieceBounds.width) * 0.5f,
+                              bounds.y + (bounds.height - pieceBounds.height) * 0.5f),
+               m_bobbing);
     if (m_bobbing)
-    {
         FadeInPiece(m_piece);
-        m_piece->SetNamedTask(BounceTaskName(), MakeBounceTask(m_piece->GetLocation()));
-    }
     EnterDisabled();
 }
 
@@ -61,19 +48,11 @@ bool SpecialPieceUpgradeBox::Contains(GamePiece* piece)
     return piece && piece == m_piece;
 }
 
-void SpecialPieceUpgradeBox::AddPiece(GamePiece* piece, bool byPlayer)
-{
-    GamePieceContainer::AddPiece(piece, byPlayer);
-}
-
 void SpecialPieceUpgradeBox::RemovePiece(GamePiece* piece, bool byPlayer)
 {
     GamePieceContainer::RemovePiece(piece, byPlayer);
     if (piece)
-    {
-        DetachChild(piece);
-        piece->ClearNamedTask(BounceTaskName());
-    }
+        ReleaseProduct(piece);
     m_piece = nullptr;
     CheckApproval();
 }

@@ -5,22 +5,18 @@
 // quarter, shown at once and still), and stays disabled until the player
 // takes the piece; then it is on sale again at its next price.
 //
-// As a goods container it holds only its waiting piece: no other good is ever
-// dropped into it. The piece is kept in the container's set as well, so a
-// piece that outlives the box never points at it.
+// As a goods container (ProductUpgradeBox) it holds only its waiting piece.
 //
 // UI thread; lives in the play screen.
 #pragma once
 
-#include "Floor/GamePieceContainer.h"
-#include "Floor/PowerupReceiver.h"
-#include "Floor/StandardUpgradeBox.h"
+#include "Floor/ProductUpgradeBox.h"
 
 namespace Quillbeck
 {
 class GamePiece;
 
-class SpecialPieceUpgradeBox : public StandardUpgradeBox, public PowerupReceiver, public GamePieceContainer
+class SpecialPieceUpgradeBox : public ProductUpgradeBox
 {
 public:
     static constexpr int NoEvent = -1;
@@ -39,8 +35,6 @@ public:
 
     using Brantle::BoundsComponent::Contains;
     bool Contains(GamePiece* piece) override;
-    // Records nothing beyond the set: the box knows its piece already.
-    void AddPiece(GamePiece* piece, bool byPlayer) override;
     // The piece was taken: it leaves the box and the box goes on sale.
     void RemovePiece(GamePiece* piece, bool byPlayer) override;
     bool CanAccept(GamePiece* piece) override;

@@ -189,30 +189,17 @@ void QuillbeckLevel::LoadNormalLevel(const std::string& levelName)
     if (!ReadGlobalSettings())
         return;
 
-    m_levelName = levelName;
-    m_adsOnFloor = 0;
-    CustomerFactory::Instance().ResetAppearanceCounts();
-    try
-    {
-        XmlReader reader(Brantle::FromUtf8(levelName), L".xml", 1);
-        const xmlpp::Node* root = reader.GetRootNode();
-        for (const xmlpp::Node* overrideNode : reader.FindNodesAtMost(root, "GameSettings", 1))
-            LoadGameSettings(reader, overrideNode, true);
-        const xmlpp::Node* settings = reader.GetRequiredChild(root, "LevelSettings");
-        ReadLevelSettings(reader, settings);
-        QueueIntroScreens(reader, settings);
-        m_customersToCome = m_levelSettings.numCustomers;
-        m_customersDone = 0;
-        AddCustomerLine(m_levelSettings.numCustomers);
-        LoadCustomerRatios(reader, settings);
-        LoadCommodityRatios(reader, settings);
-        LoadLevelLayout(reader, settings);
-    }
-    catch (const std::exception& error)
-    {
-        ShowLoadError(LevelErrorCaption, error);
+    const bool read = ReadLevelFile(levelName, "LevelSettings",
+                                    [this](XmlReader& reader, const xmlpp::Node* settings)
+                                    {
+                                        ReadLevelSettings(reader, settings);
+                                        QueueIntroScreens(reader, settings);
+                                        m_customersToCome = m_levelSettings.numCustomers;
+                                        m_customersDone = 0;
+                                        AddCustomerLine(m_levelSettings.numCustomers);
+                                    });
+    if (!read)
         return;
-    }
 
     m_loaded = true;
     m_goodPieceChance = m_levelSettings.conveyerGoodPieceChance;
@@ -231,29 +218,16 @@ void QuillbeckLevel::LoadEndlessLevel(const std::string& levelName)
         return;
 
     EndlessGame* run = EndlessGame::Instance();
-    m_levelName = levelName;
-    m_adsOnFloor = 0;
-    CustomerFactory::Instance().ResetAppearanceCounts();
-    try
-    {
-        XmlReader reader(Brantle::FromUtf8(levelName), L".xml", 1);
-        const xmlpp::Node* root = reader.GetRootNode();
-        for (const xmlpp::Node* overrideNode : reader.FindNodesAtMost(root, "GameSettings", 1))
-            LoadGameSettings(reader, overrideNode, true);
-        const xmlpp::Node* settings = reader.GetRequiredChild(root, "EndlessLevelSettings");
-        ReadEndlessLevelSettings(reader, settings);
-        ReadShiftGoalIncreases(reader, settings);
-        if (run->GetSlots().empty())
-            ReadAvailableUpgrades(reader, settings);
-        LoadCustomerRatios(reader, settings);
-        LoadCommodityRatios(reader, settings);
-        LoadLevelLayout(reader, settings);
-    }
-    catch (const std::exception& error)
-    {
-        ShowLoadError(LevelErrorCaption, error);
+    const bool read = ReadLevelFile(levelName, "EndlessLevelSettings",
+                                    [this, run](XmlReader& reader, const xmlpp::Node* settings)
+                                    {
+                                        ReadEndlessLevelSettings(reader, settings);
+                                        ReadShiftGoalIncreases(reader, settings);
+                                        if (run->GetSlots().empty())
+                                            ReadAvailableUpgrades(reader, settings);
+                                    });
+    if (!read)
         return;
-    }
 
     InstallEndlessUpgrades();
     m_loaded = true;
@@ -271,6 +245,32 @@ void QuillbeckLevel::LoadEndlessLevel(const std::string& levelName)
     const int shownShift = run->GetShiftNumber() < std::numeric_limits<int>::max() ? run->GetShiftNumber() + 1
                                                                                    : run->GetShiftNumber();
     PushScreen(new EndlessLevelIntroMode(shownShift, m_shiftQuota));
+}
+
+bool QuillbeckLevel::ReadLevelFile(const std::string& levelName, const char* settingsElement,
+                                   const std::function<void(XmlReader&, const xmlpp::Node*)>& readSettings)
+{
+    m_levelName = levelName;
+    m_adsOnFloor = 0;
+    CustomerFactory::Instance().ResetAppearanceCounts();
+    try
+    {
+        XmlReader reader(Brantle::FromUtf8(levelName), L".xml", 1);
+        const xmlpp::Node* root = reader.GetRootNode();
+        for (const xmlpp::Node* overrideNode : reader.FindNodesAtMost(root, "GameSettings", 1))
+            LoadGameSettings(reader, overrideNode, true);
+        const xmlpp::Node* settings = reader.GetRequiredChild(root, settingsElement);
+        readSettings(reader, settings);
+        LoadCustomerRatios(reader, settings);
+        LoadCommodityRatios(reader, settings);
+        LoadLevelLayout(reader, settings);
+    }
+    catch (const std::exception& error)
+    {
+        ShowLoadError(LevelErrorCaption, error);
+        return false;
+    }
+    return true;
 }
 
 bool QuillbeckLevel::ReadGlobalSettings()

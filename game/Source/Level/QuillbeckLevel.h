@@ -23,6 +23,7 @@
 #include "Framework/TaskStatus.h"
 
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -342,6 +343,12 @@ public:
 private:
     void ResetForLoad(bool endless);
     bool ReadGlobalSettings();
+    // The level file of either kind: its GameSettings over the global ones,
+    // readSettings on its settings element (the kind's own settings), then the
+    // customer and goods ratios and the layout they share. False, with the
+    // error shown, when the file is missing or broken.
+    bool ReadLevelFile(const std::string& levelName, const char* settingsElement,
+                       const std::function<void(XmlReader&, const xmlpp::Node*)>& readSettings);
     void ReadLevelSettings(XmlReader& reader, const xmlpp::Node* settings);
     void ReadEndlessLevelSettings(XmlReader& reader, const xmlpp::Node* settings);
     void ReadShiftGoalIncreases(XmlReader& reader, const xmlpp::Node* settings);

@@ -2,15 +2,11 @@
 
 #include "Foundation/AnimatedSpriteObject.h"
 #include "Foundation/GameTextManager.h"
-#include "Foundation/MenuMusic.h"
-#include "Foundation/ScreenChanges.h"
 #include "Foundation/ScreenLayout.h"
 #include "Framework/Controls/ButtonObject.h"
 #include "Framework/Controls/Layout.h"
-#include "Framework/Message.h"
 #include "Framework/ResourceManager.h"
 #include "Framework/TextSpriteObject.h"
-#include "Framework/Window.h"
 
 namespace Quillbeck
 {
@@ -29,7 +25,7 @@ Brantle::Layout* PageLayout(int page)
 }
 } // namespace
 
-CreditsMode::CreditsMode() : ApplicationMode(Brantle::ModeDrawKind::Opaque) {}
+CreditsMode::CreditsMode() : PagedMode(Brantle::ModeDrawKind::Opaque, "Back", -1) {}
 
 void CreditsMode::Enter()
 {
@@ -53,17 +49,11 @@ void CreditsMode::Enter()
         ShowPage(0);
 }
 
-void CreditsMode::Activate()
-{
-    m_leaving = false;
-    MenuMusic::Instance()->Play();
-}
-
 void CreditsMode::ShowPage(int page)
 {
     // Without pages (or past them) there is nothing to show: a missing page
     // layout would end the run.
-    if (page == m_page || page < 0 || page >= m_pageCount)
+    if (page == m_page || !HasPage(page))
         return;
     if (m_page >= 0)
         if (Brantle::Layout* shown = PageLayout(m_page))
@@ -76,22 +66,4 @@ void CreditsMode::ShowPage(int page)
         next->SetEnabled(page + 1 != m_pageCount);
 }
 
-void CreditsMode::HandleMessage(const Brantle::Message& message)
-{
-    ApplicationMode::HandleMessage(message);
-    if (m_leaving)
-        return;
-    const std::string name = ClickedButtonName(*this, message);
-    if (name.empty())
-        return;
-    if (name == "Back")
-    {
-        m_leaving = true;
-        QueueScreenChange(nullptr, Brantle::ModeChangePop);
-    }
-    else if (name == "Prev")
-        ShowPage(m_page - 1);
-    else if (name == "Next")
-        ShowPage(m_page + 1);
-}
 } // namespace Quillbeck

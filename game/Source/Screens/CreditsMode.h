@@ -3,27 +3,23 @@
 // and a copyright line.
 #pragma once
 
-#include "Framework/ApplicationMode.h"
+#include "Screens/PagedMode.h"
 
 namespace Quillbeck
 {
-class CreditsMode : public Brantle::ApplicationMode
+class CreditsMode : public PagedMode
 {
 public:
     CreditsMode();
 
-    int GetPage() const { return m_page; }
     int GetPageCount() const { return m_pageCount; }
 
-    void HandleMessage(const Brantle::Message& message) override;
     void Enter() override;
-    void Activate() override;
 
 private:
-    void ShowPage(int page);
+    bool HasPage(int page) const override { return page >= 0 && page < m_pageCount; }
+    void ShowPage(int page) override;
 
-    int m_page = -1;
     int m_pageCount = 0;
-    bool m_leaving = false;
 };
 } // namespace Quillbeck

@@ -4,9 +4,7 @@
 #include "Foundation/AnimationTask.h"
 #include "Foundation/GameDefinitions.h"
 #include "Foundation/GameTextManager.h"
-#include "Foundation/MenuMusic.h"
 #include "Foundation/RandomDelayTask.h"
-#include "Foundation/ScreenChanges.h"
 #include "Foundation/ScreenLayout.h"
 
 #include "Base/TextConversion.h"
@@ -15,12 +13,10 @@
 #include "Framework/Controls/Layout.h"
 #include "Framework/HighScoreTable.h"
 #include "Framework/ImageSpriteObject.h"
-#include "Framework/Message.h"
 #include "Framework/RepeatingTask.h"
 #include "Framework/ResourceManager.h"
 #include "Framework/ResourcePtr.h"
 #include "Framework/TextSpriteObject.h"
-#include "Framework/Window.h"
 #include "Graphics/Font.h"
 #include "Platform/Clock.h"
 
@@ -68,9 +64,8 @@ void HighScoresMode::CreateDefaultScores(const std::wstring& folder)
 }
 
 HighScoresMode::HighScoresMode(int tableIndex, int highlightRank)
-    : ApplicationMode(Brantle::ModeDrawKind::Opaque),
-      m_initialTable(std::clamp(tableIndex, 0, TableCount - 1)), m_table(m_initialTable),
-      m_highlightRank(highlightRank)
+    : PagedMode(Brantle::ModeDrawKind::Opaque, "OK", std::clamp(tableIndex, 0, TableCount - 1)),
+      m_initialTable(m_page), m_highlightRank(highlightRank)
 {
 }
 
@@ -86,16 +81,10 @@ void HighScoresMode::Enter()
     character->AddTask(
         new Brantle::RepeatingTask(new RandomDelayTask(2.0f, 7.0f), new AnimationTask("excited", true)));
 
-    ShowTable(m_initialTable);
+    ShowPage(m_initialTable);
 }
 
-void HighScoresMode::Activate()
-{
-    m_leaving = false;
-    MenuMusic::Instance()->Play();
-}
-
-void HighScoresMode::ShowTable(int table)
+void HighScoresMode::ShowPage(int table)
 {
     const Brantle::HighScoreTable scores(Brantle::FromUtf8(DepartmentNames[table]));
     Brantle::ResourcePtr<Brantle::Graphics::Font> font("Komika15");
@@ -140,7 +129,7 @@ void HighScoresMode::ShowTable(int table)
                                                        DepartmentNames[table]));
     RequireLayoutObject<Brantle::ButtonObject>(*this, LayoutName, "Next")->SetEnabled(table < TableCount - 1);
     RequireLayoutObject<Brantle::ButtonObject>(*this, LayoutName, "Prev")->SetEnabled(table > 0);
-    m_table = table;
+    m_page = table;
 }
 
 void HighScoresMode::SetStars(bool on)
@@ -160,22 +149,4 @@ void HighScoresMode::SetStars(bool on)
     }
 }
 
-void HighScoresMode::HandleMessage(const Brantle::Message& message)
-{
-    ApplicationMode::HandleMessage(message);
-    if (m_leaving)
-        return;
-    const std::string name = ClickedButtonName(*this, message);
-    if (name.empty())
-        return;
-    if (name == "OK")
-    {
-        m_leaving = true;
-        QueueScreenChange(nullptr, Brantle::ModeChangePop);
-    }
-    else if (name == "Next" && m_table < TableCount - 1)
-        ShowTable(m_table + 1);
-    else if (name == "Prev" && m_table > 0)
-        ShowTable(m_table - 1);
-}
 } // namespace Quillbeck

@@ -5,13 +5,13 @@
 // entries at start-up.
 #pragma once
 
-#include "Framework/ApplicationMode.h"
+#include "Screens/PagedMode.h"
 
 #include <string>
 
 namespace Quillbeck
 {
-class HighScoresMode : public Brantle::ApplicationMode
+class HighScoresMode : public PagedMode
 {
 public:
     // The scores of the default entries, best first.
@@ -35,19 +35,17 @@ public:
     // value highlights nothing.
     HighScoresMode(int tableIndex, int highlightRank);
 
-    int GetTable() const { return m_table; }
+    int GetTable() const { return GetPage(); }
 
-    void HandleMessage(const Brantle::Message& message) override;
     void Enter() override;
-    void Activate() override;
 
 private:
-    void ShowTable(int table);
+    bool HasPage(int table) const override { return table >= 0 && table < TableCount; }
+    // One department's table, its highlight and its stars.
+    void ShowPage(int table) override;
     void SetStars(bool on);
 
     int m_initialTable;
-    int m_table;
     int m_highlightRank;
-    bool m_leaving = false;
 };
 } // namespace Quillbeck

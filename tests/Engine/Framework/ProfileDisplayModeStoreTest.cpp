@@ -26,11 +26,7 @@ protected:
     // A headless window on the profiles' record.
     void MakeWindow()
     {
-        Window::Backend backend;
-        backend.nativeWindow = &MakeHeadlessWindow;
-        backend.display = [this](Platform::INativeWindow&, bool no3D)
-        { return std::unique_ptr<Brantle::Graphics::IDisplay>(new FakeDisplay(script, no3D)); };
-        window = std::make_unique<Window>(backend);
+        window = std::make_unique<Window>(HeadlessBackend(script));
         window->Create();
         window->Show();
     }

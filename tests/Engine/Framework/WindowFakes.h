@@ -335,6 +335,18 @@ inline std::unique_ptr<Platform::INativeWindow> MakeHeadlessWindow(const std::ws
     return std::make_unique<Platform::HeadlessWindow>();
 }
 
+// Headless windows on fake displays that follow the script (which must
+// outlive the window); the display mode kept in store when there is one.
+inline Window::Backend HeadlessBackend(DisplayScript& script, IDisplayModeStore* store = nullptr)
+{
+    Window::Backend backend;
+    backend.nativeWindow = &MakeHeadlessWindow;
+    backend.display = [&script](Platform::INativeWindow&, bool no3D)
+    { return std::unique_ptr<Brantle::Graphics::IDisplay>(new FakeDisplay(script, no3D)); };
+    backend.displayModeStore = store;
+    return backend;
+}
+
 class WindowTestApplication : public Application
 {
 public:

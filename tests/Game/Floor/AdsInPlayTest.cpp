@@ -3,6 +3,7 @@
 // hang together, count three and customers go on asking; nothing of them is
 // missing from the data. The same floor under Xvfb gives
 // build-test/artifacts/PlayAds.png (tests/System/AdScreenshots.sh).
+#include "Game/Level/StraightToPlay.h"
 #include "Game/LevelBot.h"
 #include "Game/PlayHarness.h"
 
@@ -41,14 +42,8 @@ protected:
     void SetUp() override
     {
         TutorialEventManager::Instance()->SetEnabled(false);
-        LevelManager* manager = LevelManager::Instance();
-        manager->LoadProgression();
-        manager->StartCareer();
-        manager->SetCurrentLevel(BannerDepartment, BannerLevel);
-        harness.Push(new GameMode(false));
         // The level's intro and the banner's feature screen are not what is walked here.
-        while (harness.Stack().back() != "GameMode")
-            harness.Push(nullptr, Brantle::ModeChangePop);
+        LevelTest::PlayCareerLevel(harness, BannerDepartment, BannerLevel);
         level = harness.FindAs<QuillbeckLevel>("QuillbeckLevel");
         ASSERT_NE(level, nullptr);
         ad = First<AdBar>("AdBar");
@@ -63,7 +58,8 @@ protected:
         return found.empty() ? nullptr : dynamic_cast<T*>(found.front());
     }
 
-    // Gives the meter enough for the box, then clicks it as a player does.
+    // Gives the meter enough for the box, then clicks it as a player does,
+    // once the bot's hand is free.
     void Buy(AdvertSign* sign)
     {
         auto* meter = harness.FindAs<ApprovalMeter>("ApprovalMeter");
@@ -72,9 +68,7 @@ protected:
         meter->AddApproval(static_cast<float>(box->GetCurrentCost()));
         bot.Step();
         ASSERT_EQ(box->GetState(), UpgradeBoxState::readyForUse);
-        const Brantle::Rect<float>& b = box->GetBounds();
-        harness.Press(b.x + b.width / 2.0f, b.y + b.height / 2.0f);
-        harness.Release(b.x + b.width / 2.0f, b.y + b.height / 2.0f);
+        ASSERT_TRUE(bot.PlayUntil([&] { return bot.BuyBox(*box); }, 250));
         EXPECT_EQ(box->GetState(), UpgradeBoxState::upgrading);
     }
 

@@ -79,9 +79,7 @@ protected:
     }
     void ClickPriceStrip()
     {
-        const Brantle::Rect<float>& strip = box->GetHitRect();
-        ClickAt(box->GetLocation() +
-                Vector2<float>(strip.x + strip.width / 2.0f, strip.y + strip.height / 2.0f));
+        EXPECT_TRUE(bot.BuyBox(*box));
         EXPECT_EQ(box->GetState(), UpgradeBoxState::upgrading);
     }
 

@@ -2,23 +2,18 @@
 // ring-up code asks for, with its frames and whether it loops; cart and
 // station frames that keep the tray, button and price tag where the station
 // puts them; price tags wide enough for their digits.
+#include "Game/DataSetFixture.h"
+
 #include "Base/Log.h"
 #include "Base/TextConversion.h"
 #include "Foundation/SpriteType.h"
-#include "Foundation/SpriteTypeResourceFactory.h"
 #include "Foundation/XmlReader.h"
 #include "Framework/CurrentModeScope.h"
 #include "Framework/ObjectDatabase.h"
 #include "Framework/ResourceManager.h"
 #include "Framework/ResourcePtr.h"
-#include "Framework/ValueResourceFactories.h"
-#include "Graphics/FontResourceFactory.h"
 #include "Graphics/Image.h"
 #include "Graphics/ImageList.h"
-#include "Graphics/ImageListResourceFactory.h"
-#include "Graphics/ImageResourceFactory.h"
-#include "Graphics/TrueTypeFontResourceFactory.h"
-#include "Platform/FileSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -29,37 +24,14 @@ using namespace Quillbeck;
 
 namespace
 {
-const std::string DataFolder = QUILLBECK_SOURCE_DIR "/data";
-
-class CheckoutLooksTest : public ::testing::Test
+class CheckoutLooksTest : public GameTest::DataSetFixture
 {
 protected:
-    CheckoutLooksTest() : m_files({Brantle::FromUtf8(DataFolder), L"", L""}), m_current(&m_screen) {}
-
     void SetUp() override
     {
-        m_files.Init();
-        XmlReader::SetFileSystem(&m_files);
-        Brantle::ResourceManager* manager = Brantle::ResourceManager::Instance();
-        manager->SetFileSystem(&m_files);
-        manager->RegisterFactory(L"image", new Brantle::Graphics::ImageResourceFactory);
-        manager->RegisterFactory(L"imagelist", new Brantle::Graphics::ImageListResourceFactory);
-        manager->RegisterFactory(L"font", new Brantle::Graphics::FontResourceFactory);
-        manager->RegisterFactory(L"truetype", new Brantle::Graphics::TrueTypeFontResourceFactory);
-        Brantle::RegisterValueResourceFactories(*manager);
-        RegisterSpriteTypeResourceFactory(*manager);
+        DataSetFixture::SetUp();
         for (const char* group : {"resources-generic", "Game"})
-        {
-            Brantle::Log::Capture log;
-            manager->Load(Brantle::FromUtf8(group).c_str(), nullptr);
-            EXPECT_EQ(log.Text(), "") << group;
-        }
-    }
-    void TearDown() override
-    {
-        Brantle::ResourceManager::Destroy();
-        XmlReader::SetFileSystem(nullptr);
-        m_files.Shutdown();
+            Load(group);
     }
 
     static SpriteType* Sprites(const std::string& name)
@@ -70,10 +42,6 @@ protected:
     {
         return Brantle::ResourcePtr<Brantle::Graphics::ImageList>(name).Get();
     }
-
-    Brantle::Platform::FileSystem m_files;
-    Brantle::ObjectDatabase m_screen;
-    Brantle::CurrentModeScope m_current;
 };
 
 struct AnimationCase

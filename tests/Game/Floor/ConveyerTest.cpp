@@ -2,6 +2,7 @@
 // belt pictures): made in the test, since the floor's layout is built later.
 // Tutorials are off so that no overlay covers the floor.
 #include "Game/Level/EmptyFloor.h"
+#include "Game/Level/StraightToPlay.h"
 #include "Game/PlayHarness.h"
 
 #include "Base/TextConversion.h"
@@ -75,14 +76,7 @@ class ConveyerTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        LevelManager* manager = LevelManager::Instance();
-        manager->LoadProgression();
-        manager->StartCareer();
-        manager->SetCurrentLevel(0, 0);
-        harness.Push(new GameMode(false));
-        // The level's intro screens.
-        while (harness.Stack().back() != "GameMode")
-            harness.Push(nullptr, Brantle::ModeChangePop);
+        LevelTest::PlayCareerLevel(harness, 0, 0);
         TutorialEventManager::Instance()->SetEnabled(false);
         harness.Step();
         LevelTest::ClearLayoutFloor(harness);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Game/Level/EmptyFloor.h"
+#include "Game/Level/StraightToPlay.h"
 #include "Game/PlayHarness.h"
 
 #include "Floor/Customer.h"
@@ -44,13 +45,7 @@ protected:
     void SetUp() override
     {
         Brantle::Application::GetInstance()->SetClock(&clock);
-        LevelManager* manager = LevelManager::Instance();
-        manager->LoadProgression();
-        manager->StartCareer();
-        manager->SetCurrentLevel(0, 0);
-        harness.Push(new GameMode(false));
-        while (harness.Stack().back() != "GameMode")
-            harness.Push(nullptr, Brantle::ModeChangePop);
+        LevelTest::PlayCareerLevel(harness, 0, 0);
         harness.Step();
         LevelTest::ClearLayoutFloor(harness);
         ASSERT_NE(Level(), nullptr);

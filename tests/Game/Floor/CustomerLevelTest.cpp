@@ -1,6 +1,6 @@
 // Customer types and caps in whole levels on the play harness: a small data
 // folder with its own settings and level file, and the real pictures.
-#include "Game/Level/LevelFixtures.h"
+#include "Game/Level/LevelFolderFixture.h"
 #include "Game/PlayHarness.h"
 
 #include "Floor/Customer.h"
@@ -24,44 +24,10 @@ using LevelTest::GlobalSettings;
 
 namespace
 {
-class CustomerLevelTest : public ::testing::Test
+class CustomerLevelTest : public LevelTest::LevelFolderTest
 {
 protected:
-    void SetUp() override
-    {
-        m_folder = std::filesystem::temp_directory_path() /
-                   ("quillbeck-customer-levels-" + std::to_string(std::random_device()()));
-        std::filesystem::create_directories(m_folder);
-        const std::filesystem::path data = std::filesystem::path(QUILLBECK_SOURCE_DIR) / "data";
-        for (const char* shared :
-             {"Game.xml", "Sounds.xml", "resources-generic.xml", "LevelIntro.xml", "LevelWin.xml",
-              "LevelLose.xml", "text.xml", "images", "fonts", "sounds", "movies"})
-            std::filesystem::create_symlink(data / shared, m_folder / shared);
-        Write("LevelProgression.xml", LevelTest::ProgressionText());
-    }
-    void TearDown() override { std::filesystem::remove_all(m_folder); }
-    void Write(const std::string& name, const std::string& text) { std::ofstream(m_folder / name) << text; }
-
-    // Plays the career level of the folder; the harness is made here.
-    void Start(const GlobalSettings& global, const CareerLevel& level)
-    {
-        Write("GameSettings.xml", global.Text());
-        Write("TestLevel.xml", level.Text());
-        GameTest::PlayHarnessOptions options;
-        options.dataFolder = m_folder;
-        harness = std::make_unique<PlayHarness>(options);
-        LevelManager* manager = LevelManager::Instance();
-        manager->LoadProgression();
-        manager->StartCareer();
-        manager->SetCurrentLevel(0, 0);
-        harness->Push(new GameMode(false));
-        while (harness->Stack().back() != "GameMode")
-            harness->Push(nullptr, Brantle::ModeChangePop);
-        harness->Step();
-    }
-
-    std::filesystem::path m_folder;
-    std::unique_ptr<PlayHarness> harness;
+    CustomerLevelTest() : LevelFolderTest("quillbeck-customer-levels-") {}
 };
 
 TEST_F(CustomerLevelTest, TypesWithoutSettingsOrTooFewAppearancesAreRefusedAtLoad)

@@ -4,7 +4,7 @@
 // screen, set the approval and press things.
 #pragma once
 
-#include "Game/Level/LevelFixtures.h"
+#include "Game/Level/LevelFolderFixture.h"
 #include "Game/PlayHarness.h"
 
 #include "Foundation/MyMovingObject.h"
@@ -36,45 +36,10 @@ inline std::string ReplaceOnce(std::string text, const std::string& what, const 
     return text;
 }
 
-class GoodieLevelTest : public ::testing::Test
+class GoodieLevelTest : public LevelTest::LevelFolderTest
 {
 protected:
-    void SetUp() override
-    {
-        m_folder = std::filesystem::temp_directory_path() /
-                   ("quillbeck-goodies-" + std::to_string(std::random_device()()));
-        std::filesystem::create_directories(m_folder);
-        const std::filesystem::path data = std::filesystem::path(QUILLBECK_SOURCE_DIR) / "data";
-        for (const char* shared :
-             {"Game.xml", "Sounds.xml", "resources-generic.xml", "LevelIntro.xml", "LevelWin.xml",
-              "LevelLose.xml", "text.xml", "images", "fonts", "sounds", "movies"})
-            std::filesystem::create_symlink(data / shared, m_folder / shared);
-        Write("LevelProgression.xml", LevelTest::ProgressionText());
-    }
-    void TearDown() override
-    {
-        harness.reset();
-        std::filesystem::remove_all(m_folder);
-    }
-    void Write(const std::string& name, const std::string& text) { std::ofstream(m_folder / name) << text; }
-
-    // Plays the level with these settings; the play screen is on top after it.
-    void Start(const std::string& global, const std::string& level)
-    {
-        Write("GameSettings.xml", global);
-        Write("TestLevel.xml", level);
-        GameTest::PlayHarnessOptions options;
-        options.dataFolder = m_folder;
-        harness = std::make_unique<GameTest::PlayHarness>(options);
-        LevelManager* manager = LevelManager::Instance();
-        manager->LoadProgression();
-        manager->StartCareer();
-        manager->SetCurrentLevel(0, 0);
-        harness->Push(new GameMode(false));
-        while (harness->Stack().back() != "GameMode")
-            harness->Push(nullptr, Brantle::ModeChangePop);
-        harness->Step();
-    }
+    GoodieLevelTest() : LevelFolderTest("quillbeck-goodies-") {}
 
     // An object made and added on the play screen, at a location.
     template <class Make> auto Add(Make make, Vector2<float> at)
@@ -103,8 +68,5 @@ protected:
         harness->Press(point.x, point.y);
         harness->Release(point.x, point.y);
     }
-
-    std::filesystem::path m_folder;
-    std::unique_ptr<GameTest::PlayHarness> harness;
 };
 } // namespace GoodieTest

@@ -1,13 +1,11 @@
 // A walk through the last career level of the data set, which offers every
 // goodie box of the career: each one bought with a real click shows its
 // looks, product and sounds without a missing resource.
+#include "Game/CareerWalk.h"
 #include "Game/PlayHarness.h"
 
 #include "Floor/UpgradeBox.h"
 #include "Level/ApprovalMeter.h"
-#include "Level/GameMode.h"
-#include "Level/LevelManager.h"
-#include "Level/TutorialEventManager.h"
 
 #include <gtest/gtest.h>
 
@@ -19,15 +17,7 @@ using namespace Quillbeck;
 TEST(GoodiesWalkTest, EveryBoxOfTheLastLevelIsBoughtWithoutAMissingResource)
 {
     GameTest::PlayHarness harness;
-    TutorialEventManager::Instance()->SetEnabled(false);
-    LevelManager* manager = LevelManager::Instance();
-    manager->LoadProgression();
-    manager->StartCareer();
-    manager->SetCurrentLevel(4, 9);
-    harness.Push(new GameMode(false));
-    while (harness.Stack().back() != "GameMode")
-        harness.Push(nullptr, Brantle::ModeChangePop);
-    harness.StepSeconds(3.0f);
+    CareerWalk::OpenLastCareerLevel(harness);
 
     auto* meter = harness.FindAs<ApprovalMeter>("ApprovalMeter");
     ASSERT_NE(meter, nullptr);

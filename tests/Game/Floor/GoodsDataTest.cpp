@@ -1,25 +1,20 @@
 // The goods of the data set: every list a department's goods need, the Wild
 // look of every shape and the specials exist with images of exactly the
 // unturned shape's size, and the goods factory finds them.
+#include "Game/DataSetFixture.h"
+
 #include "Floor/GamePiece.h"
 #include "Floor/GamePieceFactory.h"
 
 #include "Base/Log.h"
 #include "Base/TextConversion.h"
 #include "Foundation/GameDefinitions.h"
-#include "Foundation/SpriteTypeResourceFactory.h"
 #include "Foundation/XmlReader.h"
 #include "Framework/CurrentModeScope.h"
 #include "Framework/ObjectDatabase.h"
 #include "Framework/ResourceManager.h"
 #include "Framework/ResourcePtr.h"
-#include "Framework/ValueResourceFactories.h"
-#include "Graphics/FontResourceFactory.h"
 #include "Graphics/ImageList.h"
-#include "Graphics/ImageListResourceFactory.h"
-#include "Graphics/ImageResourceFactory.h"
-#include "Graphics/TrueTypeFontResourceFactory.h"
-#include "Platform/FileSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +24,6 @@ using namespace Quillbeck;
 
 namespace
 {
-const std::string DataFolder = QUILLBECK_SOURCE_DIR "/data";
-
 // What each department sells ('1' by department: Fashion, Toys, Housewares,
 // Garden, Luxury), as the level files are checked against.
 const char* const SoldColours[ShapeColor::Count] = {"11111", "11111", "11111", "01111", "00011", "11111"};
@@ -39,37 +32,13 @@ const char* const SoldShapes[ShapeType::Count] = {
     "11111", "10011", "11001", "11111", "01011", "11100", "10000", "11011", "10110", "11111",
     "10100", "11011", "11111", "11100", "11111", "10111", "10000", "11111"};
 
-class GoodsDataTest : public ::testing::Test
+class GoodsDataTest : public GameTest::DataSetFixture
 {
 protected:
-    GoodsDataTest() : m_files({Brantle::FromUtf8(DataFolder), L"", L""}), m_current(&m_screen) {}
-
-    void SetUp() override
-    {
-        m_files.Init();
-        XmlReader::SetFileSystem(&m_files);
-        Brantle::ResourceManager* manager = Brantle::ResourceManager::Instance();
-        manager->SetFileSystem(&m_files);
-        manager->RegisterFactory(L"image", new Brantle::Graphics::ImageResourceFactory);
-        manager->RegisterFactory(L"imagelist", new Brantle::Graphics::ImageListResourceFactory);
-        manager->RegisterFactory(L"font", new Brantle::Graphics::FontResourceFactory);
-        manager->RegisterFactory(L"truetype", new Brantle::Graphics::TrueTypeFontResourceFactory);
-        Brantle::RegisterValueResourceFactories(*manager);
-        RegisterSpriteTypeResourceFactory(*manager);
-    }
     void TearDown() override
     {
         GamePieceFactory::Instance()->ClearImageLists();
-        Brantle::ResourceManager::Destroy();
-        XmlReader::SetFileSystem(nullptr);
-        m_files.Shutdown();
-    }
-
-    void Load(const std::string& group)
-    {
-        Brantle::Log::Capture log;
-        Brantle::ResourceManager::Instance()->Load(Brantle::FromUtf8(group).c_str(), nullptr);
-        EXPECT_EQ(log.Text(), "") << group;
+        DataSetFixture::TearDown();
     }
 
     // The list's first image has the unturned shape's size; false when the list is missing.
@@ -83,10 +52,6 @@ protected:
         EXPECT_EQ(list->GetHeight(0), height * 20) << name;
         return true;
     }
-
-    Brantle::Platform::FileSystem m_files;
-    Brantle::ObjectDatabase m_screen;
-    Brantle::CurrentModeScope m_current;
 };
 } // namespace
 

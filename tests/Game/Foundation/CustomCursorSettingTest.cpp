@@ -1,6 +1,7 @@
 #include "Foundation/CustomCursorSetting.h"
 
 #include "Foundation/XmlReader.h"
+#include "Game/ProfileFolderFixture.h"
 
 #include "Base/Log.h"
 #include "Engine/Platform/TempFolder.h"
@@ -25,19 +26,12 @@ const std::string CustomRecord = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n
                                  "<CursorData useCustomCursor=\"1\"/>\r\n";
 
 // Profiles in a temporary user-data folder, read through a real file system.
-class CustomCursorSettingTest : public ::testing::Test
+class CustomCursorSettingTest : public GameTest::ProfileFolderFixture
 {
 protected:
     void SetUp() override
     {
-        const std::filesystem::path user = m_temp.Path() / "user";
-        std::filesystem::create_directories(user);
-        std::filesystem::create_directories(m_temp.Path() / "exe");
-        m_fileSystem = std::make_unique<Brantle::Platform::FileSystem>(
-            Brantle::Platform::FileSystemRoots{(m_temp.Path() / "exe").wstring(), L"", user.wstring()});
-        m_fileSystem->Init();
-        XmlReader::SetFileSystem(m_fileSystem.get());
-        Brantle::InitUserAccounts(user.wstring());
+        ProfileFolderFixture::SetUp();
         CustomCursorSetting::SetCursorSwitch([this](bool useSystemCursor)
                                              { m_systemCursor.push_back(useSystemCursor); });
     }
@@ -45,9 +39,7 @@ protected:
     void TearDown() override
     {
         CustomCursorSetting::SetCursorSwitch(nullptr);
-        Brantle::ShutdownUserAccounts();
-        XmlReader::SetFileSystem(nullptr);
-        m_fileSystem->Shutdown();
+        ProfileFolderFixture::TearDown();
     }
 
     static std::filesystem::path RecordPath()
@@ -56,8 +48,6 @@ protected:
     }
     static std::string Record() { return TempFolder::ReadAll(RecordPath()); }
 
-    TempFolder m_temp;
-    std::unique_ptr<Brantle::Platform::FileSystem> m_fileSystem;
     std::vector<bool> m_systemCursor;
 };
 } // namespace

@@ -3,10 +3,11 @@
 // (departments, levels, badges, endless unlocks, feature intros), and every
 // text key that the settings, progression and level files name is in the
 // text table.
+#include "Game/DataSetFixture.h"
+
 #include "Foundation/GameDefinitions.h"
 #include "Foundation/GameTextManager.h"
 #include "Foundation/SpriteType.h"
-#include "Foundation/SpriteTypeResourceFactory.h"
 #include "Foundation/XmlReader.h"
 
 #include "Audio/BASSRandomSoundResourceFactory.h"
@@ -24,17 +25,11 @@
 #include "Framework/ObjectDatabase.h"
 #include "Framework/ResourceManager.h"
 #include "Framework/ResourcePtr.h"
-#include "Framework/ValueResourceFactories.h"
 #include "Graphics/FilmStripResourceFactory.h"
 #include "Graphics/Font.h"
-#include "Graphics/FontResourceFactory.h"
 #include "Graphics/Glyph.h"
 #include "Graphics/Image.h"
 #include "Graphics/ImageList.h"
-#include "Graphics/ImageListResourceFactory.h"
-#include "Graphics/ImageResourceFactory.h"
-#include "Graphics/TrueTypeFontResourceFactory.h"
-#include "Platform/FileSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -99,26 +94,16 @@ std::vector<std::string> ResourceGroups()
 
 // The game's factories over data/, the sound manager without output and a
 // screen for the sprite types; the text table loaded.
-class DataSetTest : public ::testing::Test
+class DataSetTest : public GameTest::DataSetFixture
 {
 protected:
-    DataSetTest() : m_files({Brantle::FromUtf8(DataFolder), L"", L""}), m_current(&m_screen) {}
-
     void SetUp() override
     {
-        m_files.Init();
-        XmlReader::SetFileSystem(&m_files);
+        DataSetFixture::SetUp();
         Brantle::ResourceManager* manager = Brantle::ResourceManager::Instance();
-        manager->SetFileSystem(&m_files);
-        manager->RegisterFactory(L"image", new Brantle::Graphics::ImageResourceFactory);
-        manager->RegisterFactory(L"imagelist", new Brantle::Graphics::ImageListResourceFactory);
         manager->RegisterFactory(L"filmstrip", new Brantle::Graphics::FilmStripResourceFactory);
         manager->RegisterFactory(L"layout", new Brantle::LayoutResourceFactory);
-        manager->RegisterFactory(L"font", new Brantle::Graphics::FontResourceFactory);
-        manager->RegisterFactory(L"truetype", new Brantle::Graphics::TrueTypeFontResourceFactory);
         manager->RegisterFactory(L"soundlist", new Brantle::SoundListResourceFactory);
-        Brantle::RegisterValueResourceFactories(*manager);
-        RegisterSpriteTypeResourceFactory(*manager);
         manager->RegisterFactory(L"sound", new Brantle::BASSSoundResourceFactory);
         manager->RegisterFactory(L"randomsound", new Brantle::BASSRandomSoundResourceFactory);
         Brantle::BASSSoundManager::InitWithoutOutput();
@@ -128,9 +113,7 @@ protected:
     void TearDown() override
     {
         Brantle::BASSSoundManager::Shutdown();
-        Brantle::ResourceManager::Destroy();
-        XmlReader::SetFileSystem(nullptr);
-        m_files.Shutdown();
+        DataSetFixture::TearDown();
     }
 
     // Loads the group; the log lines it wrote, or the error it raised.
@@ -147,10 +130,6 @@ protected:
         }
         return log.Text();
     }
-
-    Brantle::Platform::FileSystem m_files;
-    Brantle::ObjectDatabase m_screen;
-    Brantle::CurrentModeScope m_current;
 };
 
 TEST_F(DataSetTest, EveryResourceGroupLoadsCleanly)

@@ -3,6 +3,7 @@
 #include "Engine/Platform/TempFolder.h"
 #include "Game/Level/LevelFixtures.h"
 #include "Game/PlayHarness.h"
+#include "Game/Screens/EndlessScreensFixture.h"
 
 #include "Foundation/GameDefinitions.h"
 #include "Framework/HighScoreTables.h"
@@ -23,6 +24,7 @@
 #include <sstream>
 
 using namespace Quillbeck;
+using EndlessTest::SelectProfileAgain;
 using GameTest::PlayHarness;
 
 namespace
@@ -33,13 +35,6 @@ std::string ReadFile(const std::filesystem::path& path)
     std::ostringstream text;
     text << file.rdbuf();
     return text.str();
-}
-
-// The current profile's progress, loaded as a change of profile loads it.
-void SelectProfileAgain()
-{
-    LevelManager::Instance();
-    Brantle::SetCurrentUserAccount(Brantle::GetCurrentUserAccount()->GetName());
 }
 
 TEST(CareerFlowTest, FreshProfileCareerStartReachesTheFirstLevel)
@@ -146,18 +141,8 @@ TEST_F(FailedShiftTest, RankOfTheFashionEntryAndNoSave)
     GameTest::PlayHarnessOptions options;
     options.dataFolder = m_folder;
     PlayHarness harness(options);
-    SelectProfileAgain();
-    LevelManager* manager = LevelManager::Instance();
-    manager->StartEndless();
-    manager->SelectEndlessDepartment(DepartmentType::Fashion);
-    ResetEndlessGame();
     // Earlier shifts of the run took a sum no default entry reaches.
-    EndlessGame::Instance()->SetTotalDollars(987654);
-    harness.Push(new GameMode(true));
-    harness.Push(nullptr, Brantle::ModeChangePop);
-    for (int i = 0; i < 500 && !harness.TopAs<EndlessLevelLoseMode>(); ++i)
-        harness.Step();
-    auto* lose = harness.TopAs<EndlessLevelLoseMode>();
+    auto* lose = EndlessTest::PlayToFailedShift(harness, 987654);
     ASSERT_NE(lose, nullptr) << testing::PrintToString(harness.Stack());
 
     Brantle::HighScoreTables tables;
@@ -170,7 +155,7 @@ TEST_F(FailedShiftTest, RankOfTheFashionEntryAndNoSave)
                               { return e.GetScore() == 987654 && e.GetName() == L"Tester"; });
     ASSERT_NE(entry, entries.end());
     EXPECT_EQ(lose->GetHighScoreRank(), static_cast<int>(entry - entries.begin()) + 1);
-    EXPECT_EQ(manager->GetDepartment(0).endlessLevel.highScore, 987654);
+    EXPECT_EQ(LevelManager::Instance()->GetDepartment(0).endlessLevel.highScore, 987654);
 
     const std::filesystem::path record = harness.ProfileFolder() / "EndlessSave.uad";
     EXPECT_TRUE(harness.Close());

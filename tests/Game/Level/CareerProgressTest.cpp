@@ -5,6 +5,7 @@
 
 #include "Foundation/GameDefinitions.h"
 #include "Foundation/XmlReader.h"
+#include "Game/ProfileFolderFixture.h"
 #include "Level/GameMode.h"
 #include "Screens/InterstitialMode.h"
 #include "Screens/LevelSelectMode.h"
@@ -71,23 +72,16 @@ void WriteFile(const std::filesystem::path& path, const std::string& text)
 
 // A data folder with the progression and a user-data folder with one current
 // profile, read through a real file system.
-class CareerProgressTest : public ::testing::Test
+class CareerProgressTest : public GameTest::ProfileFolderFixture
 {
 protected:
     void SetUp() override
     {
-        m_data = m_temp.Path() / "exe";
-        const std::filesystem::path user = m_temp.Path() / "user";
-        std::filesystem::create_directories(m_data);
-        std::filesystem::create_directories(user);
-        m_fileSystem = std::make_unique<Brantle::Platform::FileSystem>(
-            Brantle::Platform::FileSystemRoots{m_data.wstring(), L"", user.wstring()});
-        // The data files are found by the listing Init makes.
+        // The data files are found by the listing the file system makes.
         SetProgression(Progression());
-        m_fileSystem->Init();
-        XmlReader::SetFileSystem(m_fileSystem.get());
-        Brantle::InitUserAccounts(user.wstring());
-        ASSERT_FALSE(Brantle::GetCurrentUserAccount()->IsInMemory());
+        ProfileFolderFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         Manager()->ReloadForCurrentProfile();
         Manager()->StartCareer();
         ResetEndlessGame();
@@ -96,9 +90,7 @@ protected:
     void TearDown() override
     {
         ResetEndlessGame();
-        Brantle::ShutdownUserAccounts();
-        XmlReader::SetFileSystem(nullptr);
-        m_fileSystem->Shutdown();
+        ProfileFolderFixture::TearDown();
     }
 
     static LevelManager* Manager() { return LevelManager::Instance(); }
@@ -112,9 +104,7 @@ protected:
     }
     static std::string LevelData() { return ReadFile(RecordPath(LevelManager::RecordName)); }
 
-    TempFolder m_temp;
-    std::filesystem::path m_data;
-    std::unique_ptr<Brantle::Platform::FileSystem> m_fileSystem;
+    std::filesystem::path m_data = DataFolder();
 };
 
 // What one NextMode call gives.

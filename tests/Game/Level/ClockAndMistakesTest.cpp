@@ -2,6 +2,7 @@
 // (notices, the X row, the mistake meter and its eraser) over the real data
 // set, alone and through a career level's mistake entry points.
 #include "Game/Level/EmptyFloor.h"
+#include "Game/Level/StraightToPlay.h"
 #include "Game/PlayHarness.h"
 
 #include "Engine/Graphics/CanvasFakes.h"
@@ -254,13 +255,7 @@ protected:
     void SetUp() override
     {
         TutorialEventManager::Instance()->SetEnabled(false);
-        LevelManager* manager = LevelManager::Instance();
-        manager->LoadProgression();
-        manager->StartCareer();
-        manager->SetCurrentLevel(0, 0);
-        harness.Push(new GameMode(false));
-        while (harness.Stack().back() != "GameMode")
-            harness.Push(nullptr, Brantle::ModeChangePop);
+        LevelTest::PlayCareerLevel(harness, 0, 0);
         harness.Step();
         LevelTest::ClearLayoutFloor(harness);
         level = harness.FindAs<QuillbeckLevel>("QuillbeckLevel");

@@ -1,12 +1,11 @@
 // Pictures of the play screen's meters (build-test/artifacts/GameModeHud.png
 // and GameModeHudEndless.png), taken under Xvfb by tests/System/HudScreenshots.sh.
+#include "Game/Level/StraightToPlay.h"
 #include "Game/PlayHarness.h"
 
 #include "Level/ApprovalMeter.h"
 #include "Level/DollarMeter.h"
 #include "Level/EndlessGame.h"
-#include "Level/GameMode.h"
-#include "Level/LevelManager.h"
 #include "Level/TutorialEventManager.h"
 
 #include <gtest/gtest.h>
@@ -16,23 +15,12 @@ using GameTest::PlayHarness;
 
 namespace
 {
-void PopToPlay(PlayHarness& harness)
-{
-    while (harness.Stack().back() != "GameMode")
-        harness.Push(nullptr, Brantle::ModeChangePop);
-}
-
 TEST(HudScreenshotTest, PlayScreenMeters)
 {
     PlayHarness harness;
     // No tutorial boxes over the meters.
     TutorialEventManager::Instance()->SetEnabled(false);
-    LevelManager* manager = LevelManager::Instance();
-    manager->LoadProgression();
-    manager->StartCareer();
-    manager->SetCurrentLevel(0, 0);
-    harness.Push(new GameMode(false));
-    PopToPlay(harness);
+    LevelTest::PlayCareerLevel(harness, 0, 0);
     harness.Step();
     auto* approval = harness.FindAs<ApprovalMeter>("ApprovalMeter");
     auto* dollars = harness.FindAs<DollarMeter>("DollarMeter");
@@ -45,11 +33,7 @@ TEST(HudScreenshotTest, PlayScreenMeters)
     harness.Screenshot("GameModeHud");
 
     harness.Push(nullptr, Brantle::ModeChangePop);
-    manager->StartEndless();
-    manager->SelectEndlessDepartment(DepartmentType::Fashion);
-    ResetEndlessGame();
-    harness.Push(new GameMode(true));
-    PopToPlay(harness);
+    LevelTest::PlayEndlessShift(harness, DepartmentType::Fashion);
     harness.Step();
     dollars = harness.FindAs<DollarMeter>("DollarMeter");
     approval = harness.FindAs<ApprovalMeter>("ApprovalMeter");

@@ -1,6 +1,7 @@
 // The level bot with the shopping helper and the goodie boxes: the helper is
 // carried into a cart and let go where he squeezes into its free cells, and a
 // box is bought only when asked, with a press on its price area.
+#include "Game/CareerWalk.h"
 #include "Game/Floor/CustomerFixtures.h"
 #include "Game/LevelBot.h"
 
@@ -118,15 +119,7 @@ TEST_F(LevelBotHelperTest, ParksAGoodThatFitsNoCartAndCarriesItOnLater)
 TEST(LevelBotBoxesTest, BuysOnlyTheBoxesAskedForWithAPressOnTheirPriceArea)
 {
     GameTest::PlayHarness harness;
-    TutorialEventManager::Instance()->SetEnabled(false);
-    LevelManager* manager = LevelManager::Instance();
-    manager->LoadProgression();
-    manager->StartCareer();
-    manager->SetCurrentLevel(4, 9);
-    harness.Push(new GameMode(false));
-    while (harness.Stack().back() != "GameMode")
-        harness.Push(nullptr, Brantle::ModeChangePop);
-    harness.StepSeconds(3.0f);
+    CareerWalk::OpenLastCareerLevel(harness);
     auto* meter = harness.FindAs<ApprovalMeter>("ApprovalMeter");
     ASSERT_NE(meter, nullptr);
     std::vector<UpgradeBox*> boxes;

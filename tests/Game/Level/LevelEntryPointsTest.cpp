@@ -4,6 +4,7 @@
 // counters on the small fixture level.
 #include "Game/Level/EmptyFloor.h"
 #include "Game/Level/LevelFixtures.h"
+#include "Game/Level/StraightToPlay.h"
 #include "Game/PlayHarness.h"
 
 #include "Base/Log.h"
@@ -34,14 +35,8 @@ class PlayedLevelTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        LevelManager* manager = LevelManager::Instance();
-        manager->LoadProgression();
-        manager->StartCareer();
-        manager->SetCurrentLevel(0, 0);
-        harness.Push(new GameMode(false));
         // The level intro and the help screen.
-        while (harness.Stack().back() != "GameMode")
-            harness.Push(nullptr, Brantle::ModeChangePop);
+        LevelTest::PlayCareerLevel(harness, 0, 0);
         harness.Step();
         LevelTest::ClearLayoutFloor(harness);
         level = harness.FindAs<QuillbeckLevel>("QuillbeckLevel");

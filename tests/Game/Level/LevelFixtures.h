@@ -288,13 +288,7 @@ struct LevelRig
     {
         store.hasRecord = true;
         store.record = Brantle::DisplayModeWindowed;
-        Brantle::Window::Backend backend;
-        backend.nativeWindow = &FrameworkTest::MakeHeadlessWindow;
-        backend.display = [this](Brantle::Platform::INativeWindow&, bool no3D) {
-            return std::unique_ptr<Brantle::Graphics::IDisplay>(new FrameworkTest::FakeDisplay(script, no3D));
-        };
-        backend.displayModeStore = &store;
-        application = std::make_unique<LevelTestApplication>(backend);
+        application = std::make_unique<LevelTestApplication>(FrameworkTest::HeadlessBackend(script, &store));
         application->Start();
         host = new HostMode;
         Window()->RequestModeChange(host, Brantle::ModeChangePush);

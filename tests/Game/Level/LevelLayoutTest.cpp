@@ -2,6 +2,7 @@
 // stations, the file errors of its elements, the endless belt speeds and the
 // stations an endless run has bought; and a career level of the data set.
 #include "Game/Level/LevelFixtures.h"
+#include "Game/Level/StraightToPlay.h"
 #include "Game/PlayHarness.h"
 #include "Game/SpriteFixtures.h"
 
@@ -338,13 +339,7 @@ TEST(LevelLayoutDataTest, CareerLevelBuildsItsFloor)
 {
     GameTest::PlayHarness harness;
     TutorialEventManager::Instance()->SetEnabled(false);
-    LevelManager* manager = LevelManager::Instance();
-    manager->LoadProgression();
-    manager->StartCareer();
-    manager->SetCurrentLevel(0, 0);
-    harness.Push(new GameMode(false));
-    while (harness.Stack().back() != "GameMode")
-        harness.Push(nullptr, Brantle::ModeChangePop);
+    LevelTest::PlayCareerLevel(harness, 0, 0);
     harness.StepSeconds(2.0f);
 
     ASSERT_NE(harness.FindAs<QuillbeckLevel>("QuillbeckLevel"), nullptr);

@@ -2,12 +2,11 @@
 // customer line in a data-set level (build-test/artifacts/PlayGoal.png) and of
 // the owner's warning bubble in an endless shift (EndlessWarning.png), taken
 // under Xvfb by tests/System/OwnerScreenshots.sh.
+#include "Game/Level/StraightToPlay.h"
 #include "Game/PlayHarness.h"
 
 #include "Level/DollarMeter.h"
 #include "Level/EndlessGame.h"
-#include "Level/GameMode.h"
-#include "Level/LevelManager.h"
 #include "Level/MrBoffoMeter.h"
 #include "Level/QuillbeckLevel.h"
 #include "Level/TutorialEventManager.h"
@@ -19,22 +18,11 @@ using GameTest::PlayHarness;
 
 namespace
 {
-void PopToPlay(PlayHarness& harness)
-{
-    while (harness.Stack().back() != "GameMode")
-        harness.Push(nullptr, Brantle::ModeChangePop);
-}
-
 TEST(OwnerScreenshotTest, GoalSignConfettiAndWarningBubble)
 {
     PlayHarness harness;
     TutorialEventManager::Instance()->SetEnabled(false);
-    LevelManager* manager = LevelManager::Instance();
-    manager->LoadProgression();
-    manager->StartCareer();
-    manager->SetCurrentLevel(0, 0);
-    harness.Push(new GameMode(false));
-    PopToPlay(harness);
+    LevelTest::PlayCareerLevel(harness, 0, 0);
     harness.Step();
     auto* level = harness.FindAs<QuillbeckLevel>("QuillbeckLevel");
     auto* dollars = harness.FindAs<DollarMeter>("DollarMeter");
@@ -50,11 +38,7 @@ TEST(OwnerScreenshotTest, GoalSignConfettiAndWarningBubble)
     harness.Screenshot("PlayGoal");
 
     harness.Push(nullptr, Brantle::ModeChangePop);
-    manager->StartEndless();
-    manager->SelectEndlessDepartment(DepartmentType::Fashion);
-    ResetEndlessGame();
-    harness.Push(new GameMode(true));
-    PopToPlay(harness);
+    LevelTest::PlayEndlessShift(harness, DepartmentType::Fashion);
     harness.Step();
     auto* owner = harness.FindAs<MrBoffoMeter>("MrBoffoMeter");
     ASSERT_NE(owner, nullptr);

@@ -2,6 +2,7 @@
 
 #include "Foundation/GameDefinitions.h"
 #include "Foundation/XmlReader.h"
+#include "Game/ProfileFolderFixture.h"
 
 #include "Base/Log.h"
 #include "Engine/Platform/TempFolder.h"
@@ -39,29 +40,9 @@ std::string Record(bool enabled, const std::vector<int>& seen = {})
 }
 
 // Profiles in a temporary user-data folder, read through a real file system.
-class TutorialEventManagerTest : public ::testing::Test
+class TutorialEventManagerTest : public GameTest::ProfileFolderFixture
 {
 protected:
-    void SetUp() override
-    {
-        const std::filesystem::path user = m_temp.Path() / "user";
-        std::filesystem::create_directories(user);
-        std::filesystem::create_directories(m_temp.Path() / "exe");
-        m_fileSystem = std::make_unique<Brantle::Platform::FileSystem>(
-            Brantle::Platform::FileSystemRoots{(m_temp.Path() / "exe").wstring(), L"", user.wstring()});
-        m_fileSystem->Init();
-        XmlReader::SetFileSystem(m_fileSystem.get());
-        Brantle::InitUserAccounts(user.wstring());
-        ASSERT_FALSE(Brantle::GetCurrentUserAccount()->IsInMemory());
-    }
-
-    void TearDown() override
-    {
-        Brantle::ShutdownUserAccounts();
-        XmlReader::SetFileSystem(nullptr);
-        m_fileSystem->Shutdown();
-    }
-
     static std::filesystem::path RecordPath(const Brantle::UserAccount* account)
     {
         return account->GetRecordPath(TutorialEventStatusRecordName);
@@ -71,9 +52,6 @@ protected:
         Brantle::GetCurrentUserAccount()->SaveRecordFile(TutorialEventStatusRecordName,
                                                          *TutorialEventManager::Instance());
     }
-
-    TempFolder m_temp;
-    std::unique_ptr<Brantle::Platform::FileSystem> m_fileSystem;
 };
 } // namespace
 

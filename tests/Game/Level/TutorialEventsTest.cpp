@@ -1,6 +1,7 @@
 // Tutorial events in the real game: which fired events queue, the settings
 // that configure them, one shown per level update over the play screen, and
 // the click the overlay lets through, replayed on the play screen.
+#include "Game/Level/PressRecorder.h"
 #include "Game/PlayHarness.h"
 
 #include "Foundation/FileExceptions.h"
@@ -26,6 +27,7 @@ using namespace Quillbeck;
 using Brantle::Rect;
 using Brantle::Vector2;
 using GameTest::PlayHarness;
+using LevelTest::PressRecorder;
 
 namespace
 {
@@ -42,21 +44,6 @@ void LoadEvents(const std::string& events)
     XmlReader reader(&stream, L"Settings.xml");
     Manager()->LoadEvents(reader, reader.GetRootNode());
 }
-
-// Counts the presses that reach the play screen's objects.
-class PressRecorder : public Brantle::Object, public Brantle::InputHandlerComponent
-{
-public:
-    explicit PressRecorder(std::vector<Vector2<int>>* presses) : m_presses(presses) {}
-    Brantle::MessageResult MouseDown(Brantle::MouseButton, int x, int y) override
-    {
-        m_presses->push_back(Vector2<int>(x, y));
-        return Brantle::MessageResult::NotHandled;
-    }
-
-private:
-    std::vector<Vector2<int>>* m_presses;
-};
 
 class TutorialEventsTest : public ::testing::Test
 {

@@ -3,6 +3,8 @@
 // the overlay and what reaches the play screen.
 #include "Level/TutorialEventPointer.h"
 
+#include "Game/Level/PressRecorder.h"
+#include "Game/Level/StraightToPlay.h"
 #include "Game/PlayHarness.h"
 
 #include "Framework/Controls/ButtonObject.h"
@@ -20,36 +22,16 @@ using namespace Quillbeck;
 using Brantle::Rect;
 using Brantle::Vector2;
 using GameTest::PlayHarness;
+using LevelTest::PressRecorder;
 
 namespace
 {
-// Notes the presses that reach the play screen's objects.
-class PressRecorder : public Brantle::Object, public Brantle::InputHandlerComponent
-{
-public:
-    explicit PressRecorder(std::vector<Vector2<int>>* presses) : m_presses(presses) {}
-    Brantle::MessageResult MouseDown(Brantle::MouseButton, int x, int y) override
-    {
-        m_presses->push_back(Vector2<int>(x, y));
-        return Brantle::MessageResult::NotHandled;
-    }
-
-private:
-    std::vector<Vector2<int>>* m_presses;
-};
-
 class TutorialPointerTest : public testing::Test
 {
 protected:
     void SetUp() override
     {
-        LevelManager* manager = LevelManager::Instance();
-        manager->LoadProgression();
-        manager->StartCareer();
-        manager->SetCurrentLevel(0, 1);
-        harness.Push(new GameMode(false));
-        while (harness.Stack().back() != "GameMode")
-            harness.Push(nullptr, Brantle::ModeChangePop);
+        LevelTest::PlayCareerLevel(harness, 0, 1);
         harness.Step();
         harness.Top()->AddObject(new PressRecorder(&presses));
     }

@@ -1,6 +1,7 @@
 // The switched-off statistics reporter: the game calls each entry point at
 // its moment (a level's start, pause, resume and end, a close during play),
 // and the reporter itself keeps and writes nothing.
+#include "Game/Level/StraightToPlay.h"
 #include "Game/PlayHarness.h"
 
 #include "Level/GameMode.h"
@@ -50,13 +51,7 @@ TEST(ZorbStatTrackerTest, TheGameCallsEveryEntryPointAtItsMoment)
     RecordingTracker tracker;
     InstallTracker installed(&tracker);
     PlayHarness harness;
-    LevelManager* manager = LevelManager::Instance();
-    manager->LoadProgression();
-    manager->StartCareer();
-    manager->SetCurrentLevel(0, 0);
-    harness.Push(new GameMode(false));
-    while (harness.Stack().back() != "GameMode")
-        harness.Push(nullptr, Brantle::ModeChangePop);
+    LevelTest::PlayCareerLevel(harness, 0, 0);
     harness.Step();
     ASSERT_FALSE(tracker.calls.empty());
     EXPECT_EQ(tracker.calls.front(), "StartLevel 0 normal");

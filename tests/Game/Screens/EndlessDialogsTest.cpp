@@ -174,17 +174,7 @@ TEST(EndlessLoseFlowTest, RunInTheTableOpensItsHighScoreRow)
     GameTest::PlayHarnessOptions options;
     options.dataFolder = data.Folder();
     GameTest::PlayHarness harness(options);
-    EndlessTest::SelectProfileAgain();
-    LevelManager* manager = LevelManager::Instance();
-    manager->StartEndless();
-    manager->SelectEndlessDepartment(DepartmentType::Fashion);
-    ResetEndlessGame();
-    EndlessGame::Instance()->SetTotalDollars(987654);
-    harness.Push(new GameMode(true));
-    harness.Push(nullptr, Brantle::ModeChangePop);
-    for (int i = 0; i < 500 && !harness.TopAs<EndlessLevelLoseMode>(); ++i)
-        harness.Step();
-    auto* lose = harness.TopAs<EndlessLevelLoseMode>();
+    auto* lose = EndlessTest::PlayToFailedShift(harness, 987654);
     ASSERT_NE(lose, nullptr) << harness.Log();
     const int rank = lose->GetHighScoreRank();
     ASSERT_GE(rank, 1);

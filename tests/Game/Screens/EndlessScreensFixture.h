@@ -16,7 +16,9 @@
 #include "Framework/Window.h"
 #include "Level/DollarText.h"
 #include "Level/EndlessGame.h"
+#include "Level/GameMode.h"
 #include "Level/LevelManager.h"
+#include "Screens/EndlessLevelLoseMode.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +81,24 @@ inline void SelectProfileAgain()
 {
     Quillbeck::LevelManager::Instance();
     Brantle::SetCurrentUserAccount(Brantle::GetCurrentUserAccount()->GetName());
+}
+
+// A new run in Fashion whose earlier shifts took totalDollars, its first
+// shift played until the lose screen shows (the data must end the shift at
+// once): that screen, or null after 500 steps.
+inline Quillbeck::EndlessLevelLoseMode* PlayToFailedShift(GameTest::PlayHarness& harness, int totalDollars)
+{
+    SelectProfileAgain();
+    Quillbeck::LevelManager* manager = Quillbeck::LevelManager::Instance();
+    manager->StartEndless();
+    manager->SelectEndlessDepartment(Quillbeck::DepartmentType::Fashion);
+    Quillbeck::ResetEndlessGame();
+    Quillbeck::EndlessGame::Instance()->SetTotalDollars(totalDollars);
+    harness.Push(new Quillbeck::GameMode(true));
+    harness.Push(nullptr, Brantle::ModeChangePop);
+    for (int i = 0; i < 500 && !harness.TopAs<Quillbeck::EndlessLevelLoseMode>(); ++i)
+        harness.Step();
+    return harness.TopAs<Quillbeck::EndlessLevelLoseMode>();
 }
 
 // One update for the break room on top; a tutorial pointer its activation
