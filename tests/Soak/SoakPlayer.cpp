@@ -5,6 +5,7 @@
 #include "Framework/UserAccount.h"
 #include "Framework/UserAccounts.h"
 #include "Graphics/Image.h"
+#include "Graphics/TextureContainer.h"
 #include "Platform/KeyboardState.h"
 #include "Platform/VirtualKeys.h"
 
@@ -254,10 +255,12 @@ void SoakPlayer::Act(const std::string& screen)
     else if (screen == "EndlessLevelSelectMode")
     {
         // A profile without an unlocked endless department plays on in the
-        // career; so does one that came here from the high scores.
+        // career; so does one that came here from the high scores. A lost
+        // shift lands here too: a new profile due then stays due.
         if (m_phase != Phase::Endless || m_counts.steps - m_topSince > 5 * StepsPerSecond)
         {
-            m_phase = Phase::Career;
+            if (m_phase == Phase::Endless)
+                m_phase = Phase::Career;
             Press("Back");
         }
         else if (m_selectTries++ % 2 == 0)
@@ -293,8 +296,7 @@ void SoakPlayer::Act(const std::string& screen)
 
 void SoakPlayer::ScanLog()
 {
-    const std::string log = m_harness.Log();
-    m_harness.ClearLog();
+    const std::string log = m_harness.TakeLog();
     std::istringstream lines(log);
     std::string line;
     while (std::getline(lines, line))
@@ -313,7 +315,8 @@ std::string SoakPlayer::Status() const
          << " s of play), levels won " << m_counts.levelsWon << " lost " << m_counts.levelsLost
          << ", shifts passed " << m_counts.shifts << " lost " << m_counts.shiftsLost << ", new profiles "
          << m_counts.profiles << ", cycles " << m_cycle << ", error lines " << m_counts.errorLines
-         << ", stuck " << m_counts.stuck << ", screen " << m_topName;
+         << ", stuck " << m_counts.stuck << ", textures " << Brantle::Graphics::TextureContainer::CountAll()
+         << ", screen " << m_topName;
     return text.str();
 }
 } // namespace Soak
