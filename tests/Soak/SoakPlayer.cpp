@@ -9,6 +9,8 @@
 #include "Platform/KeyboardState.h"
 #include "Platform/VirtualKeys.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cctype>
 #include <ostream>
@@ -42,7 +44,7 @@ bool IsErrorLine(const std::string& line)
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     for (const char* word : {"error", "not found", "exception", "message box", "damaged", "set aside",
-                             "cannot", "could not", "failed", "lost its name"})
+                             "cannot", "could not", "failed", "lost its name", "refused"})
         if (lower.find(word) != std::string::npos)
             return true;
     return false;
@@ -315,8 +317,12 @@ std::string SoakPlayer::Status() const
          << " s of play), levels won " << m_counts.levelsWon << " lost " << m_counts.levelsLost
          << ", shifts passed " << m_counts.shifts << " lost " << m_counts.shiftsLost << ", new profiles "
          << m_counts.profiles << ", cycles " << m_cycle << ", error lines " << m_counts.errorLines
-         << ", stuck " << m_counts.stuck << ", textures " << Brantle::Graphics::TextureContainer::CountAll()
-         << ", screen " << m_topName;
+         << ", stuck " << m_counts.stuck << ", textures " << Brantle::Graphics::TextureContainer::CountAll();
+    // What the program holds against what the allocator keeps from the system:
+    // growth of the second alone is the allocator's, not the game's.
+    const struct mallinfo2 heap = mallinfo2();
+    text << ", heap in use " << (heap.uordblks + heap.hblkhd) / 1024 << " kB of "
+         << (heap.arena + heap.hblkhd) / 1024 << " kB, screen " << m_topName;
     return text.str();
 }
 } // namespace Soak
