@@ -241,7 +241,6 @@ struct PlayHarness::State
 {
     PlayHarnessOptions options;
     Brantle::Log::Capture log;
-    std::size_t logStart = 0;
     UserDataHome xdgDataHome;
     Brantle::Testing::ScopedEnvironment environment;
     std::filesystem::path startFolder;
@@ -605,13 +604,17 @@ std::vector<Brantle::Object*> PlayHarness::FindType(const std::string& typeName,
 
 std::string PlayHarness::Log() const
 {
-    const std::string text = m_state->log.Text();
-    return text.substr(std::min(m_state->logStart, text.size()));
+    return m_state->log.Text();
 }
 
 void PlayHarness::ClearLog()
 {
-    m_state->logStart = m_state->log.Text().size();
+    m_state->log.Take();
+}
+
+std::string PlayHarness::TakeLog()
+{
+    return m_state->log.Take();
 }
 
 int PlayHarness::CountLogLines(const std::string& substring) const

@@ -129,9 +129,12 @@ public:
     std::vector<Brantle::Object*> FindType(const std::string& typeName,
                                            Brantle::ApplicationMode* screen = nullptr) const;
 
-    // The log since the start (or since ClearLog).
+    // The log since the start (or since ClearLog / TakeLog).
     std::string Log() const;
+    // Forgets the log so far: a long run does not keep it all.
     void ClearLog();
+    // Log() and ClearLog() in one, losing no line written in between.
+    std::string TakeLog();
     // Lines of Log() that contain substring.
     int CountLogLines(const std::string& substring) const;
 

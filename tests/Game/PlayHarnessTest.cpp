@@ -119,6 +119,9 @@ TEST_F(PlayHarnessTest, StartsOnAnEmptyScreenAndShowsPushedScreens)
     EXPECT_EQ(harness.CountLogLines("GameApplication: first screen queued"), 1);
     EXPECT_EQ(harness.CountLogLines("not found"), 0) << "only start-up groups that exist are loaded";
     EXPECT_EQ(harness.ProfileFolder().parent_path(), harness.UserDataFolder());
+    // Taken, the log so far is no longer kept (a long run would grow with it).
+    EXPECT_NE(harness.TakeLog().find("GameApplication: first screen queued"), std::string::npos);
+    EXPECT_EQ(harness.Log(), "");
 
     auto* screen = new ButtonScreen(m_images.get());
     harness.Push(screen);

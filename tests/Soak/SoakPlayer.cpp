@@ -5,8 +5,11 @@
 #include "Framework/UserAccount.h"
 #include "Framework/UserAccounts.h"
 #include "Graphics/Image.h"
+#include "Graphics/TextureContainer.h"
 #include "Platform/KeyboardState.h"
 #include "Platform/VirtualKeys.h"
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <cctype>
@@ -41,7 +44,7 @@ bool IsErrorLine(const std::string& line)
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     for (const char* word : {"error", "not found", "exception", "message box", "damaged", "set aside",
-                             "cannot", "could not", "failed", "lost its name"})
+                             "cannot", "could not", "failed", "lost its name", "refused"})
         if (lower.find(word) != std::string::npos)
             return true;
     return false;
@@ -254,10 +257,12 @@ void SoakPlayer::Act(const std::string& screen)
     else if (screen == "EndlessLevelSelectMode")
     {
         // A profile without an unlocked endless department plays on in the
-        // career; so does one that came here from the high scores.
+        // career; so does one that came here from the high scores. A lost
+        // shift lands here too: a new profile due then stays due.
         if (m_phase != Phase::Endless || m_counts.steps - m_topSince > 5 * StepsPerSecond)
         {
-            m_phase = Phase::Career;
+            if (m_phase == Phase::Endless)
+                m_phase = Phase::Career;
             Press("Back");
         }
         else if (m_selectTries++ % 2 == 0)
@@ -293,8 +298,7 @@ void SoakPlayer::Act(const std::string& screen)
 
 void SoakPlayer::ScanLog()
 {
-    const std::string log = m_harness.Log();
-    m_harness.ClearLog();
+    const std::string log = m_harness.TakeLog();
     std::istringstream lines(log);
     std::string line;
     while (std::getline(lines, line))
@@ -313,7 +317,12 @@ std::string SoakPlayer::Status() const
          << " s of play), levels won " << m_counts.levelsWon << " lost " << m_counts.levelsLost
          << ", shifts passed " << m_counts.shifts << " lost " << m_counts.shiftsLost << ", new profiles "
          << m_counts.profiles << ", cycles " << m_cycle << ", error lines " << m_counts.errorLines
-         << ", stuck " << m_counts.stuck << ", screen " << m_topName;
+         << ", stuck " << m_counts.stuck << ", textures " << Brantle::Graphics::TextureContainer::CountAll();
+    // What the program holds against what the allocator keeps from the system:
+    // growth of the second alone is the allocator's, not the game's.
+    const struct mallinfo2 heap = mallinfo2();
+    text << ", heap in use " << (heap.uordblks + heap.hblkhd) / 1024 << " kB of "
+         << (heap.arena + heap.hblkhd) / 1024 << " kB, screen " << m_topName;
     return text.str();
 }
 } // namespace Soak

@@ -21,9 +21,7 @@ std::mutex& LogMutex()
 [[maybe_unused]] const bool s_logOpenedAtStartUp = (Log::Get(), true);
 } // namespace
 
-Log::Log() : m_file(Platform::OpenPrivateFileForWrite("LOG.TXT"))
-{
-}
+Log::Log() : m_file(Platform::OpenPrivateFileForWrite("LOG.TXT")) {}
 
 Log::~Log()
 {
@@ -114,6 +112,14 @@ std::string Log::Capture::Text() const
 {
     std::lock_guard<std::mutex> lock(LogMutex());
     return m_text;
+}
+
+std::string Log::Capture::Take()
+{
+    std::lock_guard<std::mutex> lock(LogMutex());
+    std::string text;
+    text.swap(m_text);
+    return text;
 }
 
 bool Log::Capture::Contains(const std::string& text) const

@@ -37,6 +37,9 @@ public:
         Capture& operator=(const Capture&) = delete;
         std::string Text() const;
         bool Contains(const std::string& text) const;
+        // The text so far, which the capture then forgets (a long run reads
+        // its log as it goes instead of keeping all of it).
+        std::string Take();
 
     private:
         friend class Log;

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace Brantle::Platform
@@ -213,7 +214,9 @@ int SdlRenderDevice::DrawGeometry(IRenderTexture* texture, const RenderVertex* v
         converted[i].position = SDL_FPoint{v.x, v.y};
         converted[i].color = SDL_Color{static_cast<Uint8>(v.argb >> 16), static_cast<Uint8>(v.argb >> 8),
                                        static_cast<Uint8>(v.argb), static_cast<Uint8>(v.argb >> 24)};
-        converted[i].tex_coord = SDL_FPoint{v.u, v.v};
+        // SDL refuses the whole call for a coordinate past the texture, and
+        // clipping in floats lands a hair past 1 at some positions.
+        converted[i].tex_coord = SDL_FPoint{std::clamp(v.u, 0.0f, 1.0f), std::clamp(v.v, 0.0f, 1.0f)};
     }
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     return SDL_RenderGeometry(m_renderer, native, converted, vertexCount, indices, indexCount);

@@ -35,3 +35,15 @@ TEST(LogTest, CapturesNestAndFormat)
     BRANTLE_LOG("Test: after\n");
     EXPECT_EQ(outer.Text(), "Test: 7 seven\nTest: inner\nTest: after\n");
 }
+
+// A long run reads its capture as it goes; what it took is gone from the capture.
+TEST(LogTest, TakeHandsOverTheTextAndForgetsIt)
+{
+    Log::Capture capture;
+    BRANTLE_LOG("Test: one\n");
+    EXPECT_EQ(capture.Take(), "Test: one\n");
+    EXPECT_EQ(capture.Text(), "");
+    BRANTLE_LOG("Test: two\n");
+    EXPECT_EQ(capture.Take(), "Test: two\n");
+    EXPECT_EQ(capture.Take(), "");
+}

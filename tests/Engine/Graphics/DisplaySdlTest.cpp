@@ -194,6 +194,32 @@ TEST_F(SoftwareRendererTest, LostDeviceRebuildsTexturesAndDrawingGoesOn)
     EXPECT_EQ(after, before);
 }
 
+// Sprites glide over fractional positions; at some the clipped texture
+// coordinates come out a hair past 1, which SDL refuses for the whole quad.
+TEST_F(SoftwareRendererTest, ImagesAtFractionalPositionsAreAllDrawn)
+{
+    SdlDisplay sdl(false);
+    DestroyCanvas(sdl.canvas);
+    sdl.canvas = new cScreenCanvasAccelerated(sdl.display);
+    Image image("Badge", 28, 18);
+    for (int y = 0; y < 18; ++y)
+        for (int x = 0; x < 28; ++x)
+            image.SetPixel(x, y, 0xFFE0C020u);
+    std::vector<float> refused;
+    sdl.DrawFrame(
+        [&](ICanvas* canvas)
+        {
+            DrawParams params;
+            for (int i = 0; i < 400; ++i)
+            {
+                const float x = 480.0f + static_cast<float>(i) * 0.0371f;
+                if (DrawImage(&image, x, 337.797455f, params, canvas) < 0)
+                    refused.push_back(x);
+            }
+        });
+    EXPECT_TRUE(refused.empty()) << refused.size() << " refused, the first at x " << refused.front();
+}
+
 TEST_F(SoftwareRendererTest, EveryGlyphOfANewFontShowsInTheFirstFrame)
 {
     {
