@@ -29,10 +29,16 @@ if command -v xdotool >/dev/null; then
 fi
 wait \$pid
 SCRIPT
-status=0
-xvfb_run '-screen 0 1024x768x8' timeout 60 env -u SDL_VIDEODRIVER bash "$work/run.sh" || status=$?
-[ "$status" -eq 0 ] || fail "exit code $status"
 log=$folder/LOG.TXT
+# A second try when the game could not reach the X server that had just
+# answered (seen on loaded machines).
+for _ in 1 2; do
+    rm -f "$log" "$work/box-shown"
+    status=0
+    xvfb_run '-screen 0 1024x768x8' timeout 60 env -u SDL_VIDEODRIVER bash "$work/run.sh" || status=$?
+    grep -q "No display could be opened" "$log" || break
+done
+[ "$status" -eq 0 ] || fail "exit code $status"
 grep -q "Screen is in 256 color or less mode." "$log" || fail "no display error: $(cat "$log")"
 grep -q "This application cannot be run in 256 color mode." "$log" || fail "no 256-colour error: $(cat "$log")"
 # The box was either shown on the screen or, where the desktop refused it, written to the log.

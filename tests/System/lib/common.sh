@@ -81,9 +81,15 @@ run_screenshot_test() {
     export ASAN_OPTIONS=detect_leaks=0
     export QUILLBECK_SCREENSHOTS=1
     screenshot_output=$work/screenshots.txt
-    local status=0
-    xvfb_run '-screen 0 1024x768x24' env SDL_VIDEODRIVER=x11 timeout 100 "$tests" --gtest_filter="$filter" \
-        >"$screenshot_output" 2>&1 || status=$?
+    # A second try when the program could not reach the X server that had
+    # just answered (seen on loaded machines).
+    local status
+    for _ in 1 2; do
+        status=0
+        xvfb_run '-screen 0 1024x768x24' env SDL_VIDEODRIVER=x11 timeout 100 "$tests" --gtest_filter="$filter" \
+            >"$screenshot_output" 2>&1 || status=$?
+        grep -q "x11 not available" "$screenshot_output" || break
+    done
     [ "$status" -eq 0 ] || fail "$filter failed ($status): $(tail -n 30 "$screenshot_output")"
     grep -q "\[  PASSED  \] 1 test" "$screenshot_output" ||
         fail "$filter did not run: $(tail -n 30 "$screenshot_output")"
