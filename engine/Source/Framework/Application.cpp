@@ -22,6 +22,7 @@
 #include "Graphics/TrueTypeFontResourceFactory.h"
 #include "Platform/Clock.h"
 #include "Platform/ExecutableVersion.h"
+#include "Platform/HeapMemory.h"
 #include "Platform/FileSystem.h"
 #include "Platform/Folders.h"
 #include "Platform/INativeWindow.h"
@@ -197,6 +198,7 @@ bool Application::IsAnotherInstanceRunning()
 void Application::Init(const std::wstring& commandLine)
 {
     m_state = StateInit;
+    Platform::KeepLargeBlocksMapped();
     BRANTLE_LOG("Application - %s - %s - Version %s\n", ToUtf8(m_company).c_str(), ToUtf8(m_title).c_str(),
                 ToUtf8(m_version).c_str());
     Platform::SetCurrentFolder(GetExeFolder());

@@ -15,6 +15,7 @@
 #include "Graphics/IDisplay.h"
 #include "Graphics/RenderState.h"
 #include "Graphics/TextureContainer.h"
+#include "Platform/HeapMemory.h"
 #include "Platform/VirtualKeys.h"
 
 #include <algorithm>
@@ -162,6 +163,7 @@ void Window::PopMode(ApplicationMode*& activeTop)
     // Off the stack before deletion, so nothing finds the screen while it goes.
     m_modes.pop_back();
     delete top;
+    ++m_screensDeleted;
 }
 
 void Window::Update(float dt)
@@ -170,6 +172,7 @@ void Window::Update(float dt)
         m_active = false;
 
     ApplicationMode* activeTop = GetTopMode();
+    const std::size_t screensBefore = m_screensDeleted;
     // Hooks may queue further changes; they are applied in this same pass.
     while (!m_pending.empty())
     {
@@ -214,13 +217,19 @@ void Window::Update(float dt)
                 std::any_of(m_pending.begin(), m_pending.end(),
                             [passed](const PendingChange& other) { return other.mode == passed; });
             if (passed && !held)
+            {
                 delete passed;
+                ++m_screensDeleted;
+            }
             break;
         }
         default:
             break;
         }
     }
+    // A screen that went took its pictures and movie frames with it.
+    if (m_screensDeleted != screensBefore)
+        Platform::ReleaseFreeHeapPages();
 
     ApplicationMode* top = GetTopMode();
     if (!top)

@@ -28,6 +28,7 @@
 #include "Graphics/CanvasProxy.h"
 #include "Platform/INativeWindow.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -239,6 +240,8 @@ private:
     // The stack, bottom first; the back is the top.
     std::vector<ApplicationMode*> m_modes;
     std::deque<PendingChange> m_pending;
+    // Screens deleted so far; Update hands freed memory back after any go.
+    std::size_t m_screensDeleted = 0;
     // Frames failed in a row; back to 0 only when a frame completes.
     int m_consecutiveFailures = 0;
     // Lets the profile listener outlive the window harmlessly.
