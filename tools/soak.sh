@@ -2,8 +2,9 @@
 # Soak: the level bot plays the real game (career and endless, new profiles
 # again and again) under Xvfb with the real renderer for an hour, and the
 # process's memory is read every minute from /proc/<pid>/status. Fails when
-# the game logged an error line, a screen got stuck, or memory grew over the
-# last 40 minutes (the second half of a shorter run).
+# the game logged an error line, a screen got stuck, or memory grew after the
+# first 20 minutes, over at most the last 40 (the second half of a run shorter
+# than 40 minutes).
 #
 #   tools/soak.sh [--minutes 60] [--sample-seconds 60] [--window MINUTES]
 #                 [--tolerance-kb KB] [--binary PATH] [--out DIR]
@@ -44,9 +45,10 @@ binary=$(realpath "$binary")
 [ -n "$out" ] || out=$source_dir/build-release/soak-$(date +%Y%m%d-%H%M%S)
 mkdir -p "$out"
 out=$(realpath "$out")
-# Memory must be flat over the last 40 minutes; a short run judges its second half.
+# Memory must be flat after the first 20 minutes, over at most the last 40;
+# a run shorter than 40 minutes judges its second half.
 if [ -z "$window" ]; then
-    window=$(awk -v m="$minutes" 'BEGIN { w = m / 2; if (w > 40) w = 40; print w }')
+    window=$(awk -v m="$minutes" 'BEGIN { w = m - 20; if (w < m / 2) w = m / 2; if (w > 40) w = 40; print w }')
 fi
 
 log=$out/soak.log
@@ -119,7 +121,7 @@ verdict=$(awk -F'\t' -v window="$window" -v tol="$tolerance_kb" '
         limit = tol != "" ? tol : hwm[n - 1] * 0.02
         if (limit < 4096 && tol == "") limit = 4096
         grew = (hwm[n - 1] - hwm[first] > limit) || (b - a > limit)
-        printf "%s\t%d\t%d\t%d\t%d\t%d\t%d\t%d\n", grew ? "grew" : "flat", t[first], hwm[first], hwm[n - 1], a, b, limit, n
+        printf "%s\t%d\t%d\t%d\t%d\t%d\t%d\t%d\n", grew ? "grew" : "flat", t[first], hwm[first], hwm[n - 1], a, b, limit, count
     }' "$memory")
 IFS=$'\t' read -r kind from hwm_from hwm_end rss_from rss_end limit samples <<<"$verdict"
 if [ "$kind" = few ]; then
