@@ -81,14 +81,17 @@ run_screenshot_test() {
     export ASAN_OPTIONS=detect_leaks=0
     export QUILLBECK_SCREENSHOTS=1
     screenshot_output=$work/screenshots.txt
-    # A second try when the program could not reach the X server that had
-    # just answered (seen on loaded machines).
-    local status
-    for _ in 1 2; do
+    # More tries, each on a new server, when the program could not reach the
+    # X server that had just answered (seen on loaded machines); what each
+    # failed try printed stays in the log.
+    local status try
+    for try in 1 2 3; do
         status=0
         xvfb_run '-screen 0 1024x768x24' env SDL_VIDEODRIVER=x11 timeout 100 "$tests" --gtest_filter="$filter" \
             >"$screenshot_output" 2>&1 || status=$?
         grep -q "x11 not available" "$screenshot_output" || break
+        echo "try $try could not reach its X server:" >&2
+        grep "xvfb_run:\|x11 not available" "$screenshot_output" >&2 || true
     done
     [ "$status" -eq 0 ] || fail "$filter failed ($status): $(tail -n 30 "$screenshot_output")"
     grep -q "\[  PASSED  \] 1 test" "$screenshot_output" ||

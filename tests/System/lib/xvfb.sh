@@ -13,7 +13,18 @@ xvfb_run() {
             if command -v xdpyinfo >/dev/null; then
                 xdpyinfo >/dev/null 2>&1 || { echo "xvfb_run: no answer from $DISPLAY" >&2; exit 99; }
             fi
-            exec "$@"' xvfb_run "$@" 2>"$errors" || status=$?
+            status=0
+            "$@" || status=$?
+            # When the command failed, say whether the server and its
+            # authority file were still there: it tells a failing program
+            # from a server that went away.
+            if [ "$status" -ne 0 ]; then
+                [ -e "$XAUTHORITY" ] || echo "xvfb_run: the authority file $XAUTHORITY is gone" >&2
+                if command -v xdpyinfo >/dev/null && ! xdpyinfo >/dev/null 2>&1; then
+                    echo "xvfb_run: $DISPLAY no longer answers" >&2
+                fi
+            fi
+            exit "$status"' xvfb_run "$@" 2>"$errors" || status=$?
         cat "$errors" >&2
         if [ "$status" -ne 99 ] && ! grep -q "Xvfb failed to start" "$errors"; then
             break
