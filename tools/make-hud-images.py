@@ -358,7 +358,8 @@ def main():
     spec.loader.exec_module(fonts)
     folder = os.path.join(data, "fonts")
     fonts.make_font("Futura10", 11.0, 0, folder)
-    fonts.make_font("TwCen9", 10.0, 0, folder)
+    # The expert caption ("SUPER GOAL") has to fit the meter's plaque.
+    fonts.make_font("TwCen9", 8.5, 0, folder)
     print("wrote the HUD images")
 
 

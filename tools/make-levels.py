@@ -632,9 +632,8 @@ NAMEPLATES = [
 # The line each career level opens with ("gametext.<Level>Intro").
 INTRO_LINES = [
     # Fashion
-    "Welcome to your first day at the checkout! Goods ride in on the belt: pick one up, turn it with the "
-    "right button and drop it into a customer's cart. Ring the cart up when it is ready, and take in enough "
-    "money before the last customer leaves.",
+    "Welcome to your first day! Drop the goods from the belt into the carts, turning them with the right "
+    "button. Ring up each cart when it is ready and reach the sales goal!",
     "Word is out: the teens have found our store. Keep those carts moving!",
     "Something special today: a box of free gifts. Buy it with approval and hand out the goods it makes.",
     "Carts too small? Spend approval on a bigger cart and fit in more.",

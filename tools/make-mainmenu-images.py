@@ -362,7 +362,7 @@ def loading_snore(frame):
 
 # ------------------------------------------------------------ main menu --
 
-def store_front():
+def store_front(words):
     s, ctx = art.canvas(800, 600)
     sky = hex_color("#8FD3F4")
     art.vertical_gradient(ctx, 0, 0, 800, 600, lighter(sky, 0.3), sky)
@@ -375,6 +375,19 @@ def store_front():
     wall = hex_color("#F4E3C8")
     art.panel(ctx, 360, 70, 430, 520, wall, radius=6, shadow=True)
     art.stripes(ctx, 362, 72, 426, 516, 28, 12, lighter(wall, 0.35) + (0.6,), vertical=True)
+    # The store's sign on the roof, with the game's name.
+    for px in (440, 710):
+        art.panel(ctx, px - 4, 56, 8, 18, darker(SIGN_WOOD, 0.25), radius=2, shadow=False)
+    art.panel(ctx, 392, 10, 366, 52, hex_color(SIGN), radius=12)
+    art.rounded_rect(ctx, 400, 17, 350, 38, 8)
+    art.outline_path(ctx, lighter(hex_color(SIGN), 0.5), 2.0)
+    title = words["splashtext.Title"]
+    size = 36
+    while art.text_size(ctx, title, size)[2] > 320:
+        size -= 1
+    art.text(ctx, title, 575, 49, size, art.PANEL_CREAM, outline=art.OUTLINE, outline_width=4)
+    for sx, sy in ((406, 20), (744, 50)):
+        sparkle_star(ctx, sx, sy, 5)
     # The awning over the window.
     y0 = 88
     for i in range(10):
@@ -617,7 +630,7 @@ def main():
         put(loading_leg(f), "Loading", "LoadingRondoLeg%d.png" % f)
         put(loading_snore(f), "Loading", "LoadingRondoSnore%d.png" % f)
 
-    put(store_front(), "MainMenu", "MainMenuStoreFront.png")
+    put(store_front(words), "MainMenu", "MainMenuStoreFront.png")
     put(main_panel(words), "MainMenu", "MainMenuPanel.png")
     put(account_panel(words), "MainMenu", "MainMenuAccountPanel.png")
     states = ("Normal", "Hover", "Pressed", "Disabled")

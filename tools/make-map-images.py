@@ -140,14 +140,17 @@ def background():
         # Shelves along the back wall, between the level spots.
         for i, sx in enumerate(range(150, 700, 110)):
             shelf(ctx, theme, sx, top + 24, i + d)
-        # Name plate at the left, in the department's deep colour.
-        art.panel(ctx, 18, top + 6, 112, 24, theme.deep, radius=7)
+        # Name plate at the left, in the department's deep colour, clear of
+        # the screen's blinking roof light at (13, 46).
+        art.panel(ctx, 30, top + 6, 88, 24, theme.deep, radius=7)
         # Movie corner at the right.
         art.panel(ctx, 716, top + 6, 66, 34, lighter(theme.main, 0.7), radius=7, shadow=False)
         # Slab between floors.
         ctx.set_source_rgb(*darker(BRICK, 0.15))
         ctx.rectangle(4, bottom, 792, 4)
         ctx.fill()
+    # The roof light's lamp holder, under the light the screen blinks.
+    art.disc(ctx, 19, 52, 8, darker(BRICK, 0.35), shadow=False, line_width=1.5)
     # Ground: pavement and the lobby bar with the screen's buttons.
     art.vertical_gradient(ctx, 0, 478, 800, 122, art.hex_color("#D9D2C5"), art.hex_color("#BEB5A5"))
     ctx.set_source_rgba(*art.OUTLINE, 0.25)

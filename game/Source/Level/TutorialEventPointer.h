@@ -9,9 +9,12 @@
 // Corners: 0 top-left, 1 top-right, 2 bottom-left, 3 bottom-right: the arrow's
 // tip is at that corner of the arrow, and the box lies on the opposite side of
 // the point. 4 chooses: top when point.y < 300, else bottom; left when
-// point.x < 400, else right.
+// point.x < 400, else right. A corner whose box would leave the 800 x 600
+// scene is flipped (top and bottom, left and right), so a tip never shows a
+// box cut off at the screen's edge.
 #pragma once
 
+#include "Base/Rect.h"
 #include "Base/Vector2.h"
 #include "Foundation/AnimatedSpriteObject.h"
 #include "Foundation/ClickableObject.h"
@@ -47,6 +50,25 @@ public:
     static int ResolveCorner(const Brantle::Vector2<float>& point, int corner);
     // The arrow animation of a corner (0 to 3): "top-left" ...
     static std::string ArrowAnimation(int corner);
+
+    struct Placement
+    {
+        int corner;                    // 0 to 3, after any flip
+        Brantle::Vector2<float> arrow; // the arrow's top-left
+        Brantle::Rect<float> box;      // the box's picture
+    };
+    // Where the arrow and the box go for the point and the corner (0 to 4),
+    // given the sizes of the arrow's and the box's pictures: the resolved
+    // corner, flipped where its box would leave the scene, and the box then
+    // kept inside the scene.
+    static Placement Place(const Brantle::Vector2<float>& point, int corner,
+                           const Brantle::Vector2<float>& arrowSize, const Brantle::Vector2<float>& boxSize);
+
+    // The message's place in the box and its wrap width, in the font "Komika12".
+    static const Brantle::Vector2<float> TextOffset;
+    static constexpr float TextWrapWidth = 165.0f;
+    static constexpr float SceneWidth = 800.0f;
+    static constexpr float SceneHeight = 600.0f;
 
     const Brantle::Vector2<float>& GetPoint() const { return m_point; }
     int GetCorner() const { return m_corner; }

@@ -140,7 +140,10 @@ void EndlessLevelLoseMode::Enter()
     highScoreText->SetVisible(false);
     if (m_highScoreRank != -1)
     {
-        highScoreText->SetText(texts->GetText("gametext.EndlessLevelLoseHighScore"));
+        // Only the top of the table is a new high score; a lower place made the table.
+        highScoreText->SetText(texts->GetText(m_highScoreRank == 1
+                                                  ? "gametext.EndlessLevelLoseHighScore"
+                                                  : "gametext.EndlessLevelLoseMadeHighScores"));
         highScoreText->AddTask(PrependCuePoint(bubbleShown, new Brantle::VisibleTask(true)));
     }
 

@@ -97,8 +97,9 @@ void HighScoresMode::ShowPage(int table)
             const wchar_t* field;
             float x;
             int hAlign;
-        } columns[2] = {{"HighScoreName" + std::to_string(rank), L"Name", 283.0f, 0},
-                        {"HighScoreScore" + std::to_string(rank), L"Score", 556.0f, 2}};
+            bool dollars; // the endless tables hold the money a run took in
+        } columns[2] = {{"HighScoreName" + std::to_string(rank), L"Name", 283.0f, 0, false},
+                        {"HighScoreScore" + std::to_string(rank), L"Score", 556.0f, 2, true}};
         for (const auto& column : columns)
         {
             auto* text =
@@ -112,7 +113,10 @@ void HighScoresMode::ShowPage(int table)
                 text->SetVAlign(2);
                 AddObject(text);
             }
-            text->SetText(scores.GetField(rank, column.field));
+            std::wstring value = scores.GetField(rank, column.field);
+            if (column.dollars && !value.empty())
+                value = L"$" + value;
+            text->SetText(value);
         }
     }
 

@@ -330,6 +330,18 @@ void LevelSelectMode::SelectLevel(int department, int level)
             arrow->SetVisible(false);
     }
 
+    // The lower panel names the level that Play starts.
+    if (auto* caption = OptionalObject<Brantle::TextSpriteObject>(*this, "SelectedLevelText"))
+    {
+        GameTextManager* texts = GameTextManager::Instance();
+        caption->SetText(
+            valid ? texts->GetText("gametext.Level") + L" " + std::to_wstring(department + 1) + L"-" +
+                        std::to_wstring(level + 1) + L": " +
+                        texts->GetText("nameplate.level" +
+                                       std::to_string(manager->GetLevelNumber(department, level) + 1))
+                  : texts->GetText("gametext.ChooseLevel"));
+    }
+
     auto* play = RequireLayoutObject<Brantle::ButtonObject>(*this, LayoutName, "Play");
     if (play->IsEnabled() == valid)
         return;

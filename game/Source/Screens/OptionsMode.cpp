@@ -75,6 +75,8 @@ void OptionsMode::Enter()
     SetLabel(*this, "FullScreenLabel", "gametext.Fullscreen");
     SetLabel(*this, "HelpTextLabel", "gametext.InGameHelp");
     SetLabel(*this, "CustomCursorLabel", "gametext.CustomCursor");
+    SetLabel(*this, "MuteMusicLabel", "gametext.Mute");
+    SetLabel(*this, "MuteSoundLabel", "gametext.Mute");
 
     m_entryEffectsMuted = Brantle::BASSSoundManager::IsEffectsMuted();
     m_entryMusicMuted = Brantle::BASSSoundManager::IsMusicMuted();

@@ -60,32 +60,37 @@ TEST_F(TutorialPointerTest, CornerPlacesArrowTipOnThePointAndTheBoxBeside)
         Vector2<float> point;
         int corner;
         int resolved;
+        int placed; // after a flip that keeps the box in the scene
         const char* animation;
     };
     const Case cases[] = {
-        {{450, 120}, 4, TutorialEventPointer::TopRight, "top-right"},
-        {{120, 120}, 4, TutorialEventPointer::TopLeft, "top-left"},
-        {{120, 450}, 4, TutorialEventPointer::BottomLeft, "bottom-left"},
-        {{650, 450}, 4, TutorialEventPointer::BottomRight, "bottom-right"},
-        {{400, 300}, 4, TutorialEventPointer::BottomRight, "bottom-right"},
-        {{650, 120}, 2, TutorialEventPointer::BottomLeft, "bottom-left"},
+        {{450, 120}, 4, TutorialEventPointer::TopRight, TutorialEventPointer::TopRight, "top-right"},
+        {{120, 120}, 4, TutorialEventPointer::TopLeft, TutorialEventPointer::TopLeft, "top-left"},
+        {{120, 450}, 4, TutorialEventPointer::BottomLeft, TutorialEventPointer::BottomLeft, "bottom-left"},
+        {{650, 450}, 4, TutorialEventPointer::BottomRight, TutorialEventPointer::BottomRight, "bottom-right"},
+        {{400, 300}, 4, TutorialEventPointer::BottomRight, TutorialEventPointer::BottomRight, "bottom-right"},
+        {{650, 320}, 2, TutorialEventPointer::BottomLeft, TutorialEventPointer::BottomRight, "bottom-right"},
+        // A customer's request at the top of the floor: the box goes below.
+        {{650, 120}, 2, TutorialEventPointer::BottomLeft, TutorialEventPointer::TopRight, "top-right"},
+        {{300, 60}, 3, TutorialEventPointer::BottomRight, TutorialEventPointer::TopRight, "top-right"},
+        {{120, 590}, 0, TutorialEventPointer::TopLeft, TutorialEventPointer::BottomLeft, "bottom-left"},
     };
     const Vector2<float> offsets[4] = {{21, 20}, {-188, 19}, {21, -136}, {-190, -134}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(testing::Message() << c.point.x << ", " << c.point.y << " corner " << c.corner);
         EXPECT_EQ(TutorialEventPointer::ResolveCorner(c.point, c.corner), c.resolved);
-        EXPECT_EQ(TutorialEventPointer::ArrowAnimation(c.resolved), c.animation);
+        EXPECT_EQ(TutorialEventPointer::ArrowAnimation(c.placed), c.animation);
         TutorialEventPointer* pointer = Show(c.point, c.corner, Rect<float>(0, 0, 0, 0));
         AnimatedSpriteObject* arrow = pointer->GetArrow();
         ASSERT_NE(arrow, nullptr);
         EXPECT_GT(arrow->GetWidth(), 0.0f);
-        const bool left = c.resolved == 0 || c.resolved == 2;
-        const bool top = c.resolved == 0 || c.resolved == 1;
+        const bool left = c.placed == 0 || c.placed == 2;
+        const bool top = c.placed == 0 || c.placed == 1;
         const Vector2<float> at = arrow->GetLocation();
         EXPECT_EQ(left ? at.x : at.x + arrow->GetWidth(), c.point.x);
         EXPECT_EQ(top ? at.y : at.y + arrow->GetHeight(), c.point.y);
-        EXPECT_EQ(pointer->GetLocation(), at + offsets[c.resolved]);
+        EXPECT_EQ(pointer->GetLocation(), at + offsets[c.placed]);
         EXPECT_EQ(pointer->GetTextSprite()->GetLocation(), pointer->GetLocation() + Vector2<float>(17, 19));
         EXPECT_EQ(pointer->GetTextSprite()->GetWrapWidth(), 165.0f);
         auto* close = harness.FindAs<Brantle::ButtonObject>("CloseButton");

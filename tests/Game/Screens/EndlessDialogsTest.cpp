@@ -166,6 +166,23 @@ TEST_F(EndlessDialogsTest, OneCompletedShiftUsesTheSingularAndMistakesTheirLayou
     EXPECT_EQ(harness.Find("Goal"), nullptr);
 }
 
+// Only the table's top place is a new high score; a lower place made the table.
+TEST_F(EndlessDialogsTest, HighScoreWordingFollowsTheRunsPlace)
+{
+    const struct
+    {
+        int rank;
+        const char* key;
+    } cases[] = {{1, "gametext.EndlessLevelLoseHighScore"}, {4, "gametext.EndlessLevelLoseMadeHighScores"}};
+    for (const auto& c : cases)
+    {
+        harness.Push(new EndlessLevelLoseMode(false, 1100, 200, 2, c.rank));
+        EXPECT_EQ(Text("HighScoreText"), GameText(c.key)) << c.rank;
+        harness.Push(nullptr, Brantle::ModeChangePop);
+        harness.Step();
+    }
+}
+
 // The data set with a Fashion shift that ends at once.
 TEST(EndlessLoseFlowTest, RunInTheTableOpensItsHighScoreRow)
 {

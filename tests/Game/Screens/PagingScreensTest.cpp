@@ -214,7 +214,7 @@ TEST(HighScoresModeScreenTest, PagesThroughTheDepartments)
     // Rows are made by the screen: the layout has none; the defaults fill them.
     EXPECT_EQ(harness.FindAs<Brantle::TextSpriteObject>("HighScoreName1")->GetText(),
               GameTextManager::Instance()->GetText("scorestext.DefaultPlayer.0"));
-    EXPECT_EQ(harness.FindAs<Brantle::TextSpriteObject>("HighScoreScore10")->GetText(), L"5");
+    EXPECT_EQ(harness.FindAs<Brantle::TextSpriteObject>("HighScoreScore10")->GetText(), L"$5");
     for (int table = 1; table < HighScoresMode::TableCount; ++table)
         harness.Click("Next");
     EXPECT_EQ(screen->GetTable(), 4);
