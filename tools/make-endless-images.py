@@ -451,7 +451,8 @@ def dialog_panel(name, w, h, color=art.PANEL_CREAM, header=None):
 
 def dialogs():
     dialog_panel("LoadSavedGamePanel", 440, 230, header=art.hex_color("#4B2E83"))
-    dialog_panel("EndlessIntroPanel", 440, 340, header=art.hex_color("#4B2E83"))
+    # Wide enough for the "SALES GOAL" label left of its well.
+    dialog_panel("EndlessIntroPanel", 520, 340, header=art.hex_color("#4B2E83"))
     dialog_panel("EndlessSummaryPanel", 600, 470, header=art.hex_color("#4B2E83"))
     dialog_panel("EndlessLosePanel", 720, 490, header=art.hex_color("#7A2E3B"))
 

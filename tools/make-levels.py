@@ -315,7 +315,7 @@ FEATURES = [
 # from the level that brings it (FEATURES, WILD_FROM) for a few levels.
 TUTORIALS = [
     ("ImpatientCustomerLeaves", 1, 10, False,
-     "Too slow! That customer walked out. Fill carts before their patience runs out."),
+     "Too slow! That customer walked out. Fill carts before patience runs out."),
     ("TrashWarning", 1, 5, False,
      "This piece is about to fall off the belt! Grab it and put it in a cart."),
     ("ItemTrashed", 1, 5, False,
@@ -337,7 +337,7 @@ TUTORIALS = [
     ("CustomerImpatient", 1, 5, False,
      "This customer is getting impatient. Ring up their cart soon!"),
     ("GiftReadyForPurchase", 3, 5, False,
-     "You have enough thumbs for a gift! Click the gift box to bring in an extra customer."),
+     "Enough thumbs for a gift! Click the gift box to bring in an extra customer."),
     ("GiftNotPurchased20CustomersLeft", 3, 6, False,
      "Gifts bring extra customers. Buy one while you still can!"),
     ("ObjectRequest", 16, 20, True,
@@ -632,8 +632,8 @@ NAMEPLATES = [
 # The line each career level opens with ("gametext.<Level>Intro").
 INTRO_LINES = [
     # Fashion
-    "Welcome to your first day! Drop the goods from the belt into the carts, turning them with the right "
-    "button. Ring up each cart when it is ready and reach the sales goal!",
+    "Welcome to your first day! Drop goods from the belt into carts; the right button turns them. "
+    "Ring up each cart when it is ready and reach the sales goal!",
     "Word is out: the teens have found our store. Keep those carts moving!",
     "Something special today: a box of free gifts. Buy it with approval and hand out the goods it makes.",
     "Carts too small? Spend approval on a bigger cart and fit in more.",

@@ -74,7 +74,6 @@ void LevelWinMode::Enter()
     for (Brantle::TextSpriteObject* sprite : {quota, department, level})
         ShowLater(*sprite, *sprite);
 
-    const Vector2<float> numbersScale = VectorResource("LevelInfoNumbersScale");
     const Vector2<float> numbersOffset = VectorResource("LevelInfoNumbersOffset");
     const std::pair<const char*, int> lines[] = {{"FullCartsMixedColor", m_fullCartsMixedColor},
                                                  {"FullCartsSameColor", m_fullCartsSameColor},
@@ -92,10 +91,11 @@ void LevelWinMode::Enter()
         const float width = line->GetFont()
                                 ? static_cast<float>(line->GetFont()->GetTextWidth(line->GetText().c_str()))
                                 : 0.0f;
-        auto* number = new DollarText(line->GetDepth() + 0.1f, count, 2, false);
-        number->SetScale(numbersScale);
-        number->SetAlignment(0, 1);
-        number->SetLocation(line->GetLocation() + Vector2<float>(width / 2.0f, 0.0f) + numbersOffset);
+        // The count reads as part of its line: the line's font, colour and baseline.
+        auto* number = new Brantle::TextSpriteObject(
+            line->GetDepth() + 0.1f, line->GetLocation() + Vector2<float>(width / 2.0f, 0.0f) + numbersOffset,
+            std::to_wstring(count), line->GetFont(), line->GetColor(), 0.0f);
+        number->SetVAlign(line->GetVAlign());
         AddObject(number);
         ShowLater(*line, *line);
         ShowLater(*number, *number);

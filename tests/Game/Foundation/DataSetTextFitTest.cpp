@@ -43,6 +43,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -179,6 +180,27 @@ std::vector<std::string> KeysOf(const char* prefix, const char* const (&names)[N
     return keys;
 }
 
+// The part of a picture that shows: the bounds of its pixels that are more
+// than half opaque (a speech bubble's tail and soft shadow left out at the
+// edges they do not reach), relative to the picture.
+Rect<float> ShownPart(const Brantle::Graphics::Image& image)
+{
+    int left = image.GetWidth(), top = image.GetHeight(), right = 0, bottom = 0;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            if (image.GetAlpha(x, y) > 0x80)
+            {
+                left = std::min(left, x);
+                right = std::max(right, x + 1);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y + 1);
+            }
+    if (right <= left)
+        return Rect<float>();
+    return Rect<float>(static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left),
+                       static_cast<float>(bottom - top));
+}
+
 // A picture of the layout: where it is drawn and at what depth.
 struct Picture
 {
@@ -217,6 +239,7 @@ protected:
 
     static void TearDownTestSuite()
     {
+        s_shown.clear();
         Brantle::ResourceManager::Destroy();
         XmlReader::SetFileSystem(nullptr);
         s_current.reset();
@@ -245,7 +268,7 @@ protected:
         return objects;
     }
 
-    static std::vector<Picture> Pictures(const std::vector<Brantle::Object*>& objects)
+    std::vector<Picture> Pictures(const std::vector<Brantle::Object*>& objects)
     {
         std::vector<Picture> pictures;
         for (Brantle::Object* object : objects)
@@ -258,7 +281,13 @@ protected:
             const auto height = static_cast<float>(sprite->GetImage()->GetHeight());
             at.x -= sprite->GetHAlign() == 1 ? width / 2 : sprite->GetHAlign() == 2 ? width : 0.0f;
             at.y -= sprite->GetVAlign() == 1 ? height / 2 : sprite->GetVAlign() == 2 ? height : 0.0f;
-            pictures.push_back({Rect<float>(at.x, at.y, width, height), sprite->GetDepth()});
+            // Measured once per picture while the suite's resources live.
+            auto known = s_shown.find(sprite->GetImage());
+            if (known == s_shown.end())
+                known = s_shown.emplace(sprite->GetImage(), ShownPart(*sprite->GetImage())).first;
+            const Rect<float> shown = known->second;
+            pictures.push_back(
+                {Rect<float>(at.x + shown.x, at.y + shown.y, shown.width, shown.height), sprite->GetDepth()});
         }
         return pictures;
     }
@@ -292,11 +321,13 @@ protected:
     static std::unique_ptr<Brantle::Platform::FileSystem> s_files;
     static std::unique_ptr<Brantle::ObjectDatabase> s_screen;
     static std::unique_ptr<Brantle::CurrentModeScope> s_current;
+    static std::map<const Brantle::Graphics::Image*, Rect<float>> s_shown;
 };
 
 std::unique_ptr<Brantle::Platform::FileSystem> DataSetTextFitTest::s_files;
 std::unique_ptr<Brantle::ObjectDatabase> DataSetTextFitTest::s_screen;
 std::unique_ptr<Brantle::CurrentModeScope> DataSetTextFitTest::s_current;
+std::map<const Brantle::Graphics::Image*, Rect<float>> DataSetTextFitTest::s_shown;
 } // namespace
 
 TEST_F(DataSetTextFitTest, LayoutTextsAndButtonsFitTheirBoxes)
@@ -314,7 +345,7 @@ TEST_F(DataSetTextFitTest, LayoutTextsAndButtonsFitTheirBoxes)
             for (Brantle::Object* object : objects)
             {
                 const std::string where = group + ".xml layout \"" + name + "\" object \"" +
-                                          Brantle::ToUtf8(object->GetName().GetString()) + "\": ";
+                                          object->GetName().c_str() + "\": ";
                 if (auto* text = dynamic_cast<Brantle::TextSpriteObject*>(object))
                 {
                     const std::string fault = Check(*text, LayoutText(text->GetText()), pictures);
@@ -403,8 +434,10 @@ TEST_F(DataSetTextFitTest, ScreenTextsFitTheirBoxes)
         {
             EXPECT_TRUE(GameTextManager::Instance()->HasText(key)) << key;
             if (sprite)
+            {
                 EXPECT_EQ(Check(*sprite, Text(key), pictures), "")
                     << "layout \"" << entry.layout << "\" object \"" << entry.object << "\" text " << key;
+            }
         }
         RemoveAll(*layout);
     }

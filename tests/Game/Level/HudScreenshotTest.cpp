@@ -1,12 +1,19 @@
-// Pictures of the play screen's meters (build-test/artifacts/GameModeHud.png
-// and GameModeHudEndless.png), taken under Xvfb by tests/System/HudScreenshots.sh.
+// Pictures of the play screen's meters (build-test/artifacts/GameModeHud.png,
+// GameModeHudSuperGoal.png and GameModeHudEndless.png) and of an endless tip
+// pointing at the top of the floor (EndlessTipTop.png), taken under Xvfb by
+// tests/System/HudScreenshots.sh.
 #include "Game/Level/StraightToPlay.h"
 #include "Game/PlayHarness.h"
 
+#include "Foundation/GameTextManager.h"
 #include "Level/ApprovalMeter.h"
 #include "Level/DollarMeter.h"
 #include "Level/EndlessGame.h"
+#include "Level/GameInterruptMode.h"
 #include "Level/TutorialEventManager.h"
+#include "Level/TutorialEventPointer.h"
+
+#include "Base/Rect.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +38,11 @@ TEST(HudScreenshotTest, PlayScreenMeters)
         dollars->OnDollarArrived();
     harness.StepSeconds(1.5f);
     harness.Screenshot("GameModeHud");
+    // Past the goal the plaque names the super goal.
+    while (!dollars->IsOverGoal() && dollars->HasExpertGoal())
+        dollars->OnDollarArrived();
+    harness.StepSeconds(1.5f);
+    harness.Screenshot("GameModeHudSuperGoal");
 
     harness.Push(nullptr, Brantle::ModeChangePop);
     LevelTest::PlayEndlessShift(harness, DepartmentType::Fashion);
@@ -44,6 +56,15 @@ TEST(HudScreenshotTest, PlayScreenMeters)
     harness.Step(10);
     EXPECT_EQ(harness.CountLogLines("Message box"), 0) << harness.Log();
     harness.Screenshot("GameModeHudEndless");
+    // A customer's request at the top of the floor: the box stays on the screen.
+    harness.Push(new GameInterruptMode(
+        new TutorialEventPointer({520.0f, 30.0f}, TutorialEventPointer::BottomRight,
+                                 GameTextManager::Instance()->GetText("gametext.TutorialObjectRequest")),
+        Brantle::Rect<float>(500.0f, 20.0f, 40.0f, 20.0f)));
+    harness.Step(5);
+    harness.Screenshot("EndlessTipTop");
+    harness.Push(nullptr, Brantle::ModeChangePop);
+    harness.Step();
     ResetEndlessGame();
     TutorialEventManager::Instance()->SetEnabled(true);
 }
