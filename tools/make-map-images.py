@@ -142,7 +142,7 @@ def background():
             shelf(ctx, theme, sx, top + 24, i + d)
         # Name plate at the left, in the department's deep colour, clear of
         # the screen's blinking roof light at (13, 46).
-        art.panel(ctx, 30, top + 6, 88, 24, theme.deep, radius=7)
+        art.panel(ctx, 28, top + 6, 104, 24, theme.deep, radius=7)
         # Movie corner at the right.
         art.panel(ctx, 716, top + 6, 66, 34, lighter(theme.main, 0.7), radius=7, shadow=False)
         # Slab between floors.

@@ -113,9 +113,10 @@ def button(name, key, w, base=art.ACCENT):
         dy = button_look(ctx, w, BUTTON_H, state, base)
         string = word(key)
         size = fit_size(ctx, string, 17, w - 28)
-        color = (1, 1, 1) if state != "Disabled" else (0.93, 0.92, 0.9)
+        # A disabled word stays readable: dark grey on the greyed pill.
+        color = (1, 1, 1) if state != "Disabled" else (0.36, 0.34, 0.32)
         art.text(ctx, string, w / 2, 25 + dy, size, color, True, "center",
-                 outline=darker(base, 0.45) if state != "Disabled" else (0.55, 0.53, 0.5), outline_width=3)
+                 outline=darker(base, 0.45) if state != "Disabled" else (0.96, 0.95, 0.92), outline_width=3)
         save(surface, "MenusButton%s%s" % (name, state))
 
 

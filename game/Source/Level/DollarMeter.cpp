@@ -70,7 +70,8 @@ DollarMeter::DollarMeter(int goal, int expertGoal) : MyMovingObject(MeterName(),
     AddChild(m_topSprite);
 
     m_increaseEffect = new AnimatedSpriteObject(Depth + 0.2f, "DollarMeterIncreaseEffectSpriteType");
-    m_increaseEffect->SetLocation(m_endless ? Vector2<float>(46.0f, 33.0f) : Vector2<float>(38.0f, -30.0f));
+    // Beside the head, clear of the pause button above the meter.
+    m_increaseEffect->SetLocation(m_endless ? Vector2<float>(46.0f, 33.0f) : Vector2<float>(100.0f, 14.0f));
     m_increaseEffect->SetAlignment(AlignCentre, AlignNear);
     Animate(m_increaseEffect, "default");
     m_increaseEffect->Hide();
@@ -204,7 +205,7 @@ Brantle::TaskStatus DollarMeter::OnDollarArrived()
         PlayOnce("SFX_GoalComplete");
         if (m_endless)
         {
-            m_increaseEffect->SetLocation(location + Vector2<float>(46.0f, -18.0f));
+            m_increaseEffect->SetLocation(location + Vector2<float>(104.0f, 20.0f));
             if (m_overtimeText)
                 m_overtimeText->Show();
         }

@@ -344,8 +344,8 @@ TEST_F(DataSetTextFitTest, LayoutTextsAndButtonsFitTheirBoxes)
             const std::vector<Picture> pictures = Pictures(objects);
             for (Brantle::Object* object : objects)
             {
-                const std::string where = group + ".xml layout \"" + name + "\" object \"" +
-                                          object->GetName().c_str() + "\": ";
+                const std::string where =
+                    group + ".xml layout \"" + name + "\" object \"" + object->GetName().c_str() + "\": ";
                 if (auto* text = dynamic_cast<Brantle::TextSpriteObject*>(object))
                 {
                     const std::string fault = Check(*text, LayoutText(text->GetText()), pictures);
@@ -443,9 +443,10 @@ TEST_F(DataSetTextFitTest, ScreenTextsFitTheirBoxes)
     }
 }
 
-// The sales meter's caption stays on its plaque, in the look before and after
-// the goal (the meter switches to the reached font for the super goal).
-TEST_F(DataSetTextFitTest, HudPlaqueCaptionsFit)
+// Captions on plaques that are part of a bigger picture: the sales meter's
+// caption before and after the goal (the meter switches to the reached font
+// for the super goal), and the map's floor names on their plates.
+TEST_F(DataSetTextFitTest, PlaqueCaptionsFit)
 {
     auto* heads = Brantle::ResourcePtr<Brantle::Graphics::ImageList>("DollarMeterTopImages").Get();
     ASSERT_NE(heads, nullptr);
@@ -465,6 +466,25 @@ TEST_F(DataSetTextFitTest, HudPlaqueCaptionsFit)
                   "")
             << "HUD plaque text " << caption.key << " in " << caption.font;
     }
+
+    // tools/make-map-images.py draws each floor's plate 104 pixels wide from x = 28.
+    Brantle::Layout* map = Brantle::Layout::Get(Brantle::InternedName("LevelSelect"));
+    Build(*map);
+    for (const char* department : DepartmentNames)
+    {
+        const std::string name = std::string(department) + "Text";
+        auto* label =
+            dynamic_cast<Brantle::TextSpriteObject*>(s_screen->FindObject(Brantle::InternedName(name)));
+        ASSERT_NE(label, nullptr) << name;
+        const Rect<float> plate(28.0f, label->GetLocation().y - 12.0f, 104.0f, 24.0f);
+        const std::string key = std::string("gametext.") + department + "Caps";
+        EXPECT_EQ(Overflow(TextBounds(*label->GetFont(), Text(key), label->GetLocation(), label->GetHAlign(),
+                                      label->GetVAlign(), 0.0f),
+                           plate),
+                  "")
+            << "map plate " << name << " text " << key;
+    }
+    RemoveAll(*map);
 }
 
 // Wherever a tutorial event points, its box is whole on the screen and its

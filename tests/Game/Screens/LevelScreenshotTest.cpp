@@ -24,7 +24,8 @@ TEST(LevelScreenshotTest, LevelScreens)
     LevelManager* manager = LevelManager::Instance();
     manager->LoadProgression();
     manager->StartCareer();
-    manager->SetCurrentLevel(0, 1);
+    // The first level: its briefing is the longest the owner gives.
+    manager->SetCurrentLevel(0, 0);
     harness.Push(new GameMode(false));
     ASSERT_EQ(harness.Stack().back(), "LevelIntroMode");
     harness.StepSeconds(4.0f);
@@ -45,8 +46,8 @@ TEST(LevelScreenshotTest, LevelScreens)
     harness.Screenshot("LevelWin");
     harness.Push(nullptr, Brantle::ModeChangePop);
 
-    harness.Push(new LevelLoseMode(false, 96, 180,
-                                   L"A full cart is worth more than two half-full ones. Fill the gaps first."));
+    harness.Push(new LevelLoseMode(
+        false, 96, 180, L"A full cart is worth more than two half-full ones. Fill the gaps first."));
     harness.StepSeconds(1.5f);
     harness.Screenshot("LevelLose");
     EXPECT_EQ(harness.CountLogLines("Message box"), 0) << harness.Log();
