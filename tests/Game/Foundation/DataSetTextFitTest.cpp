@@ -206,6 +206,7 @@ struct Picture
 {
     Rect<float> bounds;
     float depth;
+    std::string button; // the button's name; empty for a picture
 };
 
 // The layout groups, the fonts and the text table, loaded once for all cases.
@@ -273,6 +274,12 @@ protected:
         std::vector<Picture> pictures;
         for (Brantle::Object* object : objects)
         {
+            if (auto* button = dynamic_cast<Brantle::ButtonObject*>(object);
+                button && button->GetBounds().width > 0)
+            {
+                pictures.push_back({button->GetBounds(), button->GetDepth(), button->GetName().c_str()});
+                continue;
+            }
             auto* sprite = dynamic_cast<Brantle::ImageSpriteObject*>(object);
             if (!sprite || !sprite->GetImage())
                 continue;
@@ -286,8 +293,8 @@ protected:
             if (known == s_shown.end())
                 known = s_shown.emplace(sprite->GetImage(), ShownPart(*sprite->GetImage())).first;
             const Rect<float> shown = known->second;
-            pictures.push_back(
-                {Rect<float>(at.x + shown.x, at.y + shown.y, shown.width, shown.height), sprite->GetDepth()});
+            pictures.push_back({Rect<float>(at.x + shown.x, at.y + shown.y, shown.width, shown.height),
+                                sprite->GetDepth(), ""});
         }
         return pictures;
     }
@@ -299,7 +306,8 @@ protected:
         Rect<float> box = Scene;
         const Vector2<float>& at = text.GetLocation();
         for (const Picture& picture : pictures)
-            if (picture.depth < text.GetDepth() && picture.bounds.Contains(at.x, at.y) &&
+            if (picture.button.empty() && picture.depth < text.GetDepth() &&
+                picture.bounds.Contains(at.x, at.y) &&
                 picture.bounds.width * picture.bounds.height < box.width * box.height)
                 box = picture.bounds;
         return box;
@@ -311,9 +319,14 @@ protected:
         Font* font = sprite.GetFont();
         if (!font || text.empty())
             return std::string();
-        return Overflow(TextBounds(*font, text, sprite.GetLocation(), sprite.GetHAlign(), sprite.GetVAlign(),
-                                   sprite.GetWrapWidth()),
-                        BoxOf(sprite, pictures));
+        const Rect<float> bounds = TextBounds(*font, text, sprite.GetLocation(), sprite.GetHAlign(),
+                                              sprite.GetVAlign(), sprite.GetWrapWidth());
+        // A text that runs under one of the screen's buttons cannot be read either.
+        for (const Picture& picture : pictures)
+            if (!picture.button.empty() && bounds.Intersects(picture.bounds))
+                return "text " + Describe(bounds) + " runs under button \"" + picture.button + "\" " +
+                       Describe(picture.bounds);
+        return Overflow(bounds, BoxOf(sprite, pictures));
     }
 
     void RemoveAll(Brantle::Layout& layout) { layout.DestroyObjects(); }
