@@ -27,6 +27,9 @@ TEST(LevelScreenshotTest, LevelScreens)
     // The first level: its briefing is the longest the owner gives.
     manager->SetCurrentLevel(0, 0);
     harness.Push(new GameMode(false));
+    // The first level's how-to-play pages lie over the intro.
+    if (harness.Stack().back() == "GameIntroHelpMode")
+        harness.Push(nullptr, Brantle::ModeChangePop);
     ASSERT_EQ(harness.Stack().back(), "LevelIntroMode");
     harness.StepSeconds(4.0f);
     harness.Screenshot("LevelIntro");
