@@ -28,6 +28,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cairo  # noqa: E402
 
 import art  # noqa: E402
+from art import characters  # noqa: E402
 from art import lighter, darker, hex_color  # noqa: E402
 
 W, H = 84, 124
@@ -35,8 +36,7 @@ CX = 42
 HANDLE_Y = 98           # where the hands grip the cart's handle
 HANDS_X = (16, 68)
 
-TYPES = ["SoccerMom1", "SoccerMom2", "BackstreetBoy", "TeenGirl", "ImpatientOldLady", "OverweightDad",
-         "SalaryMan", "BrattyKid", "SocietyLady", "RichMan", "CEO"]
+TYPES = characters.CUSTOMER_TYPES
 
 # Top-left of the eyes sprite from the customer's location, by type.
 EYES_OFFSET = {"SoccerMom1": (32, 27), "SoccerMom2": (30, 24), "BackstreetBoy": (31, 27), "TeenGirl": (31, 25),
@@ -55,41 +55,9 @@ SHAPES = [
 ]
 
 
-class Look:
-    """One shopper: skin, hair, clothes, and where the head sits."""
-
-    def __init__(self, skin, hair, hair_style, top, accent, head_y=48, head_r=17, shoulders=27, extras=(),
-                 gloves=None, trousers=None):
-        self.skin = hex_color(skin)
-        self.hair = hex_color(hair)
-        self.hair_style = hair_style
-        self.top = hex_color(top)
-        self.accent = hex_color(accent)
-        self.head_y = head_y
-        self.head_r = head_r
-        self.shoulders = shoulders
-        self.extras = extras
-        self.gloves = hex_color(gloves) if gloves else None
-
-
-LOOKS = {
-    "SoccerMom1": Look("#F6D2B5", "#F2C94C", "ponytail", "#2A9D8F", "#FFFFFF", extras=("visor",)),
-    "SoccerMom2": Look("#E9B48F", "#7A4A2A", "bob", "#E86AA8", "#FFFFFF", extras=("shades_up",)),
-    "BackstreetBoy": Look("#F1C6A0", "#E9D27A", "spikes", "#FFFFFF", "#3A7BD5", extras=("jacket", "chain")),
-    "TeenGirl": Look("#F6D2B5", "#8E5CC7", "pigtails", "#F2C12E", "#E0413A", extras=("headphones",)),
-    "ImpatientOldLady": Look("#F3D3BF", "#D9D9DE", "bun", "#B69BD9", "#FFFFFF", head_y=52,
-                             extras=("glasses", "pearls")),
-    "OverweightDad": Look("#EBB894", "#6B4A32", "cap", "#F28C28", "#3B2A20", shoulders=33,
-                          extras=("moustache", "belly")),
-    "SalaryMan": Look("#F1CDAE", "#2B2B2B", "neat", "#6E7782", "#E0413A", extras=("tie",)),
-    "BrattyKid": Look("#F6D2B5", "#C0502A", "kidcap", "#3DB04B", "#FFF6E5", head_y=66, head_r=15,
-                      shoulders=20, extras=("stripes", "freckles")),
-    "SocietyLady": Look("#F8DCC8", "#3B2A20", "hat", "#C2185B", "#FFF6E5", extras=("stole", "lips"),
-                        gloves="#FFFFFF"),
-    "RichMan": Look("#F0C8A8", "#9E9E9E", "tophat", "#24345C", "#D4AF37", extras=("monocle", "moustache")),
-    "CEO": Look("#D9A27E", "#1E1E1E", "pompadour", "#2B2B2B", "#4B2E83", extras=("sunglasses", "tie"),
-                gloves=None),
-}
+# One look per customer type, shared with every tool that shows a customer.
+Look = characters.CustomerLook
+LOOKS = characters.CUSTOMER_LOOKS
 
 OUTLINE = art.OUTLINE
 
@@ -850,41 +818,12 @@ def flying_dollar():
 
 # ------------------------------------------------------------ clerk ---
 
-DABNY = Look("#F3CDB0", "#B5562D", "bun", "#3DB04B", "#FFF6E5")
-
-
 def draw_dabny(index):
-    look = DABNY
+    """The cashier in a rung-up customer's place: she waves and holds up the
+    bag in that customer's colour."""
     surface, ctx = art.canvas(W, H)
-    (lx, ly), (rx, ry) = shoulder_points(look)
-    hair_back(ctx, look)
-    torso(ctx, look)
-    # Apron with a name tag.
-    top = look.head_y + look.head_r + 8
-    ctx.new_path()
-    art.rounded_rect(ctx, CX - 17, top, 34, H - top + 6, 6)
-    filled(ctx, art.PANEL_CREAM, 1.6, box=(CX - 17, top, 34, H - top))
-    ctx.new_path()
-    art.rounded_rect(ctx, CX - 9, top + 8, 18, 8, 2)
-    filled(ctx, art.ACCENT, 1.2, shade=False)
-    # Waves with the right hand, the left holds up a bag in the customer's colour.
-    sleeve(ctx, look, lx, ly, lx - 6, ly + 22)
-    sleeve(ctx, look, rx, ry, rx + 10, look.head_y - 4)
-    bag_color = LOOKS[TYPES[index]].top
-    art.panel(ctx, lx - 18, ly + 20, 22, 20, bag_color, radius=3, line_width=1.6, shadow=False)
-    ctx.new_path()
-    ctx.arc(lx - 7, ly + 21, 6, math.pi, 2 * math.pi)
-    ctx.set_source_rgb(*OUTLINE)
-    ctx.set_line_width(1.6)
-    ctx.stroke()
-    hand(ctx, look, lx - 6, ly + 22)
-    hand(ctx, look, rx + 11, look.head_y - 8, 6)
-    head(ctx, look)
-    eyes_shut(ctx, look, happy=True)
-    brows(ctx, look, "up")
-    mouth(ctx, look, "grin")
-    hair_front(ctx, look)
-    art.sparkle(ctx, rx + 20, look.head_y - 20, 5)
+    characters.cashier_figure(ctx, CX - 2, 40, 0.54, arms="wave", bag=LOOKS[TYPES[index]].top, mouth="wide",
+                              eyes="happy", brows="up")
     return surface
 
 

@@ -26,16 +26,14 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cairo  # noqa: E402
 
 import art  # noqa: E402
+from art import characters  # noqa: E402
 from art import lighter, darker, mix, hex_color  # noqa: E402
 
 OUT = None
 TEXTS = {}
 
 SKIN = hex_color("#F5C9A6")
-SKIN_DARK = hex_color("#D9A27E")
 HAIR = hex_color("#7A4A2A")
-APRON = hex_color("#3DB04B")
-SHIRT = hex_color("#FFF6E5")
 TEAL = hex_color("#2A9D8F")
 DEEP = hex_color("#4B2E83")
 GOLD = hex_color("#D4AF37")
@@ -363,142 +361,13 @@ def highscores_background():
 
 # ---------------------------------------------------------- characters --
 
-def clerk_body(ctx, ox, oy, arms_up=False):
-    """The player character from the shoulders down: apron over a cream shirt."""
-    # Legs.
-    for x in (44, 72):
-        art.rounded_rect(ctx, ox + x, oy + 168, 16, 40, 6)
-        art.fill_path(ctx, hex_color("#3B4A6B"))
-        art.outline_path(ctx)
-        art.rounded_rect(ctx, ox + x - 3, oy + 200, 22, 10, 5)
-        art.fill_path(ctx, art.OUTLINE)
-        ctx.new_path()
-    if not arms_up:
-        clerk_arms(ctx, ox, oy, False)
-    clerk_torso(ctx, ox, oy)
-    if arms_up:
-        clerk_arms(ctx, ox, oy, True)
-
-
-def clerk_arms(ctx, ox, oy, arms_up):
-    for side in (-1, 1):
-        sx = ox + 65 + side * 36
-        ctx.save()
-        ctx.translate(sx, oy + 110)
-        ctx.rotate(side * (2.7 if arms_up else 0.25))
-        art.rounded_rect(ctx, -8, 0, 16, 52, 8)
-        art.fill_path(ctx, SHIRT)
-        art.outline_path(ctx)
-        art.circle_path(ctx, 0, 56, 8)
-        art.fill_path(ctx, SKIN)
-        art.outline_path(ctx)
-        ctx.restore()
-
-
-def clerk_torso(ctx, ox, oy):
-    art.rounded_rect(ctx, ox + 32, oy + 100, 66, 78, 16)
-    art.fill_path(ctx, SHIRT)
-    art.shade_path(ctx, ox + 32, oy + 100, 66, 78)
-    art.outline_path(ctx)
-    art.rounded_rect(ctx, ox + 40, oy + 116, 50, 62, 8)
-    art.fill_path(ctx, APRON)
-    art.outline_path(ctx)
-    art.rounded_rect(ctx, ox + 52, oy + 140, 26, 16, 4)
-    ctx.set_source_rgba(1, 1, 1, 0.35)
-    ctx.fill()
-    # Name badge.
-    art.rounded_rect(ctx, ox + 46, oy + 122, 16, 10, 2)
-    art.fill_path(ctx, art.YELLOW)
-    art.outline_path(ctx, art.OUTLINE, 1)
-
-
-def clerk_head(ctx, ox, oy, mouth="smile", brows="happy", tears=0):
-    cx, cy = ox + 65, oy + 62
-    # Hair behind, head, hair on top.
-    art.circle_path(ctx, cx, cy - 4, 42)
-    art.fill_path(ctx, HAIR)
-    art.outline_path(ctx)
-    art.circle_path(ctx, cx + 34, cy - 34, 14)
-    art.fill_path(ctx, HAIR)
-    art.outline_path(ctx)
-    art.circle_path(ctx, cx, cy + 4, 36)
-    art.fill_path(ctx, SKIN)
-    art.shade_path(ctx, cx - 36, cy - 32, 72, 72)
-    art.outline_path(ctx)
-    ctx.move_to(cx - 38, cy - 6)
-    ctx.curve_to(cx - 30, cy - 44, cx + 30, cy - 44, cx + 38, cy - 6)
-    ctx.curve_to(cx + 18, cy - 22, cx - 8, cy - 20, cx - 38, cy - 6)
-    art.fill_path(ctx, HAIR)
-    art.outline_path(ctx)
-    # Eyes at (50, 65) and (80, 65): the blink sprite covers them there.
-    for ex in (-15, 15):
-        art.circle_path(ctx, cx + ex, cy + 3, 5.5)
-        art.fill_path(ctx, art.OUTLINE)
-        ctx.new_path()
-        art.circle_path(ctx, cx + ex - 1.5, cy + 1.5, 1.8)
-        ctx.set_source_rgb(1, 1, 1)
-        ctx.fill()
-    # Brows.
-    ctx.set_source_rgb(*darker(HAIR, 0.2))
-    ctx.set_line_width(3)
-    for ex in (-15, 15):
-        if brows == "sad":
-            ctx.move_to(cx + ex - 7 * (1 if ex < 0 else -1), cy - 10)
-            ctx.line_to(cx + ex + 7 * (1 if ex < 0 else -1), cy - 15)
-        else:
-            ctx.move_to(cx + ex - 7, cy - 11)
-            ctx.curve_to(cx + ex - 3, cy - 15, cx + ex + 3, cy - 15, cx + ex + 7, cy - 11)
-    ctx.stroke()
-    # Cheeks.
-    for ex in (-24, 24):
-        art.circle_path(ctx, cx + ex, cy + 16, 6)
-        ctx.set_source_rgba(*art.RED, 0.25)
-        ctx.fill()
-    # Mouth.
-    ctx.set_source_rgb(*art.OUTLINE)
-    ctx.set_line_width(3)
-    if mouth == "smile":
-        ctx.move_to(cx - 12, cy + 18)
-        ctx.curve_to(cx - 6, cy + 27, cx + 6, cy + 27, cx + 12, cy + 18)
-        ctx.stroke()
-    elif mouth in ("open", "wide"):
-        h = 10 if mouth == "open" else 16
-        ctx.move_to(cx - 13, cy + 16)
-        ctx.curve_to(cx - 8, cy + 16 + h * 1.4, cx + 8, cy + 16 + h * 1.4, cx + 13, cy + 16)
-        ctx.close_path()
-        art.fill_path(ctx, hex_color("#8C2F2A"))
-        art.outline_path(ctx)
-        art.circle_path(ctx, cx, cy + 18 + h * 0.7, h * 0.35)
-        ctx.set_source_rgb(*lighter(art.RED, 0.3))
-        ctx.fill()
-    elif mouth == "frown":
-        ctx.move_to(cx - 11, cy + 25)
-        ctx.curve_to(cx - 5, cy + 17, cx + 5, cy + 17, cx + 11, cy + 25)
-        ctx.stroke()
-    elif mouth == "wail":
-        ctx.move_to(cx - 12, cy + 26)
-        ctx.curve_to(cx - 8, cy + 12, cx + 8, cy + 12, cx + 12, cy + 26)
-        ctx.close_path()
-        art.fill_path(ctx, hex_color("#8C2F2A"))
-        art.outline_path(ctx)
-    for k in range(tears):
-        for ex in (-15, 15):
-            tx, ty = cx + ex + (4 if ex > 0 else -4), cy + 12 + k * 14
-            ctx.move_to(tx, ty - 6)
-            ctx.curve_to(tx + 5, ty + 2, tx + 4, ty + 7, tx, ty + 7)
-            ctx.curve_to(tx - 4, ty + 7, tx - 5, ty + 2, tx, ty - 6)
-            art.fill_path(ctx, lighter(art.BLUE, 0.4))
-            art.outline_path(ctx, darker(art.BLUE, 0.1), 1)
-
-
 CLERK_W, CLERK_H = 132, 214
 
 
 def clerk(name, **face):
     surface, ctx = art.canvas(CLERK_W, CLERK_H)
-    arms_up = face.pop("arms_up", False)
-    clerk_body(ctx, 0, 0, arms_up)
-    clerk_head(ctx, 0, 0, **face)
+    arms = "up" if face.pop("arms_up", False) else "down"
+    characters.cashier_figure(ctx, 65, 62, arms=arms, **face)
     save(surface, name)
 
 
@@ -518,7 +387,7 @@ def clerk_frames():
         ctx.move_to(ex - 8, 7)
         ctx.curve_to(ex - 6, -1, ex + 6, -1, ex + 8, 7)
         ctx.close_path()
-        art.fill_path(ctx, SKIN)
+        art.fill_path(ctx, characters.CASHIER_SKIN)
         ctx.new_path()
         ctx.move_to(ex - 7, 7)
         ctx.curve_to(ex - 3, 10, ex + 3, 10, ex + 7, 7)
@@ -529,79 +398,9 @@ def clerk_frames():
 
 
 def owner(ctx, ox, oy, s=1.0):
-    """The store owner: bald, moustache, bow tie, a stern look with a hint of pride."""
-    ctx.save()
-    ctx.translate(ox, oy)
-    ctx.scale(s, s)
-    art.rounded_rect(ctx, 14, 100, 112, 70, 24)
-    art.fill_path(ctx, hex_color("#5A4B8A"))
-    art.shade_path(ctx, 14, 100, 112, 70)
-    art.outline_path(ctx)
-    ctx.move_to(56, 100)
-    ctx.line_to(70, 132)
-    ctx.line_to(84, 100)
-    ctx.close_path()
-    art.fill_path(ctx, (1, 1, 1))
-    art.outline_path(ctx)
-    for side in (-1, 1):
-        ctx.move_to(70, 110)
-        ctx.line_to(70 + side * 16, 102)
-        ctx.line_to(70 + side * 16, 118)
-        ctx.close_path()
-        art.fill_path(ctx, art.RED)
-        art.outline_path(ctx)
-    art.circle_path(ctx, 70, 110, 4)
-    art.fill_path(ctx, darker(art.RED, 0.2))
-    art.outline_path(ctx, art.OUTLINE, 1)
-    art.circle_path(ctx, 70, 58, 44)
-    art.fill_path(ctx, SKIN)
-    art.shade_path(ctx, 26, 14, 88, 88)
-    art.outline_path(ctx)
-    for ex in (24, 116):
-        art.circle_path(ctx, ex, 62, 9)
-        art.fill_path(ctx, SKIN_DARK)
-        art.outline_path(ctx)
-    art.circle_path(ctx, 70, 58, 44)
-    ctx.new_path()
-    # Fringe of grey hair.
-    for side in (-1, 1):
-        ctx.move_to(70 + side * 40, 44)
-        ctx.curve_to(70 + side * 48, 54, 70 + side * 46, 70, 70 + side * 40, 74)
-        ctx.set_line_width(7)
-        ctx.set_source_rgb(0.75, 0.75, 0.75)
-        ctx.stroke()
-    # Glasses and eyes.
-    for ex in (52, 88):
-        art.circle_path(ctx, ex, 54, 11)
-        ctx.set_source_rgba(1, 1, 1, 0.5)
-        ctx.fill_preserve()
-        art.outline_path(ctx, art.OUTLINE, 2.5)
-        art.circle_path(ctx, ex, 56, 3.5)
-        art.fill_path(ctx, art.OUTLINE)
-        ctx.new_path()
-    ctx.move_to(63, 54)
-    ctx.line_to(77, 54)
-    ctx.set_source_rgb(*art.OUTLINE)
-    ctx.set_line_width(2.5)
-    ctx.stroke()
-    ctx.move_to(40, 38)
-    ctx.line_to(62, 42)
-    ctx.move_to(100, 38)
-    ctx.line_to(78, 42)
-    ctx.set_line_width(4)
-    ctx.stroke()
-    # Nose and moustache.
-    art.circle_path(ctx, 70, 70, 8)
-    art.fill_path(ctx, SKIN_DARK)
-    art.outline_path(ctx, art.OUTLINE, 1.5)
-    ctx.move_to(70, 80)
-    ctx.curve_to(58, 76, 44, 82, 42, 92)
-    ctx.curve_to(54, 88, 64, 90, 70, 86)
-    ctx.curve_to(76, 90, 86, 88, 98, 92)
-    ctx.curve_to(96, 82, 82, 76, 70, 80)
-    art.fill_path(ctx, hex_color("#6E6E6E"))
-    art.outline_path(ctx)
-    ctx.restore()
+    """The store owner's head and shoulders in a 142 x 174 frame at (ox, oy)."""
+    k = 0.57 * s
+    characters.owner(ctx, ox + 70 * s, oy + 172 * s - 170 * k, k, "happy")
 
 
 def owner_image():
@@ -1004,25 +803,8 @@ def shelf(ctx, x, y, w, h, cells):
 
 
 def rondo(ctx, x, y, s):
-    """The shopping helper: a round, cheerful little fellow on the belt."""
-    cx, cy = x + s / 2, y + s * 0.55
-    art.disc(ctx, cx, cy, s * 0.4, hex_color("#7ED3C4"))
-    for side in (-1, 1):
-        art.circle_path(ctx, cx + side * s * 0.15, cy - s * 0.08, s * 0.09)
-        art.fill_path(ctx, (1, 1, 1))
-        art.outline_path(ctx)
-        art.circle_path(ctx, cx + side * s * 0.15, cy - s * 0.06, s * 0.04)
-        art.fill_path(ctx, art.OUTLINE)
-        ctx.new_path()
-    ctx.move_to(cx - s * 0.14, cy + s * 0.1)
-    ctx.curve_to(cx - s * 0.06, cy + s * 0.2, cx + s * 0.06, cy + s * 0.2, cx + s * 0.14, cy + s * 0.1)
-    ctx.set_source_rgb(*art.OUTLINE)
-    ctx.set_line_width(3)
-    ctx.stroke()
-    ctx.move_to(cx, cy - s * 0.4)
-    ctx.line_to(cx, cy - s * 0.52)
-    ctx.stroke()
-    art.disc(ctx, cx, cy - s * 0.55, s * 0.05, art.RED, shadow=False)
+    """The shopping helper standing in an s x s box at (x, y)."""
+    characters.helper(ctx, x + s / 2, y + s * 0.97, s / 84.0, light=True)
 
 
 def feature(name, size, draw):

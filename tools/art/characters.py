@@ -1,0 +1,690 @@
+"""The recurring characters, one design each, for every tool that shows them:
+
+  the store owner   bald and round, grey tufts over the ears, a grey moustache,
+                    bushy brows, a navy suit, a white collar and a red bow tie
+  the cashier       the player: brown hair with a bun, a cream shirt, a green
+                    apron with a yellow name badge, navy trousers
+  the helper        the basket-bot: a blue basket body with white slats, a pale
+                    round head with a dark screen face and green eyes, a red
+                    antenna bulb, grey wheels
+  the customers     one look (skin, hair, clothes) per customer type in LOOKS
+
+Every figure is drawn around an anchor at any scale; outlines thin out more
+slowly than the figure so that small portraits keep a readable line. No
+customer wears the cashier's green apron over a cream shirt."""
+
+import math
+
+from .draw import circle_path, disc, fill_path, outline_path, panel, rounded_rect, shade_path, sparkle
+from .palette import BLUE, GREEN, OUTLINE, RED, WHITE, YELLOW, PANEL_CREAM, hex_color, darker, lighter, mix
+
+__all__ = ["OWNER_SKIN", "OWNER_SKIN_ANGRY", "OWNER_SUIT", "OWNER_SHIRT", "OWNER_TIE", "OWNER_TUFT",
+           "OWNER_MOUSTACHE", "owner", "owner_figure", "owner_mouth", "CASHIER_SKIN", "CASHIER_HAIR",
+           "CASHIER_SHIRT", "CASHIER_APRON", "CASHIER_BADGE", "CASHIER_TROUSERS", "cashier_head",
+           "cashier_eyes", "cashier_figure", "cashier_mini", "HELPER_BODY", "HELPER_HEAD", "HELPER_SCREEN",
+           "HELPER_EYES", "HELPER_WHEEL", "HELPER_BULB", "helper", "ellipse_path", "CUSTOMER_TYPES",
+           "CUSTOMER_LOOKS", "CustomerLook"]
+
+
+def ellipse_path(ctx, cx, cy, rx, ry):
+    ctx.save()
+    ctx.translate(cx, cy)
+    ctx.scale(rx, ry)
+    ctx.new_sub_path()
+    ctx.arc(0, 0, 1, 0, 2 * math.pi)
+    ctx.restore()
+
+
+class _Pen:
+    """Line widths for a figure drawn at scale s: given in pixels at full size,
+    they shrink with the square root of the scale and never below one pixel."""
+
+    def __init__(self, s):
+        self.s = s
+
+    def __call__(self, width):
+        return max(width * math.sqrt(self.s), 1.0) / self.s
+
+
+def _blob(ctx, pen, cx, cy, rx, ry, colour, line=2.0, shade=True):
+    ellipse_path(ctx, cx, cy, rx, ry)
+    fill_path(ctx, colour, preserve=True)
+    if shade:
+        shade_path(ctx, cx - rx, cy - ry, 2 * rx, 2 * ry, 0.8)
+    outline_path(ctx, width=pen(line))
+
+
+def _round_eye(ctx, pen, x, y, r, look=(-1, 0)):
+    ellipse_path(ctx, x, y, r, r * 1.2)
+    fill_path(ctx, WHITE, preserve=True)
+    outline_path(ctx, width=pen(1.5))
+    circle_path(ctx, x + look[0] * 1.5, y + look[1], r * 0.55)
+    fill_path(ctx, OUTLINE, preserve=False)
+    circle_path(ctx, x + look[0] * 1.5 - 1.2, y + look[1] - 1.5, r * 1.2 / 7)
+    fill_path(ctx, WHITE, preserve=False)
+
+
+# ---------------------------------------------------------------- owner --
+
+OWNER_SKIN = hex_color("#F6C9A0")
+OWNER_SKIN_ANGRY = mix(OWNER_SKIN, RED, 0.35)
+OWNER_SUIT = hex_color("#3F4A6B")
+OWNER_SHIRT = WHITE
+OWNER_TIE = RED
+OWNER_TUFT = hex_color("#CFCFCF")
+OWNER_MOUSTACHE = hex_color("#8A8A8A")
+OWNER_MOUTH = hex_color("#7A2E2A")
+OWNER_TONGUE = hex_color("#E46A6A")
+
+# The owner's moods: how his brows sit, his eyes look and his mouth is set.
+_OWNER_MOODS = ("happy", "grin", "thumbs", "delighted", "angry", "fuming", "worried", "stern", "grumpy",
+                "shocked")
+
+
+def owner_mouth(ctx, mx, my, open_, s=1.0):
+    """The owner's mouth centred on (mx, my) at full size: 0 a closed smile,
+    1..3 ever wider open (talking)."""
+    pen = _Pen(s)
+    if open_ == 0:
+        ctx.move_to(mx - 15, my - 4)
+        ctx.curve_to(mx - 6, my + 6, mx + 6, my + 6, mx + 15, my - 4)
+        outline_path(ctx, width=pen(3.0))
+        return
+    h = (4, 8, 11)[open_ - 1]
+    w = (11, 14, 16)[open_ - 1]
+    ellipse_path(ctx, mx, my + 1, w, h)
+    fill_path(ctx, OWNER_MOUTH, preserve=True)
+    outline_path(ctx, width=pen(2.0))
+    ctx.save()
+    ellipse_path(ctx, mx, my + 1, w, h)
+    ctx.clip()
+    ellipse_path(ctx, mx, my + h + 2, w * 0.7, h * 0.6)
+    fill_path(ctx, OWNER_TONGUE, preserve=False)
+    ctx.rectangle(mx - w, my + 1 - h, 2 * w, h * 0.45)
+    fill_path(ctx, WHITE, preserve=False)
+    ctx.restore()
+
+
+def _owner_shoulders(ctx, pen, tie):
+    ctx.move_to(-120, 170)
+    ctx.curve_to(-118, 100, -80, 78, 0, 74)
+    ctx.curve_to(80, 78, 118, 100, 120, 170)
+    ctx.close_path()
+    fill_path(ctx, OWNER_SUIT, preserve=True)
+    shade_path(ctx, -120, 74, 240, 96, 0.8)
+    outline_path(ctx, width=pen(2.0))
+    _owner_collar(ctx, pen, tie)
+
+
+def _owner_collar(ctx, pen, tie):
+    ctx.move_to(-34, 74)
+    ctx.line_to(0, 120)
+    ctx.line_to(34, 74)
+    ctx.close_path()
+    fill_path(ctx, OWNER_SHIRT, preserve=True)
+    outline_path(ctx, width=pen(2.0))
+    for side in (-1, 1):
+        ctx.move_to(0, 88)
+        ctx.line_to(side * 20, 78)
+        ctx.line_to(side * 20, 98)
+        ctx.close_path()
+        fill_path(ctx, tie, preserve=True)
+        outline_path(ctx, width=pen(1.5))
+    circle_path(ctx, 0, 88, 5)
+    fill_path(ctx, darker(tie, 0.2), preserve=True)
+    outline_path(ctx, width=pen(1.5))
+
+
+def _owner_head(ctx, pen, mood, mouth):
+    skin = OWNER_SKIN_ANGRY if mood in ("angry", "fuming") else OWNER_SKIN
+    for side in (-1, 1):
+        _blob(ctx, pen, side * 68, 6, 11, 15, skin, shade=False)
+    _blob(ctx, pen, 0, 0, 68, 78, skin)
+    circle_path(ctx, -22, -50, 10)
+    ctx.set_source_rgba(1, 1, 1, 0.45)
+    ctx.fill()
+    for side in (-1, 1):
+        ctx.move_to(side * 60, -30)
+        ctx.curve_to(side * 80, -26, side * 78, 4, side * 64, 12)
+        ctx.curve_to(side * 70, -4, side * 66, -18, side * 60, -30)
+        fill_path(ctx, OWNER_TUFT, preserve=True)
+        outline_path(ctx, width=pen(1.5))
+    if mood == "delighted":
+        for side in (-1, 1):
+            circle_path(ctx, side * 40, 22, 10)
+            ctx.set_source_rgba(*RED, 0.3)
+            ctx.fill()
+    # Brows and eyes.
+    ey = -6
+    for side in (-1, 1):
+        ex = side * 24
+        if mood in ("angry", "fuming", "stern", "grumpy"):
+            steep = {"stern": 5, "grumpy": 8}.get(mood, 12)
+            _round_eye(ctx, pen, ex, ey + 4, 7, look=(0, 0))
+            # Inner ends drawn down into a scowl.
+            ctx.move_to(ex - side * 16, ey - 6)
+            ctx.line_to(ex + side * 12, ey - 6 - steep)
+        elif mood == "worried":
+            _round_eye(ctx, pen, ex, ey, 7, look=(0, -1.5))
+            ctx.move_to(ex - side * 14, ey - 24)
+            ctx.line_to(ex + side * 12, ey - 14)
+        elif mood == "delighted":
+            ctx.move_to(ex - 9, ey + 2)
+            ctx.curve_to(ex - 5, ey - 8, ex + 5, ey - 8, ex + 9, ey + 2)
+            outline_path(ctx, width=pen(3.0))
+            ctx.move_to(ex - 14, ey - 20)
+            ctx.curve_to(ex - 5, ey - 28, ex + 5, ey - 28, ex + 14, ey - 20)
+        elif mood == "shocked":
+            _round_eye(ctx, pen, ex, ey, 8.5, look=(0, 0))
+            ctx.move_to(ex - 14, ey - 20)
+            ctx.curve_to(ex - 5, ey - 28, ex + 5, ey - 28, ex + 14, ey - 20)
+        else:
+            lift = 4 if mood in ("grin", "thumbs") else 0
+            _round_eye(ctx, pen, ex, ey, 7, look=(-1, 0))
+            ctx.move_to(ex - 14, ey - 14 - lift)
+            ctx.curve_to(ex - 5, ey - 22 - lift, ex + 5, ey - 22 - lift, ex + 14, ey - 14 - lift)
+        outline_path(ctx, width=pen(5.0))
+    # Nose and moustache.
+    _blob(ctx, pen, 0, 20, 13, 11, darker(skin, 0.08), shade=False)
+    for side in (-1, 1):
+        ctx.move_to(0, 33)
+        ctx.curve_to(side * 16, 25, side * 38, 28, side * 46, 44)
+        ctx.curve_to(side * 30, 40, side * 14, 46, 0, 40)
+        fill_path(ctx, OWNER_MOUSTACHE, preserve=True)
+        outline_path(ctx, width=pen(1.5))
+    # Mouth.
+    if mouth:
+        owner_mouth(ctx, 0, 57, mouth, pen.s)
+    elif mood in ("grin", "thumbs", "delighted"):
+        ctx.move_to(-22, 50)
+        ctx.curve_to(-14, 74, 14, 74, 22, 50)
+        ctx.close_path()
+        fill_path(ctx, OWNER_MOUTH, preserve=True)
+        outline_path(ctx, width=pen(2.0))
+        ctx.save()
+        ctx.move_to(-22, 50)
+        ctx.curve_to(-14, 74, 14, 74, 22, 50)
+        ctx.close_path()
+        ctx.clip()
+        ctx.rectangle(-22, 48, 44, 7)
+        fill_path(ctx, WHITE, preserve=False)
+        ellipse_path(ctx, 0, 70, 12, 7)
+        fill_path(ctx, OWNER_TONGUE, preserve=False)
+        ctx.restore()
+    elif mood == "fuming":
+        rounded_rect(ctx, -20, 50, 40, 16, 5)
+        fill_path(ctx, WHITE, preserve=True)
+        outline_path(ctx, width=pen(2.0))
+        ctx.move_to(-20, 58)
+        ctx.line_to(20, 58)
+        for k in (-10, 0, 10):
+            ctx.move_to(k, 50)
+            ctx.line_to(k, 66)
+        outline_path(ctx, width=pen(1.2))
+    elif mood in ("angry", "grumpy"):
+        ctx.move_to(-16, 62)
+        ctx.curve_to(-6, 50, 6, 50, 16, 62)
+        outline_path(ctx, width=pen(3.0))
+    elif mood in ("worried", "shocked"):
+        ellipse_path(ctx, 0, 58, 8, 10 if mood == "shocked" else 7)
+        fill_path(ctx, OWNER_MOUTH, preserve=True)
+        outline_path(ctx, width=pen(2.0))
+    elif mood == "stern":
+        ctx.move_to(-14, 57)
+        ctx.line_to(14, 57)
+        outline_path(ctx, width=pen(3.0))
+    else:
+        owner_mouth(ctx, 0, 57, 0, pen.s)
+
+
+def owner(ctx, cx, cy, s=1.0, mood="happy", mouth=0, tie=OWNER_TIE, shoulders=True):
+    """The owner's head and shoulders, head centre (cx, cy). At full size the
+    head is 136 x 156 (ears and tufts to 160 wide) and the shoulders reach
+    120 to each side and 170 below the centre. mouth 1..3 opens it to talk."""
+    assert mood in _OWNER_MOODS, mood
+    pen = _Pen(s)
+    ctx.save()
+    ctx.translate(cx, cy)
+    ctx.scale(s, s)
+    if shoulders:
+        _owner_shoulders(ctx, pen, tie)
+    _owner_head(ctx, pen, mood, mouth)
+    ctx.restore()
+
+
+def _hand(ctx, pen, x, y, r, skin, fist=True):
+    disc(ctx, x, y, r, skin, line_width=pen(2.0), shadow=False)
+    if fist:
+        for k in (-1, 0, 1):
+            ctx.move_to(x + k * r * 0.4, y - r * 0.9)
+            ctx.line_to(x + k * r * 0.4, y - r * 0.45)
+        outline_path(ctx, width=pen(1.2))
+
+
+def owner_figure(ctx, x, y, s=1.0, mood="happy", arms="down", tie=OWNER_TIE, flip=False):
+    """The owner standing, head centre (x, y). At full size he stands 470 high
+    (feet 392 below the head centre) and about 260 wide with his arms down.
+    arms: "down", "up" (both fists raised), "wave" (right hand up),
+    "thumbs" (right thumb up)."""
+    pen = _Pen(s)
+    skin = OWNER_SKIN_ANGRY if mood in ("angry", "fuming") else OWNER_SKIN
+    ctx.save()
+    ctx.translate(x, y)
+    ctx.scale(-s if flip else s, s)
+    # Legs and shoes.
+    for lx in (-58, 14):
+        rounded_rect(ctx, lx, 250, 44, 124, 16)
+        fill_path(ctx, darker(OWNER_SUIT, 0.25), preserve=True)
+        outline_path(ctx, width=pen(2.0))
+        ellipse_path(ctx, lx + 22 + (-8 if lx < 0 else 8), 380, 34, 14)
+        fill_path(ctx, hex_color("#3B2A20"), preserve=True)
+        outline_path(ctx, width=pen(2.0))
+
+    def arm(side, angle, hand="fist"):
+        ctx.save()
+        ctx.translate(side * 84, 112)
+        # Lowered arms hang in towards the body, raised ones go up and out.
+        ctx.rotate(side * angle if angle < 1.5 else -side * angle)
+        rounded_rect(ctx, -22, -8, 44, 150, 22)
+        fill_path(ctx, OWNER_SUIT, preserve=True)
+        shade_path(ctx, -22, -8, 44, 150, 0.7)
+        outline_path(ctx, width=pen(2.0))
+        if hand == "thumb":
+            rounded_rect(ctx, -18, 140, 36, 30, 10)
+            fill_path(ctx, skin, preserve=True)
+            outline_path(ctx, width=pen(2.0))
+            rounded_rect(ctx, -6, 166, 14, 30, 7)
+            fill_path(ctx, skin, preserve=True)
+            outline_path(ctx, width=pen(2.0))
+        else:
+            _hand(ctx, pen, 0, 158, 24, skin, hand == "fist")
+        ctx.restore()
+
+    down, up = 0.22, 2.8
+    poses = {"down": (down, down), "up": (up, up), "wave": (down, up), "thumbs": (down, math.pi)}
+    left, right = poses[arms]
+    if left < 1.5:
+        arm(-1, left, "open")
+    if right < 1.5:
+        arm(1, right, "open")
+    # The stout body in the suit: lapels down to the buttons.
+    ctx.move_to(-96, 120)
+    ctx.curve_to(-96, 80, -60, 66, 0, 64)
+    ctx.curve_to(60, 66, 96, 80, 96, 120)
+    ctx.curve_to(112, 190, 104, 250, 86, 276)
+    ctx.line_to(-86, 276)
+    ctx.curve_to(-104, 250, -112, 190, -96, 120)
+    ctx.close_path()
+    fill_path(ctx, OWNER_SUIT, preserve=True)
+    shade_path(ctx, -110, 64, 220, 212, 0.8)
+    outline_path(ctx, width=pen(2.0))
+    ctx.move_to(-34, 74)
+    ctx.line_to(0, 170)
+    ctx.line_to(34, 74)
+    outline_path(ctx, width=pen(2.0))
+    for by in (190, 228):
+        circle_path(ctx, 0, by, 6)
+        fill_path(ctx, darker(OWNER_SUIT, 0.4), preserve=False)
+    _owner_collar(ctx, pen, tie)
+    if left >= 1.5:
+        arm(-1, left, "fist")
+    if right >= 1.5:
+        arm(1, right, "thumb" if arms == "thumbs" else "fist")
+    _owner_head(ctx, pen, mood, 0)
+    ctx.restore()
+
+
+# -------------------------------------------------------------- cashier --
+
+CASHIER_SKIN = hex_color("#F5C9A6")
+CASHIER_HAIR = hex_color("#7A4A2A")
+CASHIER_SHIRT = PANEL_CREAM
+CASHIER_APRON = GREEN
+CASHIER_BADGE = YELLOW
+CASHIER_TROUSERS = hex_color("#3B4A6B")
+CASHIER_MOUTH = hex_color("#8C2F2A")
+
+
+def cashier_eyes(ctx, cx, cy, s=1.0, state="open", skin_patch=False):
+    """Her eyes, head centre (cx, cy): "open", "half", "shut", "happy" (arcs
+    of a laugh) or "cross" (squeezed shut). skin_patch first paints the skin
+    over the spot, for the blink sprites laid over a finished picture."""
+    pen = _Pen(s)
+    ctx.save()
+    ctx.translate(cx, cy)
+    ctx.scale(s, s)
+    for ex in (-15, 15):
+        if skin_patch:
+            ellipse_path(ctx, ex, 3, 8.5, 8.5)
+            fill_path(ctx, CASHIER_SKIN, preserve=False)
+        if state in ("open", "half"):
+            circle_path(ctx, ex, 3, 5.5)
+            fill_path(ctx, OUTLINE, preserve=False)
+            circle_path(ctx, ex - 1.5, 1.5, 1.8)
+            fill_path(ctx, WHITE, preserve=False)
+            if state == "half":
+                ctx.save()
+                circle_path(ctx, ex, 3, 6.5)
+                ctx.clip()
+                ctx.rectangle(ex - 8, -5, 16, 8)
+                fill_path(ctx, darker(CASHIER_SKIN, 0.08), preserve=False)
+                ctx.restore()
+                ctx.move_to(ex - 6, 3)
+                ctx.line_to(ex + 6, 3)
+                outline_path(ctx, width=pen(2.0))
+        elif state == "happy":
+            ctx.move_to(ex - 7, 5)
+            ctx.curve_to(ex - 4, -3, ex + 4, -3, ex + 7, 5)
+            outline_path(ctx, width=pen(2.6))
+        elif state == "cross":
+            inward = 1 if ex < 0 else -1
+            ctx.move_to(ex - inward * 6, -1)
+            ctx.line_to(ex + inward * 5, 3)
+            ctx.line_to(ex - inward * 6, 7)
+            outline_path(ctx, width=pen(2.6))
+        else:
+            ctx.move_to(ex - 7, 3)
+            ctx.curve_to(ex - 3, 7, ex + 3, 7, ex + 7, 3)
+            outline_path(ctx, width=pen(2.4))
+    ctx.restore()
+
+
+def cashier_head(ctx, cx, cy, s=1.0, mouth="smile", brows="happy", eyes="open", tears=0):
+    """Her head, centre of the face (cx, cy - 4); at full size the face is a
+    circle of 36 with the hair to 42 and the bun above the right. mouth:
+    "smile", "open", "wide", "frown", "wail", "oh"; brows: "happy", "sad",
+    "up"."""
+    pen = _Pen(s)
+    ctx.save()
+    ctx.translate(cx, cy)
+    ctx.scale(s, s)
+    circle_path(ctx, 0, -4, 42)
+    fill_path(ctx, CASHIER_HAIR)
+    outline_path(ctx, width=pen(2.0))
+    circle_path(ctx, 34, -34, 14)
+    fill_path(ctx, CASHIER_HAIR)
+    outline_path(ctx, width=pen(2.0))
+    circle_path(ctx, 0, 4, 36)
+    fill_path(ctx, CASHIER_SKIN)
+    shade_path(ctx, -36, -32, 72, 72)
+    outline_path(ctx, width=pen(2.0))
+    ctx.move_to(-38, -6)
+    ctx.curve_to(-30, -44, 30, -44, 38, -6)
+    ctx.curve_to(18, -22, -8, -20, -38, -6)
+    fill_path(ctx, CASHIER_HAIR)
+    outline_path(ctx, width=pen(2.0))
+    ctx.restore()
+    cashier_eyes(ctx, cx, cy, s, eyes)
+    ctx.save()
+    ctx.translate(cx, cy)
+    ctx.scale(s, s)
+    ctx.set_source_rgb(*darker(CASHIER_HAIR, 0.2))
+    ctx.set_line_width(pen(3.0))
+    for ex in (-15, 15):
+        inward = 1 if ex < 0 else -1
+        if brows == "sad":
+            ctx.move_to(ex - 7 * inward, -10)
+            ctx.line_to(ex + 7 * inward, -15)
+        else:
+            lift = 4 if brows == "up" else 0
+            ctx.move_to(ex - 7, -11 - lift)
+            ctx.curve_to(ex - 3, -15 - lift, ex + 3, -15 - lift, ex + 7, -11 - lift)
+    ctx.stroke()
+    for ex in (-24, 24):
+        circle_path(ctx, ex, 16, 6)
+        ctx.set_source_rgba(*RED, 0.25)
+        ctx.fill()
+    ctx.set_source_rgb(*OUTLINE)
+    ctx.set_line_width(pen(3.0))
+    if mouth == "smile":
+        ctx.move_to(-12, 18)
+        ctx.curve_to(-6, 27, 6, 27, 12, 18)
+        ctx.stroke()
+    elif mouth in ("open", "wide"):
+        h = 10 if mouth == "open" else 16
+        ctx.move_to(-13, 16)
+        ctx.curve_to(-8, 16 + h * 1.4, 8, 16 + h * 1.4, 13, 16)
+        ctx.close_path()
+        fill_path(ctx, CASHIER_MOUTH)
+        outline_path(ctx, width=pen(2.0))
+        circle_path(ctx, 0, 18 + h * 0.7, h * 0.35)
+        ctx.set_source_rgb(*lighter(RED, 0.3))
+        ctx.fill()
+    elif mouth == "frown":
+        ctx.move_to(-11, 25)
+        ctx.curve_to(-5, 17, 5, 17, 11, 25)
+        ctx.stroke()
+    elif mouth == "wail":
+        ctx.move_to(-12, 26)
+        ctx.curve_to(-8, 12, 8, 12, 12, 26)
+        ctx.close_path()
+        fill_path(ctx, CASHIER_MOUTH)
+        outline_path(ctx, width=pen(2.0))
+    elif mouth == "oh":
+        ellipse_path(ctx, 0, 22, 6, 7)
+        fill_path(ctx, CASHIER_MOUTH)
+        outline_path(ctx, width=pen(2.0))
+    for k in range(tears):
+        for ex in (-15, 15):
+            tx, ty = ex + (4 if ex > 0 else -4), 12 + k * 14
+            ctx.move_to(tx, ty - 6)
+            ctx.curve_to(tx + 5, ty + 2, tx + 4, ty + 7, tx, ty + 7)
+            ctx.curve_to(tx - 4, ty + 7, tx - 5, ty + 2, tx, ty - 6)
+            fill_path(ctx, lighter(BLUE, 0.4))
+            outline_path(ctx, darker(BLUE, 0.1), pen(1.0))
+    ctx.restore()
+
+
+def cashier_figure(ctx, cx, cy, s=1.0, arms="down", flip=False, bag=None, **face):
+    """The cashier standing, head centre (cx, cy). At full size she is 132
+    wide and stands 210 high: the hair's top 46 above the head centre, her
+    shoes 146 below it. arms: "down", "up" (cheering), "cheeks" (hands on
+    her cheeks), "wave" (right hand up; bag: a colour for the bag in her
+    left hand). The face keywords go to cashier_head."""
+    pen = _Pen(s)
+    ctx.save()
+    ctx.translate(cx, cy)
+    ctx.scale(-s if flip else s, s)
+    for x in (-21, 7):
+        rounded_rect(ctx, x, 106, 16, 40, 6)
+        fill_path(ctx, CASHIER_TROUSERS)
+        outline_path(ctx, width=pen(2.0))
+        rounded_rect(ctx, x - 3, 138, 22, 10, 5)
+        fill_path(ctx, OUTLINE, preserve=False)
+
+    def arm(side, angle, hand=True):
+        ctx.save()
+        ctx.translate(side * 36, 48)
+        # Lowered arms hang in towards the body, raised ones go up and out.
+        ctx.rotate(side * angle if angle < 1.5 else -side * angle)
+        rounded_rect(ctx, -8, 0, 16, 52, 8)
+        fill_path(ctx, CASHIER_SHIRT)
+        outline_path(ctx, width=pen(2.0))
+        if hand:
+            circle_path(ctx, 0, 56, 8)
+            fill_path(ctx, CASHIER_SKIN)
+            outline_path(ctx, width=pen(2.0))
+        ctx.restore()
+
+    angles = {"down": (0.25, 0.25), "up": (2.85, 2.85), "cheeks": (2.75, 2.75), "wave": (0.25, 2.6)}[arms]
+    for side, angle in zip((-1, 1), angles):
+        if angle < 1.5:
+            arm(side, angle)
+    rounded_rect(ctx, -33, 38, 66, 78, 16)
+    fill_path(ctx, CASHIER_SHIRT)
+    shade_path(ctx, -33, 38, 66, 78)
+    outline_path(ctx, width=pen(2.0))
+    rounded_rect(ctx, -25, 54, 50, 62, 8)
+    fill_path(ctx, CASHIER_APRON)
+    outline_path(ctx, width=pen(2.0))
+    rounded_rect(ctx, -13, 78, 26, 16, 4)
+    ctx.set_source_rgba(1, 1, 1, 0.35)
+    ctx.fill()
+    rounded_rect(ctx, -19, 60, 16, 10, 2)
+    fill_path(ctx, CASHIER_BADGE)
+    outline_path(ctx, width=pen(1.0))
+    for side, angle in zip((-1, 1), angles):
+        if angle >= 1.5 and arms != "cheeks":
+            arm(side, angle)
+    if bag is not None:
+        panel(ctx, -58, 78, 30, 28, bag, radius=4, line_width=pen(1.6), shadow=False)
+        ctx.new_path()
+        ctx.arc(-43, 80, 8, math.pi, 2 * math.pi)
+        outline_path(ctx, width=pen(2.0))
+    ctx.restore()
+    ctx.save()
+    ctx.translate(cx, cy)
+    ctx.scale(-1 if flip else 1, 1)
+    cashier_head(ctx, 0, 0, s, **face)
+    ctx.restore()
+    ctx.save()
+    ctx.translate(cx, cy)
+    ctx.scale(-s if flip else s, s)
+    if arms == "cheeks":
+        for side in (-1, 1):
+            ctx.save()
+            ctx.translate(side * 30, 46)
+            rounded_rect(ctx, -8, -2, 16, 30, 8)
+            fill_path(ctx, CASHIER_SHIRT)
+            outline_path(ctx, width=pen(2.0))
+            ctx.restore()
+            disc(ctx, side * 30, 22, 9, CASHIER_SKIN, line_width=pen(2.0), shadow=False)
+    elif arms == "wave":
+        sparkle(ctx, 80, -14, 7)
+    ctx.restore()
+
+
+def cashier_mini(ctx, x, y, step=0):
+    """Her tiny walking figure, 24 x 40 from (x, y), looking right; step 1
+    lifts her a pixel mid-stride."""
+    bob = 1 if step else 0
+    ctx.save()
+    ctx.translate(x, y)
+    ctx.set_source_rgb(*OUTLINE)
+    ctx.set_line_width(3.2)
+    ctx.move_to(9, 31 - bob)
+    ctx.line_to(9 - (2 if step else 0), 38)
+    ctx.move_to(15, 31 - bob)
+    ctx.line_to(15 + (2 if step else 0), 38)
+    ctx.stroke()
+    rounded_rect(ctx, 5, 16 - bob, 14, 17, 5)
+    fill_path(ctx, CASHIER_SHIRT)
+    outline_path(ctx, width=1.5)
+    rounded_rect(ctx, 7, 20 - bob, 10, 13, 3)
+    fill_path(ctx, CASHIER_APRON)
+    outline_path(ctx, width=1.2)
+    circle_path(ctx, 6.5, 3.5 - bob, 3.2)
+    fill_path(ctx, CASHIER_HAIR)
+    outline_path(ctx, width=1.0)
+    circle_path(ctx, 12, 10 - bob, 7.5)
+    fill_path(ctx, CASHIER_SKIN)
+    outline_path(ctx, width=1.5)
+    ctx.arc(12, 9 - bob, 7.5, math.pi * 1.05, math.pi * 1.95)
+    fill_path(ctx, CASHIER_HAIR, preserve=False)
+    ctx.set_source_rgb(*OUTLINE)
+    circle_path(ctx, 15, 10 - bob, 1.1)
+    ctx.fill()
+    ctx.arc(14, 12.5 - bob, 2.2, 0.2, math.pi - 0.6)
+    ctx.set_line_width(1.0)
+    ctx.stroke()
+    ctx.restore()
+
+
+# --------------------------------------------------------------- helper --
+
+HELPER_BODY = BLUE
+HELPER_HEAD = hex_color("#E8EEF5")
+HELPER_SCREEN = hex_color("#24323F")
+HELPER_EYES = GREEN
+HELPER_WHEEL = hex_color("#555555")
+HELPER_BULB = RED
+
+
+def helper(ctx, cx, ground, s=1.0, eyes="open", light=False, bounce=0.0, shadow=True):
+    """The basket-bot standing on ground (the bottom of his wheels) at x cx.
+    At full size he is 40 wide and 80 high with his antenna bulb. eyes:
+    "open", "wink" (the right one a line), "shut" (both lines, asleep)."""
+    pen = _Pen(s)
+    ctx.save()
+    ctx.translate(cx, ground)
+    ctx.scale(s, s)
+    if shadow:
+        ellipse_path(ctx, 0, 0, 20, 3.5)
+        ctx.set_source_rgba(0, 0, 0, 0.18)
+        ctx.fill()
+    for wx in (-12, 12):
+        disc(ctx, wx, -6, 6, HELPER_WHEEL, line_width=pen(2.0), shadow=False)
+    by = -20 + bounce
+    panel(ctx, -20, by - 14, 40, 26, HELPER_BODY, radius=10, line_width=pen(2.0), shadow=False)
+    ctx.set_line_width(pen(1.2))
+    ctx.set_source_rgba(1, 1, 1, 0.5)
+    for gx in range(-12, 16, 8):
+        ctx.move_to(gx, by - 10)
+        ctx.line_to(gx, by + 8)
+    ctx.stroke()
+    disc(ctx, 0, by - 26, 15, HELPER_HEAD, line_width=pen(2.0), shadow=False)
+    rounded_rect(ctx, -10, by - 33, 20, 13, 4)
+    fill_path(ctx, HELPER_SCREEN, preserve=False)
+    for k, ex in enumerate((-5, 5)):
+        if eyes == "shut" or (eyes == "wink" and k == 1):
+            ctx.move_to(ex - 2.5, by - 27)
+            ctx.line_to(ex + 2.5, by - 27)
+            ctx.set_source_rgb(*HELPER_EYES)
+            ctx.set_line_width(pen(2.0))
+            ctx.stroke()
+        else:
+            circle_path(ctx, ex, by - 27, 2.2)
+            fill_path(ctx, HELPER_EYES, preserve=False)
+    ctx.move_to(0, by - 41)
+    ctx.line_to(0, by - 50)
+    outline_path(ctx, width=pen(2.0))
+    disc(ctx, 0, by - 52, 3.5, HELPER_BULB if light else darker(HELPER_BULB, 0.3), shadow=False,
+         line_width=pen(1.5))
+    if light:
+        sparkle(ctx, 6, by - 57, 4, YELLOW)
+    ctx.restore()
+
+
+# ------------------------------------------------------------ customers --
+
+class CustomerLook:
+    """One customer type: skin, hair, clothes, and where the head sits on the
+    floor's 84 x 124 picture."""
+
+    def __init__(self, skin, hair, hair_style, top, accent, head_y=48, head_r=17, shoulders=27, extras=(),
+                 gloves=None, trousers=None):
+        self.skin = hex_color(skin)
+        self.hair = hex_color(hair)
+        self.hair_style = hair_style
+        self.top = hex_color(top)
+        self.accent = hex_color(accent)
+        self.head_y = head_y
+        self.head_r = head_r
+        self.shoulders = shoulders
+        self.extras = extras
+        self.gloves = hex_color(gloves) if gloves else None
+
+
+CUSTOMER_TYPES = ["SoccerMom1", "SoccerMom2", "BackstreetBoy", "TeenGirl", "ImpatientOldLady", "OverweightDad",
+                  "SalaryMan", "BrattyKid", "SocietyLady", "RichMan", "CEO"]
+
+# The kid's striped jumper is blue, not the cashier's apron green.
+CUSTOMER_LOOKS = {
+    "SoccerMom1": CustomerLook("#F6D2B5", "#F2C94C", "ponytail", "#2A9D8F", "#FFFFFF", extras=("visor",)),
+    "SoccerMom2": CustomerLook("#E9B48F", "#7A4A2A", "bob", "#E86AA8", "#FFFFFF", extras=("shades_up",)),
+    "BackstreetBoy": CustomerLook("#F1C6A0", "#E9D27A", "spikes", "#FFFFFF", "#3A7BD5", extras=("jacket", "chain")),
+    "TeenGirl": CustomerLook("#F6D2B5", "#8E5CC7", "pigtails", "#F2C12E", "#E0413A", extras=("headphones",)),
+    "ImpatientOldLady": CustomerLook("#F3D3BF", "#D9D9DE", "bun", "#B69BD9", "#FFFFFF", head_y=52,
+                                     extras=("glasses", "pearls")),
+    "OverweightDad": CustomerLook("#EBB894", "#6B4A32", "cap", "#F28C28", "#3B2A20", shoulders=33,
+                                  extras=("moustache", "belly")),
+    "SalaryMan": CustomerLook("#F1CDAE", "#2B2B2B", "neat", "#6E7782", "#E0413A", extras=("tie",)),
+    "BrattyKid": CustomerLook("#F6D2B5", "#C0502A", "kidcap", "#3A7BD5", "#FFF6E5", head_y=66, head_r=15,
+                              shoulders=20, extras=("stripes", "freckles")),
+    "SocietyLady": CustomerLook("#F8DCC8", "#3B2A20", "hat", "#C2185B", "#FFF6E5", extras=("stole", "lips"),
+                                gloves="#FFFFFF"),
+    "RichMan": CustomerLook("#F0C8A8", "#9E9E9E", "tophat", "#24345C", "#D4AF37",
+                            extras=("monocle", "moustache")),
+    "CEO": CustomerLook("#D9A27E", "#1E1E1E", "pompadour", "#2B2B2B", "#4B2E83", extras=("sunglasses", "tie"),
+                        gloves=None),
+}
