@@ -22,7 +22,7 @@ __all__ = ["OWNER_SKIN", "OWNER_SKIN_ANGRY", "OWNER_SUIT", "OWNER_SHIRT", "OWNER
            "OWNER_MOUSTACHE", "owner", "owner_figure", "owner_mouth", "CASHIER_SKIN", "CASHIER_HAIR",
            "CASHIER_SHIRT", "CASHIER_APRON", "CASHIER_BADGE", "CASHIER_TROUSERS", "cashier_head",
            "cashier_eyes", "cashier_figure", "cashier_mini", "HELPER_BODY", "HELPER_HEAD", "HELPER_SCREEN",
-           "HELPER_EYES", "HELPER_WHEEL", "HELPER_BULB", "helper", "ellipse_path", "CUSTOMER_TYPES",
+           "HELPER_EYES", "HELPER_WHEEL", "HELPER_BULB", "helper", "helper_arm", "helper_tall", "helper_squat", "helper_ball", "ellipse_path", "CUSTOMER_TYPES",
            "CUSTOMER_LOOKS", "CustomerLook"]
 
 
@@ -643,6 +643,163 @@ def helper(ctx, cx, ground, s=1.0, eyes="open", light=False, bounce=0.0, shadow=
     if light:
         sparkle(ctx, 6, by - 57, 4, YELLOW)
     ctx.restore()
+
+
+def helper_arm(ctx, x, y, length, angle=0.0, s=2.0):
+    """One of his stubby arms from the shoulder (x, y) along the angle (0
+    points right): a blue stalk ending in a round pale hand."""
+    pen = _Pen(s)
+    ctx.save()
+    ctx.translate(x, y)
+    ctx.rotate(angle)
+    ctx.move_to(0, 0)
+    ctx.line_to(length - 6 * s, 0)
+    outline_path(ctx, width=2.6 * s)
+    ctx.move_to(0, 0)
+    ctx.line_to(length - 6 * s, 0)
+    ctx.set_source_rgb(*lighter(HELPER_BODY, 0.2))
+    ctx.set_line_width(1.2 * s)
+    ctx.stroke()
+    disc(ctx, length - 6 * s, 0, 5 * s, HELPER_HEAD, line_width=pen(2.0) * s, shadow=False)
+    ctx.restore()
+
+
+# The helper on the belt: a sprite exactly his cells, one cell (20 pixels)
+# wide, standing tall over three cells, squatting in two or curled in one.
+_THIN = 1.5
+
+
+def _belt_wheels(ctx, y, spread=5.0, r=3.0):
+    for wx in (10 - spread, 10 + spread):
+        disc(ctx, wx, y, r, HELPER_WHEEL, line_width=_THIN, shadow=False)
+        circle_path(ctx, wx, y, 0.9)
+        fill_path(ctx, lighter(HELPER_WHEEL, 0.5), preserve=False)
+
+
+def _belt_basket(ctx, top, bottom, inset=1.5):
+    """The blue basket body with its white slats and a rim along the top."""
+    h = bottom - top
+    panel(ctx, inset, top, 20 - 2 * inset, h, HELPER_BODY, radius=min(5.0, h / 2.5), line_width=_THIN,
+              shadow=False)
+    ctx.save()
+    rounded_rect(ctx, inset + 1, top + 1, 18 - 2 * inset, h - 2, 3)
+    ctx.clip()
+    ctx.set_line_width(1.0)
+    ctx.set_source_rgba(1, 1, 1, 0.55)
+    for sx in (6.5, 10.0, 13.5):
+        ctx.move_to(sx, top + 3.5)
+        ctx.line_to(sx, bottom - 2.5)
+    ctx.stroke()
+    ctx.restore()
+    # The rim.
+    rounded_rect(ctx, inset - 0.5, top - 0.5, 21 - 2 * inset, 3.2, 1.6)
+    fill_path(ctx, lighter(HELPER_BODY, 0.35))
+    outline_path(ctx, width=1.0)
+
+
+def _belt_head(ctx, cy, r, eyes="open"):
+    """Pale round head with a dark screen and green eyes ("open", "blink", "happy")."""
+    disc(ctx, 10, cy, r, HELPER_HEAD, line_width=_THIN, shadow=False)
+    sw, sh = r * 1.35, r * 0.95
+    rounded_rect(ctx, 10 - sw / 2, cy - sh / 2 - 0.3, sw, sh, 2.2)
+    fill_path(ctx, HELPER_SCREEN, preserve=False)
+    ctx.save()
+    ctx.set_source_rgb(*HELPER_EYES)
+    ctx.set_line_width(1.3)
+    for ex in (10 - r * 0.33, 10 + r * 0.33):
+        if eyes == "open":
+            circle_path(ctx, ex, cy - 0.3, max(1.1, r * 0.17))
+            fill_path(ctx, HELPER_EYES, preserve=False)
+            circle_path(ctx, ex - 0.4, cy - 0.8, 0.45)
+            fill_path(ctx, WHITE, preserve=False)
+        elif eyes == "blink":
+            ctx.move_to(ex - 1.3, cy)
+            ctx.line_to(ex + 1.3, cy)
+            ctx.stroke()
+        else:  # happy: little arches
+            ctx.move_to(ex - 1.4, cy + 0.6)
+            ctx.curve_to(ex - 0.8, cy - 1.2, ex + 0.8, cy - 1.2, ex + 1.4, cy + 0.6)
+            ctx.stroke()
+    ctx.restore()
+    # Rosy cheeks at the screen's corners.
+    for cx in (10 - r * 0.72, 10 + r * 0.72):
+        circle_path(ctx, cx, cy + r * 0.45, 1.1)
+        ctx.set_source_rgba(0.94, 0.45, 0.5, 0.55)
+        ctx.fill()
+
+
+def _belt_antenna(ctx, top, base, lit):
+    ctx.move_to(10, base)
+    ctx.line_to(10, top + 2.0)
+    outline_path(ctx, width=1.2)
+    disc(ctx, 10, top + 1.8, 1.8, HELPER_BULB if lit else darker(HELPER_BULB, 0.3), line_width=1.0, shadow=False)
+    if lit:
+        sparkle(ctx, 15.0, top + 2.5, 2.5, YELLOW)
+
+
+def _belt_arm(ctx, x, y, up):
+    """A short stubby arm from the basket's shoulder with a round hand: raised
+    beside the head to wave, or lowered."""
+    ex, ey = (x + 1.6, y - 9.0) if up else (x + 1.2, y - 4.0)
+    ctx.move_to(x, y)
+    ctx.line_to(ex, ey)
+    outline_path(ctx, width=2.6)
+    ctx.move_to(x, y)
+    ctx.line_to(ex, ey)
+    ctx.set_source_rgb(*lighter(HELPER_BODY, 0.2))
+    ctx.set_line_width(1.2)
+    ctx.stroke()
+    disc(ctx, ex, ey, 1.6, HELPER_HEAD, line_width=1.0, shadow=False)
+
+
+def helper_tall(ctx, eyes="open", lit=False, lift=0.0, wave=None):
+    """Three cells: antenna, head, a tall basket and wheels (lift raises him off the wheels' line)."""
+    y = -lift
+    _belt_antenna(ctx, 0.5 + y, 9 + y, lit)
+    _belt_basket(ctx, 23 + y, 50 + y)
+    _belt_head(ctx, 15.5 + y, 7.5, eyes)
+    if wave:
+        _belt_arm(ctx, 16.8, 26 + y, wave == "up")
+    _belt_wheels(ctx, 55.5)
+
+
+def helper_squat(ctx, eyes="open", lit=False):
+    """Two cells: a shorter basket, the head sunk onto it, wheels tucked in."""
+    _belt_antenna(ctx, 0.5, 6, lit)
+    _belt_basket(ctx, 17, 33)
+    _belt_head(ctx, 11.5, 7.0, eyes)
+    _belt_wheels(ctx, 36.0, spread=5.0, r=2.8)
+
+
+def helper_ball(ctx, eyes="open", lit=False):
+    """One cell: curled into a round blue ball that shows only its face."""
+    disc(ctx, 10, 10.5, 8.5, HELPER_BODY, line_width=_THIN, shadow=False)
+    ctx.save()
+    circle_path(ctx, 10, 10.5, 7.6)
+    ctx.clip()
+    ctx.set_line_width(1.0)
+    ctx.set_source_rgba(1, 1, 1, 0.5)
+    for sx in (4.5, 15.5):
+        ctx.move_to(sx, 6)
+        ctx.line_to(sx, 17)
+    ctx.stroke()
+    ctx.restore()
+    rounded_rect(ctx, 5.0, 6.8, 10.0, 6.6, 2.0)
+    fill_path(ctx, HELPER_SCREEN, preserve=False)
+    ctx.save()
+    ctx.set_line_width(1.2)
+    ctx.set_source_rgb(*HELPER_EYES)
+    for ex in (7.8, 12.2):
+        if eyes == "open":
+            circle_path(ctx, ex, 10.0, 1.15)
+            fill_path(ctx, HELPER_EYES, preserve=False)
+        else:
+            ctx.move_to(ex - 1.1, 10.1)
+            ctx.line_to(ex + 1.1, 10.1)
+            ctx.stroke()
+    ctx.restore()
+    disc(ctx, 10, 1.6, 1.4, HELPER_BULB if lit else darker(HELPER_BULB, 0.3), line_width=1.0, shadow=False)
+
 
 
 # ------------------------------------------------------------ customers --
