@@ -26,7 +26,7 @@ import cairo  # noqa: E402
 
 import art  # noqa: E402
 from art import characters  # noqa: E402
-from art import lighter, darker  # noqa: E402
+from art import lighter  # noqa: E402
 
 CLOCK_W, CLOCK_H = 156, 78
 X_RED = art.hex_color("#E0413A")

@@ -24,7 +24,7 @@ import cairo  # noqa: E402
 
 import art  # noqa: E402
 from art import characters  # noqa: E402
-from art import lighter, darker, mix, hex_color  # noqa: E402
+from art import lighter, darker, hex_color  # noqa: E402
 
 POINTER_TEXT = (45 / 255, 24 / 255, 1 / 255)
 BUTTON_HEIGHT = 46

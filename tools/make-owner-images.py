@@ -29,7 +29,7 @@ import cairo  # noqa: E402
 
 import art  # noqa: E402
 from art import characters  # noqa: E402
-from art import lighter, darker, mix  # noqa: E402
+from art import lighter, darker  # noqa: E402
 
 GOLD = art.hex_color("#D4AF37")
 SKY = art.hex_color("#5BC0EB")

@@ -15,15 +15,20 @@ customer wears the cashier's green apron over a cream shirt."""
 
 import math
 
-from .draw import circle_path, disc, fill_path, outline_path, panel, rounded_rect, shade_path, sparkle
-from .palette import BLUE, GREEN, OUTLINE, RED, WHITE, YELLOW, PANEL_CREAM, hex_color, darker, lighter, mix
+import cairo
+
+from .draw import (canvas, circle_path, disc, fill_path, heart_path, outline_path, panel, rounded_rect, shade_path,
+                   sparkle)
+from .palette import (BLUE, GREEN, LINE_WIDTH, OUTLINE, RED, WHITE, YELLOW, PANEL_CREAM, hex_color, darker, lighter,
+                      mix)
 
 __all__ = ["OWNER_SKIN", "OWNER_SKIN_ANGRY", "OWNER_SUIT", "OWNER_SHIRT", "OWNER_TIE", "OWNER_TUFT",
            "OWNER_MOUSTACHE", "owner", "owner_figure", "owner_mouth", "CASHIER_SKIN", "CASHIER_HAIR",
            "CASHIER_SHIRT", "CASHIER_APRON", "CASHIER_BADGE", "CASHIER_TROUSERS", "cashier_head",
            "cashier_eyes", "cashier_figure", "cashier_mini", "HELPER_BODY", "HELPER_HEAD", "HELPER_SCREEN",
            "HELPER_EYES", "HELPER_WHEEL", "HELPER_BULB", "helper", "helper_arm", "helper_tall", "helper_squat", "helper_ball", "ellipse_path", "CUSTOMER_TYPES",
-           "CUSTOMER_LOOKS", "CustomerLook"]
+           "CUSTOMER_LOOKS", "CustomerLook", "CUSTOMER_W", "CUSTOMER_H", "CUSTOMER_CX",
+           "EYES_OFFSET", "FRAMES", "customer_body", "customer_hands", "customer_eyes"]
 
 
 def ellipse_path(ctx, cx, cy, rx, ry):
@@ -845,3 +850,684 @@ CUSTOMER_LOOKS = {
     "CEO": CustomerLook("#D9A27E", "#1E1E1E", "pompadour", "#2B2B2B", "#4B2E83", extras=("sunglasses", "tie"),
                         gloves=None),
 }
+
+
+# The customers on the floor, one 84 x 124 picture per body frame.
+
+CUSTOMER_W, CUSTOMER_H = 84, 124
+W, H = CUSTOMER_W, CUSTOMER_H
+CUSTOMER_CX = CX = 42
+HANDLE_Y = 98           # where the hands grip the cart's handle
+HANDS_X = (16, 68)
+
+# Top-left of the eyes sprite from the customer's location, by type.
+EYES_OFFSET = {"SoccerMom1": (32, 27), "SoccerMom2": (30, 24), "BackstreetBoy": (31, 27), "TeenGirl": (31, 25),
+               "ImpatientOldLady": (30, 33), "OverweightDad": (31, 24), "SalaryMan": (32, 27),
+               "BrattyKid": (30, 47), "SocietyLady": (22, 21), "RichMan": (30, 23), "CEO": (24, 2)}
+
+
+
+def filled(ctx, color, line=LINE_WIDTH, shade=True, box=None):
+    """Fill the current path, light it from the top left and outline it."""
+    fill_path(ctx, color)
+    if shade and box:
+        shade_path(ctx, *box)
+    outline_path(ctx, OUTLINE, line)
+
+
+# --------------------------------------------------------------- body ---
+
+def torso(ctx, look, lean=0.0):
+    top = look.head_y + look.head_r - 2
+    s = look.shoulders
+    belly = "belly" in look.extras
+    ctx.new_path()
+    ctx.move_to(CX - s + lean, top + 10)
+    ctx.curve_to(CX - s + lean, top + 1, CX - s * 0.6 + lean, top, CX + lean, top)
+    ctx.curve_to(CX + s * 0.6 + lean, top, CX + s + lean, top + 1, CX + s + lean, top + 10)
+    if belly:
+        ctx.curve_to(CX + s + 8, top + 40, CX + s + 4, H - 4, CX + s - 2, H + 2)
+        ctx.line_to(CX - s + 2, H + 2)
+        ctx.curve_to(CX - s - 4, H - 4, CX - s - 8, top + 40, CX - s + lean, top + 10)
+    else:
+        ctx.line_to(CX + s - 3, H + 2)
+        ctx.line_to(CX - s + 3, H + 2)
+    ctx.close_path()
+    filled(ctx, look.top, box=(CX - s, top, 2 * s, H - top))
+    # Clothes details.
+    if "stripes" in look.extras:
+        ctx.save()
+        ctx.move_to(CX - s, top)
+        torso_clip(ctx, look, top, s)
+        for y in range(int(top) + 8, H, 9):
+            ctx.rectangle(CX - s - 4, y, 2 * s + 8, 4)
+        ctx.set_source_rgba(*look.accent, 0.85)
+        ctx.fill()
+        ctx.restore()
+    if "jacket" in look.extras:
+        for side in (-1, 1):
+            ctx.new_path()
+            ctx.move_to(CX + side * 6, top + 1)
+            ctx.line_to(CX + side * (s - 1), top + 8)
+            ctx.line_to(CX + side * (s - 3), H + 2)
+            ctx.line_to(CX + side * 10, H + 2)
+            ctx.close_path()
+            filled(ctx, look.accent, box=(CX - s, top, 2 * s, H - top))
+    if "tie" in look.extras:
+        # Shirt collar, then the tie.
+        ctx.new_path()
+        ctx.move_to(CX - 9, top + 1)
+        ctx.line_to(CX, top + 12)
+        ctx.line_to(CX + 9, top + 1)
+        ctx.close_path()
+        filled(ctx, WHITE, 1.5, shade=False)
+        ctx.new_path()
+        ctx.move_to(CX - 3, top + 5)
+        ctx.line_to(CX + 3, top + 5)
+        ctx.line_to(CX + 4, top + 30)
+        ctx.line_to(CX, top + 35)
+        ctx.line_to(CX - 4, top + 30)
+        ctx.close_path()
+        filled(ctx, look.accent, 1.5, shade=False)
+    if "stole" in look.extras:
+        ctx.new_path()
+        rounded_rect(ctx, CX - s - 2, top - 2, 2 * s + 4, 14, 7)
+        filled(ctx, hex_color("#F5EFE6"), 1.5, box=(CX - s, top - 2, 2 * s, 14))
+        ctx.set_source_rgba(*darker(hex_color("#F5EFE6"), 0.15), 1)
+        for x in range(int(CX - s + 4), int(CX + s), 6):
+            circle_path(ctx, x, top + 6 + (x % 3), 1.2)
+        ctx.fill()
+    if "chain" in look.extras:
+        ctx.new_path()
+        ctx.arc(CX, top + 2, 10, 0.2 * math.pi, 0.8 * math.pi)
+        ctx.set_source_rgb(*hex_color("#D4AF37"))
+        ctx.set_line_width(2)
+        ctx.stroke()
+    if "pearls" in look.extras:
+        for i in range(7):
+            a = 0.15 * math.pi + i * 0.7 * math.pi / 6
+            circle_path(ctx, CX + 11 * math.cos(a), top + 1 + 9 * math.sin(a), 1.8)
+        fill_path(ctx, WHITE)
+        outline_path(ctx, darker(WHITE, 0.35), 0.8)
+    if not ("tie" in look.extras or "stole" in look.extras or "jacket" in look.extras):
+        # A plain collar line.
+        ctx.new_path()
+        ctx.arc(CX, top, 8, 0.15 * math.pi, 0.85 * math.pi)
+        ctx.set_source_rgba(*darker(look.top, 0.3), 1)
+        ctx.set_line_width(1.5)
+        ctx.stroke()
+
+
+def torso_clip(ctx, look, top, s):
+    ctx.new_path()
+    ctx.rectangle(CX - s + 1, top + 2, 2 * s - 2, H)
+    ctx.clip()
+
+
+def sleeve(ctx, look, x0, y0, x1, y1, width=11):
+    """An arm from the shoulder (x0, y0) to the wrist (x1, y1)."""
+    ctx.save()
+    ctx.new_path()
+    ctx.move_to(x0, y0)
+    ctx.line_to(x1, y1)
+    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+    ctx.set_source_rgb(*OUTLINE)
+    ctx.set_line_width(width + 4)
+    ctx.stroke_preserve()
+    sleeve_color = look.accent if "jacket" in look.extras else look.top
+    ctx.set_source_rgb(*sleeve_color)
+    ctx.set_line_width(width)
+    ctx.stroke()
+    ctx.restore()
+
+
+def hand(ctx, look, x, y, r=5.5):
+    color = look.gloves or look.skin
+    circle_path(ctx, x, y, r)
+    filled(ctx, color, 1.6, box=(x - r, y - r, 2 * r, 2 * r))
+
+
+def heart(ctx, x, y, s, color=RED):
+    heart_path(ctx, x, y, s)
+    filled(ctx, color, 1.6, box=(x - s, y - s, 2 * s, 2 * s))
+    sparkle(ctx, x - s * 0.4, y - s * 0.25, s * 0.35)
+
+
+# --------------------------------------------------------------- head ---
+
+def hair_back(ctx, look):
+    hy, r = look.head_y, look.head_r
+    st = look.hair_style
+    if st == "ponytail":
+        ctx.new_path()
+        ctx.move_to(CX + r - 4, hy - r + 6)
+        ctx.curve_to(CX + r + 14, hy - r, CX + r + 14, hy + 10, CX + r + 6, hy + 20)
+        ctx.curve_to(CX + r + 4, hy + 8, CX + r, hy - 2, CX + r - 6, hy - r + 10)
+        ctx.close_path()
+        filled(ctx, look.hair, 1.6, box=(CX + r - 6, hy - r, 20, 40))
+    elif st == "bob":
+        ctx.new_path()
+        rounded_rect(ctx, CX - r - 3, hy - r - 3, 2 * r + 6, 2 * r - 2, 12)
+        filled(ctx, look.hair, 1.6, box=(CX - r, hy - r, 2 * r, 2 * r))
+    elif st == "pigtails":
+        for side in (-1, 1):
+            ctx.new_path()
+            ctx.move_to(CX + side * (r - 2), hy - 6)
+            ctx.curve_to(CX + side * (r + 14), hy - 4, CX + side * (r + 12), hy + 16, CX + side * (r + 4), hy + 22)
+            ctx.curve_to(CX + side * (r + 4), hy + 10, CX + side * r, hy + 2, CX + side * (r - 3), hy)
+            ctx.close_path()
+            filled(ctx, look.hair, 1.6, box=(CX - r - 14, hy - 6, 2 * r + 28, 30))
+    elif st == "bun":
+        circle_path(ctx, CX, hy - r - 3, 8)
+        filled(ctx, look.hair, 1.6, box=(CX - 8, hy - r - 11, 16, 16))
+    elif st == "hat":
+        # The brim sits behind the head's top.
+        ctx.new_path()
+        ctx.save()
+        ctx.translate(CX, hy - r + 2)
+        ctx.scale(1.0, 0.32)
+        ctx.arc(0, 0, r + 15, 0, 2 * math.pi)
+        ctx.restore()
+        filled(ctx, hex_color("#4B2E83"), 1.6, box=(CX - r - 15, hy - r - 4, 2 * r + 30, 12))
+
+
+def hair_front(ctx, look):
+    hy, r = look.head_y, look.head_r
+    st = look.hair_style
+    ctx.new_path()
+    if st in ("ponytail", "bob", "pigtails", "bun", "neat"):
+        ctx.arc(CX, hy, r + 1.5, math.pi * 1.02, math.pi * 1.98)
+        ctx.curve_to(CX + r, hy - 6, CX + 6, hy - 12, CX - 2, hy - 10)
+        ctx.curve_to(CX - 8, hy - 9, CX - r + 2, hy - 6, CX - r - 1.5, hy - 1)
+        ctx.close_path()
+        color = look.hair
+        filled(ctx, color, 1.6, box=(CX - r, hy - r, 2 * r, r))
+        if st == "bob":
+            for side in (-1, 1):
+                ctx.new_path()
+                rounded_rect(ctx, CX + side * (r - 1) - 4, hy - 8, 8, 20, 4)
+                filled(ctx, color, 1.4, shade=False)
+    elif st == "spikes":
+        ctx.move_to(CX - r - 1, hy - 2)
+        points = [(-r - 3, -r + 2), (-r + 6, -r - 8), (-2, -r - 10), (4, -r - 12), (r - 2, -r - 6), (r + 4, -r + 2)]
+        for dx, dy in points:
+            ctx.line_to(CX + dx, hy + dy)
+        ctx.line_to(CX + r + 1, hy - 2)
+        ctx.curve_to(CX + r - 6, hy - 9, CX - r + 6, hy - 9, CX - r - 1, hy - 2)
+        ctx.close_path()
+        filled(ctx, look.hair, 1.6, box=(CX - r, hy - r - 12, 2 * r, r + 12))
+    elif st == "pompadour":
+        ctx.move_to(CX - r - 1, hy - 1)
+        ctx.curve_to(CX - r - 4, hy - r - 14, CX + r + 2, hy - r - 22, CX + r + 4, hy - r - 6)
+        ctx.curve_to(CX + r + 3, hy - 8, CX + r + 2, hy - 4, CX + r + 1, hy - 1)
+        ctx.curve_to(CX + 6, hy - 12, CX - 6, hy - 12, CX - r - 1, hy - 1)
+        ctx.close_path()
+        filled(ctx, look.hair, 1.6, box=(CX - r, hy - r - 20, 2 * r, r + 20))
+        ctx.new_path()
+        ctx.move_to(CX - 8, hy - r - 6)
+        ctx.curve_to(CX, hy - r - 12, CX + 8, hy - r - 10, CX + 12, hy - r - 4)
+        ctx.set_source_rgba(1, 1, 1, 0.45)
+        ctx.set_line_width(2)
+        ctx.stroke()
+    elif st in ("cap", "kidcap"):
+        color = look.accent if st == "cap" else look.hair
+        crown = hex_color("#3A7BD5") if st == "cap" else hex_color("#E0413A")
+        ctx.arc(CX, hy - 2, r + 1, math.pi, 2 * math.pi)
+        ctx.close_path()
+        filled(ctx, crown, 1.6, box=(CX - r, hy - r, 2 * r, r))
+        ctx.new_path()
+        if st == "cap":
+            rounded_rect(ctx, CX - 6, hy - 10, r + 14, 6, 3)
+        else:  # worn backwards: the peak sticks out behind
+            rounded_rect(ctx, CX - r - 10, hy - 7, 16, 6, 3)
+        filled(ctx, darker(crown, 0.2), 1.5, shade=False)
+        if st == "kidcap":
+            # Messy fringe under the cap.
+            ctx.new_path()
+            for i in range(5):
+                x = CX - r + 4 + i * 6
+                ctx.move_to(x, hy - 3)
+                ctx.line_to(x + 3, hy + 3)
+                ctx.line_to(x + 6, hy - 3)
+            ctx.set_source_rgb(*look.hair)
+            ctx.fill_preserve()
+            outline_path(ctx, OUTLINE, 1.2)
+        else:
+            # A little hair at the sides.
+            for side in (-1, 1):
+                ctx.new_path()
+                rounded_rect(ctx, CX + side * r - 3, hy - 3, 6, 8, 3)
+                filled(ctx, look.hair, 1.2, shade=False)
+    elif st == "hat":
+        ctx.arc(CX, hy - 3, r + 2, math.pi, 2 * math.pi)
+        ctx.close_path()
+        filled(ctx, hex_color("#4B2E83"), 1.6, box=(CX - r, hy - r, 2 * r, r))
+        ctx.new_path()
+        ctx.rectangle(CX - r - 1, hy - 9, 2 * r + 2, 5)
+        fill_path(ctx, hex_color("#D4AF37"), preserve=False)
+        # Feather.
+        ctx.new_path()
+        ctx.move_to(CX + r - 2, hy - 8)
+        ctx.curve_to(CX + r + 10, hy - r - 18, CX + r + 18, hy - r - 14, CX + r + 14, hy - r - 2)
+        ctx.curve_to(CX + r + 10, hy - 12, CX + r + 4, hy - 8, CX + r - 2, hy - 8)
+        filled(ctx, hex_color("#F28C28"), 1.4, box=(CX + r, hy - r - 18, 18, 18))
+    elif st == "tophat":
+        for side in (-1, 1):
+            ctx.new_path()
+            rounded_rect(ctx, CX + side * (r - 1) - 4, hy - 6, 8, 10, 4)
+            filled(ctx, look.hair, 1.2, shade=False)
+        ctx.new_path()
+        rounded_rect(ctx, CX - r - 6, hy - r + 5, 2 * r + 12, 6, 3)
+        filled(ctx, look.top, 1.6, shade=False)
+        ctx.new_path()
+        rounded_rect(ctx, CX - r + 3, hy - r - 17, 2 * r - 6, 24, 3)
+        filled(ctx, darker(look.top, 0.2), 1.6, box=(CX - r, hy - r - 17, 2 * r, 24))
+        ctx.new_path()
+        ctx.rectangle(CX - r + 3, hy - r, 2 * r - 6, 4)
+        fill_path(ctx, look.accent, preserve=False)
+
+
+def head(ctx, look, dy=0):
+    hy, r = look.head_y + dy, look.head_r
+    # Ears.
+    for side in (-1, 1):
+        circle_path(ctx, CX + side * (r - 1), hy + 2, 4)
+        filled(ctx, look.skin, 1.4, shade=False)
+    circle_path(ctx, CX, hy, r)
+    filled(ctx, look.skin, box=(CX - r, hy - r, 2 * r, 2 * r))
+    # Cheeks.
+    ctx.set_source_rgba(*hex_color("#F28C8C"), 0.35)
+    for side in (-1, 1):
+        circle_path(ctx, CX + side * 10, hy + 7, 3.5)
+    ctx.fill()
+    if "freckles" in look.extras:
+        ctx.set_source_rgba(*hex_color("#B5651D"), 0.7)
+        for dx, dy2 in ((-11, 5), (-8, 7), (-10, 9), (9, 5), (12, 7), (10, 9)):
+            circle_path(ctx, CX + dx, hy + dy2, 0.9)
+        ctx.fill()
+
+
+EYE_DX = 6
+EYE_R = 3.2
+
+
+def eye_centres(look, dy=0):
+    y = look.head_y - 1 + dy
+    return [(CX - EYE_DX, y), (CX + EYE_DX, y)]
+
+
+def eyes_open(ctx, look, dy=0, look_dx=0.0):
+    for x, y in eye_centres(look, dy):
+        ctx.save()
+        ctx.translate(x, y)
+        ctx.scale(1.0, 1.2)
+        circle_path(ctx, 0, 0, EYE_R)
+        ctx.restore()
+        fill_path(ctx, WHITE)
+        outline_path(ctx, OUTLINE, 1.1)
+        circle_path(ctx, x + look_dx, y + 0.6, 1.8)
+        fill_path(ctx, hex_color("#2B2B2B"), preserve=False)
+        circle_path(ctx, x + look_dx - 0.6, y - 0.3, 0.6)
+        fill_path(ctx, WHITE, preserve=False)
+
+
+def eyes_shut(ctx, look, dy=0, happy=False):
+    for x, y in eye_centres(look, dy):
+        ctx.new_path()
+        if happy:
+            ctx.arc(x, y + 1.5, 3.2, math.pi * 1.1, math.pi * 1.9)
+        else:
+            ctx.arc(x, y - 1.0, 3.2, math.pi * 0.15, math.pi * 0.85)
+        ctx.set_source_rgb(*OUTLINE)
+        ctx.set_line_width(1.6)
+        ctx.stroke()
+
+
+def eyes_lids(ctx, look, dy=0):
+    """Half-closed, content eyes."""
+    for x, y in eye_centres(look, dy):
+        ctx.new_path()
+        ctx.move_to(x - 3.2, y)
+        ctx.line_to(x + 3.2, y)
+        ctx.set_source_rgb(*OUTLINE)
+        ctx.set_line_width(1.6)
+        ctx.stroke()
+        circle_path(ctx, x, y + 1.0, 1.4)
+        fill_path(ctx, OUTLINE, preserve=False)
+
+
+def brows(ctx, look, mood, dy=0):
+    if look.hair_style in ("hat", "tophat", "cap", "kidcap") and mood == "calm":
+        return
+    color = darker(look.hair, 0.2) if look.hair_style != "bun" else hex_color("#9E9E9E")
+    for side, (x, y) in zip((-1, 1), eye_centres(look, dy)):
+        ctx.new_path()
+        y -= 6
+        if mood == "cross":
+            ctx.move_to(x - side * 4, y - 2)
+            ctx.line_to(x + side * 3, y + 1.5)
+        elif mood == "worried":
+            ctx.move_to(x - side * 4, y + 1)
+            ctx.line_to(x + side * 3, y - 2)
+        elif mood == "up":
+            ctx.arc(x, y + 2, 4, math.pi * 1.2, math.pi * 1.8)
+        else:
+            ctx.move_to(x - 3.5, y)
+            ctx.line_to(x + 3.5, y)
+        ctx.set_source_rgb(*color)
+        ctx.set_line_width(2.0)
+        ctx.stroke()
+
+
+def mouth(ctx, look, kind, dy=0):
+    y = look.head_y + 9 + dy
+    lips = "lips" in look.extras
+    ctx.new_path()
+    if kind == "flat":
+        ctx.move_to(CX - 4, y)
+        ctx.line_to(CX + 4, y)
+        stroke = True
+    elif kind == "frown":
+        ctx.arc(CX, y + 4, 5, math.pi * 1.2, math.pi * 1.8)
+        stroke = True
+    elif kind == "smile":
+        ctx.arc(CX, y - 3, 5.5, math.pi * 0.2, math.pi * 0.8)
+        stroke = True
+    elif kind == "wobbly":
+        ctx.move_to(CX - 5, y + 1)
+        ctx.curve_to(CX - 2, y - 2, CX + 2, y + 3, CX + 5, y)
+        stroke = True
+    elif kind == "grin":
+        ctx.move_to(CX - 6, y - 2)
+        ctx.curve_to(CX - 5, y + 6, CX + 5, y + 6, CX + 6, y - 2)
+        ctx.close_path()
+        filled(ctx, hex_color("#8B2E2E"), 1.4, shade=False)
+        ctx.new_path()
+        ctx.rectangle(CX - 4.5, y - 1.6, 9, 2)
+        fill_path(ctx, WHITE, preserve=False)
+        return
+    elif kind in ("o", "chew"):
+        rx, ry = (2.6, 3.2) if kind == "o" else (3.5, 1.6)
+        ctx.save()
+        ctx.translate(CX, y + 1)
+        ctx.scale(rx, ry)
+        ctx.arc(0, 0, 1, 0, 2 * math.pi)
+        ctx.restore()
+        filled(ctx, hex_color("#8B2E2E"), 1.3, shade=False)
+        return
+    else:
+        stroke = True
+    if stroke:
+        ctx.set_source_rgb(*(hex_color("#C2185B") if lips else OUTLINE))
+        ctx.set_line_width(2.2 if lips else 1.7)
+        ctx.stroke()
+
+
+def face_extras(ctx, look, dy=0, shut=False):
+    hy = look.head_y + dy
+    if "glasses" in look.extras:
+        for x, y in eye_centres(look, dy):
+            circle_path(ctx, x, y, 5)
+        ctx.set_source_rgb(*hex_color("#8E5CC7"))
+        ctx.set_line_width(1.5)
+        ctx.stroke()
+        ctx.move_to(CX - 1, hy - 1)
+        ctx.line_to(CX + 1, hy - 1)
+        ctx.stroke()
+    if "monocle" in look.extras:
+        x, y = eye_centres(look, dy)[1]
+        circle_path(ctx, x, y, 5)
+        ctx.set_source_rgb(*hex_color("#D4AF37"))
+        ctx.set_line_width(1.6)
+        ctx.stroke()
+        ctx.move_to(x + 4, y + 4)
+        ctx.curve_to(x + 6, y + 14, x + 2, y + 20, x + 4, y + 26)
+        ctx.set_line_width(0.8)
+        ctx.stroke()
+    if "moustache" in look.extras:
+        ctx.new_path()
+        y = hy + 6
+        ctx.move_to(CX, y)
+        ctx.curve_to(CX - 4, y - 3, CX - 10, y - 1, CX - 11, y + 3)
+        ctx.curve_to(CX - 7, y + 1, CX - 3, y + 3, CX, y + 2)
+        ctx.curve_to(CX + 3, y + 3, CX + 7, y + 1, CX + 11, y + 3)
+        ctx.curve_to(CX + 10, y - 1, CX + 4, y - 3, CX, y)
+        color = look.hair if look.hair_style != "tophat" else hex_color("#9E9E9E")
+        filled(ctx, color, 1.2, shade=False)
+    if "visor" in look.extras:
+        ctx.new_path()
+        rounded_rect(ctx, CX - look.head_r - 1, hy - 11, 2 * look.head_r + 2, 5, 2.5)
+        filled(ctx, hex_color("#FFFFFF"), 1.4, shade=False)
+        ctx.new_path()
+        ctx.move_to(CX - 2, hy - 7)
+        ctx.curve_to(CX + 6, hy - 3, CX + 16, hy - 3, CX + 22, hy - 7)
+        ctx.line_to(CX + 14, hy - 8)
+        ctx.close_path()
+        filled(ctx, look.top, 1.4, shade=False)
+    if "shades_up" in look.extras:
+        for side in (-1, 1):
+            ctx.new_path()
+            rounded_rect(ctx, CX + side * 7 - 5, hy - 16, 10, 5, 2.5)
+            filled(ctx, hex_color("#2B2B2B"), 1.2, shade=False)
+    if "headphones" in look.extras:
+        ctx.new_path()
+        ctx.arc(CX, hy - 1, look.head_r + 3, math.pi * 1.05, math.pi * 1.95)
+        ctx.set_source_rgb(*OUTLINE)
+        ctx.set_line_width(4.5)
+        ctx.stroke_preserve()
+        ctx.set_source_rgb(*look.accent)
+        ctx.set_line_width(2.5)
+        ctx.stroke()
+        for side in (-1, 1):
+            ctx.new_path()
+            rounded_rect(ctx, CX + side * (look.head_r + 1) - 4, hy - 4, 8, 12, 4)
+            filled(ctx, look.accent, 1.4, shade=False)
+    if "sunglasses" in look.extras and not shut:
+        ctx.new_path()
+        for x, y in eye_centres(look, dy):
+            rounded_rect(ctx, x - 5, y - 3.5, 10, 7, 3)
+        filled(ctx, hex_color("#1E1E1E"), 1.2, shade=False)
+        ctx.move_to(CX - 1, hy - 2)
+        ctx.line_to(CX + 1, hy - 2)
+        ctx.set_line_width(1.5)
+        ctx.stroke()
+        for x, y in eye_centres(look, dy):
+            ctx.move_to(x - 3, y - 1.5)
+            ctx.line_to(x - 1, y - 1.5)
+        ctx.set_source_rgba(1, 1, 1, 0.7)
+        ctx.stroke()
+
+
+def shoulder_points(look):
+    top = look.head_y + look.head_r - 2
+    s = look.shoulders
+    return (CX - s + 6, top + 8), (CX + s - 6, top + 8)
+
+
+# Frame table: arm pose, eyes, brows, mouth, head offset, extras.
+FRAMES = [
+    ("cart", "open", "flat", "flat", 0, None),         # 0 waiting
+    ("crossed", "open", "cross", "frown", 0, "steam"),  # 1 impatient
+    ("crossed", "open", "cross", "wobbly", 1, "tap"),   # 2 impatient, tapping
+    ("wave", "lids", "calm", "flat", 1, None),          # 3 curt thanks
+    ("eat", "shut", "up", "chew", 0, "sweet"),          # 4 eating
+    ("eat", "open", "up", "o", 0, "sweet_bit"),         # 5 eating
+    ("sides", "open", "up", "o", 0, "heart"),           # 6 grudging heart
+    ("cart", "open", "calm", "smile", 0, None),         # 7 smiling
+    ("cart", "happy", "up", "grin", 0, None),           # 8 beaming
+    ("cart", "lids", "calm", "smile", 0, None),         # 9 content
+    ("cart", "open", "worried", "wobbly", 0, "sweat"),  # 10 nervous smile
+    ("up", "happy", "up", "grin", -2, "heart"),         # 11 delighted
+]
+
+
+def customer_body(look, index):
+    """Body frame index of a customer type (see FRAMES) in an 84 x 124 picture."""
+    arms, eyes, brow, mouth_kind, dy, extra = FRAMES[index]
+    surface, ctx = canvas(W, H)
+    (lx, ly), (rx, ry) = shoulder_points(look)
+    hair_back(ctx, look)
+    # Arms behind the torso first where they hang down.
+    if arms == "cart":
+        sleeve(ctx, look, lx, ly, HANDS_X[0] + 2, HANDLE_Y - 8)
+        sleeve(ctx, look, rx, ry, HANDS_X[1] - 2, HANDLE_Y - 8)
+    torso(ctx, look)
+    hx, hy = look.head_y, look.head_r
+    if arms == "crossed":
+        y = look.head_y + look.head_r + 22
+        sleeve(ctx, look, lx, ly, CX + 10, y)
+        sleeve(ctx, look, rx, ry, CX - 10, y + 5)
+        hand(ctx, look, CX + 13, y - 1, 5)
+        hand(ctx, look, CX - 13, y + 5, 5)
+    elif arms == "wave":
+        sleeve(ctx, look, lx, ly, lx - 4, ly + 30)
+        hand(ctx, look, lx - 4, ly + 33)
+        wx = min(rx + 11, W - 9)
+        sleeve(ctx, look, rx, ry, wx - 1, look.head_y - 4)
+        hand(ctx, look, wx, look.head_y - 8, 6)
+    elif arms == "eat":
+        sleeve(ctx, look, lx, ly, lx - 4, ly + 30)
+        hand(ctx, look, lx - 4, ly + 33)
+        sleeve(ctx, look, rx, ry, CX + 12, look.head_y + 20)
+    elif arms == "sides":
+        sleeve(ctx, look, lx, ly, lx - 5, ly + 30)
+        sleeve(ctx, look, rx, ry, rx + 5, ly + 30)
+        hand(ctx, look, lx - 5, ly + 33)
+        hand(ctx, look, rx + 5, ly + 33)
+    elif arms == "up":
+        ux = min(look.shoulders + 15, CX - 8)
+        sleeve(ctx, look, lx, ly, CX - ux + 1, look.head_y - 10)
+        sleeve(ctx, look, rx, ry, CX + ux - 1, look.head_y - 10)
+        hand(ctx, look, CX - ux, look.head_y - 14, 6)
+        hand(ctx, look, CX + ux, look.head_y - 14, 6)
+
+    head(ctx, look, dy)
+    if eyes == "open":
+        eyes_open(ctx, look, dy, look_dx=0.8 if extra == "tap" else 0.0)
+    elif eyes == "shut":
+        eyes_shut(ctx, look, dy)
+    elif eyes == "happy":
+        eyes_shut(ctx, look, dy, happy=True)
+    else:
+        eyes_lids(ctx, look, dy)
+    brows(ctx, look, brow, dy)
+    mouth(ctx, look, mouth_kind, dy)
+    face_extras(ctx, look, dy, shut=eyes != "open")
+    hair_front(ctx, look) if dy == 0 else shifted(ctx, dy, lambda: hair_front(ctx, look))
+
+    if arms == "eat":
+        # The sweet in her hand at her mouth.
+        sx, sy = CX + 9, look.head_y + dy + 14
+        wrapper = hex_color("#E86AA8")
+        ctx.new_path()
+        circle_path(ctx, sx, sy, 4.5 if extra == "sweet" else 3.5)
+        filled(ctx, wrapper, 1.3, shade=False)
+        for side in (-1, 1):
+            ctx.new_path()
+            ctx.move_to(sx + side * 4, sy)
+            ctx.line_to(sx + side * 8, sy - 3)
+            ctx.line_to(sx + side * 8, sy + 3)
+            ctx.close_path()
+            filled(ctx, lighter(wrapper, 0.3), 1.1, shade=False)
+        hand(ctx, look, CX + 14, look.head_y + dy + 19, 5.5)
+    if extra == "steam":
+        for i, (x, y) in enumerate(((CX - hy - 2, look.head_y - hy - 2), (CX + hy + 2, look.head_y - hy - 4))):
+            ctx.new_path()
+            ctx.move_to(x, y + 6)
+            ctx.curve_to(x - 3, y + 3, x + 3, y, x, y - 3)
+            ctx.set_source_rgba(1, 1, 1, 0.9)
+            ctx.set_line_width(3)
+            ctx.stroke_preserve()
+            ctx.set_source_rgba(*darker(WHITE, 0.35), 1)
+            ctx.set_line_width(1)
+            ctx.stroke()
+    if extra == "sweat":
+        x, y = CX + hy - 3, look.head_y - 6
+        ctx.new_path()
+        ctx.move_to(x, y - 4)
+        ctx.curve_to(x + 4, y + 1, x + 3, y + 4, x, y + 4)
+        ctx.curve_to(x - 3, y + 4, x - 4, y + 1, x, y - 4)
+        filled(ctx, hex_color("#8FD3F4"), 1.1, shade=False)
+    if extra == "heart":
+        heart(ctx, CX + 20, max(9, look.head_y - hy - 6), 7.5)
+    if extra == "tap":
+        # Little motion marks by the foot-tapping side.
+        ctx.set_source_rgba(*OUTLINE, 0.6)
+        ctx.set_line_width(1.5)
+        for i in range(3):
+            ctx.move_to(6 + i * 2, H - 20 + i * 5)
+            ctx.line_to(10 + i * 2, H - 20 + i * 5)
+        ctx.stroke()
+    return surface
+
+
+def shifted(ctx, dy, fn):
+    ctx.save()
+    ctx.translate(0, dy)
+    fn()
+    ctx.restore()
+
+
+def customer_hands(look):
+    """Both hands on the cart's handle, laid over the body frames."""
+    surface, ctx = canvas(W, H)
+    for x in HANDS_X:
+        ctx.new_path()
+        rounded_rect(ctx, x - 7, HANDLE_Y - 6, 14, 11, 5)
+        filled(ctx, look.gloves or look.skin, 1.6, box=(x - 7, HANDLE_Y - 6, 14, 11))
+        ctx.set_source_rgba(*darker(look.gloves or look.skin, 0.3), 1)
+        ctx.set_line_width(1)
+        for k in (-2.5, 0.5, 3.5):
+            ctx.move_to(x + k, HANDLE_Y + 1)
+            ctx.line_to(x + k, HANDLE_Y + 4)
+        ctx.stroke()
+    return surface
+
+
+def customer_eyes(look, name, shut):
+    """The eyes sprite laid over the body to blink, at EYES_OFFSET."""
+    ox, oy = EYES_OFFSET[name]
+    width, height = W - ox, look.head_y + 8 - oy
+    surface, ctx = canvas(width, height)
+    ctx.translate(-ox, -oy)
+    if shut:
+        for x, y in eye_centres(look):
+            ctx.save()
+            ctx.translate(x, y)
+            ctx.scale(1.0, 1.2)
+            circle_path(ctx, 0, 0, EYE_R + 1.0)
+            ctx.restore()
+            fill_path(ctx, look.skin, preserve=False)
+        eyes_shut(ctx, look)
+    else:
+        eyes_open(ctx, look)
+    # Glasses and shades stay drawn over the eyes.
+    face_extras_only_over_eyes(ctx, look)
+    return surface
+
+
+def face_extras_only_over_eyes(ctx, look):
+    if "glasses" in look.extras:
+        for x, y in eye_centres(look):
+            circle_path(ctx, x, y, 5)
+        ctx.set_source_rgb(*hex_color("#8E5CC7"))
+        ctx.set_line_width(1.5)
+        ctx.stroke()
+    if "monocle" in look.extras:
+        x, y = eye_centres(look)[1]
+        circle_path(ctx, x, y, 5)
+        ctx.set_source_rgb(*hex_color("#D4AF37"))
+        ctx.set_line_width(1.6)
+        ctx.stroke()
+    if "sunglasses" in look.extras:
+        # Shades: a blink shows only as a glint passing over the lenses.
+        ctx.new_path()
+        for x, y in eye_centres(look):
+            rounded_rect(ctx, x - 5, y - 3.5, 10, 7, 3)
+        filled(ctx, hex_color("#1E1E1E"), 1.2, shade=False)
+        for x, y in eye_centres(look):
+            ctx.move_to(x - 3, y - 1.5)
+            ctx.line_to(x - 1, y - 1.5)
+        ctx.set_source_rgba(1, 1, 1, 0.7)
+        ctx.set_line_width(1.5)
+        ctx.stroke()
