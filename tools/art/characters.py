@@ -28,7 +28,7 @@ __all__ = ["OWNER_SKIN", "OWNER_SKIN_ANGRY", "OWNER_SUIT", "OWNER_SHIRT", "OWNER
            "cashier_eyes", "cashier_figure", "cashier_mini", "HELPER_BODY", "HELPER_HEAD", "HELPER_SCREEN",
            "HELPER_EYES", "HELPER_WHEEL", "HELPER_BULB", "helper", "helper_arm", "helper_tall", "helper_squat", "helper_ball", "ellipse_path", "CUSTOMER_TYPES",
            "CUSTOMER_LOOKS", "CustomerLook", "CUSTOMER_W", "CUSTOMER_H", "CUSTOMER_CX",
-           "EYES_OFFSET", "FRAMES", "customer_body", "customer_hands", "customer_eyes"]
+           "EYES_OFFSET", "FRAMES", "customer", "customer_body", "customer_hands", "customer_eyes"]
 
 
 def ellipse_path(ctx, cx, cy, rx, ry):
@@ -1363,8 +1363,40 @@ FRAMES = [
 
 def customer_body(look, index):
     """Body frame index of a customer type (see FRAMES) in an 84 x 124 picture."""
-    arms, eyes, brow, mouth_kind, dy, extra = FRAMES[index]
     surface, ctx = canvas(W, H)
+    customer_frame(ctx, look, index)
+    return surface
+
+
+def customer_hands_on(ctx, look):
+    for x in HANDS_X:
+        ctx.new_path()
+        rounded_rect(ctx, x - 7, HANDLE_Y - 6, 14, 11, 5)
+        filled(ctx, look.gloves or look.skin, 1.6, box=(x - 7, HANDLE_Y - 6, 14, 11))
+        ctx.set_source_rgba(*darker(look.gloves or look.skin, 0.3), 1)
+        ctx.set_line_width(1)
+        for k in (-2.5, 0.5, 3.5):
+            ctx.move_to(x + k, HANDLE_Y + 1)
+            ctx.line_to(x + k, HANDLE_Y + 4)
+        ctx.stroke()
+
+
+def customer(ctx, name, x, y, s=1.0, index=7, hands=True):
+    """A customer of type name as the floor shows it, its 84 x 124 picture
+    scaled by s with the top left at (x, y); index is the body frame, hands
+    adds the hands for the frames that hold the cart."""
+    look = CUSTOMER_LOOKS[name]
+    ctx.save()
+    ctx.translate(x, y)
+    ctx.scale(s, s)
+    customer_frame(ctx, look, index)
+    if hands and FRAMES[index][0] == "cart":
+        customer_hands_on(ctx, look)
+    ctx.restore()
+
+
+def customer_frame(ctx, look, index):
+    arms, eyes, brow, mouth_kind, dy, extra = FRAMES[index]
     (lx, ly), (rx, ry) = shoulder_points(look)
     hair_back(ctx, look)
     # Arms behind the torso first where they hang down.
@@ -1458,7 +1490,6 @@ def customer_body(look, index):
             ctx.move_to(6 + i * 2, H - 20 + i * 5)
             ctx.line_to(10 + i * 2, H - 20 + i * 5)
         ctx.stroke()
-    return surface
 
 
 def shifted(ctx, dy, fn):
@@ -1471,16 +1502,7 @@ def shifted(ctx, dy, fn):
 def customer_hands(look):
     """Both hands on the cart's handle, laid over the body frames."""
     surface, ctx = canvas(W, H)
-    for x in HANDS_X:
-        ctx.new_path()
-        rounded_rect(ctx, x - 7, HANDLE_Y - 6, 14, 11, 5)
-        filled(ctx, look.gloves or look.skin, 1.6, box=(x - 7, HANDLE_Y - 6, 14, 11))
-        ctx.set_source_rgba(*darker(look.gloves or look.skin, 0.3), 1)
-        ctx.set_line_width(1)
-        for k in (-2.5, 0.5, 3.5):
-            ctx.move_to(x + k, HANDLE_Y + 1)
-            ctx.line_to(x + k, HANDLE_Y + 4)
-        ctx.stroke()
+    customer_hands_on(ctx, look)
     return surface
 
 
