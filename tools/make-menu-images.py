@@ -32,8 +32,6 @@ from art import lighter, darker, mix, hex_color  # noqa: E402
 OUT = None
 TEXTS = {}
 
-SKIN = hex_color("#F5C9A6")
-HAIR = hex_color("#7A4A2A")
 TEAL = hex_color("#2A9D8F")
 DEEP = hex_color("#4B2E83")
 GOLD = hex_color("#D4AF37")
@@ -448,155 +446,6 @@ def belt(ctx, x, y, w, h=44):
     ctx.stroke()
 
 
-def person(ctx, x, y, s=1.0, outfit=art.PURPLE, hair=HAIR, kind="lady", skin=SKIN, mood="happy"):
-    """A shopper from the knees up, the way the floor shows customers."""
-    ctx.save()
-    ctx.translate(x, y)
-    ctx.scale(s, s)
-    small = kind == "kid"
-    bw = 84 if kind in ("dad",) else 70
-    top = 120 if small else 96
-    body_h = 104 if small else 124
-    # Arms, then the body.
-    for side in (-1, 1):
-        art.rounded_rect(ctx, 70 + side * (bw / 2 - 2) - 9, top + 10, 18, body_h * 0.62, 9)
-        art.fill_path(ctx, darker(outfit, 0.12))
-        art.outline_path(ctx)
-        art.circle_path(ctx, 70 + side * (bw / 2 - 2), top + 12 + body_h * 0.62, 8)
-        art.fill_path(ctx, skin)
-        art.outline_path(ctx)
-    art.rounded_rect(ctx, 70 - bw / 2, top, bw, body_h, 24)
-    art.fill_path(ctx, outfit)
-    art.shade_path(ctx, 70 - bw / 2, top, bw, body_h)
-    art.outline_path(ctx)
-    if kind in ("bizman", "ceo"):
-        ctx.move_to(60, top)
-        ctx.line_to(70, top + 26)
-        ctx.line_to(80, top)
-        ctx.close_path()
-        art.fill_path(ctx, (1, 1, 1))
-        art.outline_path(ctx, art.OUTLINE, 1.5)
-        ctx.move_to(70, top + 6)
-        ctx.line_to(65, top + 40)
-        ctx.line_to(70, top + 48)
-        ctx.line_to(75, top + 40)
-        ctx.close_path()
-        art.fill_path(ctx, GOLD if kind == "ceo" else art.RED)
-        art.outline_path(ctx, art.OUTLINE, 1.5)
-    if kind == "dad":
-        ctx.save()
-        art.rounded_rect(ctx, 70 - bw / 2, top, bw, body_h, 24)
-        ctx.clip()
-        ctx.set_source_rgba(1, 1, 1, 0.25)
-        for k in range(0, 150, 16):
-            ctx.rectangle(0, top + k, 140, 5)
-            ctx.rectangle(k - 10, top, 5, 150)
-        ctx.fill()
-        ctx.restore()
-    if kind in ("richlady",):
-        for k in range(7):
-            art.circle_path(ctx, 56 + k * 4.6, top + 8 + math.sin(k / 6 * math.pi) * 8, 3)
-            art.fill_path(ctx, (1, 1, 1))
-            art.outline_path(ctx, art.OUTLINE, 0.8)
-    # Head.
-    hy = top - 34
-    hr = 30 if not small else 28
-    if kind in ("lady", "mom", "oldlady", "richlady", "teen"):
-        art.circle_path(ctx, 70, hy - 2, hr + 6)
-        art.fill_path(ctx, hair)
-        art.outline_path(ctx)
-    if kind == "mom":
-        ctx.move_to(96, hy - 14)
-        ctx.curve_to(118, hy - 6, 116, hy + 26, 104, hy + 34)
-        ctx.set_line_width(10)
-        ctx.set_source_rgb(*hair)
-        ctx.stroke()
-    art.circle_path(ctx, 70, hy + 2, hr)
-    art.fill_path(ctx, skin)
-    art.shade_path(ctx, 70 - hr, hy - hr, hr * 2, hr * 2)
-    art.outline_path(ctx)
-    if kind == "oldlady":
-        art.circle_path(ctx, 70, hy - hr - 4, 13)
-        art.fill_path(ctx, hair)
-        art.outline_path(ctx)
-    if kind in ("bizman", "dad", "kid", "richman", "ceo", "teen"):
-        ctx.move_to(70 - hr - 2, hy)
-        ctx.curve_to(70 - hr, hy - hr - 10, 70 + hr, hy - hr - 10, 70 + hr + 2, hy)
-        ctx.curve_to(70 + 10, hy - 14, 70 - 10, hy - 14, 70 - hr - 2, hy)
-        art.fill_path(ctx, hair)
-        art.outline_path(ctx)
-    if kind == "teen":
-        # A cap.
-        ctx.move_to(70 - hr, hy - 8)
-        ctx.curve_to(70 - hr, hy - hr - 14, 70 + hr, hy - hr - 14, 70 + hr, hy - 8)
-        ctx.close_path()
-        art.fill_path(ctx, art.RED)
-        art.outline_path(ctx)
-        art.rounded_rect(ctx, 70, hy - 14, hr + 18, 8, 4)
-        art.fill_path(ctx, darker(art.RED, 0.2))
-        art.outline_path(ctx)
-    if kind == "kid":
-        ctx.move_to(70 - hr, hy - 4)
-        ctx.curve_to(70 - hr, hy - hr - 12, 70 + hr, hy - hr - 12, 70 + hr, hy - 4)
-        ctx.close_path()
-        art.fill_path(ctx, art.YELLOW)
-        art.outline_path(ctx)
-        art.circle_path(ctx, 70, hy - hr - 4, 7)
-        art.fill_path(ctx, art.RED)
-        art.outline_path(ctx)
-    if kind == "richman":
-        art.rounded_rect(ctx, 48, hy - hr - 34, 44, 38, 4)
-        art.fill_path(ctx, (0.15, 0.15, 0.18))
-        art.outline_path(ctx)
-        art.rounded_rect(ctx, 34, hy - hr + 2, 72, 8, 4)
-        art.fill_path(ctx, (0.15, 0.15, 0.18))
-        art.outline_path(ctx)
-        art.rounded_rect(ctx, 48, hy - hr - 6, 44, 6, 1)
-        art.fill_path(ctx, GOLD)
-        ctx.new_path()
-    if kind == "richlady":
-        ctx.save()
-        ctx.translate(70, hy - hr + 2)
-        ctx.scale(1.9, 0.5)
-        art.circle_path(ctx, 0, 0, 26)
-        ctx.restore()
-        art.fill_path(ctx, art.PURPLE)
-        art.outline_path(ctx)
-        art.circle_path(ctx, 86, hy - hr - 2, 7)
-        art.fill_path(ctx, art.RED)
-        art.outline_path(ctx, art.OUTLINE, 1)
-    # Face.
-    for ex in (-11, 11):
-        art.circle_path(ctx, 70 + ex, hy + 2, 4)
-        art.fill_path(ctx, art.OUTLINE)
-        ctx.new_path()
-    if kind in ("oldlady", "ceo"):
-        for ex in (-11, 11):
-            art.circle_path(ctx, 70 + ex, hy + 2, 8)
-            art.outline_path(ctx, art.OUTLINE, 1.8)
-        ctx.move_to(66, hy + 2)
-        ctx.line_to(74, hy + 2)
-        ctx.stroke()
-    ctx.set_source_rgb(*art.OUTLINE)
-    ctx.set_line_width(2.5)
-    if mood == "happy":
-        ctx.move_to(61, hy + 14)
-        ctx.curve_to(66, hy + 20, 74, hy + 20, 79, hy + 14)
-    else:
-        ctx.move_to(62, hy + 18)
-        ctx.line_to(78, hy + 16)
-    ctx.stroke()
-    if kind in ("bizman", "richman", "dad") and mood != "happy":
-        pass
-    if kind == "dad":
-        ctx.move_to(58, hy + 10)
-        ctx.curve_to(64, hy + 6, 76, hy + 6, 82, hy + 10)
-        ctx.set_line_width(4)
-        ctx.set_source_rgb(*hair)
-        ctx.stroke()
-    ctx.restore()
-
-
 def page_label(index, key):
     surface, ctx = art.canvas(420, 54)
     string = word(key)
@@ -659,9 +508,9 @@ def page_carts():
 def page_customers():
     surface, ctx = art.canvas(PAGE_W, PAGE_H)
     page_frame(ctx)
-    person(ctx, 30, 60, 0.8, art.PURPLE, HAIR, "mom")
-    person(ctx, 160, 60, 0.8, art.BLUE, hex_color("#3A2A1A"), "bizman")
-    person(ctx, 290, 60, 0.8, art.GREEN, hex_color("#C9A15A"), "teen", mood="cross")
+    characters.customer(ctx, "SoccerMom2", 30, 60, 1.4, 8)
+    characters.customer(ctx, "SalaryMan", 160, 60, 1.4, 7)
+    characters.customer(ctx, "TeenGirl", 290, 60, 1.4, 1)
     # A request bubble.
     art.panel(ctx, 390, 40, 110, 70, (1, 1, 1), radius=20)
     good(ctx, 420, 55, [(0, 0), (1, 0), (1, 1)], art.RED)
@@ -814,26 +663,28 @@ def feature(name, size, draw):
 
 
 def features():
-    def people(kind, outfit, hair, skin=SKIN, pair=True):
+    def people(first, second=None):
+        """The new customer type beaming, in pairs when two types (or two of
+        one type) come along."""
         def draw(ctx, s):
             k = s / 200.0
-            if pair:
-                person(ctx, 8 * k, 26 * k, 0.7 * k, darker(outfit, 0.15), hair, kind, skin)
-                person(ctx, 92 * k, 16 * k, 0.7 * k, outfit, hair, kind, skin)
+            if second:
+                characters.customer(ctx, first, 4 * k, 14 * k, 1.4 * k, 8)
+                characters.customer(ctx, second, 80 * k, 6 * k, 1.4 * k, 8)
             else:
-                person(ctx, 30 * k, 8 * k, 0.76 * k, outfit, hair, kind, skin)
+                characters.customer(ctx, first, 38 * k, 6 * k, 1.5 * k, 8)
         return draw
 
     big = 286  # shown at 0.7
-    feature("SoccerMomIntroImage", 200, people("mom", art.GREEN, hex_color("#C98A3A")))
-    feature("TeensIntroImage", 200, people("teen", hex_color("#5BC0EB"), hex_color("#3A2A1A")))
-    feature("KidsIntroImage", big, people("kid", art.RED, hex_color("#8A5A2A")))
-    feature("DadsIntroImage", big, people("dad", hex_color("#6AB04C"), hex_color("#5A3A1A"), pair=False))
-    feature("BusinessmenIntroImage", big, people("bizman", hex_color("#3B4A6B"), hex_color("#2A2A2A")))
-    feature("CEOIntroImage", big, people("ceo", hex_color("#2B2B2B"), (0.75, 0.75, 0.75), pair=False))
-    feature("OldLadiesIntroImage", big, people("oldlady", hex_color("#E86AA8"), (0.85, 0.85, 0.88)))
-    feature("RichLadiesIntroImage", big, people("richlady", DEEP, hex_color("#E0C070")))
-    feature("RichMenIntroImage", big, people("richman", hex_color("#4B2E83"), (0.6, 0.6, 0.6), pair=False))
+    feature("SoccerMomIntroImage", 200, people("SoccerMom1", "SoccerMom2"))
+    feature("TeensIntroImage", 200, people("BackstreetBoy", "TeenGirl"))
+    feature("KidsIntroImage", big, people("BrattyKid", "BrattyKid"))
+    feature("DadsIntroImage", big, people("OverweightDad"))
+    feature("BusinessmenIntroImage", big, people("SalaryMan", "SalaryMan"))
+    feature("CEOIntroImage", big, people("CEO"))
+    feature("OldLadiesIntroImage", big, people("ImpatientOldLady", "ImpatientOldLady"))
+    feature("RichLadiesIntroImage", big, people("SocietyLady", "SocietyLady"))
+    feature("RichMenIntroImage", big, people("RichMan"))
     feature("RondoIntroImage", 200, lambda c, s: (belt(c, 10, 140, 180, 40), rondo(c, 30, 10, 140)))
     feature("GiftIntroImage", 200, lambda c, s: gift(c, 40, 40, 120, art.PURPLE))
     feature("BiggerCartIntroImage", 200, lambda c, s: (cart(c, 20, 60, 140, 90, art.GREEN), plus(c, 160, 40)))
