@@ -395,10 +395,10 @@ def clerk_frames():
     save(surface, "DabnyEyesShut")
 
 
-def owner(ctx, ox, oy, s=1.0):
+def owner(ctx, ox, oy, s=1.0, mood="happy"):
     """The store owner's head and shoulders in a 142 x 174 frame at (ox, oy)."""
     k = 0.57 * s
-    characters.owner(ctx, ox + 70 * s, oy + 172 * s - 170 * k, k, "happy")
+    characters.owner(ctx, ox + 70 * s, oy + 172 * s - 170 * k, k, mood)
 
 
 def owner_image():
@@ -534,7 +534,7 @@ def page_mistakes():
             ctx.set_line_width(10)
             ctx.set_source_rgb(*art.RED)
             ctx.stroke()
-    owner(ctx, 400, 50, 0.7)
+    owner(ctx, 400, 50, 0.7, "stern")
     page_caption(ctx, "instructionstext.Page3", 230)
     save(surface, "InstructionsPage3")
 
