@@ -224,7 +224,8 @@ def owner(ctx, cx, cy, mood):
 
 def rondo(ctx, x, y, frame):
     """The shopping helper in a 64 x 64 picture: frame 0 idle, 1-3 a bounce and a bleep."""
-    characters.helper(ctx, x + 32, y + 60, 1.0, eyes="shut" if frame == 3 else "open", light=frame in (1, 2),
+    # Three quarters of full size, so that his antenna stays in the picture when he hops.
+    characters.helper(ctx, x + 32, y + 62, 0.75, eyes="shut" if frame == 3 else "open", light=frame in (1, 2),
                       bounce=(0, -4, -6, -2)[frame])
 
 

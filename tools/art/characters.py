@@ -23,12 +23,13 @@ from .palette import (BLUE, GREEN, LINE_WIDTH, OUTLINE, RED, WHITE, YELLOW, PANE
                       mix)
 
 __all__ = ["OWNER_SKIN", "OWNER_SKIN_ANGRY", "OWNER_SUIT", "OWNER_SHIRT", "OWNER_TIE", "OWNER_TUFT",
-           "OWNER_MOUSTACHE", "owner", "owner_figure", "owner_mouth", "CASHIER_SKIN", "CASHIER_HAIR",
-           "CASHIER_SHIRT", "CASHIER_APRON", "CASHIER_BADGE", "CASHIER_TROUSERS", "cashier_head",
-           "cashier_eyes", "cashier_figure", "cashier_mini", "HELPER_BODY", "HELPER_HEAD", "HELPER_SCREEN",
-           "HELPER_EYES", "HELPER_WHEEL", "HELPER_BULB", "helper", "helper_arm", "helper_tall", "helper_squat", "helper_ball", "ellipse_path", "CUSTOMER_TYPES",
-           "CUSTOMER_LOOKS", "CustomerLook", "CUSTOMER_W", "CUSTOMER_H", "CUSTOMER_CX",
-           "EYES_OFFSET", "FRAMES", "customer", "customer_body", "customer_hands", "customer_eyes"]
+           "OWNER_MOUSTACHE", "owner", "owner_figure", "owner_mouth",
+           "CASHIER_SKIN", "CASHIER_HAIR", "CASHIER_SHIRT", "CASHIER_APRON", "CASHIER_BADGE", "CASHIER_TROUSERS",
+           "cashier_head", "cashier_eyes", "cashier_figure", "cashier_mini",
+           "HELPER_BODY", "HELPER_HEAD", "HELPER_SCREEN", "HELPER_EYES", "HELPER_WHEEL", "HELPER_BULB",
+           "helper", "helper_arm", "helper_tall", "helper_squat", "helper_ball",
+           "CUSTOMER_TYPES", "CUSTOMER_LOOKS", "CustomerLook", "CUSTOMER_W", "CUSTOMER_H", "CUSTOMER_CX",
+           "EYES_OFFSET", "FRAMES", "customer", "customer_body", "customer_hands", "customer_eyes", "ellipse_path"]
 
 
 def ellipse_path(ctx, cx, cy, rx, ry):
