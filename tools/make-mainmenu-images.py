@@ -3,7 +3,7 @@
 
   Splash/Splash<n>.png           the three splash cards: maker, engine, title (800 x 600)
   Loading/Loading*.png           the loading scene: backdrop with the sleeping shopping helper,
-                                 the badge, the flag, the twitching leg and the snore bubbles
+                                 the badge, the flag, the twitching arm and the snore bubbles
   MainMenu/MainMenu*.png         the store front, the two panels, the menu buttons (four
                                  states each), the career sign and its glints, the logos
   Generic/UISparkle<n>.png       the twinkle shared by the screens
