@@ -216,38 +216,13 @@ def locked_image(theme):
     return surface
 
 
-def shopper(ctx, x, y, look):
-    """A small customer of one type standing with feet at y."""
-    body, hair, tall = look.top, look.hair, look.head_y < 60
-    h = 30 if tall else 25
-    art.rounded_rect(ctx, x - 7, y - h + 10, 14, h - 12, 5)
-    art.fill_path(ctx, body)
-    art.shade_path(ctx, x - 7, y - h + 10, 14, h - 12)
-    art.outline_path(ctx, width=1.5)
-    for dx in (-3, 3):
-        ctx.move_to(x + dx, y - 3)
-        ctx.line_to(x + dx, y)
-    ctx.set_line_width(3)
-    ctx.set_source_rgb(*art.OUTLINE)
-    ctx.stroke()
-    art.circle_path(ctx, x, y - h + 4, 6.5)
-    art.fill_path(ctx, look.skin)
-    art.outline_path(ctx, width=1.5)
-    ctx.arc(x, y - h + 3, 6.5, math.pi, 2 * math.pi)
-    art.fill_path(ctx, hair, preserve=False)
-    ctx.set_source_rgb(*art.OUTLINE)
-    for dx in (-2.2, 2.2):
-        art.circle_path(ctx, x + dx, y - h + 5, 0.9)
-        ctx.fill()
-
-
 def customers_image(theme, index):
     w, h = 560, 36
     surface, ctx = art.canvas(w, h)
     types = characters.CUSTOMER_TYPES
     for i, x in enumerate(range(14, w - 6, 28)):
         k = i * 3 + index
-        shopper(ctx, x, h - 2, characters.CUSTOMER_LOOKS[types[k % len(types)]])
+        characters.customer_mini(ctx, x, h - 2, characters.CUSTOMER_LOOKS[types[k % len(types)]])
     return surface
 
 

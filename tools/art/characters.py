@@ -29,7 +29,7 @@ __all__ = ["OWNER_SKIN", "OWNER_SKIN_ANGRY", "OWNER_SUIT", "OWNER_SHIRT", "OWNER
            "HELPER_BODY", "HELPER_HEAD", "HELPER_SCREEN", "HELPER_EYES", "HELPER_WHEEL", "HELPER_BULB",
            "helper", "helper_arm", "helper_tall", "helper_squat", "helper_ball",
            "CUSTOMER_TYPES", "CUSTOMER_LOOKS", "CustomerLook", "CUSTOMER_W", "CUSTOMER_H", "CUSTOMER_CX",
-           "EYES_OFFSET", "FRAMES", "customer", "customer_body", "customer_hands", "customer_eyes", "ellipse_path"]
+           "EYES_OFFSET", "FRAMES", "customer", "customer_mini", "customer_body", "customer_hands", "customer_eyes", "ellipse_path"]
 
 
 def ellipse_path(ctx, cx, cy, rx, ry):
@@ -1360,6 +1360,31 @@ FRAMES = [
     ("cart", "open", "worried", "wobbly", 0, "sweat"),  # 10 nervous smile
     ("up", "happy", "up", "grin", -2, "heart"),         # 11 delighted
 ]
+
+
+def customer_mini(ctx, x, y, look):
+    """A tiny customer of one look (14 pixels wide) standing with feet at y, for crowds."""
+    body, hair, tall = look.top, look.hair, look.head_y < 60
+    h = 30 if tall else 25
+    rounded_rect(ctx, x - 7, y - h + 10, 14, h - 12, 5)
+    fill_path(ctx, body)
+    shade_path(ctx, x - 7, y - h + 10, 14, h - 12)
+    outline_path(ctx, width=1.5)
+    for dx in (-3, 3):
+        ctx.move_to(x + dx, y - 3)
+        ctx.line_to(x + dx, y)
+    ctx.set_line_width(3)
+    ctx.set_source_rgb(*OUTLINE)
+    ctx.stroke()
+    circle_path(ctx, x, y - h + 4, 6.5)
+    fill_path(ctx, look.skin)
+    outline_path(ctx, width=1.5)
+    ctx.arc(x, y - h + 3, 6.5, math.pi, 2 * math.pi)
+    fill_path(ctx, hair, preserve=False)
+    ctx.set_source_rgb(*OUTLINE)
+    for dx in (-2.2, 2.2):
+        circle_path(ctx, x + dx, y - h + 5, 0.9)
+        ctx.fill()
 
 
 def customer_body(look, index):
