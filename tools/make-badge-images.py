@@ -6,7 +6,7 @@
                every badge not yet earned; two pairs of twinkling stars
   badges       twenty medallions: twelve gold ones with the goodie emblem
                (the goodie icons drawn for the endless break room), eight
-               blue ones with a shopper's face; a name plate for each
+               blue ones with the face of a customer type; a name plate for each
   award show   the spotlight, the starburst, the two "qualify" banners, the
                badge names in large letters and two twinkling star clusters
 
@@ -25,6 +25,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cairo  # noqa: E402
 
 import art  # noqa: E402
+from art import characters  # noqa: E402
 from art import lighter, darker  # noqa: E402
 
 BADGES = ["Ad", "BeltStopper", "BiggerCart", "Rondo", "Gift", "BiggerStorage", "SuperAd", "SuperSweets",
@@ -37,7 +38,6 @@ GOODIE_ICONS = {"Ad": "AdBar", "BeltStopper": "BeltStopper", "BiggerCart": "Cust
                 "TripleGift": "TripleGiftBox", "WrappingPaper": "WrappingPaper"}
 GOLD = art.hex_color("#D4AF37")
 RIBBON_BLUE = art.hex_color("#3A7BD5")
-SKIN = art.hex_color("#F5C9A0")
 GREY = art.hex_color("#B9B2A6")
 
 BADGE_SIZE = 64
@@ -81,77 +81,19 @@ def label_origin(i):
 
 # ------------------------------------------------------------- faces --
 
+# The customer type each shopper badge shows.
+BADGE_CUSTOMER = {"BusinessMen": "SalaryMan", "Ceo": "CEO", "Kids": "BrattyKid", "Seniors": "ImpatientOldLady",
+                  "SoccerMoms": "SoccerMom1", "SuburbanDads": "OverweightDad", "Teens": "TeenGirl",
+                  "UpperCrust": "SocietyLady"}
+
+
 def face(ctx, cx, cy, r, kind):
-    """A shopper's head: hair, face, eyes, smile and what marks the group."""
-    hair = {"BusinessMen": art.hex_color("#3B2A20"), "Ceo": art.hex_color("#9A9A9A"),
-            "Kids": art.hex_color("#E0A040"), "Seniors": art.hex_color("#E8E8E8"),
-            "SoccerMoms": art.hex_color("#B5651D"), "SuburbanDads": art.hex_color("#6B4A2A"),
-            "Teens": art.hex_color("#8E5CC7"), "UpperCrust": art.hex_color("#D8C070")}[kind]
-    long_hair = kind in ("SoccerMoms", "UpperCrust", "Seniors")
-    if long_hair:
-        ctx.new_path()
-        ctx.arc(cx, cy + r * 0.1, r * 1.05, math.pi, 2 * math.pi)
-        ctx.rectangle(cx - r * 1.05, cy + r * 0.1, r * 2.1, r * 0.7)
-        art.fill_path(ctx, hair)
-        art.outline_path(ctx, art.OUTLINE, 1.5)
-    if kind in ("BusinessMen", "Ceo"):
-        ctx.move_to(cx - r * 0.9, cy + r * 1.6)
-        ctx.line_to(cx, cy + r * 0.8)
-        ctx.line_to(cx + r * 0.9, cy + r * 1.6)
-        ctx.close_path()
-        art.fill_path(ctx, art.hex_color("#4A5A7A") if kind == "BusinessMen" else art.hex_color("#2B2B2B"))
-        art.outline_path(ctx, art.OUTLINE, 1.5)
-        ctx.move_to(cx, cy + r * 0.85)
-        ctx.line_to(cx - r * 0.12, cy + r * 1.35)
-        ctx.line_to(cx, cy + r * 1.55)
-        ctx.line_to(cx + r * 0.12, cy + r * 1.35)
-        ctx.close_path()
-        art.fill_path(ctx, art.RED if kind == "BusinessMen" else GOLD, preserve=False)
-    art.disc(ctx, cx, cy, r * 0.8, SKIN, line_width=1.5, shadow=False)
-    if not long_hair:
-        ctx.new_path()
-        ctx.arc(cx, cy - r * 0.05, r * 0.82, math.pi * 1.05, math.pi * 1.95)
-        ctx.close_path()
-        art.fill_path(ctx, hair)
-        art.outline_path(ctx, art.OUTLINE, 1.2)
-    for side in (-1, 1):
-        art.disc(ctx, cx + side * r * 0.3, cy + r * 0.1, r * 0.09, art.OUTLINE, outline=None, shadow=False)
-    ctx.new_path()
-    ctx.arc(cx, cy + r * 0.25, r * 0.3, math.pi * 0.2, math.pi * 0.8)
-    art.outline_path(ctx, art.OUTLINE, 1.5)
-    if kind == "Seniors":
-        for side in (-1, 1):
-            art.circle_path(ctx, cx + side * r * 0.3, cy + r * 0.1, r * 0.2)
-        art.outline_path(ctx, art.OUTLINE, 1.2)
-    if kind == "Ceo":
-        art.star_path(ctx, cx, cy - r * 1.02, r * 0.3, r * 0.13)
-        art.fill_path(ctx, GOLD)
-        art.outline_path(ctx, art.OUTLINE, 1)
-    if kind == "Kids":
-        ctx.new_path()
-        ctx.arc(cx, cy - r * 0.5, r * 0.7, math.pi * 1.1, math.pi * 1.9)
-        ctx.close_path()
-        art.fill_path(ctx, art.RED)
-        art.outline_path(ctx, art.OUTLINE, 1.2)
-    if kind == "Teens":
-        art.panel(ctx, cx - r * 0.65, cy - r * 0.05, r * 0.55, r * 0.3, art.OUTLINE, radius=2, line_width=0.5,
-                  shadow=False)
-        art.panel(ctx, cx + r * 0.1, cy - r * 0.05, r * 0.55, r * 0.3, art.OUTLINE, radius=2, line_width=0.5,
-                  shadow=False)
-    if kind == "UpperCrust":
-        for k in range(5):
-            art.disc(ctx, cx - r * 0.5 + k * r * 0.25, cy + r * 0.92, r * 0.1, art.WHITE, line_width=0.8,
-                     shadow=False)
-    if kind == "SuburbanDads":
-        ctx.new_path()
-        ctx.arc(cx, cy - r * 0.45, r * 0.75, math.pi * 1.05, math.pi * 1.95)
-        ctx.close_path()
-        art.fill_path(ctx, art.BLUE)
-        art.outline_path(ctx, art.OUTLINE, 1.2)
-    if kind == "SoccerMoms":
-        art.disc(ctx, cx + r * 0.85, cy + r * 0.8, r * 0.32, art.WHITE, line_width=1.2, shadow=False)
-        art.star_path(ctx, cx + r * 0.85, cy + r * 0.8, r * 0.14, r * 0.07, points=5)
-        art.fill_path(ctx, art.OUTLINE, preserve=False)
+    """The beaming head of the badge's customer type, as the floor draws it,
+    its face of radius about r centred on (cx, cy)."""
+    name = BADGE_CUSTOMER[kind]
+    look = characters.CUSTOMER_LOOKS[name]
+    s = r / look.head_r * 1.05
+    characters.customer(ctx, name, cx - characters.CUSTOMER_CX * s, cy + 1 - look.head_y * s, s, 8, hands=False)
 
 
 # ----------------------------------------------------------- badges --

@@ -25,16 +25,14 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cairo  # noqa: E402
 
 import art  # noqa: E402
-from art import lighter, darker  # noqa: E402
+from art import characters  # noqa: E402
+from art import lighter  # noqa: E402
 
 CLOCK_W, CLOCK_H = 156, 78
 X_RED = art.hex_color("#E0413A")
 GOLD = art.hex_color("#F2C12E")
 NAVY = art.hex_color("#2C3E66")
-SKIN = art.hex_color("#F5C9A0")
-SUIT = art.hex_color("#5A4A8A")
-HAIR = art.hex_color("#8A5A3A")
-APRON = art.hex_color("#3DB04B")
+WOOD = art.hex_color("#8A5A3A")
 PINK = art.hex_color("#E86AA8")
 
 
@@ -94,7 +92,7 @@ def hourglass_frames(data):
         # frame boards
         for y in (-24, 20):
             art.rounded_rect(ctx, -17, y, 34, 5, 2)
-            art.fill_path(ctx, HAIR)
+            art.fill_path(ctx, WOOD)
             art.outline_path(ctx, art.OUTLINE, 1.6)
         # glass
         ctx.move_to(-12, -19)
@@ -196,136 +194,15 @@ def x_meter_row(data):
     art.save(surface, out_path(data, "XMeterRow"))
 
 
-def face(ctx, cx, cy, r, skin, cross):
-    art.disc(ctx, cx, cy, r, skin, shadow=False)
-    # eyes
-    for dx in (-r * 0.35, r * 0.35):
-        if cross:
-            ctx.set_source_rgb(*art.OUTLINE)
-            ctx.set_line_width(2.0)
-            ctx.move_to(cx + dx - 4, cy - r * 0.25)
-            ctx.line_to(cx + dx + 4, cy - r * 0.12)
-            ctx.move_to(cx + dx - 4, cy - r * 0.12)
-            ctx.line_to(cx + dx + 4, cy - r * 0.25)
-            ctx.stroke()
-        else:
-            art.circle_path(ctx, cx + dx, cy - r * 0.15, r * 0.16)
-            art.fill_path(ctx, art.WHITE)
-            art.outline_path(ctx, art.OUTLINE, 1.4)
-            art.circle_path(ctx, cx + dx, cy - r * 0.12, r * 0.07)
-            art.fill_path(ctx, art.OUTLINE, preserve=False)
-    # an open "oh!" mouth
-    ctx.save()
-    ctx.translate(cx, cy + r * 0.42)
-    ctx.scale(r * 0.22, r * 0.18)
-    ctx.arc(0, 0, 1, 0, 2 * math.pi)
-    ctx.restore()
-    art.fill_path(ctx, darker(X_RED, 0.35))
-    art.outline_path(ctx, art.OUTLINE, 1.4)
-
-
 def owner(ctx, x, y, flip=False):
-    """The store owner (86 x 160 from x, y): a stout man in a purple suit,
-    red in the face, both fists up."""
-    ctx.save()
-    if flip:
-        ctx.translate(x + 86, y)
-        ctx.scale(-1, 1)
-    else:
-        ctx.translate(x, y)
-    # legs and shoes
-    for lx in (28, 50):
-        art.rounded_rect(ctx, lx, 118, 14, 34, 5)
-        art.fill_path(ctx, darker(SUIT, 0.3))
-        art.outline_path(ctx)
-        art.rounded_rect(ctx, lx - 4, 148, 22, 10, 5)
-        art.fill_path(ctx, art.OUTLINE, preserve=False)
-    # arms up
-    for ax, dir in ((16, -1), (70, 1)):
-        ctx.save()
-        ctx.translate(ax, 70)
-        ctx.rotate(dir * 0.5)
-        art.rounded_rect(ctx, -7, -40, 14, 44, 7)
-        art.fill_path(ctx, SUIT)
-        art.outline_path(ctx)
-        art.disc(ctx, 0, -44, 9, SKIN, shadow=False)
-        ctx.restore()
-    # body
-    art.rounded_rect(ctx, 14, 62, 58, 62, 24)
-    art.fill_path(ctx, SUIT)
-    art.shade_path(ctx, 14, 62, 58, 62)
-    art.outline_path(ctx)
-    ctx.move_to(43, 64)
-    ctx.line_to(36, 90)
-    ctx.line_to(43, 100)
-    ctx.line_to(50, 90)
-    ctx.close_path()
-    art.fill_path(ctx, X_RED)
-    art.outline_path(ctx, art.OUTLINE, 1.4)
-    # head, red with anger, a rim of grey hair and a moustache
-    face(ctx, 43, 38, 24, art.mix(SKIN, X_RED, 0.45), False)
-    for hx in (21, 65):
-        art.circle_path(ctx, hx, 30, 7)
-        art.fill_path(ctx, art.hex_color("#B8B8B8"))
-        art.outline_path(ctx, art.OUTLINE, 1.4)
-    ctx.save()
-    ctx.translate(43, 45)
-    ctx.scale(14, 4)
-    ctx.arc(0, 0, 1, 0, 2 * math.pi)
-    ctx.restore()
-    art.fill_path(ctx, art.hex_color("#7A7A7A"))
-    art.outline_path(ctx, art.OUTLINE, 1.2)
-    # steam puffs
-    for sx, sy in ((8, 10), (78, 8)):
-        art.circle_path(ctx, sx, sy, 5)
-        art.fill_path(ctx, art.WHITE)
-        art.outline_path(ctx, art.OUTLINE, 1.2)
-    ctx.restore()
+    """The store owner (86 x 160 from x, y), fuming with both fists up."""
+    characters.owner_figure(ctx, x + 43, y + 24, 0.28, "fuming", arms="up", flip=flip)
 
 
 def cashier(ctx, x, y, flip=False):
-    """The cashier (80 x 150 from x, y): pink cap, green apron, hands on her
-    cheeks."""
-    ctx.save()
-    if flip:
-        ctx.translate(x + 80, y)
-        ctx.scale(-1, 1)
-    else:
-        ctx.translate(x, y)
-    for lx in (28, 44):
-        art.rounded_rect(ctx, lx, 112, 10, 30, 4)
-        art.fill_path(ctx, SKIN)
-        art.outline_path(ctx)
-        art.rounded_rect(ctx, lx - 3, 138, 16, 9, 4)
-        art.fill_path(ctx, PINK)
-        art.outline_path(ctx, art.OUTLINE, 1.4)
-    # dress and apron
-    ctx.move_to(22, 64)
-    ctx.line_to(58, 64)
-    ctx.line_to(66, 116)
-    ctx.line_to(14, 116)
-    ctx.close_path()
-    art.fill_path(ctx, art.hex_color("#FFFFFF"))
-    art.shade_path(ctx, 14, 64, 52, 52)
-    art.outline_path(ctx)
-    art.rounded_rect(ctx, 26, 72, 28, 40, 6)
-    art.fill_path(ctx, APRON)
-    art.outline_path(ctx, art.OUTLINE, 1.6)
-    # hair, face and hands on the cheeks
-    art.circle_path(ctx, 40, 36, 27)
-    art.fill_path(ctx, HAIR)
-    art.outline_path(ctx)
-    face(ctx, 40, 40, 21, SKIN, True)
-    for hx in (19, 61):
-        art.rounded_rect(ctx, hx - 5, 60, 10, 16, 5)
-        art.fill_path(ctx, SKIN)
-        art.outline_path(ctx, art.OUTLINE, 1.4)
-        art.disc(ctx, hx, 52, 7, SKIN, line_width=1.4, shadow=False)
-    # the cap
-    art.rounded_rect(ctx, 18, 10, 44, 12, 6)
-    art.fill_path(ctx, PINK)
-    art.outline_path(ctx)
-    ctx.restore()
+    """The cashier (80 x 150 from x, y), eyes squeezed shut, hands on her cheeks."""
+    characters.cashier_figure(ctx, x + 40, y + 35, 0.72, arms="cheeks", flip=flip, mouth="oh", brows="sad",
+                              eyes="cross")
 
 
 def poses(data):

@@ -23,7 +23,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cairo  # noqa: E402
 
 import art  # noqa: E402
-from art import lighter, darker, mix, hex_color  # noqa: E402
+from art import characters  # noqa: E402
+from art import lighter, darker, hex_color  # noqa: E402
 
 POINTER_TEXT = (45 / 255, 24 / 255, 1 / 255)
 BUTTON_HEIGHT = 46
@@ -192,12 +193,6 @@ def main():
 # Every picture below is placed by data/LevelIntro.xml, LevelWin.xml and
 # LevelLose.xml; the positions named here are screen positions there.
 
-SKIN = hex_color("#F6C9A0")
-SKIN_DARK = darker(SKIN, 0.12)
-ANGRY_SKIN = mix(SKIN, art.RED, 0.35)
-HAIR = hex_color("#6B4226")
-SUIT = hex_color("#3F4A6B")
-SHIRT = hex_color("#FFFFFF")
 CREAM = art.PANEL_CREAM
 GOLD = hex_color("#D4AF37")
 
@@ -211,230 +206,27 @@ def ellipse_path(ctx, cx, cy, rx, ry):
     ctx.restore()
 
 
-def blob(ctx, cx, cy, rx, ry, colour, line=art.LINE_WIDTH, shade=True):
-    ellipse_path(ctx, cx, cy, rx, ry)
-    art.fill_path(ctx, colour, preserve=True)
-    if shade:
-        art.shade_path(ctx, cx - rx, cy - ry, 2 * rx, 2 * ry, 0.8)
-    art.outline_path(ctx, width=line)
-
-
-def eye(ctx, x, y, r=5.5, look=(1, 0)):
-    ellipse_path(ctx, x, y, r, r * 1.2)
-    art.fill_path(ctx, art.WHITE, preserve=True)
-    art.outline_path(ctx, width=1.5)
-    art.circle_path(ctx, x + look[0] * 1.5, y + look[1], r * 0.55)
-    art.fill_path(ctx, art.OUTLINE, preserve=False)
-    art.circle_path(ctx, x + look[0] * 1.5 - 1.2, y + look[1] - 1.5, 1.2)
-    art.fill_path(ctx, art.WHITE, preserve=False)
-
-
-def closed_eye(ctx, x, y, r=5.5, half=False):
-    if half:
-        ctx.save()
-        ellipse_path(ctx, x, y, r, r * 1.2)
-        ctx.clip()
-        eye(ctx, x, y, r)
-        ctx.rectangle(x - r - 2, y - r * 1.3, 2 * r + 4, r * 1.3)
-        art.fill_path(ctx, SKIN_DARK, preserve=False)
-        ctx.restore()
-        ctx.move_to(x - r, y)
-        ctx.line_to(x + r, y)
-        art.outline_path(ctx, width=1.5)
-    else:
-        ctx.move_to(x - r, y)
-        ctx.curve_to(x - r / 2, y + r * 0.7, x + r / 2, y + r * 0.7, x + r, y)
-        art.outline_path(ctx, width=2.0)
-
-
-# Employee: head centre (150, 300), eyes at (135, 305) and (165, 305).
+# The cashier on the intro's stage: head centre (150, 300), drawn at a third
+# over full size; the blink sprite at (117, 294) covers her eyes.
 EMP_HEAD = (150, 300)
-EMP_EYES = ((135, 305), (165, 305))
+EMP_SCALE = 4.0 / 3.0
 
 
 def employee(ctx, ox, oy):
-    """The player's clerk, drawn at screen positions shifted by (-ox, -oy)."""
-    hx, hy = EMP_HEAD[0] - ox, EMP_HEAD[1] - oy
-    # Body: an orange store vest over a white shirt, arms at the sides.
-    art.rounded_rect(ctx, hx - 52, hy + 50, 104, 160, 26)
-    art.fill_path(ctx, SHIRT, preserve=True)
-    art.shade_path(ctx, hx - 52, hy + 50, 104, 160, 0.7)
-    art.outline_path(ctx)
-    for side in (-1, 1):
-        ctx.move_to(hx + side * 10, hy + 52)
-        ctx.line_to(hx + side * 48, hy + 58)
-        ctx.curve_to(hx + side * 54, hy + 120, hx + side * 50, hy + 170, hx + side * 46, hy + 208)
-        ctx.line_to(hx + side * 14, hy + 208)
-        ctx.close_path()
-        art.fill_path(ctx, art.ACCENT, preserve=True)
-        art.outline_path(ctx)
-    # Name tag.
-    art.panel(ctx, hx + 16, hy + 84, 30, 18, art.WHITE, radius=3, shadow=False)
-    ctx.rectangle(hx + 18, hy + 86, 26, 4)
-    art.fill_path(ctx, art.BLUE, preserve=False)
-    # Neck and head.
-    ctx.rectangle(hx - 11, hy + 38, 22, 16)
-    art.fill_path(ctx, SKIN, preserve=True)
-    art.outline_path(ctx)
-    blob(ctx, hx, hy, 48, 50, SKIN)
-    # Hair: a tidy fringe.
-    ctx.save()
-    ellipse_path(ctx, hx, hy, 48, 50)
-    ctx.clip()
-    ctx.move_to(hx - 52, hy - 4)
-    ctx.curve_to(hx - 50, hy - 62, hx + 44, hy - 70, hx + 52, hy - 10)
-    ctx.curve_to(hx + 30, hy - 30, hx + 10, hy - 20, hx - 2, hy - 34)
-    ctx.curve_to(hx - 16, hy - 18, hx - 36, hy - 20, hx - 52, hy - 4)
-    art.fill_path(ctx, HAIR, preserve=False)
-    ctx.restore()
-    ellipse_path(ctx, hx, hy, 48, 50)
-    art.outline_path(ctx)
-    # Ears, cheeks, eyes, a nervous smile.
-    for side in (-1, 1):
-        blob(ctx, hx + side * 49, hy + 8, 8, 11, SKIN, shade=False)
-        art.circle_path(ctx, hx + side * 28, hy + 22, 7)
-        ctx.set_source_rgba(*art.RED, 0.25)
-        ctx.fill()
-    for (x, y) in EMP_EYES:
-        eye(ctx, x - ox, y - oy)
-    ctx.move_to(hx - 12, hy + 30)
-    ctx.curve_to(hx - 5, hy + 25, hx + 5, hy + 35, hx + 12, hy + 28)
-    art.outline_path(ctx, width=2.0)
+    """The player's cashier, drawn at screen positions shifted by (-ox, -oy)."""
+    characters.cashier_figure(ctx, EMP_HEAD[0] - ox, EMP_HEAD[1] - oy, EMP_SCALE, mouth="smile")
 
 
 def owner(ctx, cx, cy, mood):
     """The store owner's head and shoulders; head centre (cx, cy)."""
-    skin = ANGRY_SKIN if mood == "angry" else SKIN
-    # Shoulders: a dark suit, a white collar and a red bow tie.
-    ctx.move_to(cx - 120, cy + 170)
-    ctx.curve_to(cx - 118, cy + 100, cx - 80, cy + 78, cx, cy + 74)
-    ctx.curve_to(cx + 80, cy + 78, cx + 118, cy + 100, cx + 120, cy + 170)
-    ctx.close_path()
-    art.fill_path(ctx, SUIT, preserve=True)
-    art.shade_path(ctx, cx - 120, cy + 74, 240, 96, 0.8)
-    art.outline_path(ctx)
-    ctx.move_to(cx - 34, cy + 74)
-    ctx.line_to(cx, cy + 120)
-    ctx.line_to(cx + 34, cy + 74)
-    ctx.close_path()
-    art.fill_path(ctx, SHIRT, preserve=True)
-    art.outline_path(ctx)
-    for side in (-1, 1):
-        ctx.move_to(cx, cy + 88)
-        ctx.line_to(cx + side * 20, cy + 78)
-        ctx.line_to(cx + side * 20, cy + 98)
-        ctx.close_path()
-        art.fill_path(ctx, art.RED, preserve=True)
-        art.outline_path(ctx, width=1.5)
-    art.circle_path(ctx, cx, cy + 88, 5)
-    art.fill_path(ctx, darker(art.RED, 0.2), preserve=True)
-    art.outline_path(ctx, width=1.5)
-    # Head: wide and round, a shiny bald top with grey tufts at the sides.
-    for side in (-1, 1):
-        blob(ctx, cx + side * 68, cy + 6, 11, 15, skin, shade=False)
-    blob(ctx, cx, cy, 68, 78, skin)
-    art.circle_path(ctx, cx - 22, cy - 50, 10)
-    ctx.set_source_rgba(1, 1, 1, 0.45)
-    ctx.fill()
-    for side in (-1, 1):
-        ctx.move_to(cx + side * 60, cy - 30)
-        ctx.curve_to(cx + side * 80, cy - 26, cx + side * 78, cy + 4, cx + side * 64, cy + 12)
-        ctx.curve_to(cx + side * 70, cy - 4, cx + side * 66, cy - 18, cx + side * 60, cy - 30)
-        art.fill_path(ctx, hex_color("#CFCFCF"), preserve=True)
-        art.outline_path(ctx, width=1.5)
-    # Brows and eyes.
-    ey = cy - 6
-    for side in (-1, 1):
-        ex = cx + side * 24
-        if mood == "angry":
-            eye(ctx, ex, ey + 4, 7, look=(0, 0))
-            ctx.move_to(ex - side * 16, ey - 16)
-            ctx.line_to(ex + side * 12, ey - 4)
-        else:
-            eye(ctx, ex, ey, 7, look=(-1, 0))
-            ctx.move_to(ex - 14, ey - 14)
-            ctx.curve_to(ex - 5, ey - 22, ex + 5, ey - 22, ex + 14, ey - 14)
-        art.outline_path(ctx, width=5.0)
-    # Nose.
-    blob(ctx, cx, cy + 20, 13, 11, darker(skin, 0.08), shade=False)
-    # Moustache.
-    for side in (-1, 1):
-        ctx.move_to(cx, cy + 33)
-        ctx.curve_to(cx + side * 16, cy + 25, cx + side * 38, cy + 28, cx + side * 46, cy + 44)
-        ctx.curve_to(cx + side * 30, cy + 40, cx + side * 14, cy + 46, cx, cy + 40)
-        art.fill_path(ctx, hex_color("#8A8A8A"), preserve=True)
-        art.outline_path(ctx, width=1.5)
-    if mood == "angry":
-        ctx.move_to(cx - 16, cy + 62)
-        ctx.curve_to(cx - 6, cy + 50, cx + 6, cy + 50, cx + 16, cy + 62)
-        art.outline_path(ctx, width=3.0)
-    else:
-        owner_mouth(ctx, cx, cy + 57, 0)
-
-
-def owner_mouth(ctx, mx, my, open_):
-    """The owner's mouth centred on (mx, my): 0 closed smile, 1..3 ever wider open."""
-    if open_ == 0:
-        ctx.move_to(mx - 15, my - 4)
-        ctx.curve_to(mx - 6, my + 6, mx + 6, my + 6, mx + 15, my - 4)
-        art.outline_path(ctx, width=3.0)
-        return
-    h = (4, 8, 11)[open_ - 1]
-    w = (11, 14, 16)[open_ - 1]
-    ellipse_path(ctx, mx, my + 1, w, h)
-    art.fill_path(ctx, hex_color("#7A2E2A"), preserve=True)
-    art.outline_path(ctx, width=2.0)
-    ctx.save()
-    ellipse_path(ctx, mx, my + 1, w, h)
-    ctx.clip()
-    ellipse_path(ctx, mx, my + h + 2, w * 0.7, h * 0.6)
-    art.fill_path(ctx, hex_color("#E46A6A"), preserve=False)
-    ctx.rectangle(mx - w, my + 1 - h, 2 * w, h * 0.45)
-    art.fill_path(ctx, art.WHITE, preserve=False)
-    ctx.restore()
+    characters.owner(ctx, cx, cy, 1.0, mood)
 
 
 def rondo(ctx, x, y, frame):
-    """The shopping helper robot in a 64 x 64 picture: frame 0 idle, 1-3 a bounce and a bleep."""
-    bounce = (0, -4, -6, -2)[frame]
-    light = frame in (1, 2)
-    cx = 32
-    by = 40 + bounce
-    # Wheel shadow and wheels.
-    ellipse_path(ctx, cx, 60, 20, 3.5)
-    ctx.set_source_rgba(0, 0, 0, 0.18)
-    ctx.fill()
-    for wx in (cx - 12, cx + 12):
-        art.disc(ctx, wx, 54, 6, hex_color("#555555"), shadow=False)
-    # Body: a round basket-bot.
-    art.panel(ctx, cx - 20, by - 14, 40, 26, art.BLUE, radius=10, shadow=False)
-    ctx.set_line_width(1.2)
-    ctx.set_source_rgba(1, 1, 1, 0.5)
-    for gx in range(-12, 16, 8):
-        ctx.move_to(cx + gx, by - 10)
-        ctx.line_to(cx + gx, by + 8)
-    ctx.stroke()
-    # Head with a screen face.
-    art.disc(ctx, cx, by - 26, 15, hex_color("#E8EEF5"), shadow=False)
-    art.rounded_rect(ctx, cx - 10, by - 33, 20, 13, 4)
-    art.fill_path(ctx, hex_color("#24323F"), preserve=False)
-    for ex in (cx - 5, cx + 5):
-        if frame == 3:
-            ctx.move_to(ex - 2.5, by - 27)
-            ctx.line_to(ex + 2.5, by - 27)
-            ctx.set_source_rgb(*art.GREEN)
-            ctx.set_line_width(2)
-            ctx.stroke()
-        else:
-            art.circle_path(ctx, ex, by - 27, 2.2)
-            art.fill_path(ctx, art.GREEN, preserve=False)
-    # Antenna.
-    ctx.move_to(cx, by - 41)
-    ctx.line_to(cx, by - 50)
-    art.outline_path(ctx, width=2.0)
-    art.disc(ctx, cx, by - 52, 3.5, art.RED if light else darker(art.RED, 0.3), shadow=False, line_width=1.5)
-    if light:
-        art.sparkle(ctx, cx + 6, by - 57, 4, art.YELLOW)
+    """The shopping helper in a 64 x 64 picture: frame 0 idle, 1-3 a bounce and a bleep."""
+    # Three quarters of full size, so that his antenna stays in the picture when he hops.
+    characters.helper(ctx, x + 32, y + 62, 0.75, eyes="shut" if frame == 3 else "open", light=frame in (1, 2),
+                      bounce=(0, -4, -6, -2)[frame])
 
 
 def sweat(ctx, frame):
@@ -460,15 +252,9 @@ def sweat(ctx, frame):
 
 
 def blink(ctx, frame):
-    """The clerk's eyes in a 66 x 22 picture at (117, 294): 0 open, 1 half, 2 shut."""
-    for (x, y) in EMP_EYES:
-        ex, ey = x - 117, y - 294
-        ellipse_path(ctx, ex, ey, 9, 10)
-        art.fill_path(ctx, SKIN, preserve=False)
-        if frame == 0:
-            eye(ctx, ex, ey)
-        else:
-            closed_eye(ctx, ex, ey, half=(frame == 1))
+    """The cashier's eyes in a 66 x 22 picture at (117, 294): 0 open, 1 half, 2 shut."""
+    characters.cashier_eyes(ctx, EMP_HEAD[0] - 117, EMP_HEAD[1] - 294, EMP_SCALE, ("open", "half", "shut")[frame],
+                            skin_patch=True)
 
 
 def intro_panel(data, theme_colour=art.ACCENT):
@@ -583,12 +369,12 @@ def intro_sprites(data):
         surface, ctx = art.canvas(44, 24)
         mx, my = 586 - 564, 262 - 250
         ellipse_path(ctx, mx, my + 1, 21, 11.5)
-        art.fill_path(ctx, SKIN, preserve=False)
+        art.fill_path(ctx, characters.OWNER_SKIN, preserve=False)
         # The panel's shading at that spot, so the patch does not show.
         ellipse_path(ctx, mx, my + 1, 21, 11.5)
         ctx.set_source_rgba(0, 0, 0, 0.035)
         ctx.fill()
-        owner_mouth(ctx, mx, my, frame)
+        characters.owner_mouth(ctx, mx, my, frame)
         art.save(surface, out(data, "LevelIntro", "LevelIntroMouth%d.png" % frame))
     art.save(light_cone(223, 443, (1.0, 0.95, 0.7), 0.55), out(data, "LevelIntro", "LevelIntroLighting.png"))
     art.save(speech_bubble(300, 215, (110, 2)), out(data, "LevelIntro", "LevelIntroBubble.png"))

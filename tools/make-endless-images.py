@@ -25,13 +25,10 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cairo  # noqa: E402
 
 import art  # noqa: E402
+from art import characters  # noqa: E402
 from art import lighter, darker, mix  # noqa: E402
 
 GOLD = art.hex_color("#D4AF37")
-SKIN = art.hex_color("#F5C9A0")
-HAIR = art.hex_color("#7A4A2A")
-APRON = art.hex_color("#3DB04B")
-OWNER_SUIT = art.hex_color("#5A6B8C")
 GREY = art.hex_color("#9A9A9A")
 DEPARTMENTS = ["Fashion", "Toys", "Housewares", "Garden", "Luxury"]
 POWERUPS = ["CustomerStation", "BeltStopper", "AdBar", "Sweets", "StorageStation", "GiftBox", "Returns",
@@ -188,112 +185,16 @@ def speech_bubble(ctx, x, y, w, h, tail_x, tail_side="bottom"):
 
 # ---------------------------------------------------------- characters --
 
-def cashier(ctx, x, y, mood="happy", eyes=True):
-    """The player character, about 150 x 200 with its top-left at (x, y):
-    a cashier with a hair bun and a green apron. Eyes sit at (x + 41, y + 58)."""
-    # Body and apron.
-    art.panel(ctx, x + 28, y + 110, 94, 90, art.hex_color("#F2F2F2"), radius=26)
-    art.panel(ctx, x + 44, y + 118, 62, 82, APRON, radius=12)
-    art.panel(ctx, x + 62, y + 132, 26, 16, art.PANEL_CREAM, radius=4, line_width=1.5)
-    # Arms up when happy.
-    for side in (-1, 1):
-        sx = x + 75 + side * 46
-        if mood == "happy":
-            ctx.move_to(sx - side * 4, y + 124)
-            ctx.line_to(sx + side * 18, y + 92)
-        else:
-            ctx.move_to(sx - side * 4, y + 124)
-            ctx.line_to(sx + side * 4, y + 170)
-        ctx.set_line_width(16)
-        ctx.set_source_rgb(*art.OUTLINE)
-        ctx.stroke_preserve()
-        ctx.set_line_width(12)
-        ctx.set_source_rgb(*art.hex_color("#F2F2F2"))
-        ctx.stroke()
-        hx, hy = (sx + side * 18, y + 90) if mood == "happy" else (sx + side * 4, y + 172)
-        art.disc(ctx, hx, hy, 8, SKIN, line_width=1.5, shadow=False)
-    # Head, bun and hair.
-    art.disc(ctx, x + 75, y + 18, 16, HAIR, shadow=False)
-    art.disc(ctx, x + 75, y + 64, 44, SKIN)
-    ctx.save()
-    ctx.arc(x + 75, y + 60, 45, math.pi * 1.02, math.pi * 1.98)
-    ctx.close_path()
-    art.fill_path(ctx, HAIR)
-    art.outline_path(ctx)
-    ctx.restore()
-    # Cheeks.
-    ctx.set_source_rgba(*art.hex_color("#E86A6A"), 0.35)
-    art.circle_path(ctx, x + 47, y + 78, 7)
-    art.circle_path(ctx, x + 103, y + 78, 7)
-    ctx.fill()
-    if eyes:
-        for ex in (x + 58, x + 92):
-            art.circle_path(ctx, ex, y + 65, 5.5)
-            art.fill_path(ctx, art.OUTLINE, preserve=False)
-            art.circle_path(ctx, ex - 1.5, y + 63, 1.8)
-            art.fill_path(ctx, art.WHITE, preserve=False)
-    mouth(ctx, x + 75, y + 86, mood)
-
-
-def mouth(ctx, cx, cy, mood):
-    ctx.save()
-    if mood == "open":
-        ctx.new_path()
-        ctx.arc(cx, cy - 2, 11, 0, math.pi)
-        ctx.close_path()
-        art.fill_path(ctx, art.hex_color("#9E2B2B"))
-        art.outline_path(ctx, art.OUTLINE, 2)
-    elif mood == "sad":
-        ctx.new_path()
-        ctx.arc(cx, cy + 10, 10, math.pi * 1.2, math.pi * 1.8)
-        ctx.set_line_width(3)
-        ctx.set_source_rgb(*art.OUTLINE)
-        ctx.stroke()
-    else:
-        ctx.new_path()
-        ctx.arc(cx, cy - 4, 11, math.pi * 0.15, math.pi * 0.85)
-        ctx.set_line_width(3)
-        ctx.set_source_rgb(*art.OUTLINE)
-        ctx.stroke()
-    ctx.restore()
+def cashier(ctx, x, y, mood="happy"):
+    """The player's cashier, 132 x 194 with the top-left at (x, y)."""
+    face = {"happy": {"mouth": "smile"}, "sad": {"mouth": "frown", "brows": "sad"}}[mood]
+    characters.cashier_figure(ctx, x + 66 + 8, y + 48, **face)
 
 
 def store_owner(ctx, x, y, pleased=True):
-    """The store owner, about 150 x 180: round, bald, moustache, suit and tie."""
-    art.panel(ctx, x + 18, y + 100, 114, 80, OWNER_SUIT, radius=30)
-    ctx.move_to(x + 75, y + 104)
-    ctx.line_to(x + 66, y + 116)
-    ctx.line_to(x + 75, y + 160)
-    ctx.line_to(x + 84, y + 116)
-    ctx.close_path()
-    art.fill_path(ctx, art.RED)
-    art.outline_path(ctx, art.OUTLINE, 1.5)
-    art.disc(ctx, x + 75, y + 58, 50, SKIN)
-    # Fringe of hair and ears.
-    for side in (-1, 1):
-        art.disc(ctx, x + 75 + side * 50, y + 62, 10, SKIN, shadow=False)
-        ctx.new_path()
-        ctx.arc(x + 75 + side * 40, y + 48, 14, 0, 2 * math.pi)
-        art.fill_path(ctx, art.hex_color("#8A8A8A"), preserve=False)
-    # Brows, eyes, moustache.
-    for side in (-1, 1):
-        ex = x + 75 + side * 18
-        art.circle_path(ctx, ex, y + 56, 5)
-        art.fill_path(ctx, art.OUTLINE, preserve=False)
-        ctx.move_to(ex - 9, y + 44 + (0 if pleased else side * 4))
-        ctx.line_to(ex + 9, y + 44 - (0 if pleased else side * 4))
-        ctx.set_line_width(4)
-        ctx.set_source_rgb(*art.hex_color("#5A5A5A"))
-        ctx.stroke()
-    ctx.move_to(x + 50, y + 82)
-    ctx.curve_to(x + 60, y + 68, x + 72, y + 72, x + 75, y + 76)
-    ctx.curve_to(x + 78, y + 72, x + 90, y + 68, x + 100, y + 82)
-    ctx.curve_to(x + 88, y + 80, x + 80, y + 82, x + 75, y + 80)
-    ctx.curve_to(x + 70, y + 82, x + 62, y + 80, x + 50, y + 82)
-    ctx.close_path()
-    art.fill_path(ctx, art.hex_color("#6B6B6B"))
-    art.outline_path(ctx, art.OUTLINE, 1.5)
-    mouth(ctx, x + 75, y + 94, "happy" if pleased else "sad")
+    """The store owner's head and shoulders, 150 x 180 from (x, y)."""
+    s = 0.6
+    characters.owner(ctx, x + 76, y + 182 - 170 * s, s, "grin" if pleased else "grumpy")
 
 
 # ------------------------------------------------------------ buttons --

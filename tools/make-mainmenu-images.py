@@ -3,7 +3,7 @@
 
   Splash/Splash<n>.png           the three splash cards: maker, engine, title (800 x 600)
   Loading/Loading*.png           the loading scene: backdrop with the sleeping shopping helper,
-                                 the badge, the flag, the twitching leg and the snore bubbles
+                                 the badge, the flag, the twitching arm and the snore bubbles
   MainMenu/MainMenu*.png         the store front, the two panels, the menu buttons (four
                                  states each), the career sign and its glints, the logos
   Generic/UISparkle<n>.png       the twinkle shared by the screens
@@ -23,6 +23,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cairo  # noqa: E402
 
 import art  # noqa: E402
+from art import characters  # noqa: E402
 from art import lighter, darker, mix, hex_color  # noqa: E402
 
 # Where the menu's pieces stand; data/MainMenu.xml places them the same way.
@@ -197,68 +198,22 @@ def splash_title(words):
 
 # ------------------------------------------------------------- loading --
 
-HELPER = hex_color("#F28C28")
-
-
 def helper_body(ctx):
-    """The shopping helper, a round fellow in an apron, asleep on the floor
-    with his head on a soft bag, in front of a stack of boxes; his near leg
-    is the separate twitching sprite, his snore rises above his head."""
-    # Boxes behind him.
+    """The shopping helper asleep on the floor in front of a stack of boxes,
+    lying on his side with his head on a soft bag, his screen eyes shut and
+    his bulb dark; his near arm is the separate twitching sprite, his snore
+    rises above his head."""
     for x, y, w, h, c in ((170, 330, 140, 110, "#C9995F"), (280, 360, 110, 80, "#B9864F"),
                           (196, 262, 100, 70, "#D8AE72")):
         art.panel(ctx, x, y, w, h, hex_color(c), radius=5)
         ctx.set_source_rgba(*art.OUTLINE, 0.35)
         ctx.rectangle(x + w / 2 - 8, y, 16, h)
         ctx.fill()
-    # The bag he uses as a pillow.
     art.panel(ctx, 40, 426, 70, 24, art.PANEL_CREAM, radius=10)
-    # Body, lying on its side.
     ctx.save()
-    ctx.translate(158, 418)
-    ctx.scale(1.25, 0.8)
-    art.disc(ctx, 0, 0, 42, HELPER)
-    ctx.restore()
-    # Apron over the belly.
-    art.rounded_rect(ctx, 130, 400, 60, 38, 12)
-    art.fill_path(ctx, art.PANEL_CREAM)
-    art.outline_path(ctx)
-    art.rounded_rect(ctx, 148, 412, 24, 14, 4)
-    art.fill_path(ctx, lighter(HELPER, 0.5))
-    art.outline_path(ctx, width=1.5)
-    # The far leg, resting behind.
-    art.rounded_rect(ctx, 176, 418, 58, 20, 10)
-    art.fill_path(ctx, darker(art.BLUE, 0.15))
-    art.outline_path(ctx)
-    art.disc(ctx, 236, 428, 12, darker(art.RED, 0.2), shadow=False)
-    # Head on the pillow.
-    ctx.save()
-    ctx.translate(88, 414)
-    ctx.rotate(-0.25)
-    art.disc(ctx, 0, 0, 32, hex_color("#F1C27D"))
-    # Cap.
-    ctx.move_to(-32, -4)
-    ctx.curve_to(-28, -42, 28, -42, 32, -4)
-    ctx.close_path()
-    art.fill_path(ctx, art.BLUE)
-    art.shade_path(ctx, -32, -38, 64, 38)
-    art.outline_path(ctx)
-    art.rounded_rect(ctx, -44, -10, 34, 8, 4)
-    art.fill_path(ctx, darker(art.BLUE, 0.2))
-    art.outline_path(ctx, width=1.5)
-    # Closed eyes and a small open mouth.
-    ctx.set_source_rgb(*art.OUTLINE)
-    ctx.set_line_width(2.5)
-    for ex in (-11, 11):
-        ctx.arc(ex, 6, 6, 0.2, math.pi - 0.2)
-        ctx.new_sub_path()
-    ctx.stroke()
-    art.circle_path(ctx, 0, 19, 4)
-    ctx.fill()
-    ctx.set_source_rgba(*art.RED, 0.35)
-    art.circle_path(ctx, -21, 15, 5)
-    art.circle_path(ctx, 21, 15, 5)
-    ctx.fill()
+    ctx.translate(190, 410)
+    ctx.rotate(-math.pi / 2)
+    characters.helper(ctx, 0, 0, 2.0, eyes="shut", shadow=False)
     ctx.restore()
 
 
@@ -325,22 +280,11 @@ def loading_flag():
 
 
 def loading_leg(frame):
-    """The near leg, hip at the left; frames lift the foot and put it back."""
+    """The helper's near arm lying along the floor, shoulder at the left;
+    frames lift the hand and put it back."""
     angle = (0.0, -0.18, -0.35, -0.2, 0.05, 0.0)[frame]
     s, ctx = art.canvas(90, 50)
-    ctx.translate(12, 25)
-    ctx.rotate(angle)
-    art.rounded_rect(ctx, -8, -11, 62, 22, 11)
-    art.fill_path(ctx, art.BLUE)
-    art.shade_path(ctx, -8, -11, 62, 22)
-    art.outline_path(ctx)
-    ctx.save()
-    ctx.translate(60, 0)
-    ctx.rotate(-0.3)
-    art.rounded_rect(ctx, -6, -13, 20, 26, 9)
-    art.fill_path(ctx, darker(art.RED, 0.1))
-    art.outline_path(ctx)
-    ctx.restore()
+    characters.helper_arm(ctx, 12, 25, 56, angle)
     return s
 
 

@@ -19,14 +19,13 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import art  # noqa: E402
+from art import characters  # noqa: E402
 from art import lighter, darker, mix  # noqa: E402
 
 DEPARTMENTS = ["Fashion", "Toys", "Housewares", "Garden", "Luxury"]
 # Floor bottoms (the walking line) of departments 0..4 and their height.
 FLOOR_BOTTOM = [460, 379, 298, 211, 124]
 FLOOR_TOP = [379, 298, 211, 124, 34]
-SKIN = art.hex_color("#F5C9A0")
-HAIR = art.hex_color("#7A4A2A")
 GOLD = art.hex_color("#D4AF37")
 GREY = art.hex_color("#9A9A9A")
 BRICK = art.hex_color("#C8795A")
@@ -220,38 +219,13 @@ def locked_image(theme):
     return surface
 
 
-def shopper(ctx, x, y, body, hair, tall):
-    """A small shopper standing with feet at y."""
-    h = 30 if tall else 25
-    art.rounded_rect(ctx, x - 7, y - h + 10, 14, h - 12, 5)
-    art.fill_path(ctx, body)
-    art.shade_path(ctx, x - 7, y - h + 10, 14, h - 12)
-    art.outline_path(ctx, width=1.5)
-    for dx in (-3, 3):
-        ctx.move_to(x + dx, y - 3)
-        ctx.line_to(x + dx, y)
-    ctx.set_line_width(3)
-    ctx.set_source_rgb(*art.OUTLINE)
-    ctx.stroke()
-    art.circle_path(ctx, x, y - h + 4, 6.5)
-    art.fill_path(ctx, SKIN)
-    art.outline_path(ctx, width=1.5)
-    ctx.arc(x, y - h + 3, 6.5, math.pi, 2 * math.pi)
-    art.fill_path(ctx, hair, preserve=False)
-    ctx.set_source_rgb(*art.OUTLINE)
-    for dx in (-2.2, 2.2):
-        art.circle_path(ctx, x + dx, y - h + 5, 0.9)
-        ctx.fill()
-
-
 def customers_image(theme, index):
     w, h = 560, 36
     surface, ctx = art.canvas(w, h)
-    bodies = [theme.main, art.BLUE, art.GREEN, theme.second, art.PURPLE, art.RED, art.YELLOW]
-    hairs = [HAIR, art.hex_color("#2B2B2B"), art.hex_color("#D9A441"), art.hex_color("#B5651D")]
+    types = characters.CUSTOMER_TYPES
     for i, x in enumerate(range(14, w - 6, 28)):
         k = i * 3 + index
-        shopper(ctx, x, h - 2, bodies[k % len(bodies)], hairs[k % len(hairs)], (k % 3) == 0)
+        characters.customer_mini(ctx, x, h - 2, characters.CUSTOMER_LOOKS[types[k % len(types)]])
     return surface
 
 
@@ -334,34 +308,7 @@ def clerk(facing_left, frame):
     if facing_left:
         ctx.translate(24, 0)
         ctx.scale(-1, 1)
-    bob = 1 if frame == 1 else 0
-    # Legs.
-    ctx.set_source_rgb(*art.OUTLINE)
-    ctx.set_line_width(3.2)
-    ctx.move_to(9, 31 - bob)
-    ctx.line_to(9 - (2 if frame else 0), 38)
-    ctx.move_to(15, 31 - bob)
-    ctx.line_to(15 + (2 if frame else 0), 38)
-    ctx.stroke()
-    # Body with the green apron.
-    art.rounded_rect(ctx, 5, 16 - bob, 14, 17, 5)
-    art.fill_path(ctx, art.hex_color("#FFFFFF"))
-    art.outline_path(ctx, width=1.5)
-    art.rounded_rect(ctx, 7, 20 - bob, 10, 13, 3)
-    art.fill_path(ctx, art.GREEN)
-    art.outline_path(ctx, width=1.2)
-    # Head, hair and face, looking to the right.
-    art.circle_path(ctx, 12, 10 - bob, 7.5)
-    art.fill_path(ctx, SKIN)
-    art.outline_path(ctx, width=1.5)
-    ctx.arc(12, 9 - bob, 7.5, math.pi * 1.05, math.pi * 1.95)
-    art.fill_path(ctx, HAIR, preserve=False)
-    ctx.set_source_rgb(*art.OUTLINE)
-    art.circle_path(ctx, 15, 10 - bob, 1.1)
-    ctx.fill()
-    ctx.arc(14, 12.5 - bob, 2.2, 0.2, math.pi - 0.6)
-    ctx.set_line_width(1.0)
-    ctx.stroke()
+    characters.cashier_mini(ctx, 0, 0, frame)
     ctx.restore()
     save(surface, "SelectDabny%s%d" % ("Left" if facing_left else "Right", frame))
 

@@ -26,16 +26,12 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cairo  # noqa: E402
 
 import art  # noqa: E402
+from art import characters  # noqa: E402
 from art import lighter, darker, mix, hex_color  # noqa: E402
 
 OUT = None
 TEXTS = {}
 
-SKIN = hex_color("#F5C9A6")
-SKIN_DARK = hex_color("#D9A27E")
-HAIR = hex_color("#7A4A2A")
-APRON = hex_color("#3DB04B")
-SHIRT = hex_color("#FFF6E5")
 TEAL = hex_color("#2A9D8F")
 DEEP = hex_color("#4B2E83")
 GOLD = hex_color("#D4AF37")
@@ -364,142 +360,13 @@ def highscores_background():
 
 # ---------------------------------------------------------- characters --
 
-def clerk_body(ctx, ox, oy, arms_up=False):
-    """The player character from the shoulders down: apron over a cream shirt."""
-    # Legs.
-    for x in (44, 72):
-        art.rounded_rect(ctx, ox + x, oy + 168, 16, 40, 6)
-        art.fill_path(ctx, hex_color("#3B4A6B"))
-        art.outline_path(ctx)
-        art.rounded_rect(ctx, ox + x - 3, oy + 200, 22, 10, 5)
-        art.fill_path(ctx, art.OUTLINE)
-        ctx.new_path()
-    if not arms_up:
-        clerk_arms(ctx, ox, oy, False)
-    clerk_torso(ctx, ox, oy)
-    if arms_up:
-        clerk_arms(ctx, ox, oy, True)
-
-
-def clerk_arms(ctx, ox, oy, arms_up):
-    for side in (-1, 1):
-        sx = ox + 65 + side * 36
-        ctx.save()
-        ctx.translate(sx, oy + 110)
-        ctx.rotate(side * (2.7 if arms_up else 0.25))
-        art.rounded_rect(ctx, -8, 0, 16, 52, 8)
-        art.fill_path(ctx, SHIRT)
-        art.outline_path(ctx)
-        art.circle_path(ctx, 0, 56, 8)
-        art.fill_path(ctx, SKIN)
-        art.outline_path(ctx)
-        ctx.restore()
-
-
-def clerk_torso(ctx, ox, oy):
-    art.rounded_rect(ctx, ox + 32, oy + 100, 66, 78, 16)
-    art.fill_path(ctx, SHIRT)
-    art.shade_path(ctx, ox + 32, oy + 100, 66, 78)
-    art.outline_path(ctx)
-    art.rounded_rect(ctx, ox + 40, oy + 116, 50, 62, 8)
-    art.fill_path(ctx, APRON)
-    art.outline_path(ctx)
-    art.rounded_rect(ctx, ox + 52, oy + 140, 26, 16, 4)
-    ctx.set_source_rgba(1, 1, 1, 0.35)
-    ctx.fill()
-    # Name badge.
-    art.rounded_rect(ctx, ox + 46, oy + 122, 16, 10, 2)
-    art.fill_path(ctx, art.YELLOW)
-    art.outline_path(ctx, art.OUTLINE, 1)
-
-
-def clerk_head(ctx, ox, oy, mouth="smile", brows="happy", tears=0):
-    cx, cy = ox + 65, oy + 62
-    # Hair behind, head, hair on top.
-    art.circle_path(ctx, cx, cy - 4, 42)
-    art.fill_path(ctx, HAIR)
-    art.outline_path(ctx)
-    art.circle_path(ctx, cx + 34, cy - 34, 14)
-    art.fill_path(ctx, HAIR)
-    art.outline_path(ctx)
-    art.circle_path(ctx, cx, cy + 4, 36)
-    art.fill_path(ctx, SKIN)
-    art.shade_path(ctx, cx - 36, cy - 32, 72, 72)
-    art.outline_path(ctx)
-    ctx.move_to(cx - 38, cy - 6)
-    ctx.curve_to(cx - 30, cy - 44, cx + 30, cy - 44, cx + 38, cy - 6)
-    ctx.curve_to(cx + 18, cy - 22, cx - 8, cy - 20, cx - 38, cy - 6)
-    art.fill_path(ctx, HAIR)
-    art.outline_path(ctx)
-    # Eyes at (50, 65) and (80, 65): the blink sprite covers them there.
-    for ex in (-15, 15):
-        art.circle_path(ctx, cx + ex, cy + 3, 5.5)
-        art.fill_path(ctx, art.OUTLINE)
-        ctx.new_path()
-        art.circle_path(ctx, cx + ex - 1.5, cy + 1.5, 1.8)
-        ctx.set_source_rgb(1, 1, 1)
-        ctx.fill()
-    # Brows.
-    ctx.set_source_rgb(*darker(HAIR, 0.2))
-    ctx.set_line_width(3)
-    for ex in (-15, 15):
-        if brows == "sad":
-            ctx.move_to(cx + ex - 7 * (1 if ex < 0 else -1), cy - 10)
-            ctx.line_to(cx + ex + 7 * (1 if ex < 0 else -1), cy - 15)
-        else:
-            ctx.move_to(cx + ex - 7, cy - 11)
-            ctx.curve_to(cx + ex - 3, cy - 15, cx + ex + 3, cy - 15, cx + ex + 7, cy - 11)
-    ctx.stroke()
-    # Cheeks.
-    for ex in (-24, 24):
-        art.circle_path(ctx, cx + ex, cy + 16, 6)
-        ctx.set_source_rgba(*art.RED, 0.25)
-        ctx.fill()
-    # Mouth.
-    ctx.set_source_rgb(*art.OUTLINE)
-    ctx.set_line_width(3)
-    if mouth == "smile":
-        ctx.move_to(cx - 12, cy + 18)
-        ctx.curve_to(cx - 6, cy + 27, cx + 6, cy + 27, cx + 12, cy + 18)
-        ctx.stroke()
-    elif mouth in ("open", "wide"):
-        h = 10 if mouth == "open" else 16
-        ctx.move_to(cx - 13, cy + 16)
-        ctx.curve_to(cx - 8, cy + 16 + h * 1.4, cx + 8, cy + 16 + h * 1.4, cx + 13, cy + 16)
-        ctx.close_path()
-        art.fill_path(ctx, hex_color("#8C2F2A"))
-        art.outline_path(ctx)
-        art.circle_path(ctx, cx, cy + 18 + h * 0.7, h * 0.35)
-        ctx.set_source_rgb(*lighter(art.RED, 0.3))
-        ctx.fill()
-    elif mouth == "frown":
-        ctx.move_to(cx - 11, cy + 25)
-        ctx.curve_to(cx - 5, cy + 17, cx + 5, cy + 17, cx + 11, cy + 25)
-        ctx.stroke()
-    elif mouth == "wail":
-        ctx.move_to(cx - 12, cy + 26)
-        ctx.curve_to(cx - 8, cy + 12, cx + 8, cy + 12, cx + 12, cy + 26)
-        ctx.close_path()
-        art.fill_path(ctx, hex_color("#8C2F2A"))
-        art.outline_path(ctx)
-    for k in range(tears):
-        for ex in (-15, 15):
-            tx, ty = cx + ex + (4 if ex > 0 else -4), cy + 12 + k * 14
-            ctx.move_to(tx, ty - 6)
-            ctx.curve_to(tx + 5, ty + 2, tx + 4, ty + 7, tx, ty + 7)
-            ctx.curve_to(tx - 4, ty + 7, tx - 5, ty + 2, tx, ty - 6)
-            art.fill_path(ctx, lighter(art.BLUE, 0.4))
-            art.outline_path(ctx, darker(art.BLUE, 0.1), 1)
-
-
 CLERK_W, CLERK_H = 132, 214
 
 
 def clerk(name, **face):
     surface, ctx = art.canvas(CLERK_W, CLERK_H)
-    arms_up = face.pop("arms_up", False)
-    clerk_body(ctx, 0, 0, arms_up)
-    clerk_head(ctx, 0, 0, **face)
+    arms = "up" if face.pop("arms_up", False) else "down"
+    characters.cashier_figure(ctx, 65, 62, arms=arms, **face)
     save(surface, name)
 
 
@@ -519,7 +386,7 @@ def clerk_frames():
         ctx.move_to(ex - 8, 7)
         ctx.curve_to(ex - 6, -1, ex + 6, -1, ex + 8, 7)
         ctx.close_path()
-        art.fill_path(ctx, SKIN)
+        art.fill_path(ctx, characters.CASHIER_SKIN)
         ctx.new_path()
         ctx.move_to(ex - 7, 7)
         ctx.curve_to(ex - 3, 10, ex + 3, 10, ex + 7, 7)
@@ -529,80 +396,10 @@ def clerk_frames():
     save(surface, "DabnyEyesShut")
 
 
-def owner(ctx, ox, oy, s=1.0):
-    """The store owner: bald, moustache, bow tie, a stern look with a hint of pride."""
-    ctx.save()
-    ctx.translate(ox, oy)
-    ctx.scale(s, s)
-    art.rounded_rect(ctx, 14, 100, 112, 70, 24)
-    art.fill_path(ctx, hex_color("#5A4B8A"))
-    art.shade_path(ctx, 14, 100, 112, 70)
-    art.outline_path(ctx)
-    ctx.move_to(56, 100)
-    ctx.line_to(70, 132)
-    ctx.line_to(84, 100)
-    ctx.close_path()
-    art.fill_path(ctx, (1, 1, 1))
-    art.outline_path(ctx)
-    for side in (-1, 1):
-        ctx.move_to(70, 110)
-        ctx.line_to(70 + side * 16, 102)
-        ctx.line_to(70 + side * 16, 118)
-        ctx.close_path()
-        art.fill_path(ctx, art.RED)
-        art.outline_path(ctx)
-    art.circle_path(ctx, 70, 110, 4)
-    art.fill_path(ctx, darker(art.RED, 0.2))
-    art.outline_path(ctx, art.OUTLINE, 1)
-    art.circle_path(ctx, 70, 58, 44)
-    art.fill_path(ctx, SKIN)
-    art.shade_path(ctx, 26, 14, 88, 88)
-    art.outline_path(ctx)
-    for ex in (24, 116):
-        art.circle_path(ctx, ex, 62, 9)
-        art.fill_path(ctx, SKIN_DARK)
-        art.outline_path(ctx)
-    art.circle_path(ctx, 70, 58, 44)
-    ctx.new_path()
-    # Fringe of grey hair.
-    for side in (-1, 1):
-        ctx.move_to(70 + side * 40, 44)
-        ctx.curve_to(70 + side * 48, 54, 70 + side * 46, 70, 70 + side * 40, 74)
-        ctx.set_line_width(7)
-        ctx.set_source_rgb(0.75, 0.75, 0.75)
-        ctx.stroke()
-    # Glasses and eyes.
-    for ex in (52, 88):
-        art.circle_path(ctx, ex, 54, 11)
-        ctx.set_source_rgba(1, 1, 1, 0.5)
-        ctx.fill_preserve()
-        art.outline_path(ctx, art.OUTLINE, 2.5)
-        art.circle_path(ctx, ex, 56, 3.5)
-        art.fill_path(ctx, art.OUTLINE)
-        ctx.new_path()
-    ctx.move_to(63, 54)
-    ctx.line_to(77, 54)
-    ctx.set_source_rgb(*art.OUTLINE)
-    ctx.set_line_width(2.5)
-    ctx.stroke()
-    ctx.move_to(40, 38)
-    ctx.line_to(62, 42)
-    ctx.move_to(100, 38)
-    ctx.line_to(78, 42)
-    ctx.set_line_width(4)
-    ctx.stroke()
-    # Nose and moustache.
-    art.circle_path(ctx, 70, 70, 8)
-    art.fill_path(ctx, SKIN_DARK)
-    art.outline_path(ctx, art.OUTLINE, 1.5)
-    ctx.move_to(70, 80)
-    ctx.curve_to(58, 76, 44, 82, 42, 92)
-    ctx.curve_to(54, 88, 64, 90, 70, 86)
-    ctx.curve_to(76, 90, 86, 88, 98, 92)
-    ctx.curve_to(96, 82, 82, 76, 70, 80)
-    art.fill_path(ctx, hex_color("#6E6E6E"))
-    art.outline_path(ctx)
-    ctx.restore()
+def owner(ctx, ox, oy, s=1.0, mood="happy"):
+    """The store owner's head and shoulders in a 142 x 174 frame at (ox, oy)."""
+    k = 0.57 * s
+    characters.owner(ctx, ox + 70 * s, oy + 172 * s - 170 * k, k, mood)
 
 
 def owner_image():
@@ -648,155 +445,6 @@ def belt(ctx, x, y, w, h=44):
         ctx.move_to(k, y + 6)
         ctx.line_to(k - 8, y + h - 6)
     ctx.stroke()
-
-
-def person(ctx, x, y, s=1.0, outfit=art.PURPLE, hair=HAIR, kind="lady", skin=SKIN, mood="happy"):
-    """A shopper from the knees up, the way the floor shows customers."""
-    ctx.save()
-    ctx.translate(x, y)
-    ctx.scale(s, s)
-    small = kind == "kid"
-    bw = 84 if kind in ("dad",) else 70
-    top = 120 if small else 96
-    body_h = 104 if small else 124
-    # Arms, then the body.
-    for side in (-1, 1):
-        art.rounded_rect(ctx, 70 + side * (bw / 2 - 2) - 9, top + 10, 18, body_h * 0.62, 9)
-        art.fill_path(ctx, darker(outfit, 0.12))
-        art.outline_path(ctx)
-        art.circle_path(ctx, 70 + side * (bw / 2 - 2), top + 12 + body_h * 0.62, 8)
-        art.fill_path(ctx, skin)
-        art.outline_path(ctx)
-    art.rounded_rect(ctx, 70 - bw / 2, top, bw, body_h, 24)
-    art.fill_path(ctx, outfit)
-    art.shade_path(ctx, 70 - bw / 2, top, bw, body_h)
-    art.outline_path(ctx)
-    if kind in ("bizman", "ceo"):
-        ctx.move_to(60, top)
-        ctx.line_to(70, top + 26)
-        ctx.line_to(80, top)
-        ctx.close_path()
-        art.fill_path(ctx, (1, 1, 1))
-        art.outline_path(ctx, art.OUTLINE, 1.5)
-        ctx.move_to(70, top + 6)
-        ctx.line_to(65, top + 40)
-        ctx.line_to(70, top + 48)
-        ctx.line_to(75, top + 40)
-        ctx.close_path()
-        art.fill_path(ctx, GOLD if kind == "ceo" else art.RED)
-        art.outline_path(ctx, art.OUTLINE, 1.5)
-    if kind == "dad":
-        ctx.save()
-        art.rounded_rect(ctx, 70 - bw / 2, top, bw, body_h, 24)
-        ctx.clip()
-        ctx.set_source_rgba(1, 1, 1, 0.25)
-        for k in range(0, 150, 16):
-            ctx.rectangle(0, top + k, 140, 5)
-            ctx.rectangle(k - 10, top, 5, 150)
-        ctx.fill()
-        ctx.restore()
-    if kind in ("richlady",):
-        for k in range(7):
-            art.circle_path(ctx, 56 + k * 4.6, top + 8 + math.sin(k / 6 * math.pi) * 8, 3)
-            art.fill_path(ctx, (1, 1, 1))
-            art.outline_path(ctx, art.OUTLINE, 0.8)
-    # Head.
-    hy = top - 34
-    hr = 30 if not small else 28
-    if kind in ("lady", "mom", "oldlady", "richlady", "teen"):
-        art.circle_path(ctx, 70, hy - 2, hr + 6)
-        art.fill_path(ctx, hair)
-        art.outline_path(ctx)
-    if kind == "mom":
-        ctx.move_to(96, hy - 14)
-        ctx.curve_to(118, hy - 6, 116, hy + 26, 104, hy + 34)
-        ctx.set_line_width(10)
-        ctx.set_source_rgb(*hair)
-        ctx.stroke()
-    art.circle_path(ctx, 70, hy + 2, hr)
-    art.fill_path(ctx, skin)
-    art.shade_path(ctx, 70 - hr, hy - hr, hr * 2, hr * 2)
-    art.outline_path(ctx)
-    if kind == "oldlady":
-        art.circle_path(ctx, 70, hy - hr - 4, 13)
-        art.fill_path(ctx, hair)
-        art.outline_path(ctx)
-    if kind in ("bizman", "dad", "kid", "richman", "ceo", "teen"):
-        ctx.move_to(70 - hr - 2, hy)
-        ctx.curve_to(70 - hr, hy - hr - 10, 70 + hr, hy - hr - 10, 70 + hr + 2, hy)
-        ctx.curve_to(70 + 10, hy - 14, 70 - 10, hy - 14, 70 - hr - 2, hy)
-        art.fill_path(ctx, hair)
-        art.outline_path(ctx)
-    if kind == "teen":
-        # A cap.
-        ctx.move_to(70 - hr, hy - 8)
-        ctx.curve_to(70 - hr, hy - hr - 14, 70 + hr, hy - hr - 14, 70 + hr, hy - 8)
-        ctx.close_path()
-        art.fill_path(ctx, art.RED)
-        art.outline_path(ctx)
-        art.rounded_rect(ctx, 70, hy - 14, hr + 18, 8, 4)
-        art.fill_path(ctx, darker(art.RED, 0.2))
-        art.outline_path(ctx)
-    if kind == "kid":
-        ctx.move_to(70 - hr, hy - 4)
-        ctx.curve_to(70 - hr, hy - hr - 12, 70 + hr, hy - hr - 12, 70 + hr, hy - 4)
-        ctx.close_path()
-        art.fill_path(ctx, art.YELLOW)
-        art.outline_path(ctx)
-        art.circle_path(ctx, 70, hy - hr - 4, 7)
-        art.fill_path(ctx, art.RED)
-        art.outline_path(ctx)
-    if kind == "richman":
-        art.rounded_rect(ctx, 48, hy - hr - 34, 44, 38, 4)
-        art.fill_path(ctx, (0.15, 0.15, 0.18))
-        art.outline_path(ctx)
-        art.rounded_rect(ctx, 34, hy - hr + 2, 72, 8, 4)
-        art.fill_path(ctx, (0.15, 0.15, 0.18))
-        art.outline_path(ctx)
-        art.rounded_rect(ctx, 48, hy - hr - 6, 44, 6, 1)
-        art.fill_path(ctx, GOLD)
-        ctx.new_path()
-    if kind == "richlady":
-        ctx.save()
-        ctx.translate(70, hy - hr + 2)
-        ctx.scale(1.9, 0.5)
-        art.circle_path(ctx, 0, 0, 26)
-        ctx.restore()
-        art.fill_path(ctx, art.PURPLE)
-        art.outline_path(ctx)
-        art.circle_path(ctx, 86, hy - hr - 2, 7)
-        art.fill_path(ctx, art.RED)
-        art.outline_path(ctx, art.OUTLINE, 1)
-    # Face.
-    for ex in (-11, 11):
-        art.circle_path(ctx, 70 + ex, hy + 2, 4)
-        art.fill_path(ctx, art.OUTLINE)
-        ctx.new_path()
-    if kind in ("oldlady", "ceo"):
-        for ex in (-11, 11):
-            art.circle_path(ctx, 70 + ex, hy + 2, 8)
-            art.outline_path(ctx, art.OUTLINE, 1.8)
-        ctx.move_to(66, hy + 2)
-        ctx.line_to(74, hy + 2)
-        ctx.stroke()
-    ctx.set_source_rgb(*art.OUTLINE)
-    ctx.set_line_width(2.5)
-    if mood == "happy":
-        ctx.move_to(61, hy + 14)
-        ctx.curve_to(66, hy + 20, 74, hy + 20, 79, hy + 14)
-    else:
-        ctx.move_to(62, hy + 18)
-        ctx.line_to(78, hy + 16)
-    ctx.stroke()
-    if kind in ("bizman", "richman", "dad") and mood != "happy":
-        pass
-    if kind == "dad":
-        ctx.move_to(58, hy + 10)
-        ctx.curve_to(64, hy + 6, 76, hy + 6, 82, hy + 10)
-        ctx.set_line_width(4)
-        ctx.set_source_rgb(*hair)
-        ctx.stroke()
-    ctx.restore()
 
 
 def page_label(index, key):
@@ -861,9 +509,9 @@ def page_carts():
 def page_customers():
     surface, ctx = art.canvas(PAGE_W, PAGE_H)
     page_frame(ctx)
-    person(ctx, 30, 60, 0.8, art.PURPLE, HAIR, "mom")
-    person(ctx, 160, 60, 0.8, art.BLUE, hex_color("#3A2A1A"), "bizman")
-    person(ctx, 290, 60, 0.8, art.GREEN, hex_color("#C9A15A"), "teen", mood="cross")
+    characters.customer(ctx, "SoccerMom2", 30, 60, 1.4, 8)
+    characters.customer(ctx, "SalaryMan", 160, 60, 1.4, 7)
+    characters.customer(ctx, "TeenGirl", 290, 60, 1.4, 1)
     # A request bubble.
     art.panel(ctx, 390, 40, 110, 70, (1, 1, 1), radius=20)
     good(ctx, 420, 55, [(0, 0), (1, 0), (1, 1)], art.RED)
@@ -887,7 +535,7 @@ def page_mistakes():
             ctx.set_line_width(10)
             ctx.set_source_rgb(*art.RED)
             ctx.stroke()
-    owner(ctx, 400, 50, 0.7)
+    owner(ctx, 400, 50, 0.7, "stern")
     page_caption(ctx, "instructionstext.Page3", 230)
     save(surface, "InstructionsPage3")
 
@@ -1005,25 +653,8 @@ def shelf(ctx, x, y, w, h, cells):
 
 
 def rondo(ctx, x, y, s):
-    """The shopping helper: a round, cheerful little fellow on the belt."""
-    cx, cy = x + s / 2, y + s * 0.55
-    art.disc(ctx, cx, cy, s * 0.4, hex_color("#7ED3C4"))
-    for side in (-1, 1):
-        art.circle_path(ctx, cx + side * s * 0.15, cy - s * 0.08, s * 0.09)
-        art.fill_path(ctx, (1, 1, 1))
-        art.outline_path(ctx)
-        art.circle_path(ctx, cx + side * s * 0.15, cy - s * 0.06, s * 0.04)
-        art.fill_path(ctx, art.OUTLINE)
-        ctx.new_path()
-    ctx.move_to(cx - s * 0.14, cy + s * 0.1)
-    ctx.curve_to(cx - s * 0.06, cy + s * 0.2, cx + s * 0.06, cy + s * 0.2, cx + s * 0.14, cy + s * 0.1)
-    ctx.set_source_rgb(*art.OUTLINE)
-    ctx.set_line_width(3)
-    ctx.stroke()
-    ctx.move_to(cx, cy - s * 0.4)
-    ctx.line_to(cx, cy - s * 0.52)
-    ctx.stroke()
-    art.disc(ctx, cx, cy - s * 0.55, s * 0.05, art.RED, shadow=False)
+    """The shopping helper standing in an s x s box at (x, y)."""
+    characters.helper(ctx, x + s / 2, y + s * 0.97, s / 84.0, light=True)
 
 
 def feature(name, size, draw):
@@ -1033,26 +664,28 @@ def feature(name, size, draw):
 
 
 def features():
-    def people(kind, outfit, hair, skin=SKIN, pair=True):
+    def people(first, second=None):
+        """The new customer type beaming, in pairs when two types (or two of
+        one type) come along."""
         def draw(ctx, s):
             k = s / 200.0
-            if pair:
-                person(ctx, 8 * k, 26 * k, 0.7 * k, darker(outfit, 0.15), hair, kind, skin)
-                person(ctx, 92 * k, 16 * k, 0.7 * k, outfit, hair, kind, skin)
+            if second:
+                characters.customer(ctx, first, 4 * k, 14 * k, 1.4 * k, 8)
+                characters.customer(ctx, second, 80 * k, 6 * k, 1.4 * k, 8)
             else:
-                person(ctx, 30 * k, 8 * k, 0.76 * k, outfit, hair, kind, skin)
+                characters.customer(ctx, first, 38 * k, 6 * k, 1.5 * k, 8)
         return draw
 
     big = 286  # shown at 0.7
-    feature("SoccerMomIntroImage", 200, people("mom", art.GREEN, hex_color("#C98A3A")))
-    feature("TeensIntroImage", 200, people("teen", hex_color("#5BC0EB"), hex_color("#3A2A1A")))
-    feature("KidsIntroImage", big, people("kid", art.RED, hex_color("#8A5A2A")))
-    feature("DadsIntroImage", big, people("dad", hex_color("#6AB04C"), hex_color("#5A3A1A"), pair=False))
-    feature("BusinessmenIntroImage", big, people("bizman", hex_color("#3B4A6B"), hex_color("#2A2A2A")))
-    feature("CEOIntroImage", big, people("ceo", hex_color("#2B2B2B"), (0.75, 0.75, 0.75), pair=False))
-    feature("OldLadiesIntroImage", big, people("oldlady", hex_color("#E86AA8"), (0.85, 0.85, 0.88)))
-    feature("RichLadiesIntroImage", big, people("richlady", DEEP, hex_color("#E0C070")))
-    feature("RichMenIntroImage", big, people("richman", hex_color("#4B2E83"), (0.6, 0.6, 0.6), pair=False))
+    feature("SoccerMomIntroImage", 200, people("SoccerMom1", "SoccerMom2"))
+    feature("TeensIntroImage", 200, people("BackstreetBoy", "TeenGirl"))
+    feature("KidsIntroImage", big, people("BrattyKid", "BrattyKid"))
+    feature("DadsIntroImage", big, people("OverweightDad"))
+    feature("BusinessmenIntroImage", big, people("SalaryMan", "SalaryMan"))
+    feature("CEOIntroImage", big, people("CEO"))
+    feature("OldLadiesIntroImage", big, people("ImpatientOldLady", "ImpatientOldLady"))
+    feature("RichLadiesIntroImage", big, people("SocietyLady", "SocietyLady"))
+    feature("RichMenIntroImage", big, people("RichMan"))
     feature("RondoIntroImage", 200, lambda c, s: (belt(c, 10, 140, 180, 40), rondo(c, 30, 10, 140)))
     feature("GiftIntroImage", 200, lambda c, s: gift(c, 40, 40, 120, art.PURPLE))
     feature("BiggerCartIntroImage", 200, lambda c, s: (cart(c, 20, 60, 140, 90, art.GREEN), plus(c, 160, 40)))

@@ -23,6 +23,10 @@ import zlib
 import cairo
 import numpy as np
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from art import characters  # noqa: E402
+
 WIDTH, HEIGHT = 800, 600
 TWIPS = 20
 FPS = 20
@@ -456,26 +460,32 @@ def cart(colour=BLUE, filled=()):
     return s
 
 
-def customer(shirt, skin="#F1C27D", hair="#6B4226"):
-    s, cr = surface(60, 110)
-    rounded(cr, 12, 42, 36, 50, 12)
-    fill_outlined(cr, shirt)
-    cr.arc(30, 24, 18, 0, 2 * math.pi)
-    fill_outlined(cr, skin)
-    cr.arc(30, 18, 18, math.pi, 2 * math.pi)
-    cr.close_path()
-    fill_outlined(cr, hair)
-    for x in (24, 36):
-        cr.arc(x, 26, 2.2, 0, 2 * math.pi)
-        cr.set_source_rgb(*rgb(TEXT))
-        cr.fill()
-    cr.arc(30, 30, 6, 0.2, math.pi - 0.2)
-    cr.set_line_width(2)
-    cr.stroke()
-    for x in (18, 34):
-        rounded(cr, x, 90, 9, 18, 4)
-        fill_outlined(cr, "#44495A")
-    return s
+def customer(name, s=0.8, index=7):
+    """A customer type as the floor draws it, holding the cart's handle."""
+    picture, cr = surface(round(84 * s), round(124 * s))
+    characters.customer(cr, name, 0, 0, s, index)
+    return picture
+
+
+def owner(mood="happy", s=0.5):
+    """The store owner's head and shoulders, as on every screen."""
+    picture, cr = surface(round(250 * s), round(250 * s))
+    characters.owner(cr, 125 * s, 80 * s, s, mood)
+    return picture
+
+
+def cashier(arms="wave", s=0.7, **face):
+    """The player's cashier standing, as on every screen."""
+    picture, cr = surface(round(170 * s), round(200 * s))
+    characters.cashier_figure(cr, 85 * s, 48 * s, s, arms=arms, **face)
+    return picture
+
+
+def helper(s=1.2, light=False):
+    """The shopping helper on his wheels."""
+    picture, cr = surface(round(48 * s), round(84 * s))
+    characters.helper(cr, 24 * s, 82 * s, s, light=light)
+    return picture
 
 
 def dollar():
@@ -749,14 +759,18 @@ def commercial(path):
                   (2.4, 400, 120, 1, 0, 1), (2.8, 400, 60, 1, 0, 0)], end=2.8)
     # Customers stream in with their carts.
     shirts = (RED, BLUE, GREEN, PURPLE, YELLOW, ACCENT)
+    shoppers = ("SoccerMom1", "SalaryMan", "TeenGirl", "OverweightDad", "ImpatientOldLady", "BackstreetBoy")
     for i, shirt in enumerate(shirts):
         t0 = 2.4 + i * 0.55
         y = 420 + (i % 3) * 40
-        c = m.picture(customer(shirt, hair=("#6B4226", "#2B2B2B", "#C77D3A")[i % 3]))
+        c = m.picture(customer(shoppers[i]))
         k = m.picture(cart(shirts[(i + 2) % 6]))
         m.show(k, [(t0, -120, y + 20, 0.7, 0, 1), (t0 + 3.2, 220 + i * 90, y + 20, 0.7, 0, 1, "ease")])
         m.show(c, [(t0, -180, y, 0.9, -4, 1), (t0 + 0.4, -150, y - 4, 0.9, 4, 1),
                    (t0 + 3.2, 160 + i * 90, y, 0.9, 0, 1, "ease")])
+    # The helper rolls in behind them, and the owner welcomes everyone.
+    m.show(m.picture(helper(1.0, light=True)), [(4.6, -40, 470, 1, 0, 1), (7.4, 90, 470, 1, 0, 1, "ease")])
+    m.show(m.picture(owner("grin", 0.56)), [(5.2, 690, 700, 1, 0, 1), (6.0, 690, 520, 1, 0, 1, "ease")])
     m.show(m.disc(120, YELLOW, "#FFFFFF"), [(5.8, 400, 200, 0, 0, 0), (6.4, 400, 200, 2.4, 0, 0.5, "ease")])
     m.show(m.picture(title("Quillbeck", 96, ACCENT)),
            [(5.8, 400, 190, 0.2, -8, 0), (6.5, 400, 190, 1.15, 3, 1, "ease"), (6.8, 400, 190, 1, 0, 1)])
@@ -797,7 +811,10 @@ def employee_basics(path):
     cart_full = m.picture(cart(BLUE, [((0, 2), RED), ((1, 2), RED), ((2, 2), GREEN), ((3, 2), GREEN),
                                       ((0, 1), YELLOW), ((1, 1), YELLOW), ((2, 1), BLUE), ((3, 1), BLUE),
                                       ((2, 0), BLUE), ((3, 0), PURPLE), ((0, 0), PURPLE), ((1, 0), PURPLE)]))
-    shopper = m.picture(customer(PURPLE))
+    shopper = m.picture(customer("SoccerMom2", 0.9))
+    # The cashier at her till on the left, cheering when the cart is rung up.
+    m.show(m.picture(cashier("down", 0.7)), [(0.0, 70, 440, 1, 0, 1)], end=31.5)
+    m.show(m.picture(cashier("up", 0.7, mouth="wide")), [(31.5, 70, 440, 1, 0, 1)], start=31.5)
     m.show(shopper, [(5.0, -60, 420, 1, 0, 1), (7.0, 330, 420, 1, 0, 1, "ease"), (31.6, 330, 420, 1, 0, 1),
                      (33.5, 900, 420, 1, 0, 1, "ease")], end=33.5)
     m.show(cart_empty, [(5.0, -160, 460, 1, 0, 1), (7.0, 440, 460, 1, 0, 1, "ease")], end=29.0)
@@ -906,6 +923,14 @@ def story(path, name, index):
     if kind == "intro":
         # The level this department starts with, as the game hands it over.
         m.show(m.root_text(520, 40, 26, colour), [(7.5, 400, 392, 1, 0, 1)])
+    # The owner, the cashier and the helper, as the game shows them.
+    pleased = kind == "outro" or name.endswith("Epilogue")
+    m.show(m.picture(owner("delighted" if pleased else "grin")),
+           [(0.6, 96, 760, 1, 0, 1), (1.4, 96, 540, 1, 0, 1, "ease")])
+    m.show(m.picture(cashier("up" if pleased else "wave", mouth="wide" if pleased else "smile")),
+           [(0.9, 706, 760, 1, 0, 1), (1.7, 706, 530, 1, 0, 1, "ease")])
+    m.show(m.picture(helper(1.0, light=True)),
+           [(2.0, -40, 566, 1, 0, 1), (4.5, 610, 566, 1, 0, 1, "ease")])
     badge = m.picture(star(light, 90))
     m.show(badge, [(8.0, 640, 170, 0.1, 0, 0), (8.6, 640, 170, 1.2, 200, 1, "ease"), (9.0, 640, 170, 1, 216, 1)])
     m.write(path)

@@ -28,16 +28,12 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cairo  # noqa: E402
 
 import art  # noqa: E402
-from art import lighter, darker, mix  # noqa: E402
+from art import characters  # noqa: E402
+from art import lighter, darker  # noqa: E402
 
 GOLD = art.hex_color("#D4AF37")
 SKY = art.hex_color("#5BC0EB")
 PINK = art.hex_color("#E86AA8")
-SKIN = art.hex_color("#F5C7A1")
-SKIN_ANGRY = art.hex_color("#EE8A74")
-HAIR = art.hex_color("#8A8A8A")
-SUIT = art.hex_color("#3A5F9E")
-CAP = art.ACCENT
 W, H = 112, 110
 
 
@@ -81,172 +77,43 @@ def background(kind):
     return surface
 
 
-def eye(ctx, x, y, mood):
-    if mood in ("grin", "delighted"):
-        ctx.arc(x, y + 2, 4.2, math.pi * 1.1, math.pi * 1.9)
-        art.outline_path(ctx, art.OUTLINE, 2.4)
-        return
-    art.circle_path(ctx, x, y, 4.6)
-    art.fill_path(ctx, art.WHITE, preserve=True)
-    art.outline_path(ctx, art.OUTLINE, 1.4)
-    dy = -1 if mood == "worried" else 0
-    art.circle_path(ctx, x + 0.6, y + 0.8 + dy, 2.3)
-    art.fill_path(ctx, art.OUTLINE, preserve=False)
-    art.circle_path(ctx, x - 0.4, y - 0.6 + dy, 0.8)
-    art.fill_path(ctx, art.WHITE, preserve=False)
-
-
-def brow(ctx, x, y, mood, side):
-    tilt = {"angry": 3.5, "stern": 2.0, "worried": -3.0}.get(mood, -1.0) * side
-    lift = {"worried": -3, "delighted": -3, "grin": -2}.get(mood, 0)
-    ctx.move_to(x - 5, y + lift - tilt)
-    ctx.line_to(x + 5, y + lift + tilt)
-    art.outline_path(ctx, darker(HAIR, 0.4), 3.0)
-
-
-def mouth(ctx, cx, cy, mood):
-    if mood in ("grin", "thumbs", "delighted"):
-        ctx.move_to(cx - 11, cy - 2)
-        ctx.curve_to(cx - 8, cy + 11, cx + 8, cy + 11, cx + 11, cy - 2)
-        ctx.close_path()
-        art.fill_path(ctx, art.hex_color("#7A2B2B"), preserve=True)
-        art.outline_path(ctx, art.OUTLINE, 1.8)
-        ctx.rectangle(cx - 8, cy - 2, 16, 3.5)
-        art.fill_path(ctx, art.WHITE, preserve=False)
-    elif mood == "angry":
-        art.rounded_rect(ctx, cx - 10, cy - 1, 20, 9, 3)
-        art.fill_path(ctx, art.WHITE, preserve=True)
-        art.outline_path(ctx, art.OUTLINE, 1.8)
-        ctx.move_to(cx - 10, cy + 3.5)
-        ctx.line_to(cx + 10, cy + 3.5)
-        art.outline_path(ctx, art.OUTLINE, 1.0)
-    elif mood == "worried":
-        ctx.save()
-        ctx.translate(cx, cy + 3)
-        ctx.scale(4.5, 5.5)
-        ctx.arc(0, 0, 1, 0, 2 * math.pi)
-        ctx.restore()
-        art.fill_path(ctx, art.hex_color("#7A2B2B"), preserve=True)
-        art.outline_path(ctx, art.OUTLINE, 1.6)
-    elif mood == "stern":
-        ctx.move_to(cx - 8, cy + 3)
-        ctx.line_to(cx + 8, cy + 3)
-        art.outline_path(ctx, art.OUTLINE, 2.4)
-    else:
-        ctx.move_to(cx - 8, cy + 1)
-        ctx.curve_to(cx - 4, cy + 6, cx + 4, cy + 6, cx + 8, cy + 1)
-        art.outline_path(ctx, art.OUTLINE, 2.2)
-
-
-def owner(ctx, cx, cy, mood, expert, scale=1.0):
-    """The owner's head and shoulders, centred on his nose at (cx, cy)."""
-    ctx.save()
-    ctx.translate(cx, cy)
-    ctx.scale(scale, scale)
-    # shoulders and bow tie
-    art.rounded_rect(ctx, -34, 28, 68, 40, 16)
-    art.fill_path(ctx, SUIT, preserve=True)
-    art.shade_path(ctx, -34, 28, 68, 40)
-    art.outline_path(ctx, art.OUTLINE, 2.0)
-    ctx.move_to(-6, 30)
-    ctx.line_to(0, 44)
-    ctx.line_to(6, 30)
-    ctx.close_path()
-    art.fill_path(ctx, art.WHITE, preserve=False)
-    tie = GOLD if expert else art.RED
-    for s in (-1, 1):
-        ctx.move_to(0, 33)
-        ctx.line_to(9 * s, 28)
-        ctx.line_to(9 * s, 38)
-        ctx.close_path()
-        art.fill_path(ctx, tie, preserve=True)
-        art.outline_path(ctx, art.OUTLINE, 1.2)
-    # head
-    skin = SKIN_ANGRY if mood == "angry" else SKIN
-    for s in (-1, 1):
-        art.circle_path(ctx, 25 * s, 2, 6)
-        art.fill_path(ctx, skin, preserve=True)
-        art.outline_path(ctx, art.OUTLINE, 1.6)
-    ctx.save()
-    ctx.scale(1.0, 1.08)
-    ctx.arc(0, 0, 25, 0, 2 * math.pi)
-    ctx.restore()
-    art.fill_path(ctx, skin, preserve=True)
-    art.shade_path(ctx, -25, -27, 50, 54, 0.8)
-    art.outline_path(ctx, art.OUTLINE, 2.0)
-    # side hair
-    for s in (-1, 1):
-        ctx.save()
-        ctx.translate(21 * s, -6)
-        ctx.scale(5, 9)
-        ctx.arc(0, 0, 1, 0, 2 * math.pi)
-        ctx.restore()
-        art.fill_path(ctx, HAIR, preserve=False)
-    # hat: the shop cap, or a gold top hat for an expert day
-    if expert:
-        art.rounded_rect(ctx, -16, -52, 32, 28, 3)
-        art.fill_path(ctx, art.hex_color("#2B2B2B"), preserve=True)
-        art.outline_path(ctx, art.OUTLINE, 1.6)
-        ctx.rectangle(-16, -32, 32, 5)
-        art.fill_path(ctx, GOLD, preserve=False)
-        art.rounded_rect(ctx, -25, -27, 50, 6, 3)
-        art.fill_path(ctx, art.hex_color("#2B2B2B"), preserve=True)
-        art.outline_path(ctx, art.OUTLINE, 1.6)
-    else:
-        ctx.move_to(-22, -16)
-        ctx.curve_to(-20, -34, 20, -34, 22, -16)
-        ctx.close_path()
-        art.fill_path(ctx, CAP, preserve=True)
-        art.shade_path(ctx, -22, -34, 44, 18)
-        art.outline_path(ctx, art.OUTLINE, 1.8)
-        art.rounded_rect(ctx, -6, -20, 30, 6, 3)
-        art.fill_path(ctx, darker(CAP, 0.15), preserve=True)
-        art.outline_path(ctx, art.OUTLINE, 1.4)
-    # face
-    for s in (-1, 1):
-        eye(ctx, 9 * s, -3, mood)
-        brow(ctx, 9 * s, -11, mood, s)
-    if mood == "delighted":
-        for s in (-1, 1):
-            art.circle_path(ctx, 16 * s, 8, 4)
-            art.fill_path(ctx, (0.95, 0.45, 0.45, 0.45), preserve=False)
-    art.circle_path(ctx, 0, 5, 4.5)
-    art.fill_path(ctx, darker(skin, 0.12), preserve=True)
-    art.outline_path(ctx, art.OUTLINE, 1.4)
-    # moustache
-    for s in (-1, 1):
-        ctx.move_to(0, 9)
-        ctx.curve_to(6 * s, 6, 14 * s, 8, 15 * s, 13)
-        ctx.curve_to(10 * s, 12, 5 * s, 13, 0, 12)
-        ctx.close_path()
-        art.fill_path(ctx, darker(HAIR, 0.25), preserve=False)
-    mouth(ctx, 0, 15, mood)
-    if mood == "thumbs":
-        ctx.save()
-        ctx.translate(27, 34)
-        art.rounded_rect(ctx, -7, -2, 15, 12, 4)
-        art.fill_path(ctx, SKIN, preserve=True)
-        art.outline_path(ctx, art.OUTLINE, 1.6)
-        art.rounded_rect(ctx, -5, -14, 6, 14, 3)
-        art.fill_path(ctx, SKIN, preserve=True)
-        art.outline_path(ctx, art.OUTLINE, 1.6)
-        ctx.restore()
-    if mood == "angry":
-        for s in (-1, 1):
-            for k in range(3):
-                art.circle_path(ctx, 30 * s + 4 * k * s, -24 - 6 * k, 3 + k)
-                art.fill_path(ctx, (1, 1, 1, 0.85), preserve=False)
-    ctx.restore()
-
-
+# The portrait's moods in the shared owner's terms.
 FACE_MOODS = ["rest", "grin", "thumbs", "angry", "worried", "delighted", "stern"]
+OWNER_MOOD = {"rest": "happy", "angry": "fuming"}
+
+
+def thumb(ctx, x, y, s):
+    """His right fist with the thumb up, raised beside his face."""
+    ctx.save()
+    ctx.translate(x, y)
+    ctx.scale(s, s)
+    art.rounded_rect(ctx, -20, -2, 42, 34, 11)
+    art.fill_path(ctx, characters.OWNER_SKIN, preserve=True)
+    art.outline_path(ctx, art.OUTLINE, 2.0 / s ** 0.5)
+    art.rounded_rect(ctx, -14, -38, 16, 40, 8)
+    art.fill_path(ctx, characters.OWNER_SKIN, preserve=True)
+    art.outline_path(ctx, art.OUTLINE, 2.0 / s ** 0.5)
+    ctx.rectangle(-24, 30, 50, 16)
+    art.fill_path(ctx, characters.OWNER_SUIT, preserve=True)
+    art.outline_path(ctx, art.OUTLINE, 2.0 / s ** 0.5)
+    ctx.restore()
 
 
 def face(mood, expert):
+    """The owner in his portrait frame: the same man as everywhere, at a
+    third of the level intro's size; his bow tie turns gold on an expert day."""
     surface, ctx = art.canvas(W, H)
     ctx.rectangle(10, 10, W - 22, H - 22)
     ctx.clip()
-    owner(ctx, 56, 56, mood, expert, 1.0)
+    s = 0.32
+    characters.owner(ctx, 56, 52, s, OWNER_MOOD.get(mood, mood), tie=GOLD if expert else characters.OWNER_TIE)
+    if mood == "thumbs":
+        thumb(ctx, 84, 78, s)
+    if mood == "angry":
+        for side in (-1, 1):
+            for k in range(3):
+                art.circle_path(ctx, 56 + side * (32 + 4 * k), 26 - 6 * k, 3 + k)
+                art.fill_path(ctx, (1, 1, 1, 0.85), preserve=False)
     return surface
 
 
@@ -289,18 +156,9 @@ def jumping_out(k):
         art.fill_path(ctx, (1, 1, 1, 0.8), preserve=True)
         art.outline_path(ctx, (0.6, 0.6, 0.6, 0.6), 1.0)
     ctx.save()
-    ctx.translate(75, 96 - (4 if k % 2 else 0))
+    ctx.translate(75, 70 - (4 if k % 2 else 0))
     ctx.rotate((-0.08, 0.06, -0.04, 0.08)[k])
-    # waving arms
-    for s in (-1, 1):
-        up = (k + (s > 0)) % 2
-        ctx.move_to(30 * s, 34)
-        ctx.line_to(52 * s, 10 - 16 * up)
-        art.outline_path(ctx, SUIT, 11)
-        art.circle_path(ctx, 54 * s, 8 - 16 * up, 7)
-        art.fill_path(ctx, SKIN_ANGRY, preserve=True)
-        art.outline_path(ctx, art.OUTLINE, 1.6)
-    owner(ctx, 0, 0, "angry", False, 1.25)
+    characters.owner_figure(ctx, 0, 0, 0.36, "fuming", arms="up", flip=bool(k % 2))
     ctx.restore()
     return surface
 

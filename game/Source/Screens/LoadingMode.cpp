@@ -111,7 +111,7 @@ void LoadingMode::BuildScene()
         ShowLater(*object);
     }
 
-    // The helper's leg twitches now and then in its sleep.
+    // The helper's arm twitches now and then in his sleep.
     auto* leg = new AnimatedSpriteObject(2.0f, "LoadingRondoLegSpriteType");
     leg->SetLocation(Brantle::Vector2<float>(120.0f, 414.0f));
     leg->SetVisible(false);
