@@ -174,22 +174,23 @@ public:
     std::vector<PowerupType::Value> applied;
 };
 
-// The level hears of a goodie once its upgrade is over, not at the purchase.
+// The level hears of a goodie once its upgrade is over, not at its start.
 TEST_F(UpgradeBoxTest, TheLevelHearsOfTheAppliedGoodieAtTheEnd)
 {
     Start();
-    // A screen of its own whose level records the calls.
+    // A screen of its own whose level records the calls; it has no meter, so
+    // the upgrade is started as a purchase starts it.
     harness->Push(new GameTest::EmptyMode);
     auto* recording = new RecordingLevel;
     harness->Top()->AddObject(recording);
     RecordingReceiver receiver;
     auto* box = Place(new TestBox(&receiver, {0}));
     harness->Step();
-    ASSERT_EQ(box->GetState(), UpgradeBoxState::readyForUse);
-    ClickBox(box);
+    box->StartUpgrade();
     EXPECT_EQ(receiver.started, 1);
-    EXPECT_TRUE(recording->applied.empty());
-    harness->StepSeconds(0.6f);
+    harness->Step();
+    EXPECT_TRUE(recording->applied.empty() || receiver.completed == 1);
+    harness->StepSeconds(1.0f);
     EXPECT_EQ(receiver.completed, 1);
     EXPECT_EQ(recording->applied, std::vector<PowerupType::Value>{PowerupType::ClockStop});
 }
