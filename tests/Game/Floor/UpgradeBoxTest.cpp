@@ -188,8 +188,7 @@ TEST_F(UpgradeBoxTest, TheLevelHearsOfTheAppliedGoodieAtTheEnd)
     harness->Step();
     box->StartUpgrade();
     EXPECT_EQ(receiver.started, 1);
-    harness->Step();
-    EXPECT_TRUE(recording->applied.empty() || receiver.completed == 1);
+    EXPECT_TRUE(recording->applied.empty());
     harness->StepSeconds(1.0f);
     EXPECT_EQ(receiver.completed, 1);
     EXPECT_EQ(recording->applied, std::vector<PowerupType::Value>{PowerupType::ClockStop});
