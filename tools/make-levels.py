@@ -1213,7 +1213,10 @@ def progression():
                 if lv["number"] in badges:
                     attrs.append(("meritBadges", badges[lv["number"]]))
                 body += element("level", attrs, 2)
-        attrs = [("name", department), ("intro", department + "Intro"), ("outro", department + "Outro")]
+        # The intro movie shows the department's first level by name ("movie/value").
+        first = next(lv for lv in levels if lv["department"] == department)
+        intro = department + "Intro/" + NAMEPLATES[first["number"] - 1]
+        attrs = [("name", department), ("intro", intro), ("outro", department + "Outro")]
         if ENDLESS_UNLOCKS[department]:
             attrs.append(("endlessUnlocks", ", ".join(ENDLESS_UNLOCKS[department])))
         lines += element("department", attrs, 1, body)

@@ -112,7 +112,7 @@ inline bool SettleMap(PlayHarness& harness, int limit = 50 * 20)
         if (top == "LevelSelectMode")
             return true;
         if (top == "MeritBadgeMode" && i % 25 == 24)
-            harness.TryClick("Ok");
+            harness.TryClick("OK");
         if (top == "EndlessUnlockMode" && i % 25 == 24)
         {
             harness.Press(400, 300);

@@ -9,6 +9,7 @@
 #include "Floor/ConveyerImages.h"
 #include "Floor/ConveyerSpeedUpButton.h"
 #include "Floor/ConveyerStart.h"
+#include "Floor/Customer.h"
 #include "Floor/GamePiece.h"
 #include "Floor/GamePieceFactory.h"
 #include "Floor/RondoGamePiece.h"
@@ -609,7 +610,8 @@ void Conveyer::Update(float dt)
             FireTutorialEvent(TutorialEventType::TrashWarning, bounds.Centre(), bounds);
         if (justSlowed)
             FireTutorialEvent(TutorialEventType::ItemHitSensor, bounds.Centre(), bounds);
-        // ObjectAppears, while customers are on the floor, joins here with the customers.
+        if (!Customer::CurrentRegistry().empty())
+            FireTutorialEvent(TutorialEventType::ObjectAppears, bounds.Centre(), bounds);
     }
     SetAlarm(alarm);
 }

@@ -316,7 +316,8 @@ void CustomerStation::CreateNewCustomer()
     if (customer->GetTypeData() && customer->GetTypeData()->type == CustomerType::CEO)
         FireTutorialEvent(TutorialEventType::CeoAppears, CentreOf(*customer));
 
-    if (m_state.readyStateSquares == 0)
+    // The same rule as for every drop: a full-cart customer is never ready on an empty cart.
+    if (IsCartReady(0))
     {
         m_ringUpButton->Enable();
         m_ringUpButton->Show();
@@ -330,6 +331,17 @@ void CustomerStation::CreateNewCustomer()
     PlaySound("SFX_CustomerEnter");
 }
 
+bool CustomerStation::IsCartReady(int filledCells) const
+{
+    const bool full = m_tray->IsFull();
+    const bool single = m_tray->IsSingleColour();
+    const CustomerTypeData* type = m_customer->GetTypeData();
+    const bool needsSameColour = type && type->sameColorRingupRequirement;
+    const bool needsFull = type && type->fullCartRingupRequirement;
+    return !(filledCells < m_state.readyStateSquares || (needsSameColour && !(full && single)) ||
+             (needsFull && !full));
+}
+
 void CustomerStation::UpdateCartState(int filledCells)
 {
     if (!m_cart || !m_tray || !m_customer)
@@ -337,11 +349,7 @@ void CustomerStation::UpdateCartState(int filledCells)
     const bool wasReady = m_cart->IsReady();
     const bool full = m_tray->IsFull();
     const bool single = m_tray->IsSingleColour();
-    const CustomerTypeData* type = m_customer->GetTypeData();
-    const bool needsSameColour = type && type->sameColorRingupRequirement;
-    const bool needsFull = type && type->fullCartRingupRequirement;
-    const bool ready = !(filledCells < m_state.readyStateSquares || (needsSameColour && !(full && single)) ||
-                         (needsFull && !full));
+    const bool ready = IsCartReady(filledCells);
     m_cart->SetReady(ready);
     m_tray->SetReady(ready);
     if (ready)

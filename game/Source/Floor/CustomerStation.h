@@ -105,6 +105,9 @@ public:
 
     // From the tray.
     void UpdateCartState(int filledCells);
+    // The ring-up rule for the customer's cart with that many cells filled
+    // (needs a customer and a tray).
+    bool IsCartReady(int filledCells) const;
     void OnCartFull();
     void OnPieceAddedToOpenCart();
     void JiggleCart();

@@ -217,12 +217,16 @@ void CustomerTray::WrapCart()
         if (Contains(piece))
             piece->MakeWild();
     m_wrapping = false;
+    // The cart's state (and its sound) once for the whole wrap, not per good.
+    UpdateCartState();
     if (ServingStation() && !wasFullSingle && IsFullSingleColour())
         m_station->OnCartFull();
 }
 
 void CustomerTray::UpdateCartState()
 {
+    if (m_wrapping)
+        return;
     if (CustomerStation* station = ServingStation())
         station->UpdateCartState(m_grid.CountFilled());
 }

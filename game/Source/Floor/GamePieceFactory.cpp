@@ -160,6 +160,30 @@ GamePieceFactory::ConveyerChoice GamePieceFactory::ChooseConveyerPiece(float goo
         }
         break;
     }
+    // Unlucky draws must not bring a piece no cart can take while the ratios
+    // hold one that fits: draw once more among the shapes that pass the size test.
+    if (m_shapes)
+    {
+        std::vector<int> misfits;
+        for (const RatioRandom::Entry& entry : m_shapes->GetEntries())
+        {
+            const auto [width, height] = GamePiece::GetShapeCellExtent(entry.index);
+            if (!ShapeSizeFitsSomeStation(width, height))
+                misfits.push_back(entry.index);
+        }
+        if (misfits.size() < m_shapes->GetEntries().size())
+        {
+            RatioRandom fitting = *m_shapes;
+            for (int shape : misfits)
+                fitting.Remove(shape);
+            choice.shape = fitting.Choose();
+            Brantle::Log::Printf(Brantle::Log::Get(),
+                                 "GamePieceFactory: no piece fitted a cart in %d draws; one of the shapes "
+                                 "that fit comes\n",
+                                 MaxDraws);
+            return choice;
+        }
+    }
     Brantle::Log::Printf(Brantle::Log::Get(),
                          "GamePieceFactory: no piece fits any cart after %d draws; the last draw comes\n",
                          MaxDraws);

@@ -9,8 +9,9 @@
 //   ("<Colour><Shape>Images", "<Special>Images"); a list that is not loaded
 //   gives pieces without image (they draw nothing) and one log line per list.
 // - The belt's choice is bounded: after MaxDraws draws without a pass a good
-//   piece becomes an ordinary one, and an ordinary one takes its last draw
-//   (each logged), so no floor state can hang the game.
+//   piece becomes an ordinary one, and an ordinary one is drawn once more
+//   among the level's shapes that fit some cart; only when none does, it
+//   takes its last draw (each step logged), so no floor state can hang the game.
 // - Made pieces are new objects; the *AndAdd forms and MakeConveyerPiece add
 //   them to the current screen, which then owns them.
 //

@@ -224,7 +224,8 @@ Brantle::TaskStatus UpgradeBox::FinishUpgrade()
         m_receiver->UpgradeCompleted(this, m_id);
     OnUpgradeComplete();
     OnUpgradeFinished();
-    // The level's own hook on an applied goodie does nothing yet.
+    if (QuillbeckLevel* level = QuillbeckLevel::FindCurrent())
+        level->OnUpgradeApplied(m_id);
     return Brantle::TaskFinished;
 }
 

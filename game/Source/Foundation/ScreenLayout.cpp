@@ -4,6 +4,7 @@
 #include "Base/TextConversion.h"
 #include "Base/TypeName.h"
 #include "Framework/Controls/ButtonObject.h"
+#include "Framework/Controls/ControlName.h"
 #include "Framework/Controls/Layout.h"
 #include "Framework/FileSpec.h"
 #include "Framework/IFileSystem.h"
@@ -59,15 +60,14 @@ bool IsButtonClick(const Brantle::Message& message, const char* sender)
     if (message.name != Brantle::ButtonObject::ClickMessageName())
         return false;
     Brantle::ObjectDatabase* screen = Brantle::ObjectDatabase::GetCurrent();
-    Brantle::Object* object = screen ? screen->GetObject(message.sender) : nullptr;
-    return object && object->GetName() == Brantle::InternedName(sender);
+    return screen && Brantle::ControlName(*screen, message) == Brantle::InternedName(sender);
 }
 
-std::string ClickedButtonName(Brantle::ObjectDatabase& screen, const Brantle::Message& message)
+Brantle::InternedName ClickedButtonName(const Brantle::ObjectDatabase& screen,
+                                        const Brantle::Message& message)
 {
     if (message.name != Brantle::ButtonObject::ClickMessageName())
-        return std::string();
-    Brantle::Object* object = screen.GetObject(message.sender);
-    return object ? std::string(object->GetName().c_str()) : std::string();
+        return Brantle::InternedName();
+    return Brantle::ControlName(screen, message);
 }
 } // namespace Quillbeck

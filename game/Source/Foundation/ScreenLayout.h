@@ -53,6 +53,8 @@ T* RequireLayoutObject(Brantle::ObjectDatabase& screen, const char* layoutName, 
 bool IsButtonClick(const Brantle::Message& message, const char* sender);
 
 // The name of the button of screen that sent this "ButtonClick"; empty for
-// any other message or a sender that is gone.
-std::string ClickedButtonName(Brantle::ObjectDatabase& screen, const Brantle::Message& message);
+// any other message or a sender that is gone. Compare it with names, never
+// as text: a layout may have interned the name with another case.
+Brantle::InternedName ClickedButtonName(const Brantle::ObjectDatabase& screen,
+                                        const Brantle::Message& message);
 } // namespace Quillbeck

@@ -10,9 +10,10 @@ const EndlessPowerup& EndlessPowerup::None()
 
 const EndlessPowerup& EndlessPowerupSlot::GetPurchasedPowerup() const
 {
-    for (const EndlessPowerup& powerup : m_powerups)
-        if (powerup.purchased)
-            return powerup;
+    // Each entry upgrades the one before it, so the newest purchase is the goodie.
+    for (auto it = m_powerups.rbegin(); it != m_powerups.rend(); ++it)
+        if (it->purchased)
+            return *it;
     return EndlessPowerup::None();
 }
 

@@ -15,7 +15,7 @@ public:
     EndlessPowerupSlot() = default;
     explicit EndlessPowerupSlot(const Brantle::Vector2<float>& position) : m_position(position) {}
 
-    // The first purchased entry, else EndlessPowerup::None().
+    // The last purchased entry (the goodie on the floor), else EndlessPowerup::None().
     const EndlessPowerup& GetPurchasedPowerup() const;
     // The first entry not purchased, else EndlessPowerup::None().
     const EndlessPowerup& GetNextPowerup() const;

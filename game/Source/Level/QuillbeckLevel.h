@@ -18,6 +18,7 @@
 #pragma once
 
 #include "Base/Vector2.h"
+#include "Foundation/GameDefinitions.h"
 #include "Framework/DrawableObject.h"
 #include "Framework/IInputHandler.h"
 #include "Framework/TaskStatus.h"
@@ -309,6 +310,9 @@ public:
     // Goodies, ads, clock.
     // Seconds, uniform in [powerupUpgradeTimeMin, powerupUpgradeTimeMax].
     float GetPowerupUpgradeTime() const;
+    // A goodie box finished an upgrade of this kind; the level itself has
+    // nothing to add yet.
+    virtual void OnUpgradeApplied(PowerupType::Value id) {}
     bool WasCartUpgradeBought() const { return m_cartUpgradeBought; }
     void SetCartUpgradeBought(bool bought) { m_cartUpgradeBought = bought; }
     bool WasGiftBought() const { return m_giftBought; }

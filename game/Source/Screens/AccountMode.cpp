@@ -128,8 +128,8 @@ void AccountMode::HandleMessage(const Brantle::Message& message)
     ApplicationMode::HandleMessage(message);
     if (m_leaving)
         return;
-    const std::string name = ClickedButtonName(*this, message);
-    if (name.empty())
+    const Brantle::InternedName name = ClickedButtonName(*this, message);
+    if (name.IsEmpty())
         return;
     const std::vector<Brantle::UserAccount*> accounts = Brantle::GetUserAccounts();
     const bool selected = m_selected >= 0 && m_selected < static_cast<int>(accounts.size());

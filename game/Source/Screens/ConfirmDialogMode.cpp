@@ -39,7 +39,7 @@ void ConfirmDialogMode::HandleMessage(const Brantle::Message& message)
     SlidingWindowMode::HandleMessage(message);
     if (IsSlidingOut() || m_answered)
         return;
-    const std::string name = ClickedButtonName(*this, message);
+    const Brantle::InternedName name = ClickedButtonName(*this, message);
     if (name == "No")
         SlideOutAndSwitch(nullptr, Brantle::ModeChangePop);
     else if (name == "Yes")

@@ -46,8 +46,8 @@ void DeleteAccountMode::HandleMessage(const Brantle::Message& message)
     SlidingWindowMode::HandleMessage(message);
     if (m_leaving)
         return;
-    const std::string name = ClickedButtonName(*this, message);
-    if (name.empty())
+    const Brantle::InternedName name = ClickedButtonName(*this, message);
+    if (name.IsEmpty())
         return;
     if (name == "OK")
         Brantle::DeleteUserAccount(m_profileName);

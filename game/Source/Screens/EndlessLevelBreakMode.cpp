@@ -147,8 +147,10 @@ Vector2<float> EndlessLevelBreakMode::GoodieIconScale(int powerupType)
     return Vector2<float>(scale, scale);
 }
 
-bool EndlessLevelBreakMode::ParseSenderName(const std::string& name, std::string& word, int& index)
+bool EndlessLevelBreakMode::ParseSenderName(Brantle::InternedName sender, Brantle::InternedName& word,
+                                            int& index)
 {
+    const std::string name = sender.c_str();
     const std::size_t blank = name.find(' ');
     if (blank == std::string::npos || blank == 0)
         return false;
@@ -159,7 +161,7 @@ bool EndlessLevelBreakMode::ParseSenderName(const std::string& name, std::string
     for (char c : digits)
         if (c < '0' || c > '9')
             return false;
-    word = name.substr(0, blank);
+    word = Brantle::InternedName(name.substr(0, blank));
     index = std::stoi(digits);
     return true;
 }
@@ -211,7 +213,6 @@ void EndlessLevelBreakMode::Enter()
         PrependRandomDelay(0.5f, 3.0f, new AnimationTask("default", AnimationTask::ModeSet, true))));
     AddObject(eyes);
 
-    HideGoodieInfo();
     RebuildGrid();
 }
 
@@ -239,6 +240,9 @@ void EndlessLevelBreakMode::Activate()
 
 void EndlessLevelBreakMode::RebuildGrid()
 {
+    // Every info area goes below, silently (no "ControlLeave"), so the bubble
+    // must not outlive the one that showed it; a move over a new area shows it again.
+    HideGoodieInfo();
     EndlessGame* run = EndlessGame::Instance();
     const int cash = run->GetUpgradeCash();
     m_cashText->SetValue(cash);
@@ -332,8 +336,8 @@ void EndlessLevelBreakMode::HandleMessage(const Brantle::Message& message)
     Brantle::Object* sender = GetObject(message.sender);
     if (!sender || m_leaving)
         return;
-    const std::string name = sender->GetName().c_str();
-    std::string word;
+    const Brantle::InternedName name = sender->GetName();
+    Brantle::InternedName word;
     int index = -1;
     const bool indexed = ParseSenderName(name, word, index) && IsSlot(index);
 

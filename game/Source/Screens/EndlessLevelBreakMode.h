@@ -14,6 +14,7 @@
 // activation queued (the tutorial pointer). Opaque.
 #pragma once
 
+#include "Base/InternedName.h"
 #include "Base/Vector2.h"
 #include "Framework/ApplicationMode.h"
 
@@ -62,7 +63,7 @@ public:
 
     // Splits "Word 12" into its word and index; false unless the name is a
     // word, one blank and plain decimal digits.
-    static bool ParseSenderName(const std::string& name, std::string& word, int& index);
+    static bool ParseSenderName(Brantle::InternedName name, Brantle::InternedName& word, int& index);
 
 private:
     // The run record has a slot of that index.

@@ -36,8 +36,8 @@ void InGameMenuMode::HandleMessage(const Brantle::Message& message)
     SlidingWindowMode::HandleMessage(message);
     if (IsSlidingOut())
         return;
-    const std::string name = ClickedButtonName(*this, message);
-    if (name.empty())
+    const Brantle::InternedName name = ClickedButtonName(*this, message);
+    if (name.IsEmpty())
         return;
     if (name == "ResumeGame")
         SlideOutAndSwitch(nullptr, Brantle::ModeChangePop);

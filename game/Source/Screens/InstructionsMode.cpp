@@ -6,6 +6,7 @@
 #include "Foundation/ScreenChanges.h"
 #include "Foundation/ScreenLayout.h"
 #include "Framework/Controls/ButtonObject.h"
+#include "Framework/Controls/ControlName.h"
 #include "Framework/Controls/Layout.h"
 #include "Framework/Controls/RadioButtonObject.h"
 #include "Framework/ImageSpriteObject.h"
@@ -14,8 +15,6 @@
 #include "Framework/ResourcePtr.h"
 #include "Framework/Window.h"
 #include "Graphics/Image.h"
-
-#include <climits>
 
 namespace Quillbeck
 {
@@ -26,24 +25,6 @@ const char* const LayoutName = "Instructions";
 Brantle::Graphics::Image* PageImage(const char* prefix, int page)
 {
     return Brantle::ResourcePtr<Brantle::Graphics::Image>(prefix + std::to_string(page)).Get();
-}
-
-// The page a chapter button's name leads to: "Nav" and plain decimal digits
-// that fit an int; -1 for anything else.
-int ChapterPage(const std::string& name)
-{
-    if (name.size() < 4 || name.compare(0, 3, "Nav") != 0)
-        return -1;
-    long long page = 0;
-    for (std::size_t i = 3; i < name.size(); ++i)
-    {
-        if (name[i] < '0' || name[i] > '9')
-            return -1;
-        page = page * 10 + (name[i] - '0');
-        if (page > INT_MAX)
-            return -1;
-    }
-    return static_cast<int>(page);
 }
 } // namespace
 
@@ -94,7 +75,7 @@ void InstructionsMode::HandleMessage(const Brantle::Message& message)
     Brantle::Object* sender = GetObject(message.sender);
     if (!sender || m_leaving)
         return;
-    const std::string name = sender->GetName().c_str();
+    const Brantle::InternedName name = sender->GetName();
     if (message.name == Brantle::ButtonObject::ClickMessageName())
     {
         if (name == "Prev" && m_page > 0)
@@ -109,7 +90,7 @@ void InstructionsMode::HandleMessage(const Brantle::Message& message)
     }
     else if (message.name == Brantle::RadioButtonObject::ClickMessageName())
     {
-        const int page = ChapterPage(name);
+        const int page = Brantle::NumberAfterWord(name, "Nav");
         if (page >= 0)
             ShowPage(page);
     }

@@ -33,7 +33,6 @@
 #include "Screens/MeritBadgeMode.h"
 
 #include <algorithm>
-#include <sstream>
 #include <string>
 
 namespace Quillbeck
@@ -385,8 +384,8 @@ void LevelSelectMode::HandleMessage(const Brantle::Message& message)
 {
     if (m_leaving)
         return;
-    const std::string name = ClickedButtonName(*this, message);
-    if (name.empty())
+    const Brantle::InternedName name = ClickedButtonName(*this, message);
+    if (name.IsEmpty())
         return;
     LevelManager* manager = LevelManager::Instance();
     if (name == "Back")
@@ -410,19 +409,14 @@ void LevelSelectMode::HandleMessage(const Brantle::Message& message)
         Leave(manager->CreateExpertEpilogueMode(), Brantle::ModeChangeReplace);
     else
     {
-        std::istringstream words(name);
-        std::string first;
-        std::string second;
-        std::string extra;
-        if (!(words >> first >> second) || (words >> extra))
-            return;
-        const int type = DepartmentIndexFromName(first);
-        if (type == DepartmentType::Count)
-            return;
-        if (second == "Intro")
-            Leave(manager->CreateDepartmentIntroMode(type), Brantle::ModeChangeReplace);
-        else if (second == "Outro")
-            Leave(manager->CreateDepartmentOutroMode(type), Brantle::ModeChangeReplace);
+        for (int type = 0; type < DepartmentType::Count; ++type)
+        {
+            const std::string department = DepartmentNames[type];
+            if (name == Brantle::InternedName(department + " Intro"))
+                Leave(manager->CreateDepartmentIntroMode(type), Brantle::ModeChangeReplace);
+            else if (name == Brantle::InternedName(department + " Outro"))
+                Leave(manager->CreateDepartmentOutroMode(type), Brantle::ModeChangeReplace);
+        }
     }
 }
 } // namespace Quillbeck

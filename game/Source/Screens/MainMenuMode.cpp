@@ -26,6 +26,7 @@
 #include "Base/Log.h"
 #include "Base/TextConversion.h"
 #include "Framework/Controls/ButtonObject.h"
+#include "Framework/Controls/ControlName.h"
 #include "Framework/Controls/Layout.h"
 #include "Framework/LocationTask.h"
 #include "Framework/Message.h"
@@ -42,8 +43,6 @@
 #include "Framework/Window.h"
 #include "Graphics/ImageList.h"
 #include "Platform/UrlLauncher.h"
-
-#include <climits>
 
 namespace Quillbeck
 {
@@ -235,7 +234,7 @@ void MainMenuMode::HandleMessage(const Brantle::Message& message)
         return;
     }
     if (message.name == Brantle::ButtonObject::ClickMessageName())
-        OnButton(name.c_str());
+        OnButton(name);
 }
 
 void MainMenuMode::Open(Brantle::ApplicationMode* screen)
@@ -244,7 +243,7 @@ void MainMenuMode::Open(Brantle::ApplicationMode* screen)
     QueueScreenChange(screen, Brantle::ModeChangePush);
 }
 
-void MainMenuMode::OnButton(const std::string& name)
+void MainMenuMode::OnButton(Brantle::InternedName name)
 {
     if (m_changeQueued)
         return;
@@ -282,22 +281,9 @@ void MainMenuMode::OnButton(const std::string& name)
         OpenLogoPage(logo);
 }
 
-int MainMenuMode::ParseLogoButton(const std::string& name)
+int MainMenuMode::ParseLogoButton(Brantle::InternedName name)
 {
-    static const std::string Prefix = "LogoButton ";
-    if (name.size() <= Prefix.size() || name.compare(0, Prefix.size(), Prefix) != 0)
-        return -1;
-    long long value = 0;
-    for (std::size_t i = Prefix.size(); i < name.size(); ++i)
-    {
-        const char c = name[i];
-        if (c < '0' || c > '9')
-            return -1;
-        value = value * 10 + (c - '0');
-        if (value > INT_MAX)
-            return -1;
-    }
-    return static_cast<int>(value);
+    return Brantle::NumberAfterWord(name, "LogoButton ");
 }
 
 void MainMenuMode::OpenLogoPage(int index)

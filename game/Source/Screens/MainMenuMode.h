@@ -11,6 +11,7 @@
 // browser opener (absolute http or https); without a page it does nothing.
 #pragma once
 
+#include "Base/InternedName.h"
 #include "Base/Vector2.h"
 #include "Framework/ApplicationMode.h"
 
@@ -48,7 +49,7 @@ public:
                                                           const Brantle::Vector2<float>& centre);
     // n for an object named "LogoButton n" (n plain decimal digits that fit
     // an int); -1 for any other name.
-    static int ParseLogoButton(const std::string& name);
+    static int ParseLogoButton(Brantle::InternedName name);
 
     LayoutManipulator* GetMainPanel() const { return m_mainPanel; }
     LayoutManipulator* GetAccountPanel() const { return m_accountPanel; }
@@ -57,7 +58,7 @@ private:
     void BuildCareerSign();
     void BuildSparkles();
     void BuildLogos();
-    void OnButton(const std::string& name);
+    void OnButton(Brantle::InternedName name);
     void OpenLogoPage(int index);
     void Open(Brantle::ApplicationMode* screen);
 

@@ -159,7 +159,7 @@ void MeritBadgeMode::Enter()
         RequireLayoutObject<Brantle::ImageSpriteObject>(*this, BoardLayout, LabelObject(badge).c_str())
             ->SetVisible(earned);
     }
-    RequireLayoutObject<Brantle::Object>(*this, BoardLayout, "Ok");
+    RequireLayoutObject<Brantle::Object>(*this, BoardLayout, "OK");
 
     if (m_newBadge >= 0 && m_newBadge < MeritBadgeType::Count)
         m_showingAward = PlayBadgeAward();
@@ -292,7 +292,7 @@ bool MeritBadgeMode::PlayBadgeAward()
 
 void MeritBadgeMode::HandleMessage(const Brantle::Message& message)
 {
-    if (m_closing || !IsButtonClick(message, "Ok"))
+    if (m_closing || !IsButtonClick(message, "OK"))
         return;
     m_closing = true;
     QueueScreenChange(nullptr, Brantle::ModeChangePop);

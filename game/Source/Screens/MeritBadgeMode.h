@@ -2,7 +2,7 @@
 // badges); an earned badge shows its picture and its label. Opened with the
 // number of a badge just earned, the board first plays the award show: the
 // board darkens, a spotlight opens, the badge and its name pop up, and the
-// badge flies to its place where it keeps bobbing among sparkles. "Ok" (or
+// badge flies to its place where it keeps bobbing among sparkles. "OK" (or
 // Return) closes the board at any moment, once.
 #pragma once
 

@@ -69,8 +69,8 @@ void NewAccountMode::HandleMessage(const Brantle::Message& message)
     SlidingWindowMode::HandleMessage(message);
     if (m_leaving)
         return;
-    const std::string name = ClickedButtonName(*this, message);
-    if (name.empty())
+    const Brantle::InternedName name = ClickedButtonName(*this, message);
+    if (name.IsEmpty())
         return;
     if (name == "Cancel" && m_owner)
     {

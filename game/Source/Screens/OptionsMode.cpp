@@ -116,7 +116,7 @@ void OptionsMode::HandleMessage(const Brantle::Message& message)
     Brantle::Object* sender = GetObject(message.sender);
     if (!sender || m_leaving)
         return;
-    const std::string name = sender->GetName().c_str();
+    const Brantle::InternedName name = sender->GetName();
     if (message.name == Brantle::ButtonObject::ClickMessageName())
     {
         if (name == "OK")

@@ -25,8 +25,8 @@ void PagedMode::HandleMessage(const Brantle::Message& message)
     ApplicationMode::HandleMessage(message);
     if (m_leaving)
         return;
-    const std::string name = ClickedButtonName(*this, message);
-    if (name.empty())
+    const Brantle::InternedName name = ClickedButtonName(*this, message);
+    if (name.IsEmpty())
         return;
     if (name == m_backButton)
     {

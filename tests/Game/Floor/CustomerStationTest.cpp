@@ -3,6 +3,7 @@
 // in a panic, closing, and the stations' answers to the goods factory.
 #include "Game/Floor/CustomerFixtures.h"
 
+#include "Base/Random.h"
 #include "Floor/CustomerCart.h"
 #include "Floor/FlyingDollar.h"
 #include "Floor/GamePieceFactory.h"
@@ -14,6 +15,7 @@
 
 #include <cmath>
 #include <functional>
+#include <utility>
 
 using namespace CustomerFloor;
 
@@ -187,6 +189,9 @@ TEST_F(CustomerStationTest, TheCartIsReadyByItsSquaresAndTheCustomersNeeds)
     };
     const Case cases[] = {
         {"empty, no squares needed", 0, false, false, {}, true},
+        {"needs full, empty, no squares needed", 0, true, false, {}, false},
+        {"needs one colour, empty, no squares needed", 0, false, true, {}, false},
+        {"needs full, full, no squares needed", 0, true, false, {Blue, Red, Blue, Red}, true},
         {"below the squares", 2, false, false, {Blue}, false},
         {"at the squares", 2, false, false, {Blue, Red}, true},
         {"needs full, three of four", 2, true, false, {Blue, Red, Blue}, false},
@@ -204,6 +209,9 @@ TEST_F(CustomerStationTest, TheCartIsReadyByItsSquaresAndTheCustomersNeeds)
         Type().sameColorRingupRequirement = c.needsSameColour;
         CustomerStation* station = StationWithCustomer(State(2, 2, c.readySquares));
         ASSERT_NE(station->GetCustomer(), nullptr);
+        // On arrival, before any drop, the same rule holds for the empty cart.
+        EXPECT_EQ(station->GetRingUpButton()->IsEnabled(),
+                  c.readySquares == 0 && !c.needsFull && !c.needsSameColour);
         for (std::size_t i = 0; i < c.colours.size(); ++i)
             Drop(station, c.colours[i], static_cast<int>(i % 2), static_cast<int>(i / 2));
         station->UpdateCartState(static_cast<int>(c.colours.size()));
@@ -403,6 +411,46 @@ TEST_F(CustomerStationTest, RegistryQueriesAnswerTheGoodsFactory)
     EXPECT_TRUE(ShapeSizeFitsSomeStation(2, 3)); // turned
     EXPECT_FALSE(ShapeSizeFitsSomeStation(3, 3));
     EXPECT_FALSE(PieceFitsSomeCart(GamePiece::GetShapeGrid(ShapeType::Shape3x3)));
+}
+
+// An ordinary good whose draws all miss still fits some cart when the level's
+// shapes hold one that does; only when none can fit does the last draw come.
+TEST_F(CustomerStationTest, UnluckyDrawsStillBringAGoodThatFitsSomeCart)
+{
+    StationWithCustomer(State(2, 2, 2));
+    std::vector<float> colours(ShapeColor::Count, 0.0f);
+    colours[ShapeColor::Blue] = 1.0f;
+    GamePieceFactory* factory = GamePieceFactory::Instance();
+    struct Case
+    {
+        const char* name;
+        std::vector<std::pair<int, float>> shapes;
+        int expected; // -1: the last draw, of any shape
+    };
+    const Case cases[] = {
+        {"a rare shape fits",
+         {{ShapeType::Shape1x4, 1.0f}, {ShapeType::Shape1x1, 0.0001f}},
+         ShapeType::Shape1x1},
+        {"none fits", {{ShapeType::Shape1x4, 1.0f}, {ShapeType::Shape3x3, 1.0f}}, -1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::vector<float> shapes(ShapeType::Count, 0.0f);
+        for (const auto& [shape, ratio] : c.shapes)
+            shapes[shape] = ratio;
+        factory->SetCommodityRatios(colours, shapes);
+        Brantle::SeedRandom(5);
+        harness.ClearLog();
+        for (int i = 0; i < 10; ++i)
+        {
+            const GamePieceFactory::ConveyerChoice choice = factory->ChooseConveyerPiece(0.0f);
+            EXPECT_FALSE(choice.good);
+            if (c.expected >= 0)
+                EXPECT_EQ(choice.shape, c.expected);
+        }
+        EXPECT_EQ(harness.CountLogLines("no piece fits any cart") > 0, c.expected < 0);
+    }
 }
 
 // With every occupied cart full a good piece is the first drawn; with one

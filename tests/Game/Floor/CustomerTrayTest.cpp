@@ -294,7 +294,11 @@ TEST_F(CustomerTrayTest, ACartWrapperTurnsEveryGoodWildWithOneFullCartReaction)
         else
         {
             ASSERT_EQ(target, tray) << "goods in a cart refuse it; the tray takes it";
+            const std::size_t fullSounds = harness.SoundsNamed("SFX_CartFull").size();
             wrapper->DropInto(tray, true);
+            // One full-cart sound for the wrap, not one per good.
+            EXPECT_EQ(harness.SoundsNamed("SFX_CartFull").size() - fullSounds,
+                      c.colours.size() == 2 ? 1u : 0u);
             harness.Step();
             EXPECT_EQ(tray->GetPieces().size(), c.colours.size());
             for (GamePiece* piece : tray->GetPieces())

@@ -7,6 +7,7 @@
 #include "Floor/StandardUpgradeBox.h"
 #include "Floor/Thumb.h"
 #include "Foundation/AnimatedSpriteObject.h"
+#include "Level/QuillbeckLevel.h"
 
 #include <gtest/gtest.h>
 
@@ -163,6 +164,34 @@ TEST_F(UpgradeBoxTest, FreeBoxFliesNoThumbsButSoundsAndStarts)
     harness->StepSeconds(0.6f);
     EXPECT_EQ(receiver.completed, 1);
     EXPECT_GE(Playing("SFX_UpgradeComplete"), 1);
+}
+
+// A level that notes the goodies it is told were applied.
+class RecordingLevel : public QuillbeckLevel
+{
+public:
+    void OnUpgradeApplied(PowerupType::Value id) override { applied.push_back(id); }
+    std::vector<PowerupType::Value> applied;
+};
+
+// The level hears of a goodie once its upgrade is over, not at its start.
+TEST_F(UpgradeBoxTest, TheLevelHearsOfTheAppliedGoodieAtTheEnd)
+{
+    Start();
+    // A screen of its own whose level records the calls; it has no meter, so
+    // the upgrade is started as a purchase starts it.
+    harness->Push(new GameTest::EmptyMode);
+    auto* recording = new RecordingLevel;
+    harness->Top()->AddObject(recording);
+    RecordingReceiver receiver;
+    auto* box = Place(new TestBox(&receiver, {0}));
+    harness->Step();
+    box->StartUpgrade();
+    EXPECT_EQ(receiver.started, 1);
+    EXPECT_TRUE(recording->applied.empty());
+    harness->StepSeconds(1.0f);
+    EXPECT_EQ(receiver.completed, 1);
+    EXPECT_EQ(recording->applied, std::vector<PowerupType::Value>{PowerupType::ClockStop});
 }
 
 TEST_F(UpgradeBoxTest, HeldBackUpgradeWaitsUntilItsKindAllowsIt)

@@ -3,6 +3,8 @@
 // or an unaffordable goodie, and "NextShift".
 #include "Game/Screens/EndlessScreensFixture.h"
 
+#include "Floor/CustomerStation.h"
+#include "Floor/UpgradeBox.h"
 #include "Framework/Controls/ButtonObject.h"
 #include "Framework/ImageSpriteObject.h"
 #include "Framework/ResourcePtr.h"
@@ -76,6 +78,7 @@ TEST_F(EndlessLevelBreakTest, RowsFollowTheSlots)
         bool owned;
         bool buy;
         const char* label;
+        const char* ownedLabel = ""; // the slot's last purchase
     };
     const std::vector<Case> cases = {
         {"no slots", {}, false, false, ""},
@@ -83,13 +86,15 @@ TEST_F(EndlessLevelBreakTest, RowsFollowTheSlots)
          {Slot({Goodie(PowerupType::Sweets, 5, true), Goodie(PowerupType::SuperSweets, 9, true)})},
          true,
          false,
-         ""},
+         "",
+         "gametext.SuperSweets"},
         {"nothing bought", {Slot({Goodie(PowerupType::GiftBox, 5)})}, false, true, "gametext.GiftBox.New"},
         {"one bought",
          {Slot({Goodie(PowerupType::AdBar, 5, true), Goodie(PowerupType::AdBar, 9)})},
          true,
          true,
-         "gametext.AdBar.Upgrade"},
+         "gametext.AdBar.Upgrade",
+         "gametext.AdBar"},
     };
     for (const Case& c : cases)
     {
@@ -101,6 +106,10 @@ TEST_F(EndlessLevelBreakTest, RowsFollowTheSlots)
         if (c.buy)
         {
             EXPECT_EQ(Text("BuyLabel 0"), GameText(c.label)) << c.name;
+        }
+        if (c.owned)
+        {
+            EXPECT_EQ(Text("OwnedLabel 0"), GameText(c.ownedLabel)) << c.name;
         }
         EXPECT_TRUE(Visible("NextShift")) << c.name;
         EXPECT_EQ(Visible("PiggySparkle"), c.buy) << c.name;
@@ -170,6 +179,92 @@ TEST_F(EndlessLevelBreakTest, InfoAreasShowReplaceAndHideTheText)
     harness.Move(5, 5);
     EXPECT_FALSE(Visible("InfoBubble"));
     EXPECT_FALSE(Visible("InfoText"));
+}
+
+// Buying the last goodie of a slot with the pointer on its info area takes
+// the area away without a leave: the bubble goes with it.
+TEST_F(EndlessLevelBreakTest, BuyingUnderThePointerHidesTheBubble)
+{
+    Open(50, {Slot({Goodie(PowerupType::Sweets, 20)})});
+    const Brantle::Rect<float>& button = harness.FindAs<Brantle::ControlObject>("BuyButton 0")->GetBounds();
+    const Brantle::Vector2<float> at(button.x + button.width / 2, button.y + button.height / 2);
+    ASSERT_TRUE(harness.FindAs<Brantle::ControlObject>("BuyInfo 0")->Contains(at.x, at.y));
+    harness.Move(at.x, at.y);
+    ASSERT_TRUE(Visible("InfoBubble"));
+    harness.Press(at.x, at.y);
+    harness.Release(at.x, at.y);
+    ASSERT_TRUE(EndlessGame::Instance()->GetSlots()[0].GetPowerups()[0].purchased);
+    EXPECT_FALSE(Visible("InfoBubble"));
+    EXPECT_FALSE(Visible("InfoText"));
+    harness.Step();
+    EXPECT_FALSE(Visible("InfoBubble"));
+}
+
+// A slot's goodie is its last purchase: two entries of the station slot and of
+// the sweets slot bought at the break are the second ones on the next floor.
+TEST_F(EndlessLevelBreakTest, TheLastPurchaseOfASlotIsOnTheNextFloor)
+{
+    LevelManager* manager = LevelManager::Instance();
+    manager->SelectEndlessDepartment(DepartmentType::Housewares);
+    ResetEndlessGame();
+    manager->LoadEndlessDepartmentResources();
+    harness.Push(new GameMode(true));
+    PopTop();
+    EndlessGame* run = EndlessGame::Instance();
+    run->SetShiftNumber(1);
+    run->SetUpgradeCash(10000);
+    harness.Push(new EndlessLevelBreakMode);
+    EndlessTest::SettleBreak(harness);
+
+    int station = -1;
+    int sweets = -1;
+    for (int i = 0; i < static_cast<int>(run->GetSlots().size()); ++i)
+    {
+        const std::vector<EndlessPowerup>& entries = run->GetSlots()[i].GetPowerups();
+        if (entries.size() >= 2 && entries[0].type == PowerupType::CustomerStation)
+            station = i;
+        if (entries.size() >= 2 && entries[0].type == PowerupType::Sweets)
+            sweets = i;
+    }
+    ASSERT_GE(station, 0);
+    ASSERT_GE(sweets, 0);
+    ASSERT_EQ(run->GetSlots()[sweets].GetPowerups()[1].type, PowerupType::SuperSweets);
+    for (int slot : {station, sweets})
+    {
+        harness.Click("BuyButton " + std::to_string(slot));
+        harness.Click("BuyButton " + std::to_string(slot));
+    }
+    EXPECT_EQ(Text("OwnedLabel " + std::to_string(sweets)), GameText("gametext.SuperSweets"));
+    const EndlessPowerupSlot stationSlot = run->GetSlots()[station];
+    const EndlessPowerupSlot sweetsSlot = run->GetSlots()[sweets];
+    ASSERT_TRUE(stationSlot.GetPowerups()[1].purchased);
+    ASSERT_TRUE(sweetsSlot.GetPowerups()[1].purchased);
+
+    harness.Click("NextShift");
+    harness.Step();
+    ASSERT_EQ(harness.Stack().back(), "EndlessLevelIntroMode") << harness.Log();
+    harness.StepSeconds(1.2f);
+    harness.Click("OK");
+    for (int i = 0; i < 100 && harness.Stack().back() != "GameMode"; ++i)
+        harness.Step();
+    ASSERT_EQ(harness.Stack().back(), "GameMode");
+
+    int stations = 0;
+    for (Brantle::Object* object : harness.FindType("CustomerStation"))
+        if (auto* placed = dynamic_cast<CustomerStation*>(object);
+            placed && placed->GetLocation() == stationSlot.GetPosition())
+        {
+            ++stations;
+            EXPECT_EQ(placed->GetStateNumber(), stationSlot.GetPowerups()[1].state);
+        }
+    EXPECT_EQ(stations, 1);
+    std::vector<int> boxes;
+    for (Brantle::Object* object : harness.FindType("UpgradeBox"))
+        if (auto* box = dynamic_cast<UpgradeBox*>(object);
+            box && box->GetLocation() == sweetsSlot.GetPosition())
+            boxes.push_back(box->GetId());
+    EXPECT_EQ(boxes, std::vector<int>{PowerupType::SuperSweets});
+    EXPECT_EQ(harness.CountLogLines("Message box"), 0) << harness.Log();
 }
 
 TEST_F(EndlessLevelBreakTest, IconsFallBackFromStateToLookToPlain)

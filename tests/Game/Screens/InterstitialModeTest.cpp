@@ -12,6 +12,7 @@
 #include "Framework/Application.h"
 #include "Framework/UserAccount.h"
 #include "Framework/UserAccounts.h"
+#include "Graphics/Image.h"
 #include "Level/LevelManager.h"
 #include "Level/QuillbeckLevel.h"
 #include "Platform/IClock.h"
@@ -137,6 +138,40 @@ TEST_F(InterstitialModeTest, MutedEffectsPlayTheMovieSilent)
     EXPECT_EQ(Movie()->GetPlayer()->GetSettings().GetVariableText(), L"7");
 }
 
+// A department's intro movie draws the text the progression hands it as
+// "_root" ("name/value"): the frame differs from the movie handed nothing
+// just in the text's box.
+TEST_F(InterstitialModeTest, DepartmentIntroDrawsTheTextItIsHanded)
+{
+    const std::string spec = LevelManager::Instance()->GetDepartment(0).intro;
+    const std::size_t slash = spec.find('/');
+    ASSERT_NE(slash, std::string::npos) << spec;
+    ASSERT_LT(slash + 1, spec.size()) << spec;
+    // The text's box, centred at (400, 392), from 7.5 s on.
+    const Brantle::Rect<int> box(140, 372, 520, 40);
+    const auto frame = [this, &box](const std::string& movie)
+    {
+        harness.Push(new InterstitialMode(movie), Brantle::ModeChangeReplace);
+        Run(8.0f);
+        std::vector<std::uint32_t> pixels;
+        Brantle::Graphics::Image* image = Movie() ? Movie()->GetPlayer()->GetCoverImage() : nullptr;
+        if (!image)
+            return pixels;
+        for (int y = 0; y < image->GetHeight(); ++y)
+            for (int x = 0; x < image->GetWidth(); ++x)
+                pixels.push_back(box.Contains(x, y) ? image->GetPixel(x, y) : 0u);
+        return pixels;
+    };
+    const std::vector<std::uint32_t> handed = frame(spec);
+    const std::vector<std::uint32_t> plain = frame(spec.substr(0, slash));
+    ASSERT_FALSE(handed.empty());
+    ASSERT_EQ(handed.size(), plain.size());
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < handed.size(); ++i)
+        differing += handed[i] != plain[i];
+    EXPECT_GT(differing, 100u) << spec << ": the text's pixels";
+}
+
 TEST_F(InterstitialModeTest, MissingMovieRaisesTheFileOpenError)
 {
     try
@@ -178,7 +213,7 @@ TEST_F(InterstitialModeTest, CareerStartPlaysToAWinThatHandsOver)
     ASSERT_GE(stack.size(), 2u);
     EXPECT_EQ(stack.back(), "MeritBadgeMode");
     EXPECT_EQ(stack[stack.size() - 2], "LevelSelectMode");
-    harness.Click("Ok");
+    harness.Click("OK");
     Run(0.1f);
     auto* map = harness.TopAs<LevelSelectMode>();
     ASSERT_NE(map, nullptr) << testing::PrintToString(harness.Stack());

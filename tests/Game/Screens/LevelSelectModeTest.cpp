@@ -246,7 +246,7 @@ TEST_F(LevelSelectModeTest, BackAndMovieButtons)
     harness.Click("Toys Intro");
     harness.Step();
     ASSERT_NE(harness.TopAs<InterstitialMode>(), nullptr) << testing::PrintToString(harness.Stack());
-    EXPECT_EQ(harness.TopAs<InterstitialMode>()->GetMovieSpec(), "ToysIntro");
+    EXPECT_EQ(harness.TopAs<InterstitialMode>()->GetMovieSpec(), Manager()->GetDepartment(1).intro);
     EXPECT_FALSE(Manager()->GetDepartment(1).seenIntro);
 }
 

@@ -109,7 +109,7 @@ TEST_F(MeritBadgeModeTest, BoardShowsEarnedBadgesAndOkLeavesOnce)
             EXPECT_FALSE(Visible(Badge(badge)) || Visible(Label(badge))) << MeritBadgeNames[badge];
         harness.Step(10);
         // A click and the key in one frame: the board leaves once, the menu stays.
-        harness.Click("Ok");
+        harness.Click("OK");
         harness.Key(Brantle::VK_RETURN);
         harness.Step();
         EXPECT_EQ(harness.Stack(), base);
@@ -172,7 +172,7 @@ TEST_F(MeritBadgeModeTest, AwardStartsWhereTheBadgeKindSaysAndEndsBobbingAtHome)
         EXPECT_NEAR(std::min(lowest, highest), std::min(0.0f, bounce), 0.5f);
         EXPECT_NEAR(std::max(lowest, highest), std::max(0.0f, bounce), 0.5f);
         EXPECT_EQ(badge->GetScale(), Vector2<float>(1.0f, 1.0f));
-        harness.Click("Ok");
+        harness.Click("OK");
         harness.Step();
         EXPECT_EQ(harness.Stack(), base);
     }
@@ -183,7 +183,7 @@ TEST_F(MeritBadgeModeTest, OkDuringTheShowPopsAtOnce)
     harness.Push(new MeritBadgeMode(MeritBadgeType::Ceo));
     harness.StepSeconds(Value("SpotlightScaleTime") + 0.1f);
     ASSERT_NE(harness.Find("Starburst"), nullptr);
-    harness.Click("Ok");
+    harness.Click("OK");
     harness.Step();
     EXPECT_EQ(harness.Stack(), base);
     harness.StepSeconds(1.0f);
@@ -219,8 +219,8 @@ protected:
         for (const std::string& name : objects)
             if (std::find(leave.begin(), leave.end(), name) == leave.end())
                 xml += "<imagesprite name=\"" + name + "\"/>\n";
-        if (std::find(leave.begin(), leave.end(), "Ok") == leave.end())
-            xml += "<button name=\"Ok\" keyCode=\"VK_RETURN\"/>\n";
+        if (std::find(leave.begin(), leave.end(), "OK") == leave.end())
+            xml += "<button name=\"OK\" keyCode=\"VK_RETURN\"/>\n";
         xml += "</layout>\n</MeritBadge>\n";
         std::ofstream(folder / "MeritBadge.xml") << xml;
     }
@@ -269,7 +269,7 @@ TEST_F(MeritBadgeFixtureTest, WithoutBadgeOffsetsTheBoardOpensWithoutTheShow)
 
 TEST_F(MeritBadgeFixtureTest, MissingBoardObjectNamesLayoutAndObject)
 {
-    for (const char* missing : {"Ok", "MeritBadgeLabelTeens", "Stars22"})
+    for (const char* missing : {"OK", "MeritBadgeLabelTeens", "Stars22"})
     {
         SCOPED_TRACE(missing);
         Write({missing});
