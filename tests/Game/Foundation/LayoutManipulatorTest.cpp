@@ -25,7 +25,7 @@ protected:
     LayoutManipulatorTest()
     {
         first.AddObject(piece = Piece(10, 20));
-        first.AddObject(button = new ButtonObject(InternedName("Ok"), 1.0f, Vector2<float>(30, 40), nullptr,
+        first.AddObject(button = new ButtonObject(InternedName("Button"), 1.0f, Vector2<float>(30, 40), nullptr,
                                                   0, nullptr, nullptr, ColorF::Black));
         second.AddObject(faded = Piece(100, 0));
         faded->SetAlpha(0.5f);
