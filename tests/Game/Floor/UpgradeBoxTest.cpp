@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using namespace Quillbeck;
 using BoxTest::BoxLevelTest;
 using Brantle::Vector2;
@@ -56,6 +58,38 @@ public:
 
 using UpgradeBoxTest = BoxLevelTest;
 
+// The price row as drawn: thumbs 2 px apart, the row centred on its centre
+// point along its line, each thumb centred on the line across it.
+void ExpectRowCentred(const UpgradeBox* box, bool vertical)
+{
+    const std::vector<Thumb*>& thumbs = box->GetThumbs();
+    ASSERT_FALSE(thumbs.empty());
+    const Vector2<float> centre = box->GetLocation() + box->GetThumbRowCentre();
+    // Along the row: start, extent; across it: middle.
+    const auto along = [vertical](const Thumb* thumb)
+    {
+        const Brantle::Rect<float>& b = thumb->GetBounds();
+        return vertical ? std::pair(b.y, b.height) : std::pair(b.x, b.width);
+    };
+    const auto across = [vertical](const Thumb* thumb)
+    {
+        const Brantle::Rect<float>& b = thumb->GetBounds();
+        return vertical ? b.x + b.width / 2.0f : b.y + b.height / 2.0f;
+    };
+    ASSERT_GT(along(thumbs.front()).second, 0.0f);
+    for (std::size_t i = 0; i < thumbs.size(); ++i)
+    {
+        EXPECT_FLOAT_EQ(across(thumbs[i]), vertical ? centre.x : centre.y) << i;
+        if (i > 0)
+            EXPECT_FLOAT_EQ(
+                along(thumbs[i]).first - (along(thumbs[i - 1]).first + along(thumbs[i - 1]).second), 2.0f)
+                << i;
+    }
+    const float first = along(thumbs.front()).first;
+    const float last = along(thumbs.back()).first + along(thumbs.back()).second;
+    EXPECT_FLOAT_EQ((first + last) / 2.0f, vertical ? centre.y : centre.x);
+}
+
 TEST_F(UpgradeBoxTest, PurchasesChargeTheListAndRepeatItsLastPrice)
 {
     Start();
@@ -79,6 +113,7 @@ TEST_F(UpgradeBoxTest, PurchasesChargeTheListAndRepeatItsLastPrice)
         EXPECT_FLOAT_EQ(meter->GetApproval(), 5.0f - static_cast<float>(c.charged));
         EXPECT_EQ(box->GetState(), UpgradeBoxState::upgrading);
         EXPECT_EQ(box->GetThumbs().size(), c.rowAfterClick);
+        ExpectRowCentred(box, false);
         EXPECT_EQ(FlyingThumbs(box), c.charged);
         EXPECT_EQ(receiver.started, receiver.completed + 1);
         EXPECT_EQ(receiver.lastId, PowerupType::ClockStop);
@@ -94,6 +129,11 @@ TEST_F(UpgradeBoxTest, PurchasesChargeTheListAndRepeatItsLastPrice)
     EXPECT_EQ(receiver.stateAtStart, UpgradeBoxState::upgrading);
     // Back on sale before the receiver is told.
     EXPECT_NE(receiver.stateAtCompletion, UpgradeBoxState::upgrading);
+
+    // A row standing on end, about another centre.
+    box->SetThumbCount(4, true, Vector2<float>(30.0f, -12.0f), 22.1f, false);
+    EXPECT_EQ(box->GetThumbs().size(), 4u);
+    ExpectRowCentred(box, true);
 }
 
 TEST_F(UpgradeBoxTest, AffordableWhenTheMeterHoldsThePrice)
