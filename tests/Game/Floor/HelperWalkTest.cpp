@@ -126,6 +126,8 @@ TEST(HelperWalkTest, TheBotPutsTheHelperSqueezedIntoACart)
                                                     Vector2<float>(80.0f, across / 2.0f)));
         helper->DropInto(belt, false);
     }
+    // One turn of the belt with him on it before the bot reaches for him.
+    harness.Step();
 
     const auto playing = [&harness]
     {

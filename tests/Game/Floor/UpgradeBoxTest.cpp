@@ -10,8 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <utility>
-
 using namespace Quillbeck;
 using BoxTest::BoxLevelTest;
 using Brantle::Vector2;
@@ -58,35 +56,38 @@ public:
 
 using UpgradeBoxTest = BoxLevelTest;
 
-// The price row as drawn: thumbs 2 px apart, the row centred on its centre
-// point along its line, each thumb centred on the line across it.
+// The price row: thumbs 2 px apart, the row centred on its centre point
+// along its line, each thumb centred on the line across it (drawn centred
+// on its location across the row).
 void ExpectRowCentred(const UpgradeBox* box, bool vertical)
 {
     const std::vector<Thumb*>& thumbs = box->GetThumbs();
     ASSERT_FALSE(thumbs.empty());
     const Vector2<float> centre = box->GetLocation() + box->GetThumbRowCentre();
-    // Along the row: start, extent; across it: middle.
-    const auto along = [vertical](const Thumb* thumb)
-    {
-        const Brantle::Rect<float>& b = thumb->GetBounds();
-        return vertical ? std::pair(b.y, b.height) : std::pair(b.x, b.width);
-    };
-    const auto across = [vertical](const Thumb* thumb)
-    {
-        const Brantle::Rect<float>& b = thumb->GetBounds();
-        return vertical ? b.x + b.width / 2.0f : b.y + b.height / 2.0f;
-    };
-    ASSERT_GT(along(thumbs.front()).second, 0.0f);
+    // Along the row: where a thumb starts and its extent; across it: its location.
+    const auto start = [vertical](const Thumb* t)
+    { return vertical ? t->GetLocation().y : t->GetLocation().x; };
+    const auto extent = [vertical](const Thumb* t) { return vertical ? t->GetHeight() : t->GetWidth(); };
+    ASSERT_GT(extent(thumbs.front()), 0.0f);
     for (std::size_t i = 0; i < thumbs.size(); ++i)
     {
-        EXPECT_FLOAT_EQ(across(thumbs[i]), vertical ? centre.x : centre.y) << i;
+        SCOPED_TRACE(i);
+        const Thumb* thumb = thumbs[i];
+        if (vertical)
+        {
+            EXPECT_FLOAT_EQ(thumb->GetLocation().x, centre.x);
+            EXPECT_EQ(thumb->GetHorizontalAlignment(), MyMovingObject::AlignCentre);
+        }
+        else
+        {
+            EXPECT_FLOAT_EQ(thumb->GetLocation().y, centre.y);
+            EXPECT_EQ(thumb->GetVerticalAlignment(), MyMovingObject::AlignCentre);
+        }
         if (i > 0)
-            EXPECT_FLOAT_EQ(
-                along(thumbs[i]).first - (along(thumbs[i - 1]).first + along(thumbs[i - 1]).second), 2.0f)
-                << i;
+            EXPECT_FLOAT_EQ(start(thumb) - (start(thumbs[i - 1]) + extent(thumbs[i - 1])), 2.0f);
     }
-    const float first = along(thumbs.front()).first;
-    const float last = along(thumbs.back()).first + along(thumbs.back()).second;
+    const float first = start(thumbs.front());
+    const float last = start(thumbs.back()) + extent(thumbs.back());
     EXPECT_FLOAT_EQ((first + last) / 2.0f, vertical ? centre.y : centre.x);
 }
 

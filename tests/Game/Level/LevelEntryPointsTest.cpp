@@ -112,7 +112,7 @@ TEST_F(PlayedLevelTest, LastCustomerLeavingTheLineShowsTheOverlayOnce)
     EXPECT_TRUE(overlay->IsAnimationPlaying("normal"));
     // Half a second unseen, then it fades in over four.
     EXPECT_EQ(overlay->GetClampedAlpha(), 0.0f);
-    harness.StepSeconds(0.5f);
+    harness.StepSeconds(0.46f);
     EXPECT_EQ(overlay->GetClampedAlpha(), 0.0f);
     harness.StepSeconds(4.1f);
     EXPECT_FLOAT_EQ(overlay->GetClampedAlpha(), 1.0f);

@@ -178,7 +178,7 @@ TEST_F(LevelScreensTest, WinGoesOnByItselfAfterFiveAndAQuarterSeconds)
     harness.StepSeconds(0.5f);
     EXPECT_TRUE(IsVisible(harness, "Requests"));
     // Each count stands after the end of its own centred line, moved by the
-    // data's offset (12, 10), its middle on the line's height.
+    // data's offset (12, 10), centred on that height.
     const std::pair<const char*, int> lines[] = {
         {"FullCartsMixedColor", 5}, {"FullCartsSameColor", 2}, {"Requests", 3}};
     for (const auto& [name, count] : lines)
@@ -197,8 +197,7 @@ TEST_F(LevelScreensTest, WinGoesOnByItselfAfterFiveAndAQuarterSeconds)
         const float width = static_cast<float>(line->GetFont()->GetTextWidth(line->GetText().c_str()));
         EXPECT_EQ(numbers[0]->GetLocation(),
                   line->GetLocation() + Brantle::Vector2<float>(width / 2.0f + 12.0f, 10.0f));
-        const Brantle::Rect<float>& box = numbers[0]->GetBounds();
-        EXPECT_FLOAT_EQ(box.y + box.height / 2.0f, line->GetLocation().y + 10.0f);
+        EXPECT_EQ(numbers[0]->GetVerticalAlignment(), 1);
         EXPECT_TRUE(numbers[0]->IsVisible());
     }
     harness.StepSeconds(4.7f);

@@ -127,7 +127,15 @@ TEST_F(LevelSelectModeTest, FigureAndArrowStandByTheFloorsWay)
         SCOPED_TRACE(c.department);
         Unlock(c.department, c.level + 1);
         Manager()->SetCurrentLevel(c.department, c.level);
-        LevelSelectMode* map = OpenMap();
+        // A new map over the main menu each time.
+        if (harness.Stack().back() == "LevelSelectMode")
+        {
+            harness.Push(nullptr, Brantle::ModeChangePop);
+            harness.Push(new LevelSelectMode);
+        }
+        else
+            OpenMap();
+        auto* map = harness.TopAs<LevelSelectMode>();
         ASSERT_NE(map, nullptr) << harness.Log();
         ASSERT_EQ(map->GetSelectedDepartment(), c.department);
         auto* figure = harness.FindAs<AnimatedSpriteObject>("DabnySprite");
