@@ -202,6 +202,8 @@ TEST_F(ShiftEndingTest, TimeUpWaitsForTheLastCustomerAndHerTag)
     Start(file, 0);
     m_harness->Push(nullptr, Brantle::ModeChangePop);
     TutorialEventManager::Instance()->SetActive(false);
+    auto* level = m_harness->FindAs<QuillbeckLevel>("QuillbeckLevel");
+    ASSERT_NE(level, nullptr);
     auto* station = new CustomerStation(1, false);
     m_harness->Top()->AddObject(station);
     station->SetLocation(Brantle::Vector2<float>(300.0f, 200.0f));
@@ -224,14 +226,14 @@ TEST_F(ShiftEndingTest, TimeUpWaitsForTheLastCustomerAndHerTag)
     m_harness->StepSeconds(4.0f);
     EXPECT_FALSE(owner->GetBubble()->IsVisible());
     EXPECT_EQ(m_harness->Stack().back(), "GameMode");
-    EXPECT_FALSE(m_harness->FindAs<QuillbeckLevel>("QuillbeckLevel")->IsEndingStarted());
+    EXPECT_FALSE(level->IsEndingStarted());
 
     // She has gone, a tag is still on the floor: the shift waits for it.
     auto* tag = new PriceTag(20);
     m_harness->Top()->AddObject(tag);
     customer->Leave();
-    EXPECT_FALSE(StepUntilTop("EndlessLevelLoseMode", 250));
-    EXPECT_TRUE(m_harness->FindAs<QuillbeckLevel>("QuillbeckLevel")->IsEndingStarted());
+    ASSERT_FALSE(StepUntilTop("EndlessLevelLoseMode", 250));
+    EXPECT_TRUE(level->IsEndingStarted());
     EXPECT_EQ(LevelTest::NoCustomersOverlays(m_harness->Top()).size(), 1u);
     tag->Remove();
     EXPECT_TRUE(StepUntilTop("EndlessLevelLoseMode", 5)) << m_harness->Log();
