@@ -224,6 +224,44 @@ TEST_F(ConveyerTest, MovesInWholePixelsBothWays)
     }
 }
 
+TEST_F(ConveyerTest, RunsFastUntilTheFrontGoodReachesTheSpeedUpEnd)
+{
+    struct Case
+    {
+        int when;
+        int until;
+    };
+    // An empty belt speeds up; so does one whose front good is short of "when".
+    for (const Case c : {Case{0, 100}, Case{40, 150}})
+    {
+        SCOPED_TRACE(c.until);
+        BeltSpec spec; // 1 px per update, 3 px sped up
+        spec.speedUpSpeed = 150.0f;
+        spec.speedUpWhen = c.when;
+        spec.speedUpUntil = c.until;
+        spec.gapMin = spec.gapMax = 400;
+        Conveyer* belt = AddBelt(spec);
+        harness.Step();
+        ASSERT_NE(belt->GetFrontPiece(), nullptr);
+        GamePiece* front = belt->GetFrontPiece();
+        int fastSteps = 0;
+        for (int i = 0; i < 120; ++i)
+        {
+            const float lead = belt->LeadDistanceFromStart(front->GetBounds());
+            const float x = front->GetLocation().x;
+            harness.Step();
+            const float moved = front->GetLocation().x - x;
+            // The speed of each update follows where the good stood before it.
+            ASSERT_EQ(moved, lead < static_cast<float>(c.until) ? 3.0f : 1.0f) << "lead " << lead;
+            fastSteps += moved == 3.0f;
+        }
+        EXPECT_GE(fastSteps, c.until / 3);
+        EXPECT_EQ(belt->GetState(), Conveyer::Running);
+        belt->Remove();
+        harness.Step();
+    }
+}
+
 TEST_F(ConveyerTest, StoppedBeltStillTrashesAndHaltedBeltDoesNothing)
 {
     Conveyer* belt = AddBelt(BeltSpec());

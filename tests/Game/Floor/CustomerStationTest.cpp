@@ -1,6 +1,7 @@
 // Customer stations on the first career level: when the next customer
 // arrives, when a cart may be rung up, what a ring-up pays, a customer leaving
 // in a panic, closing, and the stations' answers to the goods factory.
+#include "Game/Floor/BoxFixtures.h"
 #include "Game/Floor/CustomerFixtures.h"
 
 #include "Base/Random.h"
@@ -225,6 +226,45 @@ TEST_F(CustomerStationTest, TheCartIsReadyByItsSquaresAndTheCustomersNeeds)
     }
 }
 
+// Patience 10 s. The cart turning ready grants 0.8 of it, the first time
+// only; the full cart blisses her for (2 - 1) x 10 s.
+TEST_F(CustomerStationTest, ReadyAndFullCartsEachGrantPatienceOnce)
+{
+    Type().readyCartPatientTimeMultiplier = 0.8f;
+    Type().fullCartPatientTimeMultiplier = 2.0f;
+    Type().fullCartRingupRequirement = false;
+    Type().sameColorRingupRequirement = false;
+    CustomerStation* station = StationWithCustomer(State(2, 2, 2));
+    Customer* customer = station->GetCustomer();
+    ASSERT_NE(customer, nullptr);
+    const auto left = [customer] { return customer->GetDeadline() - customer->GetClock(); };
+    struct Case
+    {
+        const char* what;
+        float wait; // seconds before the drop
+        int mood;
+        float left; // seconds of patience left after it
+    };
+    const Case drops[] = {
+        {"not ready yet", 2.0f, CustomerMood::Patient, 8.0f},
+        {"turns ready", 2.0f, CustomerMood::Patient, 8.0f},
+        {"ready again", 3.0f, CustomerMood::Patient, 5.0f},
+        {"full", 1.0f, CustomerMood::Blissed, 10.0f},
+    };
+    for (int i = 0; i < 4; ++i)
+    {
+        SCOPED_TRACE(drops[i].what);
+        harness.StepSeconds(drops[i].wait);
+        Drop(station, ShapeColor::Blue, i % 2, i / 2);
+        EXPECT_EQ(customer->GetMood(), drops[i].mood);
+        EXPECT_NEAR(left(), drops[i].left, 0.03f);
+    }
+    // Nothing more comes of the full cart as time goes on.
+    harness.StepSeconds(2.0f);
+    EXPECT_NEAR(left(), 8.0f, 0.03f);
+    EXPECT_EQ(customer->GetMood(), CustomerMood::Blissed);
+}
+
 TEST_F(CustomerStationTest, RingUpPricesTheCart)
 {
     const CustomerStationState state = State(2, 2, 0);
@@ -294,6 +334,47 @@ TEST_F(CustomerStationTest, AnEmptyCartIsPaidItsBaseOnly)
     station->RingUp();
     EXPECT_EQ(Level()->GetDollars(), dollarsBefore + 10);
     EXPECT_EQ(CountSound("SFX_RingUp"), 1);
+}
+
+// The same where unfilled carts of one colour earn the colour bonus: a small
+// level whose one station state (2 x 2, base 20, colour bonus 12) needs no squares.
+using UnfilledCartBonusTest = BoxTest::BoxLevelTest;
+
+TEST_F(UnfilledCartBonusTest, AnEmptyCartIsPaidItsBaseOnly)
+{
+    LevelTest::GlobalSettings global = Settings({{"sameColorBonusInUnfilledCarts", "1"}});
+    const std::string squares = "readyStateSquares=\"2\"";
+    global.stationStates.replace(global.stationStates.find(squares), squares.size(),
+                                 "readyStateSquares=\"0\"");
+    Start(global);
+    ASSERT_TRUE(level->GetSameColorBonusInUnfilledCarts());
+    struct Case
+    {
+        int goods; // blue 1x1 goods in the cart
+        int paid;
+    };
+    for (const Case c : {Case{0, 20}, Case{1, 32}})
+    {
+        SCOPED_TRACE(c.goods);
+        auto* station = Place(new CustomerStation(1, false));
+        station->CreateNewCustomer();
+        ASSERT_NE(station->GetCustomer(), nullptr);
+        harness->StepSeconds(0.5f);
+        for (int i = 0; i < c.goods; ++i)
+        {
+            GamePiece* good =
+                GamePieceFactory::Instance()->MakePieceAndAdd(ShapeColor::Blue, ShapeType::Shape1x1, 0);
+            good->SetLocation(station->GetTray()->CellLocation(i, 0));
+            good->DropInto(station->GetTray(), true);
+        }
+        ASSERT_TRUE(station->GetRingUpButton()->IsEnabled());
+        const int before = level->GetDollars();
+        station->RingUp();
+        EXPECT_EQ(level->GetDollars(), before + c.paid);
+        station->SetClosed();
+        station->Remove();
+        harness->StepSeconds(2.0f);
+    }
 }
 
 TEST_F(CustomerStationTest, ACustomerLeavingIsAMistakeAndHerCartGoesAfterTheNotice)

@@ -102,17 +102,45 @@ TEST_F(CustomerStationUpgradeBoxTest, BoughtDuringServiceWaitsUntilTheCustomerLe
 // start at 10 customers still to come (the station has already taken one).
 TEST_F(CustomerStationUpgradeBoxTest, RemindsFromTenCustomersToCome)
 {
-    for (int toCome : {11, 10})
+    struct Case
     {
-        SCOPED_TRACE(toCome);
-        StartWith(toCome + 1, true);
+        int toCome;
+        float approval; // the price is 2
+        bool upgradeBought;
+        bool reminded;
+    };
+    const Case cases[] = {
+        {11, 2.0f, false, false},
+        {10, 2.0f, false, true},
+        {10, 1.9f, false, false},
+        {10, 2.0f, true, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.toCome << " to come, approval " << c.approval
+                                        << (c.upgradeBought ? ", bought" : ""));
+        StartWith(c.toCome + 1, true);
         AddStation(false);
-        ASSERT_EQ(harness->FindAs<QuillbeckLevel>("QuillbeckLevel")->GetCustomersToCome(), toCome);
-        SetApproval(2.0f);
+        auto* level = harness->FindAs<QuillbeckLevel>("QuillbeckLevel");
+        ASSERT_EQ(level->GetCustomersToCome(), c.toCome);
+        if (c.upgradeBought)
+        {
+            // Another station's box was bought (it is upgrading now).
+            TutorialEventManager::Instance()->SetActive(false);
+            CustomerStation* other =
+                Add([] { return new CustomerStation(1, false); }, Vector2<float>(560, 250));
+            SetApproval(2.0f);
+            harness->Step();
+            ClickAt(Centre(*BoxOf(other)));
+            ASSERT_TRUE(level->WasCartUpgradeBought());
+            TutorialEventManager::Instance()->ResetSeenFlags();
+            TutorialEventManager::Instance()->SetActive(true);
+        }
+        SetApproval(c.approval);
         harness->Step(3);
         EXPECT_EQ(
             TutorialEventManager::Instance()->GetEvent(TutorialEventType::CustomerStationNotUpgraded1).seen,
-            toCome <= CustomerStationUpgradeBox::ReminderCustomersLeft);
+            c.reminded);
         TearDown();
         SetUp();
     }

@@ -202,21 +202,32 @@ TEST_F(GoodsUpgradeBoxTest, GiftReminderAtFiveCustomersToCome)
     struct Case
     {
         const char* customers;
+        bool bought; // a gift was bought and taken first
         bool reminded;
     };
-    const Case cases[] = {{"6", false}, {"5", true}};
+    const Case cases[] = {{"6", false, false}, {"5", false, true}, {"5", true, false}};
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(c.customers);
+        SCOPED_TRACE(testing::Message() << c.customers << (c.bought ? ", bought" : ""));
         LevelTest::CareerLevel career;
         career.changes = {{"numCustomers", c.customers}};
         career.override = "<GameSettings><TutorialEvents><event name=\"GiftNotPurchased20CustomersLeft\" "
                           "firstLevel=\"0\" lastLevel=\"99\"/></TutorialEvents></GameSettings>";
         Start(Settings(), career);
+        auto* box = Place(new GiftUpgradeBox(PowerupType::GiftBox, {c.bought ? 1 : 5}, 1));
+        if (c.bought)
+        {
+            SetApproval(1.0f);
+            harness->Step();
+            ClickBox(box);
+            harness->StepSeconds(1.5f);
+            ASSERT_EQ(box->GetGifts().size(), 1u);
+            Take(box->GetGifts().front());
+            ASSERT_TRUE(level->WasGiftBought());
+        }
         TutorialEventManager* tutorial = TutorialEventManager::Instance();
         tutorial->ResetSeenFlags();
         tutorial->SetActive(true);
-        Place(new GiftUpgradeBox(PowerupType::GiftBox, {5}, 1));
         harness->Step();
         EXPECT_EQ(tutorial->GetEvent(TutorialEventType::GiftNotPurchased20CustomersLeft).seen, c.reminded);
         tutorial->SetActive(false);

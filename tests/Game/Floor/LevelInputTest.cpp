@@ -4,6 +4,8 @@
 
 #include "Game/GameObjectFakes.h"
 
+#include "Floor/GamePieceFactory.h"
+
 using namespace CustomerFloor;
 
 namespace
@@ -95,6 +97,57 @@ TEST_F(LevelInputTest, AHeldGoodRemovedFromPlayLeavesTheHand)
     harness.Step(2);
     harness.Press(400, 400);
     EXPECT_FALSE(Level()->IsHoldingPiece());
+}
+
+TEST_F(LevelInputTest, HeldWrappingHighlightsTheGoodItWouldLandOn)
+{
+    GamePieceFactory* factory = GamePieceFactory::Instance();
+    for (int kind : {SpecialGoodsType::WrappingPaper, SpecialGoodsType::CartWrapper})
+    {
+        SCOPED_TRACE(kind);
+        GamePiece* target = factory->MakePieceAndAdd(ShapeColor::Red, ShapeType::Shape2x2, 0);
+        target->SetLocation(Vector2<float>(450, 100));
+        GamePiece* wild = factory->MakePieceAndAdd(ShapeColor::Wild, ShapeType::Shape2x2, 0);
+        wild->SetLocation(Vector2<float>(450, 200));
+        GamePiece* wrap = factory->CreateSpecialPiece(kind, 0);
+        wrap->SetLocation(Vector2<float>(650, 450));
+        const Vector2<float> grip = Centre(*wrap);
+        harness.Press(grip.x, grip.y);
+        harness.Release(grip.x, grip.y);
+        ASSERT_EQ(Level()->GetHeldPiece(), wrap);
+
+        const Vector2<float> over = Centre(*target);
+        harness.Move(over.x, over.y);
+        harness.Step();
+        EXPECT_EQ(Level()->GetHighlightedTarget(), target);
+        EXPECT_TRUE(target->IsShowingWild());
+        harness.StepSeconds(0.26f);
+        EXPECT_FALSE(target->IsShowingWild());
+
+        // Over bare floor the highlight goes and the flashing stops.
+        harness.Move(100, 500);
+        harness.Step();
+        EXPECT_EQ(Level()->GetHighlightedTarget(), nullptr);
+        harness.StepSeconds(0.3f);
+        EXPECT_FALSE(target->IsShowingWild());
+        // A Wild good takes no wrapping.
+        harness.Move(Centre(*wild).x, Centre(*wild).y);
+        harness.Step();
+        EXPECT_EQ(Level()->GetHighlightedTarget(), nullptr);
+
+        for (GamePiece* good : {target, wild, wrap})
+            good->RemoveFromPlay();
+        harness.Step();
+    }
+
+    // An ordinary good held over another highlights nothing.
+    GamePiece* other = AddPiece(ShapeType::Shape1x1, ShapeColor::Red, 450, 100);
+    harness.Press(610, 210);
+    harness.Release(610, 210);
+    ASSERT_EQ(Level()->GetHeldPiece(), piece);
+    harness.Move(Centre(*other).x, Centre(*other).y);
+    harness.Step();
+    EXPECT_EQ(Level()->GetHighlightedTarget(), nullptr);
 }
 
 TEST_F(LevelInputTest, RightClickTurnsTheHeldGoodAboutItsCentre)

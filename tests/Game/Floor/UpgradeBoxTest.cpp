@@ -57,6 +57,41 @@ public:
 
 using UpgradeBoxTest = BoxLevelTest;
 
+// The price row: thumbs 2 px apart, the row centred on its centre point
+// along its line, each thumb centred on the line across it (drawn centred
+// on its location across the row).
+void ExpectRowCentred(const UpgradeBox* box, bool vertical)
+{
+    const std::vector<Thumb*>& thumbs = box->GetThumbs();
+    ASSERT_FALSE(thumbs.empty());
+    const Vector2<float> centre = box->GetLocation() + box->GetThumbRowCentre();
+    // Along the row: where a thumb starts and its extent; across it: its location.
+    const auto start = [vertical](const Thumb* t)
+    { return vertical ? t->GetLocation().y : t->GetLocation().x; };
+    const auto extent = [vertical](const Thumb* t) { return vertical ? t->GetHeight() : t->GetWidth(); };
+    ASSERT_GT(extent(thumbs.front()), 0.0f);
+    for (std::size_t i = 0; i < thumbs.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        const Thumb* thumb = thumbs[i];
+        if (vertical)
+        {
+            EXPECT_FLOAT_EQ(thumb->GetLocation().x, centre.x);
+            EXPECT_EQ(thumb->GetHorizontalAlignment(), MyMovingObject::AlignCentre);
+        }
+        else
+        {
+            EXPECT_FLOAT_EQ(thumb->GetLocation().y, centre.y);
+            EXPECT_EQ(thumb->GetVerticalAlignment(), MyMovingObject::AlignCentre);
+        }
+        if (i > 0)
+            EXPECT_FLOAT_EQ(start(thumb) - (start(thumbs[i - 1]) + extent(thumbs[i - 1])), 2.0f);
+    }
+    const float first = start(thumbs.front());
+    const float last = start(thumbs.back()) + extent(thumbs.back());
+    EXPECT_FLOAT_EQ((first + last) / 2.0f, vertical ? centre.y : centre.x);
+}
+
 TEST_F(UpgradeBoxTest, PurchasesChargeTheListAndRepeatItsLastPrice)
 {
     Start();
@@ -80,6 +115,7 @@ TEST_F(UpgradeBoxTest, PurchasesChargeTheListAndRepeatItsLastPrice)
         EXPECT_FLOAT_EQ(meter->GetApproval(), 5.0f - static_cast<float>(c.charged));
         EXPECT_EQ(box->GetState(), UpgradeBoxState::upgrading);
         EXPECT_EQ(box->GetThumbs().size(), c.rowAfterClick);
+        ExpectRowCentred(box, false);
         EXPECT_EQ(FlyingThumbs(box), c.charged);
         EXPECT_EQ(receiver.started, receiver.completed + 1);
         EXPECT_EQ(receiver.lastId, PowerupType::ClockStop);
@@ -95,6 +131,11 @@ TEST_F(UpgradeBoxTest, PurchasesChargeTheListAndRepeatItsLastPrice)
     EXPECT_EQ(receiver.stateAtStart, UpgradeBoxState::upgrading);
     // Back on sale before the receiver is told.
     EXPECT_NE(receiver.stateAtCompletion, UpgradeBoxState::upgrading);
+
+    // A row standing on end, about another centre.
+    box->SetThumbCount(4, true, Vector2<float>(30.0f, -12.0f), 22.1f, false);
+    EXPECT_EQ(box->GetThumbs().size(), 4u);
+    ExpectRowCentred(box, true);
 }
 
 TEST_F(UpgradeBoxTest, AffordableWhenTheMeterHoldsThePrice)

@@ -315,8 +315,10 @@ TEST_F(CareerProgressTest, UnlocksBadgesAndLevelSteps)
     EXPECT_EQ(std::make_pair(department, level), std::make_pair(0, 0));
 }
 
-// A "LevelData" record with departmentCount departments of two levels each.
-std::string LevelRecord(int departmentCount, int secondHighScore = 0, bool endless = true)
+// A "LevelData" record with departmentCount departments of two levels each
+// (and extraLevels more, unlocked with high score 900).
+std::string LevelRecord(int departmentCount, int secondHighScore = 0, bool endless = true,
+                        int extraLevels = 0)
 {
     std::string text = "<LevelStatus seenPrologue=\"1\" seenEpilogue=\"0\" seenExpertEpilogue=\"1\">\n";
     for (int d = 0; d < departmentCount; ++d)
@@ -325,6 +327,8 @@ std::string LevelRecord(int departmentCount, int secondHighScore = 0, bool endle
                 "<Level played=\"1\" unlocked=\"1\" highScore=\"300\" achievedExpertScore=\"1\"/>\n"
                 "<Level played=\"0\" unlocked=\"1\" highScore=\"" +
                 std::to_string(secondHighScore) + "\" achievedExpertScore=\"0\"/>\n";
+        for (int l = 0; l < extraLevels; ++l)
+            text += "<Level played=\"1\" unlocked=\"1\" highScore=\"900\" achievedExpertScore=\"1\"/>\n";
         if (endless)
             text += "<EndlessLevel unlocked=\"1\" highScore=\"77\"/>\n";
         text += "</Department>\n";
@@ -344,6 +348,8 @@ TEST_F(CareerProgressTest, LevelDataRecord)
     };
     const Case cases[] = {
         {"a sound record", LevelRecord(2), false},
+        // From a longer progression: the elements beyond this one's are left alone.
+        {"more departments and levels", LevelRecord(4, 0, true, 2), false},
         {"highScore -5", LevelRecord(2, -5), true},
         {"no EndlessLevel", LevelRecord(2, 0, false), true},
         {"not XML", "<LevelStatus", true},
@@ -357,6 +363,9 @@ TEST_F(CareerProgressTest, LevelDataRecord)
         EXPECT_EQ(Manager()->GetLevel(1, 0).unlocked, !c.damaged);
         EXPECT_EQ(Manager()->GetDepartment(1).endlessLevel.highScore, c.damaged ? 0 : 77);
         EXPECT_EQ(Manager()->HasSeenPrologue(), !c.damaged);
+        EXPECT_EQ(Manager()->GetDepartmentCount(), 2);
+        EXPECT_EQ(Manager()->GetDepartment(1).levels.size(), 2u);
+        EXPECT_EQ(Manager()->GetLevel(1, 1).highScore, 0);
         if (c.damaged)
         {
             // Fresh progress is written at once; the old bytes are kept.
@@ -405,6 +414,25 @@ TEST_F(CareerProgressTest, LevelDataRecord)
     Manager()->RecordLevelResult(200, true);
     EXPECT_EQ(Manager()->GetLevel(0, 0).highScore, 300);
     EXPECT_TRUE(std::filesystem::exists(record));
+
+    // An endless run's total is kept only when it beats the department's best.
+    Manager()->SelectEndlessDepartment(DepartmentType::Toys);
+    struct Run
+    {
+        int total;
+        int best;
+        bool written;
+    };
+    const Run runs[] = {{60, 60, true}, {40, 60, false}, {60, 60, false}, {61, 61, true}};
+    for (const Run& run : runs)
+    {
+        SCOPED_TRACE(run.total);
+        std::filesystem::remove(record);
+        Manager()->RecordEndlessScore(run.total);
+        EXPECT_EQ(Manager()->GetDepartment(1).endlessLevel.highScore, run.best);
+        EXPECT_EQ(Manager()->GetDepartment(0).endlessLevel.highScore, 42);
+        EXPECT_EQ(std::filesystem::exists(record), run.written);
+    }
 }
 
 TEST_F(CareerProgressTest, ThreeDepartmentsOfFiveKeepTheRestAtDefaults)

@@ -5,6 +5,7 @@
 
 #include "Engine/Graphics/CanvasFakes.h"
 #include "Foundation/AnimatedSpriteObject.h"
+#include "Foundation/XmlReader.h"
 #include "Framework/ObjectDatabase.h"
 #include "Framework/ResourcePtr.h"
 #include "Graphics/ImageList.h"
@@ -15,6 +16,7 @@
 #include "Level/LevelManager.h"
 #include "Level/MyTextSpriteObject.h"
 #include "Level/TutorialEventManager.h"
+#include "Support/MemoryFileSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -260,5 +262,58 @@ TEST_F(HudMetersTest, EndlessCountStopsAtTheQuotaAndOvertimeCountsOn)
     EXPECT_EQ(meter->GetCountText()->GetText(), L"$5");
     EXPECT_EQ(meter->GetOvertimeText()->GetValue(), 7);
     EXPECT_EQ(meter->GetOvertimeText()->GetDigits().front(), DollarText::DollarSignItem);
+}
+TEST_F(HudMetersTest, GoalEventFiresOnEveryDollarFromTheGoal)
+{
+    TutorialEventManager* tutorial = TutorialEventManager::Instance();
+    Brantle::Testing::MemoryStream settings("<GameSettings><TutorialEvents>"
+                                            "<event name=\"GoalReached\" firstLevel=\"1\" lastLevel=\"1\"/>"
+                                            "<event name=\"EndlessQuotaReached\" endlessMode=\"1\"/>"
+                                            "</TutorialEvents></GameSettings>");
+    XmlReader reader(&settings, L"Settings.xml");
+    tutorial->LoadEvents(reader, reader.GetRootNode());
+    LevelManager* manager = LevelManager::Instance();
+    manager->LoadProgression();
+    struct Case
+    {
+        bool endless;
+        int event;
+        Vector2<float> offset; // of the pointed point from the meter
+    };
+    const Case cases[] = {
+        {false, TutorialEventType::GoalReached, {65.0f, 59.0f}},
+        {true, TutorialEventType::EndlessQuotaReached, {73.0f, 126.0f}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.endless ? "endless" : "career");
+        if (c.endless)
+            manager->StartEndless();
+        else
+        {
+            manager->StartCareer();
+            manager->SetCurrentLevel(0, 0);
+        }
+        tutorial->ResetSeenFlags();
+        tutorial->ClearQueue();
+        tutorial->SetActive(true);
+        auto* meter = Add(new DollarMeter(3, c.endless ? -1 : 10));
+        meter->SetLocation(Vector2<float>(100.0f, 50.0f));
+        meter->OnDollarArrived();
+        meter->OnDollarArrived();
+        EXPECT_TRUE(tutorial->GetQueue().empty());
+        // The goal's dollar comes while no tutorial may show; a later one brings it.
+        tutorial->SetActive(false);
+        meter->OnDollarArrived();
+        tutorial->SetActive(true);
+        EXPECT_TRUE(tutorial->GetQueue().empty());
+        meter->OnDollarArrived();
+        ASSERT_EQ(tutorial->GetQueue().size(), 1u);
+        EXPECT_EQ(tutorial->GetQueue().back().type, c.event);
+        EXPECT_EQ(tutorial->GetQueue().back().point, Vector2<float>(100.0f, 50.0f) + c.offset);
+        tutorial->ClearQueue();
+        meter->Remove();
+        harness.Step();
+    }
 }
 } // namespace

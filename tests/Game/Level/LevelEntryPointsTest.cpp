@@ -4,6 +4,7 @@
 // counters on the small fixture level.
 #include "Game/Level/EmptyFloor.h"
 #include "Game/Level/LevelFixtures.h"
+#include "Game/Level/NoCustomersOverlay.h"
 #include "Game/Level/StraightToPlay.h"
 #include "Game/PlayHarness.h"
 
@@ -11,6 +12,7 @@
 #include "Floor/GamePieceFactory.h"
 #include "Foundation/GameDefinitions.h"
 #include "Level/ApprovalMeter.h"
+#include "Level/CustomerLine.h"
 #include "Level/GameMode.h"
 #include "Level/LevelManager.h"
 #include "Level/QuillbeckLevel.h"
@@ -90,6 +92,36 @@ TEST_F(PlayedLevelTest, OnePaymentOverBothGoalsCrossesOnce)
     Vector2<float> target(-1.0f, -1.0f);
     ASSERT_TRUE(level->GetDollarMeterTarget(target));
     EXPECT_EQ(target, Vector2<float>(6.0f + 38.0f, 45.0f + 30.0f));
+}
+
+TEST_F(PlayedLevelTest, LastCustomerLeavingTheLineShowsTheOverlayOnce)
+{
+    auto* line = harness.FindAs<CustomerLine>("CustomerLine");
+    ASSERT_NE(line, nullptr);
+    ASSERT_GT(line->GetCount(), 1);
+    while (line->GetCount() > 1)
+        level->OnCustomerLeftLine();
+    harness.Step();
+    EXPECT_TRUE(LevelTest::NoCustomersOverlays(harness.Top()).empty());
+
+    level->OnCustomerLeftLine();
+    harness.Step();
+    ASSERT_EQ(LevelTest::NoCustomersOverlays(harness.Top()).size(), 1u);
+    AnimatedSpriteObject* overlay = LevelTest::NoCustomersOverlays(harness.Top())[0];
+    EXPECT_EQ(overlay->GetLocation(), Vector2<float>(0.0f, 0.0f));
+    EXPECT_TRUE(overlay->IsAnimationPlaying("normal"));
+    // Half a second unseen, then it fades in over four.
+    EXPECT_EQ(overlay->GetClampedAlpha(), 0.0f);
+    harness.StepSeconds(0.46f);
+    EXPECT_EQ(overlay->GetClampedAlpha(), 0.0f);
+    harness.StepSeconds(4.1f);
+    EXPECT_FLOAT_EQ(overlay->GetClampedAlpha(), 1.0f);
+
+    // Later calls (one more leaving, the level asking again) add none.
+    level->OnCustomerLeftLine();
+    level->ShowNoCustomersOverlay();
+    harness.Step();
+    EXPECT_EQ(LevelTest::NoCustomersOverlays(harness.Top()).size(), 1u);
 }
 
 TEST_F(PlayedLevelTest, MistakesCountToTheLimitAndEraseOnlyBelowIt)

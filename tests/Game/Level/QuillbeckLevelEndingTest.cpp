@@ -1,12 +1,20 @@
 // How a level and an endless shift end: the two-second ending, the result
 // screen pushed once, the break after a passed shift, and the run record.
 #include "Game/Level/LevelFixtures.h"
+#include "Game/Level/NoCustomersOverlay.h"
 #include "Game/PlayHarness.h"
 #include "Game/Screens/EndlessScreensFixture.h"
 
-#include "Level/GameMode.h"
+#include "Floor/Customer.h"
+#include "Floor/CustomerStation.h"
+#include "Floor/PriceTag.h"
+#include "Foundation/GameTextManager.h"
 #include "Framework/Controls/LayoutResourceFactory.h"
 #include "Framework/ResourceManager.h"
+#include "Level/GameMode.h"
+#include "Level/MrBoffoMeter.h"
+#include "Level/MyTextSpriteObject.h"
+#include "Level/TutorialEventManager.h"
 #include "Screens/EndlessLevelBreakMode.h"
 #include "Screens/EndlessLevelIntroMode.h"
 #include "Screens/EndlessLevelLoseMode.h"
@@ -103,6 +111,27 @@ TEST_F(LevelEndingTest, NoMistakesAllowedLosesTwoSecondsAfterTheFirstUpdate)
     EXPECT_EQ(m_rig->StackSize(), 1u);
 }
 
+TEST_F(LevelEndingTest, LastCustomerDoneEndsOnlyOnceNoPriceTagIsLeft)
+{
+    LevelTest::CareerLevel file;
+    file.changes = {{"numCustomers", "1"}};
+    SetCareer(file);
+    QuillbeckLevel* level = m_rig->AddLevel();
+    level->LoadNormalLevel("TestLevel");
+    ASSERT_TRUE(level->IsLoaded());
+    auto* tag = new PriceTag(20);
+    m_rig->host->AddObject(tag);
+
+    level->OnCustomerFinished();
+    m_rig->Step();
+    EXPECT_TRUE(level->IsEndingStarted());
+    // Long past the two seconds of the ending: the tag still flies.
+    EXPECT_EQ(StepsUntilCovered(200), -1);
+    tag->Remove();
+    EXPECT_GT(StepsUntilCovered(3), 0);
+    EXPECT_NE(dynamic_cast<LevelLoseMode*>(m_rig->Top()), nullptr);
+}
+
 // Endless shifts end under the real result screens: the data set with the
 // fixture's settings, progression and endless level.
 class ShiftEndingTest : public ::testing::Test
@@ -164,6 +193,50 @@ TEST_F(ShiftEndingTest, PassedShiftShowsSummaryThenBreak)
     m_harness->Step();
     EXPECT_EQ(EndlessTest::Last(m_harness->Stack(), 2),
               (std::vector<std::string>{"GameMode", "EndlessLevelBreakMode"}));
+}
+
+TEST_F(ShiftEndingTest, TimeUpWaitsForTheLastCustomerAndHerTag)
+{
+    EndlessLevel file;
+    file.changes = {{"shiftLength", "1"}, {"waitForLastCustomerToEndShift", "1"}};
+    Start(file, 0);
+    m_harness->Push(nullptr, Brantle::ModeChangePop);
+    TutorialEventManager::Instance()->SetActive(false);
+    auto* level = m_harness->FindAs<QuillbeckLevel>("QuillbeckLevel");
+    ASSERT_NE(level, nullptr);
+    auto* station = new CustomerStation(1, false);
+    m_harness->Top()->AddObject(station);
+    station->SetLocation(Brantle::Vector2<float>(300.0f, 200.0f));
+    station->CreateNewCustomer();
+    Customer* customer = station->GetCustomer();
+    ASSERT_NE(customer, nullptr);
+    auto* owner = m_harness->FindAs<MrBoffoMeter>("MrBoffoMeter");
+    ASSERT_NE(owner, nullptr);
+    const std::wstring timeOver = GameTextManager::Instance()->GetText("gametext.boffoTimeOver");
+
+    // Time is up: the stations close, the overlay shows, the owner says so.
+    m_harness->StepSeconds(1.5f);
+    EXPECT_TRUE(station->IsClosed());
+    const auto overlays = LevelTest::NoCustomersOverlays(m_harness->Top());
+    ASSERT_EQ(overlays.size(), 1u);
+    EXPECT_TRUE(overlays[0]->IsAnimationPlaying("endless"));
+    EXPECT_TRUE(owner->GetBubble()->IsVisible());
+    EXPECT_EQ(owner->GetBubbleText()->GetText(), timeOver);
+    // Said once: the bubble goes after its three seconds while she stays.
+    m_harness->StepSeconds(4.0f);
+    EXPECT_FALSE(owner->GetBubble()->IsVisible());
+    EXPECT_EQ(m_harness->Stack().back(), "GameMode");
+    EXPECT_FALSE(level->IsEndingStarted());
+
+    // She has gone, a tag is still on the floor: the shift waits for it.
+    auto* tag = new PriceTag(20);
+    m_harness->Top()->AddObject(tag);
+    customer->Leave();
+    ASSERT_FALSE(StepUntilTop("EndlessLevelLoseMode", 250));
+    EXPECT_TRUE(level->IsEndingStarted());
+    EXPECT_EQ(LevelTest::NoCustomersOverlays(m_harness->Top()).size(), 1u);
+    tag->Remove();
+    EXPECT_TRUE(StepUntilTop("EndlessLevelLoseMode", 5)) << m_harness->Log();
 }
 
 TEST_F(ShiftEndingTest, FailedShiftShowsTheEndlessLoseScreen)

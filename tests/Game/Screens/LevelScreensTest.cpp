@@ -14,6 +14,7 @@
 #include "Framework/Window.h"
 #include "Graphics/Font.h"
 #include "Graphics/Image.h"
+#include "Level/DollarText.h"
 #include "Level/GameMode.h"
 #include "Level/LevelManager.h"
 #include "Level/QuillbeckLevel.h"
@@ -176,6 +177,29 @@ TEST_F(LevelScreensTest, WinGoesOnByItselfAfterFiveAndAQuarterSeconds)
               Brantle::ResourcePtr<Brantle::Graphics::Image>("LevelWinNormalQuota").Get());
     harness.StepSeconds(0.5f);
     EXPECT_TRUE(IsVisible(harness, "Requests"));
+    // Each count stands after the end of its own centred line, moved by the
+    // data's offset (12, 10), centred on that height.
+    const std::pair<const char*, int> lines[] = {
+        {"FullCartsMixedColor", 5}, {"FullCartsSameColor", 2}, {"Requests", 3}};
+    for (const auto& [name, count] : lines)
+    {
+        SCOPED_TRACE(name);
+        auto* line = harness.FindAs<Brantle::TextSpriteObject>(name);
+        ASSERT_TRUE(line && line->GetFont());
+        std::vector<DollarText*> numbers;
+        unsigned cursor = 0;
+        for (Brantle::ObjectHandle handle = harness.Top()->FirstLiveHandle(cursor); !handle.IsInvalid();
+             handle = harness.Top()->NextLiveHandle(cursor))
+            if (auto* number = dynamic_cast<DollarText*>(harness.Top()->GetObject(handle)))
+                if (number->GetValue() == count)
+                    numbers.push_back(number);
+        ASSERT_EQ(numbers.size(), 1u);
+        const float width = static_cast<float>(line->GetFont()->GetTextWidth(line->GetText().c_str()));
+        EXPECT_EQ(numbers[0]->GetLocation(),
+                  line->GetLocation() + Brantle::Vector2<float>(width / 2.0f + 12.0f, 10.0f));
+        EXPECT_EQ(numbers[0]->GetVerticalAlignment(), 1);
+        EXPECT_TRUE(numbers[0]->IsVisible());
+    }
     harness.StepSeconds(4.7f);
     ASSERT_EQ(harness.Stack().back(), "LevelWinMode");
     harness.StepSeconds(0.1f);

@@ -105,6 +105,53 @@ TEST_F(LevelSelectModeTest, FreshProfileShowsOnlyTheFirstFloor)
     EXPECT_EQ(harness.CountLogLines("not found"), 0) << harness.Log();
 }
 
+TEST_F(LevelSelectModeTest, FigureAndArrowStandByTheFloorsWay)
+{
+    struct Case
+    {
+        int department, level;
+        const char* animation;
+        Vector2<float> figure, arrow;
+        float jiggle; // the arrow's first jump
+    };
+    const Case cases[] = {
+        // Left to right: number 0 at (147, 402) on the ground floor.
+        {0, 0, "leftToRight", {147.0f - 15.0f, 419.0f}, {147.0f + 13.0f, 436.0f}, 3.0f},
+        // Right to left: number 12 at (572, 322), floor offset -81.
+        {1, 2, "rightToLeft", {572.0f + 29.0f, 419.0f - 81.0f}, {572.0f, 436.0f - 81.0f}, -3.0f},
+        // Number 30 at (692, 151), floor offset -249.
+        {3, 0, "rightToLeft", {692.0f + 29.0f, 419.0f - 249.0f}, {692.0f, 436.0f - 249.0f}, -3.0f},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.department);
+        Unlock(c.department, c.level + 1);
+        Manager()->SetCurrentLevel(c.department, c.level);
+        // A new map over the main menu each time.
+        if (harness.Stack().back() == "LevelSelectMode")
+        {
+            harness.Push(nullptr, Brantle::ModeChangePop);
+            harness.Push(new LevelSelectMode);
+        }
+        else
+            OpenMap();
+        auto* map = harness.TopAs<LevelSelectMode>();
+        ASSERT_NE(map, nullptr) << harness.Log();
+        ASSERT_EQ(map->GetSelectedDepartment(), c.department);
+        auto* figure = harness.FindAs<AnimatedSpriteObject>("DabnySprite");
+        auto* arrow = harness.FindAs<AnimatedSpriteObject>("ArrowSprite");
+        ASSERT_TRUE(figure && arrow);
+        EXPECT_EQ(figure->GetLocation(), c.figure);
+        EXPECT_EQ(arrow->GetLocation(), c.arrow);
+        EXPECT_TRUE(figure->IsAnimationPlaying(c.animation));
+        EXPECT_TRUE(arrow->IsAnimationPlaying(c.animation));
+        harness.StepSeconds(0.1f);
+        EXPECT_EQ(arrow->GetLocation(), c.arrow + Vector2<float>(c.jiggle, 0.0f));
+        harness.StepSeconds(0.2f);
+        EXPECT_EQ(arrow->GetLocation(), c.arrow);
+    }
+}
+
 TEST_F(LevelSelectModeTest, ButtonsRowAndOutroFollowProgress)
 {
     Manager()->SetLevelUnlocked(0, 0, true);
