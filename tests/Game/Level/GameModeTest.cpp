@@ -64,6 +64,8 @@ TEST_F(GameModeTest, FirstLevelShowsItsIntrosThenPlaysOneTheme)
 
     PopTop();
     PopTop();
+    // The first good's hint may cover the level later; the HUD is the level's own.
+    Brantle::ApplicationMode* level = harness.Top();
     harness.Step(2);
     const std::vector<PlayHarness::SoundSlot> themes = harness.SoundsNamed("MUS_Game_Theme_");
     ASSERT_EQ(themes.size(), 1u) << harness.Log();
@@ -72,8 +74,8 @@ TEST_F(GameModeTest, FirstLevelShowsItsIntrosThenPlaysOneTheme)
     harness.Step(200);
     ASSERT_EQ(harness.SoundsNamed("MUS_Game_Theme_").size(), 1u);
     EXPECT_EQ(harness.SoundsNamed("MUS_Game_Theme_")[0].slot, themes[0].slot);
-    EXPECT_NE(harness.Find("PauseButton"), nullptr);
-    EXPECT_NE(harness.Find("LevelNameplate"), nullptr);
+    EXPECT_NE(harness.Find("PauseButton", level), nullptr);
+    EXPECT_NE(harness.Find("LevelNameplate", level), nullptr);
 }
 
 TEST_F(GameModeTest, MenuRequestsInOneFrameOpenOneMenu)
