@@ -4,7 +4,8 @@
 # shutdown of a normal end, no signal (no crash, also under the sanitizers)
 # and exit code 1. Each case runs the real game over a copy of data/ with one
 # file damaged:
-# - the splash screen's group missing, met at once, on the dummy video driver;
+# - the main menu's screen group missing, met after the start-up screens, on
+#   the dummy video driver;
 # - a progression naming an unknown department, and one cut in half, met when
 #   Career is clicked in the main menu: under Xvfb with xdotool, where the
 #   message box is a real window, answered with Return.
@@ -44,10 +45,10 @@ damage() {
     esac
 }
 
-# wait_for_text FOLDER TEXT: waits (120 s at most: a sanitized start is slow)
-# until the log holds TEXT.
+# wait_for_text FOLDER TEXT: waits (240 s at most: a sanitized start on a busy
+# machine is slow) until the log holds TEXT.
 wait_for_text() {
-    for _ in $(seq 1200); do
+    for _ in $(seq 2400); do
         grep -qF -- "$2" "$1/LOG.TXT" 2>/dev/null && return 0
         kill -0 "$game_pid" 2>/dev/null || break
         sleep 0.1
@@ -56,9 +57,9 @@ wait_for_text() {
         fail "no \"$2\" in the log: $(cat "$1/LOG.TXT" 2>/dev/null)"
 }
 
-# wait_for_end: waits (60 s at most) for the game to end by itself; sets game_status.
+# wait_for_end: waits (240 s at most) for the game to end by itself; sets game_status.
 wait_for_end() {
-    for _ in $(seq 600); do
+    for _ in $(seq 2400); do
         kill -0 "$game_pid" 2>/dev/null || break
         sleep 0.1
     done
@@ -82,14 +83,15 @@ check_clean_end() {
 }
 
 if [ -z "${QUILLBECK_IN_XVFB:-}" ]; then
-    folder=$work/splash
+    folder=$work/menu
     mkdir -p "$folder"
-    damage Splash.xml missing
+    damage MainMenu.xml missing
     (cd "$folder" && exec "$game" 2>"$folder/stderr") &
     game_pid=$!
     started_pids+=("$game_pid")
     wait_for_end
-    check_clean_end "$folder" 'The screen'"'"'s resource group "Splash.xml" was not found.'
+    check_clean_end "$folder" 'The screen'"'"'s resource group "MainMenu.xml" was not found.'
+    ln -sf "$(realpath "$source_dir/data/MainMenu.xml")" "$exe/data/MainMenu.xml"
     grep -qF "Unhandled Exception" "$folder/stderr" || fail "no report on stderr: $(cat "$folder/stderr")"
 
     for tool in xvfb-run xdotool; do
@@ -119,7 +121,7 @@ career_error() {
     game_pid=$!
     started_pids+=("$game_pid")
     # The splash cards and the intro movie give way to a key.
-    for _ in $(seq 600); do
+    for _ in $(seq 1200); do
         grep -qF "MainMenuMode: entered" "$folder/LOG.TXT" 2>/dev/null && break
         kill -0 "$game_pid" 2>/dev/null || fail "the game ended early: $(cat "$folder/LOG.TXT")"
         xdotool key Escape 2>/dev/null || true

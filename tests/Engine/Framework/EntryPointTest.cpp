@@ -83,7 +83,8 @@ private:
 
 TEST(EntryPointTest, AnErrorIsReportedThenTheProgramShutsDownAndFails)
 {
-    Testing::ScopedEnvironment headless("SDL_VIDEODRIVER", "dummy");
+    Testing::ScopedEnvironment environment;
+    environment.Set("SDL_VIDEODRIVER", "dummy"); // the message box goes to stderr
     struct Case
     {
         const char* name;
