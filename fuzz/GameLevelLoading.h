@@ -6,6 +6,8 @@
 #include "DataFile.h"
 
 #include "Base/Log.h"
+#include "Foundation/GameDefinitions.h"
+#include "Foundation/GameTextManager.h"
 #include "Foundation/XmlReader.h"
 #include "Level/EndlessGame.h"
 #include "Level/LevelManager.h"
@@ -26,10 +28,13 @@ inline Brantle::Testing::MemoryFileSystem& FuzzGameFiles()
         Brantle::Log::Close();
         auto* memory = new Brantle::Testing::MemoryFileSystem;
         memory->AddFile(L"GameSettings.xml", ReadDataFile("GameSettings.xml"));
+        // The settings' tips name texts of the table.
+        memory->AddFile(L"text.xml", ReadDataFile("text.xml"));
         memory->AddFile(L"LevelProgression.xml", "<LevelProgression><department name=\"Fashion\">"
                                                  "<endlesslevel name=\"Fuzz\"/><level name=\"Fuzz\"/>"
                                                  "</department></LevelProgression>");
         Quillbeck::XmlReader::SetFileSystem(memory);
+        Quillbeck::GameTextManager::Instance()->Load(Quillbeck::TextTableFileName);
         Quillbeck::LevelManager* manager = Quillbeck::LevelManager::Instance();
         manager->StartCareer();
         manager->SetCurrentLevel(0, 0);

@@ -10,7 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const std::string career = ReadDataFile("levels/Fashion01.xml");
-    static const std::string endless = ReadDataFile("levels/LuxuryEndless.xml");
+    static const std::string endless = ReadDataFile("levels/FashionEndless.xml");
     if (size == 0)
         return 0;
     const bool endlessLevel = data[0] & 1;
