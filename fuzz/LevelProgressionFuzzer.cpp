@@ -18,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Brantle::Testing::MemoryFileSystem& files = FuzzGameFiles();
     files.AddFile(L"LevelProgression.xml", std::string(reinterpret_cast<const char*>(data), size));
     LevelManager* manager = LevelManager::Instance();
+    manager->SetEndlessDepartmentIndex(-1);
     try
     {
         manager->LoadProgression();
@@ -47,7 +48,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int type = 0; type < DepartmentType::Count; ++type)
     {
         manager->SelectEndlessDepartment(type);
-        if (manager->GetEndlessDepartmentIndex() >= 0)
+        const int index = manager->GetEndlessDepartmentIndex();
+        if (index >= manager->GetDepartmentCount())
+            __builtin_trap(); // chose a department that is not there
+        if (index >= 0)
         {
             (void)manager->GetEndlessLevelName();
             (void)manager->GetEndlessDepartmentTableName();
