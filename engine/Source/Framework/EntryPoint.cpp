@@ -36,6 +36,32 @@ void ReportError(const std::exception& error)
                              Platform::MessageBoxIcon::Error);
 }
 
+// After an error the program still ends in the normal order (screens, window,
+// display, profiles), so that nothing is left for the static destructors to
+// tear down around what is already gone. A failed Shutdown is not run again
+// whole: the engine's own steps release what is left.
+void ShutDownAfterError(Application& application, bool shutdownFailed)
+{
+    try
+    {
+        if (shutdownFailed)
+            application.Application::Shutdown();
+        else
+            application.Shutdown();
+        return;
+    }
+    catch (const engine_error& error)
+    {
+        ReportEngineError(error);
+    }
+    catch (const std::exception& error)
+    {
+        ReportError(error);
+    }
+    if (!shutdownFailed)
+        ShutDownAfterError(application, true);
+}
+
 void ShowScreenSaverMessage(const Application& application, const wchar_t* what)
 {
     // The parent window number of the switch has no meaning on this platform.
@@ -59,9 +85,11 @@ std::wstring JoinArguments(const std::vector<std::wstring>& arguments)
 
 int EngineMain(int argc, char** argv)
 {
+    Application* application = nullptr;
+    bool shutDown = false;
     try
     {
-        Application* application = Application::GetInstance();
+        application = Application::GetInstance();
         std::vector<std::wstring> arguments;
         for (int i = 1; i < argc; ++i)
             arguments.push_back(FromUtf8(argv[i]));
@@ -85,7 +113,9 @@ int EngineMain(int argc, char** argv)
             if (application->CheckScreen())
                 application->Run();
         }
+        shutDown = true;
         application->Shutdown();
+        return 0;
     }
     catch (const engine_error& error)
     {
@@ -95,6 +125,8 @@ int EngineMain(int argc, char** argv)
     {
         ReportError(error);
     }
-    return 0;
+    if (application)
+        ShutDownAfterError(*application, shutDown);
+    return 1;
 }
 } // namespace Brantle

@@ -9,7 +9,9 @@
 namespace Brantle
 {
 // Answers the screen-saver switches, or checks for another copy, initialises,
-// runs the loop and shuts down. Returns 0 in every case; never throws.
+// runs the loop and shuts down. An error that reaches it is reported first,
+// then the application is shut down as after a normal end and 1 is returned;
+// otherwise 0. Never throws.
 int EngineMain(int argc, char** argv);
 
 // The arguments after the program name, joined by single spaces.

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 
 namespace Quillbeck
@@ -88,7 +89,7 @@ bool EndlessGame::Save(const std::wstring& path, const std::wstring& extension) 
     return writer.Save();
 }
 
-void EndlessGame::Load(const Brantle::FileSpec& spec)
+bool EndlessGame::Load(const Brantle::FileSpec& spec)
 {
     LevelManager* manager = LevelManager::Instance();
     try
@@ -103,20 +104,23 @@ void EndlessGame::Load(const Brantle::FileSpec& spec)
         // A run can owe goodie cash after a shift under its quota.
         const int upgradeCash = reader.GetRequiredAttribute<int>(root, "upgradeCash");
         std::vector<EndlessPowerupSlot> slots;
-        for (const xmlpp::Node* slotNode : reader.FindNodes(root, "EndlessPowerupSlot"))
+        for (const xmlpp::Node* slotNode : reader.FindNodesAtMost(root, "EndlessPowerupSlot", MaxSlots))
         {
-            EndlessPowerupSlot slot(
-                Brantle::Vector2<float>(reader.GetRequiredAttribute<float>(slotNode, "x"),
-                                        reader.GetRequiredAttribute<float>(slotNode, "y")));
-            for (const xmlpp::Node* node : reader.FindNodes(slotNode, "EndlessPowerup"))
+            // Slots stand on the floor: a goodie elsewhere could not be placed or clicked.
+            EndlessPowerupSlot slot(Brantle::Vector2<float>(
+                reader.GetRequiredAttributeInRange<float>(slotNode, "x", 0.0f, 800.0f),
+                reader.GetRequiredAttributeInRange<float>(slotNode, "y", 0.0f, 600.0f)));
+            for (const xmlpp::Node* node :
+                 reader.FindNodesAtMost(slotNode, "EndlessPowerup", MaxPowerupsPerSlot))
             {
                 EndlessPowerup powerup;
                 const std::string name = reader.GetRequiredAttributeString(node, "type");
                 powerup.type = FindStringIndex(name, PowerupTypeNames, PowerupType::Count);
                 if (powerup.type < 0)
                     reader.Fail(node, "invalid powerup type");
-                powerup.state = reader.GetRequiredAttribute<int>(node, "state");
-                powerup.cost = reader.GetRequiredAttribute<int>(node, "cost");
+                // -1 is the goodie's own default state.
+                powerup.state = reader.GetRequiredAttributeMin<int>(node, "state", -1);
+                powerup.cost = reader.GetRequiredAttributeMin<int>(node, "cost", 0);
                 powerup.purchased = reader.GetRequiredAttribute<bool>(node, "purchased");
                 slot.AddPowerup(powerup);
             }
@@ -128,12 +132,14 @@ void EndlessGame::Load(const Brantle::FileSpec& spec)
         m_slots = std::move(slots);
         m_over = false;
         manager->SetEndlessDepartmentIndex(department);
+        return true;
     }
     catch (const std::exception& error)
     {
         BRANTLE_LOG("EndlessGame: %s; the run starts afresh\n", error.what());
         Reset();
         manager->SetEndlessDepartmentIndex(0);
+        return false;
     }
 }
 
@@ -175,6 +181,15 @@ void SaveStatus(const std::wstring& folder, const std::wstring& key, EndlessGame
 
 void LoadStatus(const std::wstring& folder, const std::wstring& key, EndlessGame& run)
 {
-    run.Load(GetXmlRecordSpec(folder, key));
+    if (run.Load(GetXmlRecordSpec(folder, key)))
+        return;
+    // Its bytes are kept for a look; the fresh run is saved only when the game saves it.
+    const std::string path =
+        Brantle::ToUtf8(GetXmlRecordBasePath(folder, key) + Brantle::UserAccount::RecordExtension);
+    const std::string setAside = path + ".bad";
+    if (std::rename(path.c_str(), setAside.c_str()) == 0)
+        BRANTLE_LOG("EndlessGame: the record was set aside as \"%s\"\n", setAside.c_str());
+    else
+        BRANTLE_LOG("EndlessGame: the record \"%s\" could not be set aside\n", path.c_str());
 }
 } // namespace Quillbeck

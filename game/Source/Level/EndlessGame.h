@@ -16,6 +16,7 @@
 #include "Framework/FileSpec.h"
 #include "Level/EndlessPowerupSlot.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,12 @@ namespace Quillbeck
 class EndlessGame
 {
 public:
+    // The rows the break screen has room for; the endless level files stay
+    // within it, so a run that has more was not made by the game.
+    static constexpr std::size_t MaxSlots = 12;
+    // Goodies one slot offers in turn.
+    static constexpr std::size_t MaxPowerupsPerSlot = 16;
+
     static EndlessGame* Instance();
 
     // Counters 0, no slots, not over.
@@ -57,8 +64,10 @@ public:
     // Reads the record and makes its department the endless one. A record that
     // cannot be opened or is damaged (a missing or malformed value, a negative
     // shift number or total, an unknown goodie, a department the progression
-    // does not have) resets the run with department 0 instead.
-    void Load(const Brantle::FileSpec& spec);
+    // does not have, more slots or goodies than above, a slot off the
+    // 800 x 600 floor, a negative cost or a state below -1) resets the run with
+    // department 0 instead and answers false.
+    bool Load(const Brantle::FileSpec& spec);
 
 private:
     int m_shiftNumber = 0;
@@ -77,7 +86,8 @@ bool EndlessSaveExists();
 void LoadEndlessSave();
 void SaveEndlessSave();
 
-// The profile record functions (see XmlRecord.h).
+// The profile record functions (see XmlRecord.h). A record Load does not take
+// is set aside as "<key>.uad.bad" (logged), never deleted without a copy.
 void SaveStatus(const std::wstring& folder, const std::wstring& key, EndlessGame& run);
 void LoadStatus(const std::wstring& folder, const std::wstring& key, EndlessGame& run);
 } // namespace Quillbeck

@@ -266,12 +266,15 @@ void QuillbeckLevel::ReadAvailableUpgrades(XmlReader& reader, const xmlpp::Node*
     // Built aside and handed over whole, so a file error leaves the run without
     // slots and the next shift reads them again.
     std::vector<EndlessPowerupSlot> slots;
-    for (const xmlpp::Node* position : reader.FindNodes(settings, "AvailableUpgrades/position"))
+    // A run the break screen could not show could not be saved and read back either.
+    for (const xmlpp::Node* position :
+         reader.FindNodesAtMost(settings, "AvailableUpgrades/position", EndlessGame::MaxSlots))
     {
-        const float x = reader.GetRequiredAttribute<float>(position, "x");
-        const float y = reader.GetRequiredAttribute<float>(position, "y");
+        const float x = reader.GetRequiredAttributeInRange<float>(position, "x", 0.0f, 800.0f);
+        const float y = reader.GetRequiredAttributeInRange<float>(position, "y", 0.0f, 600.0f);
         EndlessPowerupSlot slot(Brantle::Vector2<float>(x, y));
-        for (const xmlpp::Node* upgrade : reader.FindNodesAtLeast(position, "upgrade", 1))
+        for (const xmlpp::Node* upgrade :
+             reader.FindNodesInRange(position, "upgrade", 1, EndlessGame::MaxPowerupsPerSlot))
         {
             EndlessPowerup powerup;
             const std::string name = reader.GetRequiredAttributeString(upgrade, "name");

@@ -198,6 +198,14 @@ TEST_F(LevelSettingsTest, EndlessFileErrorsNameTheElement)
     unknownSet.ratioSetProgression = "<shift number=\"1\" customerRatioSets=\"Z\"/>";
     EndlessLevel unknownGoodie;
     unknownGoodie.upgrades = "<position x=\"1\" y=\"2\"><upgrade name=\"None\" cost=\"1\"/></position>";
+    // More slots than the break screen shows, or one off the floor: a run that
+    // could not be saved and read back.
+    EndlessLevel manySlots;
+    manySlots.upgrades.clear();
+    for (std::size_t i = 0; i <= EndlessGame::MaxSlots; ++i)
+        manySlots.upgrades += "<position x=\"1\" y=\"2\"><upgrade name=\"Sweets\" cost=\"1\"/></position>";
+    EndlessLevel offTheFloor;
+    offTheFloor.upgrades = "<position x=\"900\" y=\"2\"><upgrade name=\"Sweets\" cost=\"1\"/></position>";
     const Case cases[] = {
         {"numbered 1, 3", numbering, "(line 4): attribute \"number\" has a required value of 2", false},
         {"a list without names", noSet, "(line 5): customerRatioSets names no customer ratio set", true},
@@ -205,6 +213,11 @@ TEST_F(LevelSettingsTest, EndlessFileErrorsNameTheElement)
          "(line 2): couldn't find required child node \"CustomerRatioSets/CustomerRatioSet[@name='Z']\"",
          true},
         {"an unknown goodie", unknownGoodie, "(line 4): invalid powerup type", false},
+        {"13 slots", manySlots,
+         "(line 2): node must have no more than 12 \"AvailableUpgrades/position\" children (it has 13)",
+         false},
+        {"a slot off the floor", offTheFloor, "(line 4): attribute \"x\" must be in the range [0, 800]",
+         false},
     };
     for (const Case& c : cases)
     {

@@ -14,6 +14,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
 
 using namespace Quillbeck;
 using EndlessTest::Last;
@@ -48,6 +50,18 @@ protected:
         return harness.Stack().back() == name;
     }
     std::wstring GameText(const std::string& key) { return GameTextManager::Instance()->GetText(key); }
+    // Every file of the profile folder by name, with its bytes.
+    std::map<std::string, std::string> ProfileFiles()
+    {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(harness.ProfileFolder()))
+        {
+            std::ifstream file(entry.path(), std::ios::binary);
+            files[entry.path().filename().string()] =
+                std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        }
+        return files;
+    }
 };
 
 TEST_F(EndlessDialogsTest, YesFillsTheRunBeforeTheSlideAndTheShiftDeletesTheSave)
@@ -90,15 +104,55 @@ TEST_F(EndlessDialogsTest, NoThenYesDuringTheSlideContinuesTheRun)
     EXPECT_EQ(harness.TopAs<EndlessLevelIntroMode>()->GetShiftNumber(), 3);
 }
 
+// A damaged save is set aside with its bytes and a fresh run starts; nothing
+// else in the profile is written on the way.
 TEST_F(EndlessDialogsTest, DamagedSaveAnsweredYesStartsAFreshRun)
 {
+    const std::string root =
+        "<EndlessGame deptIndex=\"0\" shiftNumber=\"2\" totalDollars=\"9\" upgradeCash=\"5\">";
+    const std::string slot = "<EndlessPowerupSlot x=\"100\" y=\"200\"><EndlessPowerup type=\"Sweets\" "
+                             "state=\"-1\" cost=\"10\" purchased=\"1\"/></EndlessPowerupSlot>";
+    std::string manySlots = root;
+    for (int i = 0; i < 10000; ++i)
+        manySlots += slot;
+    manySlots += "</EndlessGame>";
+    struct Case
+    {
+        const char* name;
+        std::string save;
+    };
+    const Case cases[] = {
+        {"cut short", "<EndlessGame deptIndex=\"0\" shiftNumber=\"oops"},
+        {"10,000 slots", manySlots},
+        {"shift past the saturating limit",
+         "<EndlessGame deptIndex=\"0\" shiftNumber=\"2147483648\" totalDollars=\"9\" upgradeCash=\"5\"/>"},
+        {"slot off the floor", root + "<EndlessPowerupSlot x=\"1e30\" y=\"200\"/></EndlessGame>"},
+        {"negative cost",
+         root + "<EndlessPowerupSlot x=\"1\" y=\"2\"><EndlessPowerup type=\"Sweets\" state=\"-1\" "
+                "cost=\"-500\" purchased=\"0\"/></EndlessPowerupSlot></EndlessGame>"},
+    };
     harness.Step();
-    std::ofstream(SaveFile(), std::ios::binary) << "<EndlessGame deptIndex=\"0\" shiftNumber=\"oops";
-    OpenPrompt();
-    harness.Click("Yes");
-    ASSERT_TRUE(StepUntilTop("EndlessLevelIntroMode")) << harness.Log();
-    EXPECT_EQ(harness.TopAs<EndlessLevelIntroMode>()->GetShiftNumber(), 1);
-    EXPECT_EQ(EndlessGame::Instance()->GetTotalDollars(), 0);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ResetEndlessGame();
+        std::filesystem::remove(SaveFile().string() + ".bad");
+        std::ofstream(SaveFile(), std::ios::binary) << c.save;
+        const std::map<std::string, std::string> before = ProfileFiles();
+        OpenPrompt();
+        harness.Click("Yes");
+        ASSERT_TRUE(StepUntilTop("EndlessLevelIntroMode")) << harness.Log();
+        EXPECT_EQ(harness.TopAs<EndlessLevelIntroMode>()->GetShiftNumber(), 1);
+        EXPECT_EQ(EndlessGame::Instance()->GetTotalDollars(), 0);
+        EXPECT_LE(EndlessGame::Instance()->GetSlots().size(), EndlessGame::MaxSlots);
+        std::map<std::string, std::string> expected = before;
+        expected.erase("EndlessSave.uad");
+        expected["EndlessSave.uad.bad"] = c.save;
+        EXPECT_EQ(ProfileFiles(), expected);
+        EXPECT_NE(harness.Log().find("set aside as"), std::string::npos) << harness.Log();
+        while (harness.Stack().size() > 1)
+            harness.Push(nullptr, Brantle::ModeChangePop);
+    }
 }
 
 TEST_F(EndlessDialogsTest, IntroShowsItsNumbersThenOkClosesItOnce)

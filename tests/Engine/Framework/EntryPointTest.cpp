@@ -1,0 +1,120 @@
+// The program's entry after an error: the report comes first, then the
+// application shuts down as after a normal end, and the exit status says the
+// program failed.
+#include "Framework/EntryPoint.h"
+
+#include "Base/EngineError.h"
+#include "Base/Log.h"
+#include "Framework/Application.h"
+#include "Framework/Window.h"
+#include "Platform/HeadlessWindow.h"
+#include "Support/ScopedEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+using namespace Brantle;
+
+namespace
+{
+enum class Stage
+{
+    None,
+    Init,
+    Run,
+    Shutdown,
+};
+
+std::unique_ptr<Platform::INativeWindow> MakeHeadless(const std::wstring&, int, int)
+{
+    return std::make_unique<Platform::HeadlessWindow>();
+}
+
+// Records its steps; the step named by failAt throws once.
+class FailingApplication : public Application
+{
+public:
+    FailingApplication(Stage failAt, const Log::Capture& log) : m_failAt(failAt), m_log(log)
+    {
+        KeepInternedNamesAtShutdown(); // other tests of this process keep names in statics
+    }
+
+    bool CanStart() override { return true; }
+    void Init(const std::wstring&) override
+    {
+        InitWindow();
+        Step(Stage::Init, "init");
+    }
+    bool CheckScreen() override { return true; }
+    int Run() override
+    {
+        Step(Stage::Run, "run");
+        return 0;
+    }
+    void Shutdown() override
+    {
+        Step(Stage::Shutdown,
+             m_log.Contains("Unhandled Exception!") ? "shutdown after the report" : "shutdown");
+        Application::Shutdown();
+    }
+    Window* CreateWindow() override { return new Window(&MakeHeadless); }
+
+    std::vector<std::string> steps;
+
+private:
+    void Step(Stage stage, const std::string& name)
+    {
+        steps.push_back(name);
+        if (stage != m_failAt)
+            return;
+        m_failAt = Stage::None;
+        if (stage == Stage::Run)
+            throw std::runtime_error("the loop broke");
+        throw engine_error("Stage.cpp", 7, "a step broke");
+    }
+
+    Stage m_failAt;
+    const Log::Capture& m_log;
+};
+} // namespace
+
+TEST(EntryPointTest, AnErrorIsReportedThenTheProgramShutsDownAndFails)
+{
+    Testing::ScopedEnvironment environment;
+    environment.Set("SDL_VIDEODRIVER", "dummy"); // the message box goes to stderr
+    struct Case
+    {
+        const char* name;
+        Stage failAt;
+        int status;
+        std::vector<std::string> steps;
+    };
+    const Case cases[] = {
+        {"no error", Stage::None, 0, {"init", "run", "shutdown"}},
+        {"init", Stage::Init, 1, {"init", "shutdown after the report"}},
+        {"loop", Stage::Run, 1, {"init", "run", "shutdown after the report"}},
+        // The game's own steps are not run twice; the engine's release what is left.
+        {"shutdown", Stage::Shutdown, 1, {"init", "run", "shutdown"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Log::Capture log;
+        FailingApplication application(c.failAt, log);
+        char program[] = "quillbeck";
+        char* argv[] = {program, nullptr};
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(EngineMain(1, argv), c.status);
+        const std::string shown = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(application.steps, c.steps);
+        // Shut down whole: the window and with it the screens are gone.
+        EXPECT_EQ(Application::GetWindow(), nullptr);
+        EXPECT_TRUE(application.IsShuttingDown());
+        EXPECT_EQ(log.Contains("Application: shut down"), true);
+        if (c.status != 0)
+            EXPECT_NE(shown.find("Unhandled Exception"), std::string::npos) << shown;
+    }
+}
