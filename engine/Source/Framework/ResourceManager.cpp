@@ -148,9 +148,15 @@ void ResourceManager::Load(const wchar_t* group, IResourceLoadProgress* progress
         {
             progress->SetProgress(parser.GetProgress());
             if (progress->IsCancelled())
-                break;
+                return;
         }
     }
+    m_loadedGroups.insert(groupName);
+}
+
+bool ResourceManager::IsLoaded(const wchar_t* group) const
+{
+    return m_loadedGroups.count(group ? group : L"") != 0;
 }
 
 void ResourceManager::Unload(const wchar_t* group)
@@ -160,6 +166,7 @@ void ResourceManager::Unload(const wchar_t* group)
     if (!m_fileSystem || !m_fileSystem->Find(spec))
         return;
     std::erase_if(m_resources, [&](const auto& entry) { return entry.second->GetFile() == groupName; });
+    m_loadedGroups.erase(groupName);
 }
 
 ResourceDescriptor<float>* GetFloatResource(const InternedName& name)

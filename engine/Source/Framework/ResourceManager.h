@@ -13,6 +13,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,10 @@ public:
     // points to one of them. Nothing happens when the group file is missing.
     void Unload(const wchar_t* group);
 
+    // A Load of the group has finished (with or without resources) and no
+    // Unload followed. Exact spelling, as GetFile() compares.
+    bool IsLoaded(const wchar_t* group) const;
+
     // The descriptor, owned by the manager; null when absent.
     IResourceDescriptor* Find(const InternedName& name) const;
     // Every name, aliases included, in the map's order (tools and tests).
@@ -65,6 +70,7 @@ private:
     std::map<std::wstring, std::unique_ptr<IResourceFactory>> m_factories;
     // Several names may share one descriptor (aliases).
     std::map<InternedName, std::shared_ptr<IResourceDescriptor>> m_resources;
+    std::set<std::wstring> m_loadedGroups;
 };
 
 // The named resource when it exists with type T, else null.

@@ -13,20 +13,13 @@
 
 namespace Quillbeck
 {
-namespace
-{
-// The group's loaded flag is one of its resources: the layout of the same name.
-bool IsGroupLoaded(const wchar_t* group)
-{
-    return Brantle::ResourceManager::Instance()->Find(Brantle::InternedName(group)) != nullptr;
-}
-} // namespace
-
 void LoadScreenGroup(const wchar_t* group)
 {
-    if (IsGroupLoaded(group))
-        return;
     Brantle::ResourceManager* manager = Brantle::ResourceManager::Instance();
+    // Loading again would replace resources that screens still on the stack
+    // draw from (a menu below a new menu).
+    if (manager->IsLoaded(group))
+        return;
     // Without its group a screen would show nothing and offer no way out.
     Brantle::FileSpec spec(Brantle::FileSpec::DefaultKind, group, L".xml");
     if (Brantle::IFileSystem* files = manager->GetFileSystem(); files && !files->Find(spec))

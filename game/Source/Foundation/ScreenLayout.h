@@ -21,8 +21,8 @@ class Message;
 
 namespace Quillbeck
 {
-// Loads the group file "<group>.xml" unless a resource of it is already
-// loaded (a group stays loaded once a screen has used it). A missing file
+// Loads the group file "<group>.xml" unless it is already loaded (a group
+// stays loaded once a screen has used it, whatever its resources are named). A missing file
 // raises engine_error naming it; the resource manager's errors pass through.
 void LoadScreenGroup(const wchar_t* group);
 

@@ -173,6 +173,32 @@ TEST_F(ResourceManagerTest, UnloadOfAMissingGroupOrAnotherSpellingRemovesNothing
     EXPECT_NE(m_manager->Find("Value"), nullptr);
 }
 
+TEST_F(ResourceManagerTest, AGroupIsLoadedFromItsFinishedLoadUntilItsUnload)
+{
+    // Holds nothing named after itself, and an empty group counts as well.
+    AddGroup(L"Menu", "<int name=\"Button\" value=\"1\"/>");
+    AddGroup(L"Empty", "");
+    EXPECT_FALSE(m_manager->IsLoaded(L"Menu"));
+    m_manager->Load(L"Menu", nullptr);
+    m_manager->Load(L"Empty", nullptr);
+    m_manager->Load(L"Absent", nullptr);
+    EXPECT_TRUE(m_manager->IsLoaded(L"Menu"));
+    EXPECT_TRUE(m_manager->IsLoaded(L"Empty"));
+    EXPECT_FALSE(m_manager->IsLoaded(L"Absent"));
+    EXPECT_FALSE(m_manager->IsLoaded(L"MENU"));
+    m_manager->Unload(L"Menu");
+    EXPECT_FALSE(m_manager->IsLoaded(L"Menu"));
+
+    // A cancelled or failed load leaves the group to be read again.
+    AddGroup(L"Two", "<int name=\"First\" value=\"1\"/>\n<int name=\"Second\" value=\"2\"/>");
+    RecordingProgress cancel(0);
+    m_manager->Load(L"Two", &cancel);
+    EXPECT_FALSE(m_manager->IsLoaded(L"Two"));
+    AddGroup(L"Broken", "<int name=\"Fine\" value=\"1\"/>\n<int name=\"Button\" value=\"x");
+    EXPECT_ANY_THROW(m_manager->Load(L"Broken", nullptr));
+    EXPECT_FALSE(m_manager->IsLoaded(L"Broken"));
+}
+
 TEST_F(ResourceManagerTest, CancelAfterTheFirstElementKeepsItAndClosesTheFile)
 {
     m_files.AddFile(L"G.xml", "<r><int name=\"First\" value=\"1\"/><int name=\"Second\" value=\"2\"/></r>");

@@ -17,6 +17,8 @@ namespace
 TEST(GameIntroHelpModeTest, PlaysTheLessonAndPopsAtItsEnd)
 {
     PlayHarness h;
+    // The tune's channel of an earlier game in this process is gone.
+    Quillbeck::MenuMusic::Instance()->Stop();
     h.Push(new Quillbeck::GameIntroHelpMode);
     auto* help = h.TopAs<Quillbeck::GameIntroHelpMode>();
     ASSERT_TRUE(help);

@@ -127,15 +127,7 @@ TEST_F(LevelSelectModeTest, FigureAndArrowStandByTheFloorsWay)
         SCOPED_TRACE(c.department);
         Unlock(c.department, c.level + 1);
         Manager()->SetCurrentLevel(c.department, c.level);
-        // A new map over the main menu each time.
-        if (harness.Stack().back() == "LevelSelectMode")
-        {
-            harness.Push(nullptr, Brantle::ModeChangePop);
-            harness.Push(new LevelSelectMode);
-        }
-        else
-            OpenMap();
-        auto* map = harness.TopAs<LevelSelectMode>();
+        LevelSelectMode* map = OpenMap();
         ASSERT_NE(map, nullptr) << harness.Log();
         ASSERT_EQ(map->GetSelectedDepartment(), c.department);
         auto* figure = harness.FindAs<AnimatedSpriteObject>("DabnySprite");

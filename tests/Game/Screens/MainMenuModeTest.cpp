@@ -7,14 +7,17 @@
 #include "Foundation/LayoutManipulator.h"
 #include "Foundation/MenuMusic.h"
 #include "Screens/HighScoresMode.h"
+#include "Screens/LevelSelectMode.h"
 #include "Screens/MainMenuMode.h"
 #include "Screens/MeritBadgeMode.h"
 #include "Screens/QuitConfirmMode.h"
 
 #include "Framework/Controls/ButtonObject.h"
+#include "Framework/ResourcePtr.h"
 #include "Framework/TextSpriteObject.h"
 #include "Framework/UserAccounts.h"
 #include "Framework/Window.h"
+#include "Graphics/ImageList.h"
 #include "Platform/UrlLauncher.h"
 
 #include <gtest/gtest.h>
@@ -147,6 +150,26 @@ TEST_F(MainMenuModeTest, ComingBackRefreshesTheNameButPlaysTheJingleOnce)
     EXPECT_EQ(h.FindAs<Brantle::TextSpriteObject>("PlayerName")->GetText(), L"Second");
     EXPECT_TRUE(h.SoundsNamed(MainMenuMode::EnterSound).empty());
     EXPECT_EQ(h.SoundsNamed(MenuMusic::SoundName).size(), 1u);
+}
+
+TEST_F(MainMenuModeTest, AMenuOverAnotherLeavesTheLowerOnesPicturesAlone)
+{
+    PlayHarness h;
+    OpenMenu(h);
+    Brantle::ApplicationMode* lower = h.Top();
+    Brantle::Graphics::IImageList* images = h.FindAs<Brantle::ButtonObject>("CareerMode")->GetImages();
+
+    // The map gives way to a second menu, which must not read the group anew
+    // under the first one: that freed the pictures the first still draws.
+    h.Push(new LevelSelectMode);
+    h.Push(new MainMenuMode, Brantle::ModeChangeReplace);
+    h.Push(new LevelSelectMode);
+    ASSERT_EQ(h.Stack(), (Stack{"MainMenuMode", "MainMenuMode", "LevelSelectMode"}));
+    EXPECT_EQ(Brantle::ResourcePtr<Brantle::Graphics::ImageList>("MainMenuCareerModeImages").Get(), images);
+    h.Push(nullptr, Brantle::ModeChangePop);
+    h.Push(nullptr, Brantle::ModeChangePop);
+    ASSERT_EQ(h.Top(), lower);
+    h.StepSeconds(0.2f);
 }
 
 TEST(MainMenuLogoTest, LaysTheRowOutAroundItsCentre)
