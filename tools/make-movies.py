@@ -937,8 +937,9 @@ def story(path, name, index):
            [(0.9, 706, 760, 1, 0, 1), (1.7, 706, 530, 1, 0, 1, "ease")])
     m.show(m.picture(helper(1.0, light=True)),
            [(2.0, -40, 566, 1, 0, 1), (4.5, 610, 566, 1, 0, 1, "ease")])
+    # The badge lands on the card's corner, clear of the longest headings.
     badge = m.picture(star(light, 90))
-    m.show(badge, [(8.0, 640, 170, 0.1, 0, 0), (8.6, 640, 170, 1.2, 200, 1, "ease"), (9.0, 640, 170, 1, 216, 1)])
+    m.show(badge, [(8.0, 700, 112, 0.1, 0, 0), (8.6, 700, 112, 1.2, 200, 1, "ease"), (9.0, 700, 112, 1, 216, 1)])
     m.write(path)
 
 
