@@ -388,11 +388,16 @@ def shaded(cr, x, y, w, h):
     cr.fill_preserve()
 
 
-def text(cr, words, x, y, size, colour=TEXT, bold=True, align="centre"):
+def text(cr, words, x, y, size, colour=TEXT, bold=True, align="centre", room=None):
+    """One line of words; room is the width it has in its panel, and a line
+    wider than that stops the tool rather than run past the panel's edge."""
     cr.select_font_face("DejaVu Sans", cairo.FONT_SLANT_NORMAL,
                         cairo.FONT_WEIGHT_BOLD if bold else cairo.FONT_WEIGHT_NORMAL)
     cr.set_font_size(size)
     extents = cr.text_extents(words)
+    if room is not None and max(extents.x_advance, extents.x_bearing + extents.width) > room:
+        raise SystemExit("make-movies.py: %r is %d pixels wide at size %d, its panel has room for %d"
+                         % (words, math.ceil(extents.x_advance), size, room))
     if align == "centre":
         x -= extents.x_advance / 2
     cr.move_to(x, y)
@@ -522,7 +527,7 @@ def button(words, colour=ACCENT):
     cr.set_source_rgb(*rgb(OUTLINE))
     cr.set_line_width(2.5)
     cr.stroke()
-    text(cr, words, 85, 37, 22, "#FFFFFF")
+    text(cr, words, 85, 37, 22, "#FFFFFF", room=142)
     return s
 
 
@@ -566,14 +571,15 @@ def caption(words, width=620):
     cr.set_source_rgb(*rgb(OUTLINE))
     cr.set_line_width(2.5)
     cr.stroke()
-    text(cr, words, width / 2, 36, 22)
+    text(cr, words, width / 2, 36, 22, room=width - 40)
     return s
 
 
 def title(words, size, colour, shadow=OUTLINE, width=760, height=None):
     height = height or int(size * 1.6)
     s, cr = surface(width, height)
-    text(cr, words, width / 2 + 3, size * 1.15 + 3, size, shadow)
+    # The shadow sits 3 pixels right of the words: 10 pixels clear on each side.
+    text(cr, words, width / 2 + 3, size * 1.15 + 3, size, shadow, room=width - 23)
     text(cr, words, width / 2, size * 1.15, size, colour)
     return s
 
@@ -639,9 +645,9 @@ def card(colour, light, words, lines, badge=None):
     cr.fill_preserve()
     shaded(cr, 20, 20, 560, 80)
     cr.new_path()
-    text(cr, words, 300, 74, 34, "#FFFFFF")
+    text(cr, words, 300, 74, 34, "#FFFFFF", room=520)
     for i, line in enumerate(lines):
-        text(cr, line, 300, 160 + i * 44, 24, TEXT, bold=False)
+        text(cr, line, 300, 160 + i * 44, 24, TEXT, bold=False, room=540)
     for i in range(7):
         cr.arc(80 + i * 73, 320, 9, 0, 2 * math.pi)
         cr.set_source_rgb(*rgb(light if i % 2 else colour))
@@ -879,9 +885,9 @@ def employee_basics(path):
 
 STORIES = {
     "Prologue": ("#F28C28", "#FFE066", "Now Hiring!",
-                 ["Quillbeck's Department Store needs a cashier.",
-                  "You start at the checkout on the ground floor.",
-                  "Serve every shopper and work your way up!"], None),
+                 ["Quillbeck's store needs a new cashier.",
+                  "Your first till is on the ground floor.",
+                  "Serve them all and work your way up!"], None),
     "Epilogue": ("#3DB04B", "#FFE066", "Every Floor Shines",
                  ["Five departments run like clockwork.",
                   "The shoppers sing your praises.",
@@ -931,8 +937,9 @@ def story(path, name, index):
            [(0.9, 706, 760, 1, 0, 1), (1.7, 706, 530, 1, 0, 1, "ease")])
     m.show(m.picture(helper(1.0, light=True)),
            [(2.0, -40, 566, 1, 0, 1), (4.5, 610, 566, 1, 0, 1, "ease")])
+    # The badge lands on the card's corner, clear of the longest headings.
     badge = m.picture(star(light, 90))
-    m.show(badge, [(8.0, 640, 170, 0.1, 0, 0), (8.6, 640, 170, 1.2, 200, 1, "ease"), (9.0, 640, 170, 1, 216, 1)])
+    m.show(badge, [(8.0, 700, 112, 0.1, 0, 0), (8.6, 700, 112, 1.2, 200, 1, "ease"), (9.0, 700, 112, 1, 216, 1)])
     m.write(path)
 
 
