@@ -30,5 +30,8 @@ public:
     // For rotations above 1 attaches a cache of that many frames (more than
     // MaxRotations are cut to it, with a log line) and builds every frame.
     static void BuildRotations(Image& image, int rotations);
+    // Lets image drop its pixels once its texture holds them: they are decoded
+    // again from src (mirrored with flip) when something reads them.
+    static void SetPixelSource(Image& image, const std::wstring& src, bool wantMask, bool flip);
 };
 } // namespace Brantle::Graphics
