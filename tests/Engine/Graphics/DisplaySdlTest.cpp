@@ -220,6 +220,42 @@ TEST_F(SoftwareRendererTest, ImagesAtFractionalPositionsAreAllDrawn)
     EXPECT_TRUE(refused.empty()) << refused.size() << " refused, the first at x " << refused.front();
 }
 
+// The device gathers quads of one texture into one call: the order of
+// drawing and a texture changed between two draws must still show.
+TEST_F(SoftwareRendererTest, GatheredQuadsKeepTheirOrderAndTheContentsOfTheirTime)
+{
+    SdlDisplay sdl(false);
+    DestroyCanvas(sdl.canvas);
+    sdl.canvas = new cScreenCanvasAccelerated(sdl.display);
+    const auto fill = [](Image& image, std::uint32_t argb)
+    {
+        for (int y = 0; y < image.GetHeight(); ++y)
+            for (int x = 0; x < image.GetWidth(); ++x)
+                image.SetPixel(x, y, argb);
+    };
+    Image red("Red", 20, 20);
+    Image green("Green", 20, 20);
+    fill(red, 0xFFFF0000u);
+    fill(green, 0xFF00FF00u);
+    const std::vector<std::uint32_t> frame = sdl.DrawFrame(
+        [&](ICanvas* canvas)
+        {
+            DrawParams params;
+            EXPECT_GE(DrawImage(&red, 100, 100, params, canvas), 0);
+            EXPECT_GE(DrawImage(&green, 110, 100, params, canvas), 0);
+            EXPECT_GE(DrawImage(&red, 120, 100, params, canvas), 0);
+            EXPECT_GE(DrawImage(&red, 200, 100, params, canvas), 0);
+            fill(red, 0xFF0000FFu);
+            EXPECT_GE(DrawImage(&red, 300, 100, params, canvas), 0);
+        });
+    const auto at = [&](int x, int y) { return frame[static_cast<std::size_t>(y) * 800 + x] & 0xFFFFFFu; };
+    EXPECT_EQ(at(105, 110), 0xFF0000u);
+    EXPECT_EQ(at(115, 110), 0x00FF00u);
+    EXPECT_EQ(at(125, 110), 0xFF0000u);
+    EXPECT_EQ(at(210, 110), 0xFF0000u);
+    EXPECT_EQ(at(310, 110), 0x0000FFu);
+}
+
 TEST_F(SoftwareRendererTest, EveryGlyphOfANewFontShowsInTheFirstFrame)
 {
     {
