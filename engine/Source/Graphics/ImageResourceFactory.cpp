@@ -52,17 +52,22 @@ void ImageResourceFactory::SetPixelSource(Image& image, const std::wstring& src,
 {
     const int width = image.GetWidth();
     const int height = image.GetHeight();
-    image.SetPixelSource(
-        [src, wantMask, flip, width, height]() -> std::unique_ptr<std::uint32_t[]>
-        {
-            std::unique_ptr<Image> again = ImageManager::LoadImage(src, wantMask);
-            if (again && flip)
-                Flip(again);
-            // A file changed under the game must not write past the pixels.
-            if (!again || again->GetWidth() != width || again->GetHeight() != height)
-                return nullptr;
-            return again->TakePixels();
-        });
+    Image::PixelSource source = [src, wantMask, flip, width, height]() -> std::unique_ptr<std::uint32_t[]>
+    {
+        std::unique_ptr<Image> again = ImageManager::LoadImage(src, wantMask);
+        if (again && flip)
+            Flip(again);
+        // A file changed under the game must not write past the pixels.
+        if (!again || again->GetWidth() != width || again->GetHeight() != height)
+            return nullptr;
+        return again->TakePixels();
+    };
+    // Many pictures are never shown in a run (intros of features not reached,
+    // cards of locked departments): up to a size that decodes within a few
+    // milliseconds they wait undecoded until they are first drawn or read.
+    if (static_cast<std::int64_t>(width) * height <= LazyPixels)
+        image.TakePixels();
+    image.SetPixelSource(std::move(source));
 }
 
 Image* ImageResourceFactory::Load(const IAttributeContainer& attributes, XMLParser&)
