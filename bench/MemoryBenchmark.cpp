@@ -9,7 +9,7 @@
 //   bench_memory [--seconds S] [--level DEPARTMENT LEVEL] [--keep-pixels]
 //
 // --keep-pixels: no picture drops its decoded pixels once its texture holds
-// them (what the game did before it did).
+// them (small pictures still wait undecoded until first used).
 #include "Game/LevelBot.h"
 #include "Game/PlayHarness.h"
 
@@ -128,13 +128,14 @@ int PlayOnce(const Options& options, bool endless, bool twoD)
             harness.Push(new GameMode(false));
         }
         GameTest::LevelBot bot(harness);
-        for (int i = 0; i < 3000 && !harness.TopAs<GameMode>(); ++i)
+        // A shift opens with its intro, whose OK the bot leaves to the player.
+        for (int i = 0;
+             i < 500 && !harness.Stack().empty() && harness.Stack().back() == "EndlessLevelIntroMode"; ++i)
         {
-            if (harness.Stack().back() == "EndlessLevelIntroMode")
-                harness.TryClick("OK");
-            bot.Step();
+            harness.TryClick("OK");
+            harness.Step();
         }
-        if (!harness.TopAs<GameMode>())
+        if (!bot.PlayThroughScreens(3000))
         {
             std::fprintf(stderr, "bench_memory: the play screen never came up\n");
             return 1;

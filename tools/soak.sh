@@ -13,7 +13,7 @@
 # when missing. The output folder (default build-release/soak-<time>) keeps
 # soak.log (the player's lines), memory.tsv and the saves. Its status lines
 # give the heap and the bytes held per kind of resource; --keep-pixels makes
-# pictures keep their decoded pixels beside their textures, to compare.
+# pictures keep their decoded pixels beside their textures once decoded, to compare.
 set -euo pipefail
 
 source_dir=$(cd "$(dirname "$0")/.." && pwd)

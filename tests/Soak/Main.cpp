@@ -13,7 +13,7 @@
 // Prints a status line every --report-seconds (60) and at the end; ends with
 // status 1 when an error line, a stuck screen or a harness failure was seen.
 // --trace reports every change of the top screen. --keep-pixels: pictures keep
-// their decoded pixels beside their textures (to compare the memory).
+// their decoded pixels beside their textures once decoded (to compare the memory).
 #include "Soak/SaveCheck.h"
 #include "Soak/SaveStress.h"
 #include "Soak/SoakPlayer.h"
