@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace Brantle::Platform
@@ -113,6 +114,31 @@ SDL_Texture* NativeOf(IRenderTexture* texture)
 
 // Geometry gathered before it goes out: a few hundred sprites.
 constexpr int MaxBatchVertices = 16384;
+
+// Whether every vertex shows the texture shifted by whole pixels and unscaled:
+// each pixel's centre then samples a texel's centre, where nearest sampling
+// gives linear's picture at a fraction of software OpenGL's cost.
+bool IsWholePixelShift(const RenderVertex* vertices, int count, int width, int height)
+{
+    constexpr float Slack = 1.0f / 1024.0f;
+    if (count == 0 || width <= 0 || height <= 0)
+        return false;
+    auto shift = [&](const RenderVertex& v)
+    {
+        return SDL_FPoint{std::clamp(v.u, 0.0f, 1.0f) * static_cast<float>(width) - v.x,
+                          std::clamp(v.v, 0.0f, 1.0f) * static_cast<float>(height) - v.y};
+    };
+    const SDL_FPoint first = shift(vertices[0]);
+    if (std::fabs(first.x - std::round(first.x)) > Slack || std::fabs(first.y - std::round(first.y)) > Slack)
+        return false;
+    for (int i = 1; i < count; ++i)
+    {
+        const SDL_FPoint at = shift(vertices[i]);
+        if (std::fabs(at.x - first.x) > Slack || std::fabs(at.y - first.y) > Slack)
+            return false;
+    }
+    return true;
+}
 
 // The largest texture of a renderer that names none (the software renderer).
 constexpr int UnlimitedTextureSize = 16384;
@@ -247,10 +273,21 @@ int SdlRenderDevice::DrawGeometry(IRenderTexture* texture, const RenderVertex* v
     for (int i = 0; i < indexCount; ++i)
         if (indices[i] < 0 || indices[i] >= vertexCount)
             return -1;
+    bool nearest = false;
+    if (native)
+    {
+        float scaleX = 0.0f;
+        float scaleY = 0.0f;
+        SDL_RenderGetScale(m_renderer, &scaleX, &scaleY);
+        nearest = scaleX == 1.0f && scaleY == 1.0f &&
+                  IsWholePixelShift(vertices, vertexCount, texture->GetWidth(), texture->GetHeight());
+    }
     int result = 0;
-    if (m_vertexCount > 0 && (native != m_batchTexture || m_vertexCount > MaxBatchVertices))
+    if (m_vertexCount > 0 &&
+        (native != m_batchTexture || nearest != m_batchNearest || m_vertexCount > MaxBatchVertices))
         result = Flush();
     m_batchTexture = native;
+    m_batchNearest = nearest;
     const std::size_t first = static_cast<std::size_t>(m_vertexCount);
     m_vertexBuffer.resize(sizeof(SDL_Vertex) * (first + static_cast<std::size_t>(vertexCount)));
     auto* converted = reinterpret_cast<SDL_Vertex*>(m_vertexBuffer.data()) + first;
@@ -280,6 +317,14 @@ int SdlRenderDevice::Flush()
     m_vertexCount = 0;
     auto* texture = static_cast<SDL_Texture*>(const_cast<void*>(m_batchTexture));
     m_batchTexture = nullptr;
+    SDL_ScaleMode mode = SDL_ScaleModeLinear;
+    const SDL_ScaleMode wanted = m_batchNearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    if (texture && SDL_GetTextureScaleMode(texture, &mode) == 0 && mode != wanted)
+    {
+        // SDL sets the filter at once: draws it still holds must go first.
+        SDL_RenderFlush(m_renderer);
+        SDL_SetTextureScaleMode(texture, wanted);
+    }
     const int result =
         SDL_RenderGeometry(m_renderer, texture, reinterpret_cast<SDL_Vertex*>(m_vertexBuffer.data()),
                            vertexCount, m_indices.data(), static_cast<int>(m_indices.size()));

@@ -2,7 +2,8 @@
 // SDL_RenderGeometry, gathered while the texture stays the same into one call
 // (sent before anything else is drawn, a texture changes or goes, the clip
 // changes, the frame is shown or read; a refusal is reported by the call that
-// sent it), lines and points through SDL's line and point calls,
+// sent it; geometry showing its texture unscaled on whole pixels samples it
+// nearest, anything else linearly), lines and points through SDL's line and point calls,
 // clipping through SDL_RenderSetClipRect; every drawing blends by source
 // alpha. The scene keeps its own size: the renderer's logical size scales and
 // letterboxes it onto the output. A device reset reported by SDL marks the
@@ -66,6 +67,7 @@ private:
     std::vector<int> m_indices;
     int m_vertexCount = 0;
     const void* m_batchTexture = nullptr; // SDL_Texture of the gathered geometry
+    bool m_batchNearest = false;          // sampled nearest: shifted by whole pixels
     bool m_clipSet = false;
     Rect<int> m_clip;
 };
