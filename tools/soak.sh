@@ -7,11 +7,13 @@
 # than 40 minutes).
 #
 #   tools/soak.sh [--minutes 60] [--sample-seconds 60] [--window MINUTES]
-#                 [--tolerance-kb KB] [--binary PATH] [--out DIR]
+#                 [--tolerance-kb KB] [--binary PATH] [--out DIR] [--keep-pixels]
 #
 # The binary defaults to build-release/bin/quillbeck_soak, built (Release)
 # when missing. The output folder (default build-release/soak-<time>) keeps
-# soak.log (the player's lines), memory.tsv and the saves.
+# soak.log (the player's lines), memory.tsv and the saves. Its status lines
+# give the heap and the bytes held per kind of resource; --keep-pixels makes
+# pictures keep their decoded pixels beside their textures once decoded, to compare.
 set -euo pipefail
 
 source_dir=$(cd "$(dirname "$0")/.." && pwd)
@@ -21,6 +23,7 @@ window=""
 tolerance_kb=""
 binary=""
 out=""
+extra=()
 while [ $# -gt 0 ]; do
     case $1 in
     --minutes) minutes=$2; shift 2 ;;
@@ -29,7 +32,8 @@ while [ $# -gt 0 ]; do
     --tolerance-kb) tolerance_kb=$2; shift 2 ;;
     --binary) binary=$2; shift 2 ;;
     --out) out=$2; shift 2 ;;
-    *) echo "usage: $0 [--minutes M] [--sample-seconds S] [--window MIN] [--tolerance-kb KB] [--binary PATH] [--out DIR]" >&2; exit 2 ;;
+    --keep-pixels) extra+=(--keep-pixels); shift ;;
+    *) echo "usage: $0 [--minutes M] [--sample-seconds S] [--window MIN] [--tolerance-kb KB] [--binary PATH] [--out DIR] [--keep-pixels]" >&2; exit 2 ;;
     esac
 done
 
@@ -61,7 +65,7 @@ export SDL_AUDIODRIVER=dummy
 unset SDL_VIDEODRIVER
 (cd "$out" && exec xvfb-run -a -s '-screen 0 1024x768x24' \
     bash -c '"$0" "$@" & echo $! >"'"$pidfile"'"; wait $!' \
-    "$binary" --minutes "$minutes" --user-data "$out/user-data" --seed "${SOAK_SEED:-1}" --report-seconds 30) >"$log" 2>&1 &
+    "$binary" --minutes "$minutes" --user-data "$out/user-data" --seed "${SOAK_SEED:-1}" --report-seconds 30 ${extra[@]+"${extra[@]}"}) >"$log" 2>&1 &
 runner=$!
 for _ in $(seq 600); do
     [ -s "$pidfile" ] && break

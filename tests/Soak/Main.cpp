@@ -2,6 +2,7 @@
 //
 //   quillbeck_soak [--minutes M] [--user-data DIR] [--seed N] [--check]
 //                  [--stress-saves] [--dummy-display] [--report-seconds S] [--trace]
+//                  [--keep-pixels]
 //
 // --user-data is the $XDG_DATA_HOME the game saves under (kept; a temporary
 // folder when not given). --check first reads every record and table there
@@ -11,7 +12,8 @@
 // --dummy-display frames go through SDL's renderer (a display, e.g. Xvfb).
 // Prints a status line every --report-seconds (60) and at the end; ends with
 // status 1 when an error line, a stuck screen or a harness failure was seen.
-// --trace reports every change of the top screen.
+// --trace reports every change of the top screen. --keep-pixels: pictures keep
+// their decoded pixels beside their textures once decoded (to compare the memory).
 #include "Soak/SaveCheck.h"
 #include "Soak/SaveStress.h"
 #include "Soak/SoakPlayer.h"
@@ -19,6 +21,8 @@
 #include "Game/PlayHarness.h"
 
 #include "Screens/SplashMode.h"
+
+#include "Graphics/Image.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +49,7 @@ struct Options
     bool stressSaves = false;
     bool dummyDisplay = false;
     bool trace = false;
+    bool keepPixels = false;
     double reportSeconds = 60.0;
 };
 
@@ -84,6 +89,8 @@ bool Parse(int argc, char** argv, Options& options)
             options.dummyDisplay = true;
         else if (arg == "--trace")
             options.trace = true;
+        else if (arg == "--keep-pixels")
+            options.keepPixels = true;
         else
             return false;
     }
@@ -110,10 +117,11 @@ int main(int argc, char** argv)
         std::cerr
             << "usage: " << argv[0]
             << " [--minutes M] [--user-data DIR] [--seed N] [--check] [--stress-saves] [--dummy-display]"
-               " [--report-seconds S]\n";
+               " [--report-seconds S] [--trace] [--keep-pixels]\n";
         return 2;
     }
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    Brantle::Graphics::Image::SetDropPixels(!options.keepPixels);
     if (options.dummyDisplay)
         setenv("SDL_VIDEODRIVER", "dummy", 1);
     auto* failures = new FailureCounter;

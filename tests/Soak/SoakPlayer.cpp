@@ -1,5 +1,6 @@
 #include "Soak/SoakPlayer.h"
 
+#include "Base/MemoryTally.h"
 #include "Foundation/GameDefinitions.h"
 #include "Framework/ImageSpriteObject.h"
 #include "Framework/UserAccount.h"
@@ -322,7 +323,14 @@ std::string SoakPlayer::Status() const
     // growth of the second alone is the allocator's, not the game's.
     const struct mallinfo2 heap = mallinfo2();
     text << ", heap in use " << (heap.uordblks + heap.hblkhd) / 1024 << " kB of "
-         << (heap.arena + heap.hblkhd) / 1024 << " kB, screen " << m_topName;
+         << (heap.arena + heap.hblkhd) / 1024 << " kB";
+    for (int kind = 0; kind < Brantle::MemoryTally::KindCount; ++kind)
+    {
+        const auto k = static_cast<Brantle::MemoryTally::Kind>(kind);
+        text << ", " << Brantle::MemoryTally::Name(k) << " " << Brantle::MemoryTally::Held(k) / 1024
+             << " kB (peak " << Brantle::MemoryTally::Peak(k) / 1024 << ")";
+    }
+    text << ", screen " << m_topName;
     return text.str();
 }
 } // namespace Soak

@@ -4,6 +4,8 @@
 # must match within a tolerance. Needs xvfb-run; skipped cleanly without it.
 source "$(dirname "$0")/lib/common.sh"
 
-run_screenshot_test "$(dirname "$game")/test_engine_graphics" 'DisplayScreenshotTest.*'
+run_screenshot_test "$(dirname "$game")/test_engine_graphics" 'DisplayScreenshotTest.AcceleratedAndSoftwareCanvasesLookAlike'
 grep "image band" "$screenshot_output"
+run_screenshot_test "$(dirname "$game")/test_engine_graphics" \
+    'DisplayScreenshotTest.UnscaledImagesShowTheirPixelsAndStretchedOnesStaySmooth'
 echo "ok"

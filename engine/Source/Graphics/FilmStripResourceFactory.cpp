@@ -15,6 +15,8 @@ FilmStrip* FilmStripResourceFactory::Load(const IAttributeContainer& attributes,
     const bool flip = attributes.GetBool(L"flipH", false);
     if (flip)
         ImageResourceFactory::Flip(image);
+    if (image)
+        ImageResourceFactory::SetPixelSource(*image, attributes.GetString(L"src"), true, flip);
     auto strip = std::make_unique<FilmStrip>(std::move(image), attributes.GetInt(L"cols", 0),
                                              attributes.GetInt(L"rows", 0));
     if (flip)

@@ -2,10 +2,12 @@
 
 #include "Base/EngineError.h"
 #include "Base/Log.h"
+#include "Base/MemoryTally.h"
 #include "Graphics/ImageRotationCache.h"
 #include "Graphics/TextureContainerBase.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -43,6 +45,13 @@ int ClampByte(std::int64_t value)
     return static_cast<int>(std::clamp<std::int64_t>(value, 0, 255));
 }
 
+std::atomic<bool> g_dropPixels{true};
+
+std::int64_t PixelBytes(const std::uint32_t* pixels, int width, int height)
+{
+    return pixels ? std::int64_t(width) * height * 4 : 0;
+}
+
 std::uint32_t WithColour(std::uint32_t pixel, int red, int green, int blue)
 {
     return (pixel & 0xFF000000u) | static_cast<std::uint32_t>(red) << 16 |
@@ -64,12 +73,14 @@ Image::Image(const std::string& name, std::unique_ptr<std::uint32_t[]> pixels, i
         throw engine_error(__FILE__, __LINE__,
                            "Image: no pixels for a " + std::to_string(width) + "x" + std::to_string(height) +
                                " image \"" + name + "\"");
+    MemoryTally::Add(MemoryTally::DecodedImages, PixelBytes(m_pixels.get(), m_width, m_height));
 }
 
 Image::Image(const std::string& name, int width, int height)
     : m_name(name), m_pixels(AllocatePixels(width, height)), m_width(width), m_height(height),
       m_hasAlpha(true), m_keyedAlpha(false)
 {
+    MemoryTally::Add(MemoryTally::DecodedImages, PixelBytes(m_pixels.get(), m_width, m_height));
 }
 
 // The rotation cache goes first: its frames may have textures of their own.
@@ -77,6 +88,7 @@ Image::~Image()
 {
     m_rotations.reset();
     m_texture.reset();
+    MemoryTally::Remove(MemoryTally::DecodedImages, PixelBytes(m_pixels.get(), m_width, m_height));
 }
 
 void Image::SetName(const char* name)
@@ -88,15 +100,62 @@ std::uint32_t Image::GetPixel(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height)
         return 0;
-    return m_pixels[static_cast<std::size_t>(y) * m_width + x];
+    return Pixels()[static_cast<std::size_t>(y) * m_width + x];
 }
 
 void Image::SetPixel(int x, int y, std::uint32_t argb)
 {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height)
         return;
-    m_pixels[static_cast<std::size_t>(y) * m_width + x] = argb;
+    Pixels()[static_cast<std::size_t>(y) * m_width + x] = argb;
     MarkDirty();
+}
+
+void Image::Reload(bool keep) const
+{
+    m_keepPixels = m_keepPixels || keep;
+    std::unique_ptr<std::uint32_t[]> pixels;
+    try
+    {
+        pixels = m_source();
+    }
+    catch (const std::exception& error)
+    {
+        BRANTLE_LOG("Image %s could not be loaded again: %s\n", m_name.c_str(), error.what());
+    }
+    if (!pixels)
+    {
+        // Transparent rather than a crash: the texture still shows the picture.
+        BRANTLE_LOG("Image %s could not be loaded again.\n", m_name.c_str());
+        pixels = AllocatePixels(m_width, m_height);
+    }
+    m_pixels = std::move(pixels);
+    MemoryTally::Add(MemoryTally::DecodedImages, PixelBytes(m_pixels.get(), m_width, m_height));
+}
+
+std::unique_ptr<std::uint32_t[]> Image::TakePixels()
+{
+    Pixels();
+    m_source = nullptr;
+    MemoryTally::Remove(MemoryTally::DecodedImages, PixelBytes(m_pixels.get(), m_width, m_height));
+    if (m_texture)
+        m_texture->DetachPixels();
+    return std::move(m_pixels);
+}
+
+void Image::SetDropPixels(bool drop)
+{
+    g_dropPixels = drop;
+}
+
+void Image::DropPixels()
+{
+    if (!m_source || m_keepPixels || !m_pixels || m_pixelsDirty || m_rotations || !g_dropPixels)
+        return;
+    MemoryTally::Remove(MemoryTally::DecodedImages, PixelBytes(m_pixels.get(), m_width, m_height));
+    m_pixels.reset();
+    if (m_texture)
+        m_texture->DetachPixels();
 }
 
 void Image::MarkDirty()
@@ -110,6 +169,8 @@ TextureContainerBase* Image::GetTexture(ITextureMaker& maker)
     if (!m_texture || !m_texture->HasSurface())
     {
         m_texture.reset();
+        if (!m_pixels && m_source)
+            Reload(false);
         m_texture = maker.MakeTexture(*this);
         if (!m_texture)
             return nullptr;
@@ -121,6 +182,8 @@ TextureContainerBase* Image::GetTexture(ITextureMaker& maker)
         m_texture->CopyPixelsToSurface();
         m_pixelsDirty = false;
     }
+    if (m_pixels && m_source && !m_keepPixels)
+        DropPixels();
     return m_texture.get();
 }
 
@@ -152,8 +215,8 @@ std::unique_ptr<Image> Image::MakeDerived(const char* suffix, int width, int hei
 std::unique_ptr<Image> Image::Clone() const
 {
     auto copy = MakeDerived(" Copy", m_width, m_height);
-    if (m_pixels)
-        std::memcpy(copy->m_pixels.get(), m_pixels.get(), sizeof(std::uint32_t) * m_width * m_height);
+    if (SourcePixels())
+        std::memcpy(copy->m_pixels.get(), SourcePixels(), sizeof(std::uint32_t) * m_width * m_height);
     return copy;
 }
 
@@ -162,7 +225,7 @@ std::unique_ptr<Image> Image::CreateFlipped() const
     auto flipped = MakeDerived(" Flipped", m_width, m_height);
     for (int y = 0; y < m_height; ++y)
     {
-        const std::uint32_t* source = m_pixels.get() + static_cast<std::size_t>(y) * m_width;
+        const std::uint32_t* source = SourcePixels() + static_cast<std::size_t>(y) * m_width;
         std::uint32_t* destination = flipped->m_pixels.get() + static_cast<std::size_t>(y) * m_width;
         std::reverse_copy(source, source + m_width, destination);
     }
@@ -175,7 +238,7 @@ std::unique_ptr<Image> Image::CreateRotated90() const
     std::uint32_t* destination = rotated->m_pixels.get();
     for (int i = 0; i < m_width; ++i)
         for (int j = 0; j < m_height; ++j)
-            *destination++ = m_pixels[static_cast<std::size_t>(m_height - 1 - j) * m_width + i];
+            *destination++ = SourcePixels()[static_cast<std::size_t>(m_height - 1 - j) * m_width + i];
     return rotated;
 }
 
@@ -184,7 +247,7 @@ std::unique_ptr<Image> Image::CreateRotated180() const
     auto rotated = MakeDerived(" Rotate", m_width, m_height);
     const std::size_t count = static_cast<std::size_t>(m_width) * m_height;
     if (count > 0)
-        std::reverse_copy(m_pixels.get(), m_pixels.get() + count, rotated->m_pixels.get());
+        std::reverse_copy(SourcePixels(), SourcePixels() + count, rotated->m_pixels.get());
     return rotated;
 }
 
@@ -194,7 +257,7 @@ std::unique_ptr<Image> Image::CreateRotated270() const
     std::uint32_t* destination = rotated->m_pixels.get();
     for (int i = 0; i < m_width; ++i)
         for (int j = 0; j < m_height; ++j)
-            *destination++ = m_pixels[static_cast<std::size_t>(j) * m_width + (m_width - 1 - i)];
+            *destination++ = SourcePixels()[static_cast<std::size_t>(j) * m_width + (m_width - 1 - i)];
     return rotated;
 }
 
@@ -240,7 +303,7 @@ std::unique_ptr<Image> Image::CreateRotated(Angle angle) const
         for (int j = 0; j < width; ++j, fx += stepX, fy += stepY)
         {
             if (fx >= 0 && fy >= 0 && fx < limitX && fy < limitY)
-                *destination = m_pixels[static_cast<std::size_t>(fy >> 16) * m_width + (fx >> 16)];
+                *destination = SourcePixels()[static_cast<std::size_t>(fy >> 16) * m_width + (fx >> 16)];
             ++destination;
         }
     }
@@ -284,7 +347,7 @@ std::unique_ptr<Image> Image::CreateRadialAngularMask(Vector2<float> centre, flo
                 static_cast<std::size_t>(static_cast<int>(py)) * m_width + static_cast<int>(px);
             if (result[index] != 0)
                 continue;
-            const std::uint32_t source = m_pixels[index];
+            const std::uint32_t source = SourcePixels()[index];
             result[index] = std::min(source >> 24, limit) << 24 | (source & 0x00FFFFFFu);
         }
     }
@@ -321,7 +384,7 @@ std::unique_ptr<Image> Image::CreateBottomUpMask(int visibleRows) const
         const std::size_t row = static_cast<std::size_t>(y) * m_width;
         for (int x = 0; x < m_width; ++x)
         {
-            const std::uint32_t source = m_pixels[row + x];
+            const std::uint32_t source = SourcePixels()[row + x];
             mask->m_pixels[row + x] = std::min(source >> 24, alpha) << 24 | (source & 0x00FFFFFFu);
         }
     }
@@ -338,7 +401,7 @@ std::unique_ptr<Image> Image::CreateDarkened(float fraction) const
     const std::size_t count = static_cast<std::size_t>(m_width) * m_height;
     for (std::size_t i = 0; i < count; ++i)
     {
-        const std::uint32_t p = m_pixels[i];
+        const std::uint32_t p = SourcePixels()[i];
         darkened->m_pixels[i] =
             WithColour(p, ClampByte(((p >> 16) & 0xFF) * k / 100), ClampByte(((p >> 8) & 0xFF) * k / 100),
                        ClampByte((p & 0xFF) * k / 100));
@@ -358,7 +421,7 @@ std::unique_ptr<Image> Image::CreateTinted(int targetRed, int targetGreen, int t
     const std::size_t count = static_cast<std::size_t>(m_width) * m_height;
     for (std::size_t i = 0; i < count; ++i)
     {
-        const std::uint32_t p = m_pixels[i];
+        const std::uint32_t p = SourcePixels()[i];
         tinted->m_pixels[i] = WithColour(p, move((p >> 16) & 0xFF, targetRed, amountRed),
                                          move((p >> 8) & 0xFF, targetGreen, amountGreen),
                                          move(p & 0xFF, targetBlue, amountBlue));

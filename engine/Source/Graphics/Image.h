@@ -15,6 +15,7 @@
 #include "Base/Vector2.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -46,8 +47,24 @@ public:
     int GetWidth() const { return m_width; }
     int GetHeight() const { return m_height; }
     // The pixel array itself (null for a 0 x 0 image). Writers call MarkDirty.
-    std::uint32_t* GetPixels() { return m_pixels.get(); }
-    const std::uint32_t* GetPixels() const { return m_pixels.get(); }
+    // Pixels dropped after their texture was made are made again here and kept
+    // from then on: this image is read back.
+    std::uint32_t* GetPixels() { return Pixels(); }
+    const std::uint32_t* GetPixels() const { return Pixels(); }
+
+    // Makes the pixels again exactly as they were (the file decoded anew); null
+    // when it cannot.
+    using PixelSource = std::function<std::unique_ptr<std::uint32_t[]>()>;
+    // With a source, the pixels are dropped once the texture holds them, until
+    // something reads them.
+    void SetPixelSource(PixelSource source) { m_source = std::move(source); }
+    // Hands the pixel array over (the image keeps its size, without pixels and
+    // without a source): a decoder's output moved on without a copy.
+    std::unique_ptr<std::uint32_t[]> TakePixels();
+    // Off: no image drops its pixels (the memory report's comparison).
+    static void SetDropPixels(bool drop);
+    // False while the pixels are dropped.
+    bool HasResidentPixels() const { return m_pixels != nullptr || m_width == 0 || m_height == 0; }
 
     bool HasAlpha() const { return m_hasAlpha; }
     bool HasKeyedAlpha() const { return m_keyedAlpha; }
@@ -116,10 +133,28 @@ public:
                                         int amountGreen, int amountBlue) const;
 
 private:
+    std::uint32_t* Pixels() const
+    {
+        if (!m_pixels && m_source)
+            Reload(true);
+        return m_pixels.get();
+    }
+    // For a derived image: made again if dropped, dropped again by the next
+    // GetTexture.
+    const std::uint32_t* SourcePixels() const
+    {
+        if (!m_pixels && m_source)
+            Reload(false);
+        return m_pixels.get();
+    }
+    void Reload(bool keep) const;
+    void DropPixels();
     std::unique_ptr<Image> MakeDerived(const char* suffix, int width, int height) const;
 
     std::string m_name;
-    std::unique_ptr<std::uint32_t[]> m_pixels;
+    mutable std::unique_ptr<std::uint32_t[]> m_pixels;
+    PixelSource m_source;
+    mutable bool m_keepPixels = false;
     int m_width = 0;
     int m_height = 0;
     bool m_hasAlpha = false;

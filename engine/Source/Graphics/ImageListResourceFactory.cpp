@@ -23,8 +23,11 @@ ImageList* ImageListResourceFactory::Load(const IAttributeContainer& attributes,
                 ImageManager::LoadImage(element.GetString(L"src"), element.GetBool(L"hasMask", false));
             if (!image)
                 return;
-            if (flipList != element.GetBool(L"flipH", false))
+            const bool flip = flipList != element.GetBool(L"flipH", false);
+            if (flip)
                 ImageResourceFactory::Flip(image);
+            ImageResourceFactory::SetPixelSource(*image, element.GetString(L"src"),
+                                                 element.GetBool(L"hasMask", false), flip);
             ImageResourceFactory::BuildRotations(*image, element.GetInt(L"rotations", 0));
             list->AddImage(std::move(image));
         });

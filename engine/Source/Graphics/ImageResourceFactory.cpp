@@ -48,6 +48,28 @@ void ImageResourceFactory::BuildRotations(Image& image, int rotations)
         ImageRotationCache::GetImage(&image, Angle(Angle::TwoPi * (static_cast<float>(i) * step)));
 }
 
+void ImageResourceFactory::SetPixelSource(Image& image, const std::wstring& src, bool wantMask, bool flip)
+{
+    const int width = image.GetWidth();
+    const int height = image.GetHeight();
+    Image::PixelSource source = [src, wantMask, flip, width, height]() -> std::unique_ptr<std::uint32_t[]>
+    {
+        std::unique_ptr<Image> again = ImageManager::LoadImage(src, wantMask);
+        if (again && flip)
+            Flip(again);
+        // A file changed under the game must not write past the pixels.
+        if (!again || again->GetWidth() != width || again->GetHeight() != height)
+            return nullptr;
+        return again->TakePixels();
+    };
+    // Many pictures are never shown in a run (intros of features not reached,
+    // cards of locked departments): up to a size that decodes within a few
+    // milliseconds they wait undecoded until they are first drawn or read.
+    if (static_cast<std::int64_t>(width) * height <= LazyPixels)
+        image.TakePixels();
+    image.SetPixelSource(std::move(source));
+}
+
 Image* ImageResourceFactory::Load(const IAttributeContainer& attributes, XMLParser&)
 {
     std::unique_ptr<Image> image =
@@ -55,8 +77,11 @@ Image* ImageResourceFactory::Load(const IAttributeContainer& attributes, XMLPars
     const bool loaded = image != nullptr;
     if (!loaded)
         image = std::make_unique<Image>("NotFound", nullptr, 0, 0, false, false);
-    if (attributes.GetBool(L"flipH", false))
+    const bool flip = attributes.GetBool(L"flipH", false);
+    if (flip)
         Flip(image);
+    if (loaded)
+        SetPixelSource(*image, attributes.GetString(L"src"), attributes.GetBool(L"hasMask", false), flip);
     if (loaded && attributes.HasAttribute(L"name"))
         image->SetName(LimitName(ToUtf8(attributes.GetString(L"name"))).c_str());
     BuildRotations(*image, attributes.GetInt(L"rotations", 0));

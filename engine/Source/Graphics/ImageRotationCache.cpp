@@ -2,6 +2,7 @@
 
 #include "Base/EngineError.h"
 #include "Base/Log.h"
+#include "Base/MemoryTally.h"
 #include "Graphics/Image.h"
 
 #include <cmath>
@@ -23,6 +24,11 @@ int CountForStep(Angle step)
     if (!(turns <= MaxSlots))
         throw engine_error(__FILE__, __LINE__, "ImageRotationCache: the step is too small");
     return static_cast<int>(std::ceil(turns - 1e-4f));
+}
+
+std::int64_t FrameBytes(const Image& image)
+{
+    return image.GetPixels() ? std::int64_t(image.GetWidth()) * image.GetHeight() * 4 : 0;
 }
 } // namespace
 
@@ -95,6 +101,8 @@ void ImageRotationCache::SetImage(int index, std::unique_ptr<Image> image)
     Release(index);
     m_images[index] = image.release();
     m_owned[index] = m_images[index] != nullptr;
+    if (m_owned[index])
+        MemoryTally::Add(MemoryTally::RotationFrames, FrameBytes(*m_images[index]));
 }
 
 void ImageRotationCache::SetBorrowedImage(int index, Image* image)
@@ -114,7 +122,10 @@ void ImageRotationCache::Clear()
 void ImageRotationCache::Release(int index)
 {
     if (m_owned[index])
+    {
+        MemoryTally::Remove(MemoryTally::RotationFrames, FrameBytes(*m_images[index]));
         delete m_images[index];
+    }
     m_images[index] = nullptr;
     m_owned[index] = false;
 }

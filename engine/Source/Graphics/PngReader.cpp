@@ -6,8 +6,10 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <climits>
 #include <csetjmp>
+#include <cstring>
 #include <vector>
 
 namespace Brantle::Graphics
@@ -22,6 +24,14 @@ struct ReadBuffers
 {
     std::unique_ptr<std::uint32_t[]> pixels;
     std::vector<png_bytep> rows;
+    // libpng reads a chunk's header, data and checksum apart: the file is
+    // read in large pieces instead of one system call each.
+    IStream* stream = nullptr;
+    std::vector<unsigned char> input = std::vector<unsigned char>(InputBytes);
+    std::size_t inputAt = 0;
+    std::size_t inputEnd = 0;
+
+    static constexpr std::size_t InputBytes = 64 * 1024;
 };
 
 void OnError(png_structp png, png_const_charp message)
@@ -35,11 +45,23 @@ void OnWarning(png_structp, png_const_charp) {}
 // libpng asks for exactly the bytes it needs; anything less is a truncated file.
 void OnRead(png_structp png, png_bytep data, std::size_t length)
 {
-    auto* stream = static_cast<IStream*>(png_get_io_ptr(png));
-    int read = 0;
-    if (length > static_cast<std::size_t>(INT_MAX) || !stream->Read(data, static_cast<int>(length), &read) ||
-        read != static_cast<int>(length))
-        png_error(png, "the file ends early");
+    auto* in = static_cast<ReadBuffers*>(png_get_io_ptr(png));
+    while (length > 0)
+    {
+        if (in->inputAt == in->inputEnd)
+        {
+            int read = 0;
+            if (!in->stream->Read(in->input.data(), static_cast<int>(in->input.size()), &read) || read <= 0)
+                png_error(png, "the file ends early");
+            in->inputAt = 0;
+            in->inputEnd = static_cast<std::size_t>(read);
+        }
+        const std::size_t count = std::min(length, in->inputEnd - in->inputAt);
+        std::memcpy(data, in->input.data() + in->inputAt, count);
+        in->inputAt += count;
+        data += count;
+        length -= count;
+    }
 }
 } // namespace
 
@@ -75,7 +97,8 @@ std::unique_ptr<std::uint32_t[]> PngReader::Read(IStream& stream, int& width, in
     // skipped unread: otherwise a few-byte file declaring a 1 GB text chunk
     // has libpng allocate and clear 1 GB before it finds the file too short.
     png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
-    png_set_read_fn(png, &stream, OnRead);
+    out->stream = &stream;
+    png_set_read_fn(png, out, OnRead);
     png_set_sig_bytes(png, SignatureBytes);
     png_read_info(png, info);
 
@@ -106,7 +129,8 @@ std::unique_ptr<std::uint32_t[]> PngReader::Read(IStream& stream, int& width, in
         png_error(png, "unexpected row size after the transforms");
 
     const std::size_t rowPixels = fileWidth;
-    out->pixels = std::make_unique<std::uint32_t[]>(rowPixels * fileHeight);
+    // Every pixel is written by the decoder: no clearing first.
+    out->pixels.reset(new std::uint32_t[rowPixels * fileHeight]);
     out->rows.resize(fileHeight);
     for (png_uint_32 y = 0; y < fileHeight; ++y)
         out->rows[y] = reinterpret_cast<png_bytep>(out->pixels.get() + y * rowPixels);

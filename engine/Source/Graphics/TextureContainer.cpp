@@ -145,6 +145,15 @@ std::int32_t TextureContainer::CopyRGBADataToSurface()
 {
     if (!m_surface || !m_pixels || m_imageWidth == 0 || m_imageHeight == 0)
         return DisplayResult::Ok;
+    // A texture of the image's own size takes the pixels as they are.
+    if (static_cast<unsigned>(m_textureWidth) == m_imageWidth &&
+        static_cast<unsigned>(m_textureHeight) == m_imageHeight && m_surface->GetFormat().bitsPerPixel == 32)
+    {
+        if (m_surface->Update(m_pixels, static_cast<int>(m_imageWidth) * 4) < 0)
+            LogFailure("TextureContainer::CopyRGBADataToSurface - IDirectDrawSurface7::Lock",
+                       DisplayResult::Fail, "the device refused the upload");
+        return DisplayResult::Ok;
+    }
     int pitch = 0;
     auto* bytes = static_cast<unsigned char*>(m_surface->Lock(pitch));
     if (!bytes)
@@ -293,14 +302,15 @@ void TextureContainer::DumpStatistics(bool csv)
                         static_cast<int>(static_cast<std::int64_t>(textureBytes) -
                                          static_cast<std::int64_t>(imageBytes)),
                         textureWaste, side, side, static_cast<int>(squareBytes),
-                        static_cast<int>(static_cast<std::int64_t>(squareBytes) - static_cast<std::int64_t>(imageBytes)),
+                        static_cast<int>(static_cast<std::int64_t>(squareBytes) -
+                                         static_cast<std::int64_t>(imageBytes)),
                         squareWaste);
         else
             BRANTLE_LOG("\t%s: %dx%d (%s) fit into %dx%d (%s) - %s (%.2f%%) wasted\n", c->m_name.c_str(),
                         static_cast<int>(c->m_imageWidth), static_cast<int>(c->m_imageHeight),
                         FormatByteSize(imageBytes).c_str(), textureWidth, textureHeight,
-                        FormatByteSize(textureBytes).c_str(),
-                        FormatWaste(textureBytes, imageBytes).c_str(), textureWaste);
+                        FormatByteSize(textureBytes).c_str(), FormatWaste(textureBytes, imageBytes).c_str(),
+                        textureWaste);
     }
     const double totalWaste =
         textureTotal ? (1.0 - static_cast<double>(imageTotal) / static_cast<double>(textureTotal)) * 100.0

@@ -20,6 +20,8 @@ public:
     virtual bool HasSurface() const = 0;
     // Uploads the image's current pixels into the surface.
     virtual void CopyPixelsToSurface() = 0;
+    // The image dropped its pixels: the container must not read them again.
+    virtual void DetachPixels() {}
 };
 
 // Makes and fills the texture of one image on the current device. Supplied by

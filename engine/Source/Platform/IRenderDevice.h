@@ -15,6 +15,7 @@
 #include "Base/Vector2.h"
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 namespace Brantle::Platform
@@ -52,6 +53,22 @@ public:
     virtual void* Lock(int& pitch) = 0;
     // Makes what was written the texture's contents; 0 or negative.
     virtual int Unlock() = 0;
+    // Replaces the whole contents with GetHeight() rows of GetWidth() pixels
+    // in the texture's format, pitch bytes from one row to the next; 0 or
+    // negative. A device may take them without a copy of its own.
+    virtual int Update(const void* pixels, int pitch)
+    {
+        int targetPitch = 0;
+        auto* target = static_cast<unsigned char*>(Lock(targetPitch));
+        if (!target)
+            return -1;
+        const std::size_t rowBytes = static_cast<std::size_t>(GetWidth()) * (GetFormat().bitsPerPixel / 8);
+        for (int y = 0; y < GetHeight(); ++y)
+            std::memcpy(target + static_cast<std::size_t>(y) * targetPitch,
+                        static_cast<const unsigned char*>(pixels) + static_cast<std::size_t>(y) * pitch,
+                        rowBytes);
+        return Unlock();
+    }
 };
 
 // What textures the device can make.

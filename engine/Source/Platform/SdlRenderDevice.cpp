@@ -1,10 +1,12 @@
 #include "Platform/SdlRenderDevice.h"
 
 #include "Base/Log.h"
+#include "Base/MemoryTally.h"
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace Brantle::Platform
@@ -31,12 +33,19 @@ PixelFormat DescribeFormat(Uint32 format)
 class SdlTexture final : public IRenderTexture
 {
 public:
-    SdlTexture(SDL_Texture* texture, Uint32 format, int width, int height, bool streaming)
-        : m_texture(texture), m_format(DescribeFormat(format)), m_width(width), m_height(height),
-          m_streaming(streaming)
+    SdlTexture(SdlRenderDevice* device, SDL_Texture* texture, Uint32 format, int width, int height,
+               bool streaming)
+        : m_device(device), m_texture(texture), m_format(DescribeFormat(format)), m_width(width),
+          m_height(height), m_streaming(streaming)
     {
+        MemoryTally::Add(MemoryTally::Textures, Bytes());
     }
-    ~SdlTexture() override { SDL_DestroyTexture(m_texture); }
+    ~SdlTexture() override
+    {
+        m_device->FlushIfUses(m_texture);
+        SDL_DestroyTexture(m_texture);
+        MemoryTally::Remove(MemoryTally::Textures, Bytes());
+    }
     SdlTexture(const SdlTexture&) = delete;
     SdlTexture& operator=(const SdlTexture&) = delete;
 
@@ -46,6 +55,8 @@ public:
 
     void* Lock(int& pitch) override
     {
+        // Geometry gathered before the upload must show the old contents.
+        m_device->FlushIfUses(m_texture);
         if (m_streaming)
         {
             void* pixels = nullptr;
@@ -73,9 +84,20 @@ public:
         return result;
     }
 
+    int Update(const void* pixels, int pitch) override
+    {
+        if (m_streaming)
+            return IRenderTexture::Update(pixels, pitch);
+        m_device->FlushIfUses(m_texture);
+        return SDL_UpdateTexture(m_texture, nullptr, pixels, pitch);
+    }
+
     SDL_Texture* Get() const { return m_texture; }
 
 private:
+    std::int64_t Bytes() const { return std::int64_t(m_width) * m_height * 4; }
+
+    SdlRenderDevice* m_device;
     SDL_Texture* m_texture;
     PixelFormat m_format;
     int m_width;
@@ -88,6 +110,34 @@ SDL_Texture* NativeOf(IRenderTexture* texture)
 {
     auto* sdl = dynamic_cast<SdlTexture*>(texture);
     return sdl ? sdl->Get() : nullptr;
+}
+
+// Geometry gathered before it goes out: a few hundred sprites.
+constexpr int MaxBatchVertices = 16384;
+
+// Whether every vertex shows the texture shifted by whole pixels and unscaled:
+// each pixel's centre then samples a texel's centre, where nearest sampling
+// gives linear's picture at a fraction of software OpenGL's cost.
+bool IsWholePixelShift(const RenderVertex* vertices, int count, int width, int height)
+{
+    constexpr float Slack = 1.0f / 1024.0f;
+    if (count == 0 || width <= 0 || height <= 0)
+        return false;
+    auto shift = [&](const RenderVertex& v)
+    {
+        return SDL_FPoint{std::clamp(v.u, 0.0f, 1.0f) * static_cast<float>(width) - v.x,
+                          std::clamp(v.v, 0.0f, 1.0f) * static_cast<float>(height) - v.y};
+    };
+    const SDL_FPoint first = shift(vertices[0]);
+    if (std::fabs(first.x - std::round(first.x)) > Slack || std::fabs(first.y - std::round(first.y)) > Slack)
+        return false;
+    for (int i = 1; i < count; ++i)
+    {
+        const SDL_FPoint at = shift(vertices[i]);
+        if (std::fabs(at.x - first.x) > Slack || std::fabs(at.y - first.y) > Slack)
+            return false;
+    }
+    return true;
 }
 
 // The largest texture of a renderer that names none (the software renderer).
@@ -104,6 +154,7 @@ SdlRenderDevice::SdlRenderDevice(SDL_Window* window, SDL_Renderer* renderer, int
 
 SdlRenderDevice::~SdlRenderDevice()
 {
+    Flush();
     SDL_DelEventWatch(&SdlRenderDevice::WatchEvents, this);
     SDL_DestroyRenderer(m_renderer);
 }
@@ -147,7 +198,7 @@ std::unique_ptr<IRenderTexture> SdlRenderDevice::CreateTexture(int width, int he
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return std::make_unique<SdlTexture>(texture, format, width, height, false);
+    return std::make_unique<SdlTexture>(this, texture, format, width, height, false);
 }
 
 std::unique_ptr<IRenderTexture> SdlRenderDevice::CreateScreenTexture(int width, int height)
@@ -164,11 +215,20 @@ std::unique_ptr<IRenderTexture> SdlRenderDevice::CreateScreenTexture(int width, 
         return nullptr;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-    return std::make_unique<SdlTexture>(texture, format, width, height, true);
+    return std::make_unique<SdlTexture>(this, texture, format, width, height, true);
 }
 
 int SdlRenderDevice::SetClipRect(const Rect<int>* rect)
 {
+    // The same clip again changes nothing: the gathered geometry goes on.
+    if (m_clipSet == (rect != nullptr) &&
+        (!rect || (rect->x == m_clip.x && rect->y == m_clip.y && rect->width == m_clip.width &&
+                   rect->height == m_clip.height)))
+        return 0;
+    Flush();
+    m_clipSet = rect != nullptr;
+    if (rect)
+        m_clip = *rect;
     m_clipEmpty = rect && (rect->width <= 0 || rect->height <= 0);
     if (!rect || m_clipEmpty)
         return SDL_RenderSetClipRect(m_renderer, nullptr);
@@ -178,6 +238,7 @@ int SdlRenderDevice::SetClipRect(const Rect<int>* rect)
 
 int SdlRenderDevice::Clear()
 {
+    Flush();
     SDL_Rect clip;
     const bool clipped = SDL_RenderIsClipEnabled(m_renderer);
     if (clipped)
@@ -206,8 +267,30 @@ int SdlRenderDevice::DrawGeometry(IRenderTexture* texture, const RenderVertex* v
     SDL_Texture* native = nullptr;
     if (texture && !(native = NativeOf(texture)))
         return -1;
-    m_vertexBuffer.resize(sizeof(SDL_Vertex) * static_cast<std::size_t>(vertexCount));
-    auto* converted = reinterpret_cast<SDL_Vertex*>(m_vertexBuffer.data());
+    if (vertexCount < 0 || indexCount < 0 || (vertexCount > 0 && !vertices) || (indexCount > 0 && !indices) ||
+        indexCount % 3 != 0)
+        return -1;
+    for (int i = 0; i < indexCount; ++i)
+        if (indices[i] < 0 || indices[i] >= vertexCount)
+            return -1;
+    bool nearest = false;
+    if (native)
+    {
+        float scaleX = 0.0f;
+        float scaleY = 0.0f;
+        SDL_RenderGetScale(m_renderer, &scaleX, &scaleY);
+        nearest = scaleX == 1.0f && scaleY == 1.0f &&
+                  IsWholePixelShift(vertices, vertexCount, texture->GetWidth(), texture->GetHeight());
+    }
+    int result = 0;
+    if (m_vertexCount > 0 &&
+        (native != m_batchTexture || nearest != m_batchNearest || m_vertexCount > MaxBatchVertices))
+        result = Flush();
+    m_batchTexture = native;
+    m_batchNearest = nearest;
+    const std::size_t first = static_cast<std::size_t>(m_vertexCount);
+    m_vertexBuffer.resize(sizeof(SDL_Vertex) * (first + static_cast<std::size_t>(vertexCount)));
+    auto* converted = reinterpret_cast<SDL_Vertex*>(m_vertexBuffer.data()) + first;
     for (int i = 0; i < vertexCount; ++i)
     {
         const RenderVertex& v = vertices[i];
@@ -218,14 +301,48 @@ int SdlRenderDevice::DrawGeometry(IRenderTexture* texture, const RenderVertex* v
         // clipping in floats lands a hair past 1 at some positions.
         converted[i].tex_coord = SDL_FPoint{std::clamp(v.u, 0.0f, 1.0f), std::clamp(v.v, 0.0f, 1.0f)};
     }
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
-    return SDL_RenderGeometry(m_renderer, native, converted, vertexCount, indices, indexCount);
+    const std::size_t firstIndex = m_indices.size();
+    m_indices.resize(firstIndex + static_cast<std::size_t>(indexCount));
+    for (int i = 0; i < indexCount; ++i)
+        m_indices[firstIndex + static_cast<std::size_t>(i)] = indices[i] + m_vertexCount;
+    m_vertexCount += vertexCount;
+    return result;
+}
+
+int SdlRenderDevice::Flush()
+{
+    if (m_vertexCount == 0)
+        return 0;
+    const int vertexCount = m_vertexCount;
+    m_vertexCount = 0;
+    auto* texture = static_cast<SDL_Texture*>(const_cast<void*>(m_batchTexture));
+    m_batchTexture = nullptr;
+    SDL_ScaleMode mode = SDL_ScaleModeLinear;
+    const SDL_ScaleMode wanted = m_batchNearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    if (texture && SDL_GetTextureScaleMode(texture, &mode) == 0 && mode != wanted)
+    {
+        // SDL sets the filter at once: draws it still holds must go first.
+        SDL_RenderFlush(m_renderer);
+        SDL_SetTextureScaleMode(texture, wanted);
+    }
+    const int result =
+        SDL_RenderGeometry(m_renderer, texture, reinterpret_cast<SDL_Vertex*>(m_vertexBuffer.data()),
+                           vertexCount, m_indices.data(), static_cast<int>(m_indices.size()));
+    m_indices.clear();
+    return result;
+}
+
+void SdlRenderDevice::FlushIfUses(const void* texture)
+{
+    if (m_vertexCount > 0 && m_batchTexture == texture)
+        Flush();
 }
 
 int SdlRenderDevice::DrawLineStrip(const Vector2<float>* points, int count, std::uint32_t argb)
 {
     if (m_clipEmpty)
         return 0;
+    Flush();
     std::vector<SDL_FPoint> converted(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
         converted[static_cast<std::size_t>(i)] = SDL_FPoint{points[i].x, points[i].y};
@@ -237,6 +354,7 @@ int SdlRenderDevice::DrawPoints(const Vector2<float>* points, int count, std::ui
 {
     if (m_clipEmpty)
         return 0;
+    Flush();
     std::vector<SDL_FPoint> converted(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
         converted[static_cast<std::size_t>(i)] = SDL_FPoint{points[i].x, points[i].y};
@@ -249,6 +367,7 @@ int SdlRenderDevice::CopyTexture(IRenderTexture* texture, int x, int y)
     SDL_Texture* native = NativeOf(texture);
     if (!native)
         return -1;
+    Flush();
     // The whole frame, whatever a drawing call left as the clip.
     SDL_Rect clip;
     const bool clipped = SDL_RenderIsClipEnabled(m_renderer);
@@ -266,12 +385,14 @@ int SdlRenderDevice::CopyTexture(IRenderTexture* texture, int x, int y)
 
 int SdlRenderDevice::Present()
 {
+    const int result = Flush();
     SDL_RenderPresent(m_renderer);
-    return 0;
+    return result < 0 ? result : 0;
 }
 
 bool SdlRenderDevice::ReadPixels(std::uint32_t* out)
 {
+    Flush();
     int width = 0;
     int height = 0;
     if (SDL_GetRendererOutputSize(m_renderer, &width, &height) != 0 || width != m_width || height != m_height)

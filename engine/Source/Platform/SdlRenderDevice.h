@@ -1,5 +1,9 @@
 // The drawing device on SDL's renderer (IRenderDevice). Geometry goes through
-// SDL_RenderGeometry, lines and points through SDL's line and point calls,
+// SDL_RenderGeometry, gathered while the texture stays the same into one call
+// (sent before anything else is drawn, a texture changes or goes, the clip
+// changes, the frame is shown or read; a refusal is reported by the call that
+// sent it; geometry showing its texture unscaled on whole pixels samples it
+// nearest, anything else linearly), lines and points through SDL's line and point calls,
 // clipping through SDL_RenderSetClipRect; every drawing blends by source
 // alpha. The scene keeps its own size: the renderer's logical size scales and
 // letterboxes it onto the output. A device reset reported by SDL marks the
@@ -44,6 +48,10 @@ public:
 
     // The name of SDL's render driver in use.
     const char* GetDriverName() const;
+    // Sends the gathered geometry; 0 or SDL's negative result.
+    int Flush();
+    // Sends the gathered geometry when it uses texture (about to change or go).
+    void FlushIfUses(const void* texture);
 
 private:
     static int WatchEvents(void* device, SDL_Event* event);
@@ -55,7 +63,13 @@ private:
     int m_height;
     bool m_clipEmpty = false;
     std::atomic<bool> m_lost{false};
-    std::vector<unsigned char> m_vertexBuffer;
+    std::vector<unsigned char> m_vertexBuffer; // SDL_Vertex, gathered
+    std::vector<int> m_indices;
+    int m_vertexCount = 0;
+    const void* m_batchTexture = nullptr; // SDL_Texture of the gathered geometry
+    bool m_batchNearest = false;          // sampled nearest: shifted by whole pixels
+    bool m_clipSet = false;
+    Rect<int> m_clip;
 };
 
 // Tells every SDL drawing device that its device was reset, as the system does

@@ -220,6 +220,42 @@ TEST_F(SoftwareRendererTest, ImagesAtFractionalPositionsAreAllDrawn)
     EXPECT_TRUE(refused.empty()) << refused.size() << " refused, the first at x " << refused.front();
 }
 
+// The device gathers quads of one texture into one call: the order of
+// drawing and a texture changed between two draws must still show.
+TEST_F(SoftwareRendererTest, GatheredQuadsKeepTheirOrderAndTheContentsOfTheirTime)
+{
+    SdlDisplay sdl(false);
+    DestroyCanvas(sdl.canvas);
+    sdl.canvas = new cScreenCanvasAccelerated(sdl.display);
+    const auto fill = [](Image& image, std::uint32_t argb)
+    {
+        for (int y = 0; y < image.GetHeight(); ++y)
+            for (int x = 0; x < image.GetWidth(); ++x)
+                image.SetPixel(x, y, argb);
+    };
+    Image red("Red", 20, 20);
+    Image green("Green", 20, 20);
+    fill(red, 0xFFFF0000u);
+    fill(green, 0xFF00FF00u);
+    const std::vector<std::uint32_t> frame = sdl.DrawFrame(
+        [&](ICanvas* canvas)
+        {
+            DrawParams params;
+            EXPECT_GE(DrawImage(&red, 100, 100, params, canvas), 0);
+            EXPECT_GE(DrawImage(&green, 110, 100, params, canvas), 0);
+            EXPECT_GE(DrawImage(&red, 120, 100, params, canvas), 0);
+            EXPECT_GE(DrawImage(&red, 200, 100, params, canvas), 0);
+            fill(red, 0xFF0000FFu);
+            EXPECT_GE(DrawImage(&red, 300, 100, params, canvas), 0);
+        });
+    const auto at = [&](int x, int y) { return frame[static_cast<std::size_t>(y) * 800 + x] & 0xFFFFFFu; };
+    EXPECT_EQ(at(105, 110), 0xFF0000u);
+    EXPECT_EQ(at(115, 110), 0x00FF00u);
+    EXPECT_EQ(at(125, 110), 0xFF0000u);
+    EXPECT_EQ(at(210, 110), 0xFF0000u);
+    EXPECT_EQ(at(310, 110), 0x0000FFu);
+}
+
 TEST_F(SoftwareRendererTest, EveryGlyphOfANewFontShowsInTheFirstFrame)
 {
     {
@@ -283,6 +319,39 @@ TEST(DisplayScreenshotTest, AcceleratedAndSoftwareCanvasesLookAlike)
                 far);
     EXPECT_LT(mean, 1.0);
     EXPECT_LT(far, 800u * Testing::SceneImageBand / 100);
+}
+
+// Run by tests/System/DisplayScreenshots.sh under Xvfb. An image shown
+// unscaled on whole pixels is sampled nearest, anything else linearly: the
+// same texture drawn both ways in one frame keeps both looks.
+TEST(DisplayScreenshotTest, UnscaledImagesShowTheirPixelsAndStretchedOnesStaySmooth)
+{
+    if (!std::getenv("QUILLBECK_SCREENSHOTS"))
+        GTEST_SKIP() << "run under an X server by tests/System/DisplayScreenshots.sh";
+    SdlDisplay sdl(false);
+    ASSERT_TRUE(sdl.display->UsesDirect3D()) << "no accelerated device on this X server";
+    Image image("Stripes", 4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            image.SetPixel(x, y, x % 2 ? 0xFFFFFFFFu : 0xFF000000u);
+    const std::vector<std::uint32_t> frame = sdl.DrawFrame(
+        [&](ICanvas* canvas)
+        {
+            DrawParams params;
+            EXPECT_GE(DrawImage(&image, 100, 100, params, canvas), 0);
+            EXPECT_GE(DrawStretchedImage(&image, Rect<int>(200, 100, 40, 4), params, canvas), 0);
+            EXPECT_GE(DrawImage(&image, 300, 100, params, canvas), 0);
+        });
+    const auto at = [&](int x, int y) { return frame[static_cast<std::size_t>(y) * 800 + x] & 0xFFFFFFu; };
+    for (int x : {100, 300})
+    {
+        EXPECT_EQ(at(x, 100), 0x000000u) << x;
+        EXPECT_EQ(at(x + 1, 100), 0xFFFFFFu) << x;
+    }
+    int between = 0;
+    for (int x = 200; x < 240; ++x)
+        between += at(x, 101) != 0x000000u && at(x, 101) != 0xFFFFFFu;
+    EXPECT_GT(between, 4) << "the stretched stripe has no shades between black and white";
 }
 } // namespace
 } // namespace Brantle::Graphics

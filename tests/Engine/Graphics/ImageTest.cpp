@@ -133,6 +133,67 @@ TEST(ImageTest, TextureIsMadeLazilyAndRefreshedWhenDirty)
     EXPECT_EQ(maker.deleted, 3); // the image deletes its container
 }
 
+// An image that can decode its pixels again keeps one copy of them: the
+// texture's. A read brings them back for good; a derived image brings them
+// back until the next draw.
+TEST(ImageTest, PixelsWithASourceAreDroppedOnceTheTextureHoldsThem)
+{
+    const std::vector<std::uint32_t> values = {0xFF000000, 0xFF000001, 0xFF000002,
+                                               0xFF000010, 0xFF000011, 0xFF000012};
+    int decoded = 0;
+    auto image = ThreeByTwo();
+    image->SetPixelSource(
+        [&]
+        {
+            ++decoded;
+            return ThreeByTwo()->TakePixels();
+        });
+    struct CheckingMaker : FakeMaker
+    {
+        std::unique_ptr<TextureContainerBase> MakeTexture(Image& image) override
+        {
+            sawPixels = sawPixels && image.HasResidentPixels() && image.GetPixel(2, 1) == 0xFF000012u;
+            return FakeMaker::MakeTexture(image);
+        }
+        bool sawPixels = true;
+    } maker;
+
+    ASSERT_NE(image->GetTexture(maker), nullptr);
+    EXPECT_FALSE(image->HasResidentPixels());
+    EXPECT_EQ(decoded, 0);
+
+    // The device dropped the texture: made again from pixels decoded anew.
+    static_cast<FakeTexture*>(image->GetTextureContainer())->surface = false;
+    ASSERT_NE(image->GetTexture(maker), nullptr);
+    EXPECT_EQ(decoded, 1);
+    EXPECT_FALSE(image->HasResidentPixels());
+
+    EXPECT_EQ(
+        PixelsOf(*image->CreateFlipped()),
+        (std::vector<std::uint32_t>{0xFF000002, 0xFF000001, 0xFF000000, 0xFF000012, 0xFF000011, 0xFF000010}));
+    EXPECT_EQ(decoded, 2);
+    image->GetTexture(maker);
+    EXPECT_FALSE(image->HasResidentPixels());
+
+    EXPECT_EQ(image->GetPixel(1, 1), 0xFF000011u);
+    EXPECT_EQ(decoded, 3);
+    image->GetTexture(maker);
+    EXPECT_TRUE(image->HasResidentPixels());
+    EXPECT_EQ(PixelsOf(*image), values);
+    EXPECT_EQ(decoded, 3);
+    EXPECT_TRUE(maker.sawPixels);
+    EXPECT_EQ(maker.made, 2);
+}
+
+TEST(ImageTest, PixelsThatCannotBeDecodedAgainComeBackTransparent)
+{
+    FakeMaker maker;
+    auto image = ThreeByTwo();
+    image->SetPixelSource([] { return std::unique_ptr<std::uint32_t[]>(); });
+    image->GetTexture(maker);
+    EXPECT_EQ(PixelsOf(*image), std::vector<std::uint32_t>(6, 0u));
+}
+
 TEST(ImageTest, CloneAndFlipKeepFlagsAndAddSuffixes)
 {
     auto source = MakeImage(3, 2, {1, 2, 3, 4, 5, 6}, true, true, "Box");

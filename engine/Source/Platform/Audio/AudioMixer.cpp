@@ -1,4 +1,6 @@
 #include "Platform/Audio/AudioMixer.h"
+
+#include "Base/MemoryTally.h"
 #include "Platform/Audio/AudioDecoders.h"
 #include "Platform/Audio/HandlePool.h"
 #include "Platform/Audio/MixKernels.h"
@@ -53,6 +55,11 @@ struct Sample
     SampleOverride override = SampleOverride::None;
     std::vector<std::uint32_t> plays; // its channels, at most maxPlays
 };
+
+std::int64_t SampleBytes(const Sample& sample)
+{
+    return static_cast<std::int64_t>(sample.pcm.capacity() * sizeof(std::int16_t));
+}
 
 struct Sync
 {
@@ -381,11 +388,14 @@ AudioHandle AudioMixer::CreateSample(const void* data, std::size_t size, int max
         while (std::size_t got = decoder->Read(block.data(), 16384))
         {
             std::size_t values = got * static_cast<std::size_t>(sample.channels);
-            if (sample.pcm.size() + values > maxValues)
+            const std::size_t at = sample.pcm.size();
+            if (at + values > maxValues)
                 return Fail(AudioError::DataTooLarge);
+            sample.pcm.resize(at + values);
+            std::int16_t* out = sample.pcm.data() + at;
             for (std::size_t i = 0; i < values; ++i)
-                sample.pcm.push_back(static_cast<std::int16_t>(
-                    std::lrint(std::clamp(block[i] * 32768.0f, -32768.0f, 32767.0f))));
+                out[i] = static_cast<std::int16_t>(
+                    std::lrint(std::clamp(block[i] * 32768.0f, -32768.0f, 32767.0f)));
         }
         sample.pcm.shrink_to_fit();
         sample.frames = sample.pcm.size() / static_cast<std::size_t>(sample.channels);
@@ -394,6 +404,7 @@ AudioHandle AudioMixer::CreateSample(const void* data, std::size_t size, int max
         auto index = m_state->samples.Allocate();
         if (!index)
             return Fail(AudioError::OutOfMemory);
+        MemoryTally::Add(MemoryTally::Sounds, SampleBytes(sample));
         m_state->samples[*index] = std::move(sample);
         SetLastAudioError(AudioError::None);
         return m_state->samples.HandleOf(*index);
@@ -456,6 +467,7 @@ AudioError AudioMixer::FreeSample(AudioHandle sample)
         return Report(error);
     for (std::uint32_t play : m_state->samples[index].plays)
         m_state->FreeChannel(play);
+    MemoryTally::Remove(MemoryTally::Sounds, SampleBytes(m_state->samples[index]));
     m_state->samples.Release(index);
     return Report(AudioError::None);
 }
