@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # On a desktop of 256 colours the game cannot run: it logs the error, shows
-# it in a message box and ends with exit code 0. Needs xvfb-run; skipped
+# it in a message box and ends with exit code 1 (a clean end, no signal). Needs xvfb-run; skipped
 # cleanly without it.
 source "$(dirname "$0")/lib/common.sh"
 
@@ -38,7 +38,7 @@ for _ in 1 2; do
     xvfb_run '-screen 0 1024x768x8' timeout 60 env -u SDL_VIDEODRIVER bash "$work/run.sh" || status=$?
     grep -q "No display could be opened" "$log" || break
 done
-[ "$status" -eq 0 ] || fail "exit code $status"
+[ "$status" -eq 1 ] || fail "exit code $status, not 1"
 grep -q "Screen is in 256 color or less mode." "$log" || fail "no display error: $(cat "$log")"
 grep -q "This application cannot be run in 256 color mode." "$log" || fail "no 256-colour error: $(cat "$log")"
 # The box was either shown on the screen or, where the desktop refused it, written to the log.

@@ -178,7 +178,7 @@ TEST_F(LevelScreensTest, WinGoesOnByItselfAfterFiveAndAQuarterSeconds)
     harness.StepSeconds(0.5f);
     EXPECT_TRUE(IsVisible(harness, "Requests"));
     // Each count stands after the end of its own centred line, moved by the
-    // data's offset (12, 10), centred on that height.
+    // data's offset (8, 0), in the line's own font, colour and alignment.
     const std::pair<const char*, int> lines[] = {
         {"FullCartsMixedColor", 5}, {"FullCartsSameColor", 2}, {"Requests", 3}};
     for (const auto& [name, count] : lines)
@@ -186,18 +186,19 @@ TEST_F(LevelScreensTest, WinGoesOnByItselfAfterFiveAndAQuarterSeconds)
         SCOPED_TRACE(name);
         auto* line = harness.FindAs<Brantle::TextSpriteObject>(name);
         ASSERT_TRUE(line && line->GetFont());
-        std::vector<DollarText*> numbers;
+        std::vector<Brantle::TextSpriteObject*> numbers;
         unsigned cursor = 0;
         for (Brantle::ObjectHandle handle = harness.Top()->FirstLiveHandle(cursor); !handle.IsInvalid();
              handle = harness.Top()->NextLiveHandle(cursor))
-            if (auto* number = dynamic_cast<DollarText*>(harness.Top()->GetObject(handle)))
-                if (number->GetValue() == count)
+            if (auto* number = dynamic_cast<Brantle::TextSpriteObject*>(harness.Top()->GetObject(handle)))
+                if (number->GetText() == std::to_wstring(count))
                     numbers.push_back(number);
         ASSERT_EQ(numbers.size(), 1u);
         const float width = static_cast<float>(line->GetFont()->GetTextWidth(line->GetText().c_str()));
         EXPECT_EQ(numbers[0]->GetLocation(),
-                  line->GetLocation() + Brantle::Vector2<float>(width / 2.0f + 12.0f, 10.0f));
-        EXPECT_EQ(numbers[0]->GetVerticalAlignment(), 1);
+                  line->GetLocation() + Brantle::Vector2<float>(width / 2.0f + 8.0f, 0.0f));
+        EXPECT_EQ(numbers[0]->GetFont(), line->GetFont());
+        EXPECT_EQ(numbers[0]->GetVAlign(), line->GetVAlign());
         EXPECT_TRUE(numbers[0]->IsVisible());
     }
     harness.StepSeconds(4.7f);
