@@ -24,6 +24,7 @@ import cairo  # noqa: E402
 
 import art  # noqa: E402
 from art import characters  # noqa: E402
+from art.characters import ellipse_path  # noqa: E402
 from art import lighter, darker, hex_color  # noqa: E402
 
 POINTER_TEXT = (45 / 255, 24 / 255, 1 / 255)
@@ -195,15 +196,6 @@ def main():
 
 CREAM = art.PANEL_CREAM
 GOLD = hex_color("#D4AF37")
-
-
-def ellipse_path(ctx, cx, cy, rx, ry):
-    ctx.save()
-    ctx.translate(cx, cy)
-    ctx.scale(rx, ry)
-    ctx.new_sub_path()
-    ctx.arc(0, 0, 1, 0, 2 * math.pi)
-    ctx.restore()
 
 
 # The cashier on the intro's stage: head centre (150, 300), drawn at a third
