@@ -5,6 +5,7 @@
 #include "Base/TextConversion.h"
 #include "Graphics/CDisplay.h"
 #include "Graphics/IDisplay.h"
+#include "Platform/DisplayConnection.h"
 #include "Platform/SdlDisplaySystem.h"
 #include "Platform/SdlKeyTranslation.h"
 #include "Platform/VirtualKeys.h"
@@ -42,6 +43,7 @@ SdlWindow::SdlWindow(const std::wstring& title, int width, int height) : m_width
                            "Creating the main window failed.\nNo display could be opened (DISPLAY or "
                            "WAYLAND_DISPLAY names none that answers).");
     }
+    EndCleanlyOnLostDisplay();
     m_window = SDL_CreateWindow(ToUtf8(title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                 height, SDL_WINDOW_HIDDEN);
     if (!m_window)
