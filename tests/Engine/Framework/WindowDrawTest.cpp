@@ -57,9 +57,9 @@ TEST(WindowDrawTest, FrameProtocolAroundTheScreens)
     Stack(rig, {ModeDrawKind::Opaque, ModeDrawKind::Modal});
     rig.application.RequestRepaint();
     rig.window->Draw();
-    EXPECT_EQ(rig.journal.lines, (DrawLines{"display.TestCooperativeLevel", "display.Clear", "display.BeginScene",
-                                        "canvas.BeginFrame", "s0.Draw", Dim, "s1.Draw", "canvas.EndFrame",
-                                        "display.EndSceneAndPresent"}));
+    EXPECT_EQ(rig.journal.lines, (DrawLines{"display.TestCooperativeLevel", "display.Clear",
+                                            "display.BeginScene", "canvas.BeginFrame", "s0.Draw", Dim,
+                                            "s1.Draw", "canvas.EndFrame", "display.EndSceneAndPresent"}));
     EXPECT_FALSE(rig.application.IsRepaintRequested());
     EXPECT_EQ(Brantle::Graphics::GetRenderStateDepth(), 0);
     EXPECT_EQ(Brantle::Graphics::GetCurrentDrawParams()->color, ColorF(1, 1, 1, 1))
@@ -138,7 +138,7 @@ TEST(WindowDrawTest, FiveFailedFramesAreLostThenTheWindowFallsBackStepByStep)
               (DrawLines{"Falling back to 2D\n", "Falling back to Windowed Mode\n", "Falling back to 2D\n"}));
     EXPECT_EQ(rig.Lines("display.Init"),
               (DrawLines{"display.InitFullscreen 800x600x32 2D", "display.InitWindowed 800x600 3D",
-                     "display.InitWindowed 800x600 2D"}));
+                         "display.InitWindowed 800x600 2D"}));
     EXPECT_EQ(rig.Lines("s0.WindowModeChange").size(), 3u);
 
     // A 2D window is the last resort: the error goes on to the loop.
@@ -208,7 +208,7 @@ TEST(WindowDrawTest, SetUpFailuresFallBackUntilOneSucceeds)
     rig.window->Show();
     EXPECT_EQ(rig.Lines("display.Init"),
               (DrawLines{"display.InitFullscreen 800x600x32 3D", "display.InitFullscreen 800x600x32 2D",
-                     "display.InitWindowed 800x600 3D"}));
+                         "display.InitWindowed 800x600 3D"}));
     EXPECT_EQ(FallBackLines(capture.Text()),
               (DrawLines{"Falling back to 2D\n", "Falling back to Windowed Mode\n"}));
     EXPECT_TRUE(capture.Contains("Exception\n\tFile:\t"));
@@ -231,7 +231,7 @@ TEST(WindowDrawTest, SetUpFailingEverywhereThrowsTheLastError)
     EXPECT_THROW(rig.window->Show(), com_error);
     EXPECT_EQ(rig.Lines("display.Init"),
               (DrawLines{"display.InitFullscreen 800x600x32 3D", "display.InitFullscreen 800x600x32 2D",
-                     "display.InitWindowed 800x600 3D", "display.InitWindowed 800x600 2D"}));
+                         "display.InitWindowed 800x600 3D", "display.InitWindowed 800x600 2D"}));
 }
 
 TEST(WindowDrawTest, A256ColourDesktopStopsTheSetUp)

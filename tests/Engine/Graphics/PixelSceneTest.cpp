@@ -269,6 +269,7 @@ TEST_F(PixelSceneTest, WritesAPictureOfEveryDrawingKind)
     const std::filesystem::path folder = std::filesystem::path(QUILLBECK_BINARY_DIR) / "artifacts";
     std::filesystem::create_directories(folder);
     std::string error;
-    ASSERT_TRUE(Brantle::Graphics::Testing::WritePng((folder / "pixel-scene.png").string(), m_scene, error)) << error;
+    ASSERT_TRUE(Brantle::Graphics::Testing::WritePng((folder / "pixel-scene.png").string(), m_scene, error))
+        << error;
 }
 } // namespace
