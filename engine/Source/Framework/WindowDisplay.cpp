@@ -4,6 +4,7 @@
 
 #include "Base/EngineError.h"
 #include "Base/Log.h"
+#include "Base/MemoryTally.h"
 #include "Base/TextConversion.h"
 #include "Framework/Application.h"
 #include "Framework/ApplicationMode.h"
@@ -14,9 +15,11 @@
 #include "Graphics/DrawingHelpers.h"
 #include "Graphics/IDisplay.h"
 #include "Graphics/IScreen.h"
+#include "Graphics/Image.h"
 #include "Graphics/RenderState.h"
 #include "Platform/Clock.h"
 #include "Platform/Debugger.h"
+#include "Platform/HeapMemory.h"
 
 #include <cstdio>
 
@@ -28,6 +31,12 @@ namespace
 constexpr int FramesLostBeforeFallBack = 5;
 // How long a frame waits while another program holds the screen.
 constexpr std::uint32_t ExclusiveModeWaitMs = 50;
+// A picture's texture not drawn for about ten seconds is let go (made again
+// when next drawn); the textures are looked over about once a second.
+constexpr std::uint64_t TextureIdleFrames = 500;
+constexpr int TextureSweepFrames = 50;
+// Texture bytes released worth handing the heap's free pages back to the system for.
+constexpr std::int64_t TrimAfterTextureBytes = 2 << 20;
 // The frame-rate text's colours (16-bit: black on white).
 constexpr std::uint32_t FrameRateBackground = 0;
 constexpr std::uint32_t FrameRateForeground = 0xFFFF;
@@ -235,6 +244,25 @@ void Window::DrawFrame()
         throw com_error(__FILE__, __LINE__, static_cast<std::uint32_t>(presented), "EndScene failed");
     Application::GetInstance()->ClearRepaintRequest();
     m_consecutiveFailures = 0;
+    ReleaseIdleTextures();
+}
+
+void Window::ReleaseIdleTextures()
+{
+    Graphics::Image::EndFrame();
+    if (++m_framesSinceTextureSweep < TextureSweepFrames)
+        return;
+    m_framesSinceTextureSweep = 0;
+    const std::int64_t before = MemoryTally::Held(MemoryTally::Textures);
+    if (Graphics::Image::ReleaseIdleTextures(TextureIdleFrames) == 0)
+        return;
+    // Most textures are small blocks amid the heap: their pages go back only when trimmed.
+    m_textureBytesReleased += before - MemoryTally::Held(MemoryTally::Textures);
+    if (m_textureBytesReleased >= TrimAfterTextureBytes)
+    {
+        m_textureBytesReleased = 0;
+        Platform::ReleaseFreeHeapPages();
+    }
 }
 
 void Window::DrawScreens()
