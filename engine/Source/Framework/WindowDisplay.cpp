@@ -31,9 +31,9 @@ namespace
 constexpr int FramesLostBeforeFallBack = 5;
 // How long a frame waits while another program holds the screen.
 constexpr std::uint32_t ExclusiveModeWaitMs = 50;
-// A picture's texture not drawn for about ten seconds is let go (made again
+// A picture's texture not drawn for about five seconds is let go (made again
 // when next drawn); the textures are looked over about once a second.
-constexpr std::uint64_t TextureIdleFrames = 500;
+constexpr std::uint64_t TextureIdleFrames = 250;
 constexpr int TextureSweepFrames = 50;
 // Texture bytes released worth handing the heap's free pages back to the system for.
 constexpr std::int64_t TrimAfterTextureBytes = 2 << 20;
