@@ -4,7 +4,6 @@
 
 #include "Base/EngineError.h"
 #include "Base/Log.h"
-#include "Base/MemoryTally.h"
 #include "Base/TextConversion.h"
 #include "Framework/Application.h"
 #include "Framework/ApplicationMode.h"
@@ -32,11 +31,11 @@ constexpr int FramesLostBeforeFallBack = 5;
 // How long a frame waits while another program holds the screen.
 constexpr std::uint32_t ExclusiveModeWaitMs = 50;
 // A picture's texture not drawn for about five seconds is let go (made again
-// when next drawn); the textures are looked over about once a second.
+// when next drawn); the textures are looked over about once a second, and the
+// heap is trimmed on every other look.
 constexpr std::uint64_t TextureIdleFrames = 250;
 constexpr int TextureSweepFrames = 50;
-// Texture bytes released worth handing the heap's free pages back to the system for.
-constexpr std::int64_t TrimAfterTextureBytes = 2 << 20;
+constexpr int SweepsPerHeapTrim = 2;
 // The frame-rate text's colours (16-bit: black on white).
 constexpr std::uint32_t FrameRateBackground = 0;
 constexpr std::uint32_t FrameRateForeground = 0xFFFF;
@@ -253,16 +252,13 @@ void Window::ReleaseIdleTextures()
     if (++m_framesSinceTextureSweep < TextureSweepFrames)
         return;
     m_framesSinceTextureSweep = 0;
-    const std::int64_t before = MemoryTally::Held(MemoryTally::Textures);
-    if (Graphics::Image::ReleaseIdleTextures(TextureIdleFrames) == 0)
+    Graphics::Image::ReleaseIdleTextures(TextureIdleFrames);
+    // Blocks freed amid the heap (textures, software OpenGL's shader builds, a
+    // level's objects) keep their pages resident until it is trimmed.
+    if (++m_sweepsSinceHeapTrim < SweepsPerHeapTrim)
         return;
-    // Most textures are small blocks amid the heap: their pages go back only when trimmed.
-    m_textureBytesReleased += before - MemoryTally::Held(MemoryTally::Textures);
-    if (m_textureBytesReleased >= TrimAfterTextureBytes)
-    {
-        m_textureBytesReleased = 0;
-        Platform::ReleaseFreeHeapPages();
-    }
+    m_sweepsSinceHeapTrim = 0;
+    Platform::ReleaseFreeHeapPages();
 }
 
 void Window::DrawScreens()
