@@ -148,8 +148,31 @@ SdlRenderDevice::SdlRenderDevice(SDL_Window* window, SDL_Renderer* renderer, int
     : m_window(window), m_renderer(renderer), m_width(sceneWidth), m_height(sceneHeight)
 {
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
-    SDL_RenderSetLogicalSize(m_renderer, sceneWidth, sceneHeight);
+    FitToOutput();
     SDL_AddEventWatch(&SdlRenderDevice::WatchEvents, this);
+}
+
+void SdlRenderDevice::FitToOutput()
+{
+    // The drawable's size as the renderer sees it, never the size the window
+    // asked for: a desktop may have given it another.
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(m_renderer, &width, &height) != 0 || width <= 0 || height <= 0)
+        return;
+    if (width == m_outputWidth && height == m_outputHeight)
+        return;
+    m_outputWidth = width;
+    m_outputHeight = height;
+    // SDL's logical size scales the scene as large as fits, centres it and maps
+    // the mouse back through the same placement.
+    SDL_RenderSetIntegerScale(m_renderer, SDL_FALSE);
+    SDL_RenderSetLogicalSize(m_renderer, m_width, m_height);
+    const double scale =
+        std::min(static_cast<double>(width) / m_width, static_cast<double>(height) / m_height);
+    BRANTLE_LOG("Display: the %dx%d scene is shown %dx%d in the middle of a %dx%d drawable\n", m_width,
+                m_height, static_cast<int>(m_width * scale), static_cast<int>(m_height * scale), width,
+                height);
 }
 
 SdlRenderDevice::~SdlRenderDevice()

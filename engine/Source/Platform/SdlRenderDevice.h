@@ -6,8 +6,8 @@
 // nearest, anything else linearly), lines and points through SDL's line and point calls,
 // clipping through SDL_RenderSetClipRect; every drawing blends by source
 // alpha. The scene keeps its own size: the renderer's logical size scales and
-// letterboxes it onto the output. A device reset reported by SDL marks the
-// device lost (TakeDeviceLost). UI thread only.
+// letterboxes it onto the window's drawable, and maps mouse positions back. A device reset reported by SDL
+// marks the device lost (TakeDeviceLost). UI thread only.
 #pragma once
 
 #include "Platform/IRenderDevice.h"
@@ -33,6 +33,7 @@ public:
     RenderDeviceCaps GetCaps() const override;
     int GetWidth() const override { return m_width; }
     int GetHeight() const override { return m_height; }
+    void FitToOutput() override;
     std::unique_ptr<IRenderTexture> CreateTexture(int width, int height, bool alpha) override;
     std::unique_ptr<IRenderTexture> CreateScreenTexture(int width, int height) override;
     int SetClipRect(const Rect<int>* rect) override;
@@ -61,6 +62,9 @@ private:
     SDL_Renderer* m_renderer;
     int m_width;
     int m_height;
+    // The drawable size the scene was last fitted to.
+    int m_outputWidth = 0;
+    int m_outputHeight = 0;
     bool m_clipEmpty = false;
     std::atomic<bool> m_lost{false};
     std::vector<unsigned char> m_vertexBuffer; // SDL_Vertex, gathered

@@ -103,8 +103,11 @@ void SdlWindow::SetFullscreen(bool fullscreen)
 {
     if (!m_window)
         return;
+    const bool wasFullscreen = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN) != 0;
     if (fullscreen && (SDL_GetWindowFlags(m_window) & SDL_WINDOW_MINIMIZED))
         SDL_RestoreWindow(m_window);
+    if (fullscreen && !wasFullscreen)
+        CoverScreen();
     if (SDL_SetWindowFullscreen(m_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         throw engine_error(
             __FILE__, __LINE__,
@@ -116,8 +119,23 @@ void SdlWindow::SetFullscreen(bool fullscreen)
         if (SDL_GetWindowFlags(m_window) & SDL_WINDOW_MAXIMIZED)
             SDL_RestoreWindow(m_window);
         SDL_SetWindowSize(m_window, m_width, m_height);
+        if (wasFullscreen)
+            SDL_SetWindowPosition(m_window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
     SDL_ShowWindow(m_window);
+}
+
+void SdlWindow::CoverScreen()
+{
+    // Only a window manager acts on the full-screen request; without one SDL
+    // would report the screen's size for a window that kept its own. Placed
+    // over the screen first, the window covers it either way.
+    const int display = SDL_GetWindowDisplayIndex(m_window);
+    SDL_Rect bounds;
+    if (display < 0 || SDL_GetDisplayBounds(display, &bounds) != 0)
+        return;
+    SDL_SetWindowPosition(m_window, bounds.x, bounds.y);
+    SDL_SetWindowSize(m_window, bounds.w, bounds.h);
 }
 
 bool SdlWindow::IsMinimized() const

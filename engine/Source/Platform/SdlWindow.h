@@ -1,7 +1,9 @@
 // The SDL backend of INativeWindow. SIGINT and SIGTERM reach the event queue
 // as quit events (SDL's signal handlers); closing the window quits only
 // through Destroy(), never by itself. Full screen is SDL's desktop full
-// screen; the display letterboxes the scene in it.
+// screen over a window that first covers the screen by itself, so a desktop
+// without a window manager shows it whole too; the display letterboxes the
+// scene in the window's real drawable size.
 #pragma once
 
 #include "Platform/INativeWindow.h"
@@ -42,6 +44,9 @@ public:
     std::uint32_t GetWindowId() const { return m_windowId; }
 
 private:
+    // Moves and sizes the window over its screen.
+    void CoverScreen();
+
     SDL_Window* m_window = nullptr;
     std::uint32_t m_windowId = 0;
     int m_width;
