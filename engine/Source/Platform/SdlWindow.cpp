@@ -113,6 +113,10 @@ void SdlWindow::SetFullscreen(bool fullscreen)
             __FILE__, __LINE__,
             std::string(fullscreen ? "Could not enter full screen.\n" : "Could not leave full screen.\n") +
                 SDL_GetError());
+    // In full screen this sets only the place SDL keeps for the window, which
+    // it uses when it makes the window anew for an OpenGL renderer.
+    if (fullscreen && !wasFullscreen)
+        CoverScreen();
     if (!fullscreen)
     {
         // A window maximised on its way to full screen comes back at its own size.
