@@ -108,6 +108,12 @@ void SdlWindow::SetFullscreen(bool fullscreen)
         SDL_RestoreWindow(m_window);
     if (fullscreen && !wasFullscreen)
         CoverScreen();
+    if (!fullscreen && wasFullscreen)
+    {
+        // While full screen these set only the size and place SDL goes back to.
+        SDL_SetWindowSize(m_window, m_width, m_height);
+        SDL_SetWindowPosition(m_window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
     if (SDL_SetWindowFullscreen(m_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         throw engine_error(
             __FILE__, __LINE__,
