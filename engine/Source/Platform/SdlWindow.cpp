@@ -11,6 +11,10 @@
 #include "Platform/VirtualKeys.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
+// X names a event kind so; the engine's event kind of that name is meant below.
+#undef Expose
 
 #include <cstring>
 
@@ -104,11 +108,15 @@ void SdlWindow::SetFullscreen(bool fullscreen)
     if (!m_window)
         return;
     const bool wasFullscreen = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN) != 0;
+    // Only a window manager acts on the full-screen request; without one the
+    // window kept its own size while SDL reported the screen's. There the
+    // window covers the screen by itself and comes back by itself.
+    const bool bare = wasFullscreen != fullscreen && !HasWindowManager();
     if (fullscreen && (SDL_GetWindowFlags(m_window) & SDL_WINDOW_MINIMIZED))
         SDL_RestoreWindow(m_window);
-    if (fullscreen && !wasFullscreen)
+    if (bare && fullscreen)
         CoverScreen();
-    if (!fullscreen && wasFullscreen)
+    if (bare && !fullscreen)
     {
         // While full screen these set only the size and place SDL goes back to.
         SDL_SetWindowSize(m_window, m_width, m_height);
@@ -121,7 +129,7 @@ void SdlWindow::SetFullscreen(bool fullscreen)
                 SDL_GetError());
     // In full screen this sets only the place SDL keeps for the window, which
     // it uses when it makes the window anew for an OpenGL renderer.
-    if (fullscreen && !wasFullscreen)
+    if (bare && fullscreen)
         CoverScreen();
     if (!fullscreen)
     {
@@ -129,17 +137,49 @@ void SdlWindow::SetFullscreen(bool fullscreen)
         if (SDL_GetWindowFlags(m_window) & SDL_WINDOW_MAXIMIZED)
             SDL_RestoreWindow(m_window);
         SDL_SetWindowSize(m_window, m_width, m_height);
-        if (wasFullscreen)
-            SDL_SetWindowPosition(m_window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
     SDL_ShowWindow(m_window);
 }
 
+bool SdlWindow::HasWindowManager() const
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(m_window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return true; // other desktops always have one
+    // X's own calls, from the library SDL loaded: a window manager names its
+    // check window on the root window.
+    using InternAtom = Atom (*)(Display*, const char*, Bool);
+    using DefaultRoot = Window (*)(Display*);
+    using GetProperty = int (*)(Display*, Window, Atom, long, long, Bool, Atom, Atom*, int*, unsigned long*,
+                                unsigned long*, unsigned char**);
+    using Free = int (*)(void*);
+    static void* library = SDL_LoadObject("libX11.so.6");
+    if (!library)
+        return true;
+    auto intern = reinterpret_cast<InternAtom>(SDL_LoadFunction(library, "XInternAtom"));
+    auto root = reinterpret_cast<DefaultRoot>(SDL_LoadFunction(library, "XDefaultRootWindow"));
+    auto get = reinterpret_cast<GetProperty>(SDL_LoadFunction(library, "XGetWindowProperty"));
+    auto release = reinterpret_cast<Free>(SDL_LoadFunction(library, "XFree"));
+    if (!intern || !root || !get || !release)
+        return true;
+    Display* display = info.info.x11.display;
+    const Atom check = intern(display, "_NET_SUPPORTING_WM_CHECK", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    const bool named = get(display, root(display), check, 0, 1, False, XA_WINDOW, &type, &format, &count,
+                           &after, &data) == Success &&
+                       type == XA_WINDOW && count == 1;
+    if (data)
+        release(data);
+    return named;
+}
+
 void SdlWindow::CoverScreen()
 {
-    // Only a window manager acts on the full-screen request; without one SDL
-    // would report the screen's size for a window that kept its own. Placed
-    // over the screen first, the window covers it either way.
     const int display = SDL_GetWindowDisplayIndex(m_window);
     SDL_Rect bounds;
     if (display < 0 || SDL_GetDisplayBounds(display, &bounds) != 0)

@@ -46,6 +46,8 @@ public:
 private:
     // Moves and sizes the window over its screen.
     void CoverScreen();
+    // False on an X server where no window manager runs.
+    bool HasWindowManager() const;
 
     SDL_Window* m_window = nullptr;
     std::uint32_t m_windowId = 0;
