@@ -79,7 +79,8 @@ scene_fit_on_screen() {
     shoot first
     expect_scene_on_screen first
     xdotool type --delay 50 Tess
-    xdotool key Return
+    # The name question's OK button (270 + 75, 352 + 23 in scene pixels).
+    xdotool mousemove "$(scene_to_screen_x 345)" "$(scene_to_screen_y 375)" click 1
     crop_scene first "$scene_x" "$scene_y" "$scene_w" "$scene_h"
     wait_for_other_scene full first
     expect_scene_on_screen full
@@ -101,10 +102,7 @@ scene_fit_on_screen() {
     same_scene again window
 
     # The Credits button's middle, in scene pixels (54 + 240 / 2, 449 + 46 / 2).
-    local click_x click_y
-    read -r click_x click_y < <(awk -v x="$scene_x" -v y="$scene_y" -v w="$scene_w" 'BEGIN {
-        s = w / 800; print int(x + 174 * s), int(y + 472 * s) }')
-    xdotool mousemove "$click_x" "$click_y" click 1
+    xdotool mousemove "$(scene_to_screen_x 174)" "$(scene_to_screen_y 472)" click 1
     wait_for_other_scene credits again
     expect_scene_on_screen credits
 
@@ -115,6 +113,10 @@ scene_fit_on_screen() {
     fi
     echo "ok: $wm $size"
 }
+
+# Where a point of the scene shows on the full screen.
+scene_to_screen_x() { awk -v x="$scene_x" -v w="$scene_w" -v p="$1" 'BEGIN { print int(x + p * w / 800) }'; }
+scene_to_screen_y() { awk -v y="$scene_y" -v h="$scene_h" -v p="$1" 'BEGIN { print int(y + p * h / 600) }'; }
 
 # The main menu is on the screen and has had a moment to draw (60 s at most).
 wait_for_main_menu() {
