@@ -79,10 +79,17 @@ scene_fit_on_screen() {
     shoot first
     expect_scene_on_screen first
     xdotool type --delay 50 Tess
-    # The name question's OK button (270 + 75, 352 + 23 in scene pixels).
-    xdotool mousemove "$(scene_to_screen_x 345)" "$(scene_to_screen_y 375)" click 1
     crop_scene first "$scene_x" "$scene_y" "$scene_w" "$scene_h"
-    wait_for_other_scene full first
+    # Enter answers it; a busy machine has been seen to lose the key, so it
+    # is pressed again while the question stays.
+    local try
+    for try in 1 2 3; do
+        xdotool key Return
+        if wait_for_other_scene full first 5; then
+            break
+        fi
+        [ "$try" -lt 3 ] || fail "the name question stays after Enter; see $shot_prefix-full.png"
+    done
     expect_scene_on_screen full
 
     xdotool key alt+Return
@@ -103,7 +110,7 @@ scene_fit_on_screen() {
 
     # The Credits button's middle, in scene pixels (54 + 240 / 2, 449 + 46 / 2).
     xdotool mousemove "$(scene_to_screen_x 174)" "$(scene_to_screen_y 472)" click 1
-    wait_for_other_scene credits again
+    wait_for_other_scene credits again || fail "the click on Credits did not open the credits"
     expect_scene_on_screen credits
 
     stop_game "$pid" TERM
@@ -241,11 +248,12 @@ scene_difference() {
     sed -n 's/.*(\(.*\)).*/\1/p' <<<"$measured"
 }
 
-# wait_for_other_scene NAME EARLIER: screenshots NAME until its scene is not
-# that of EARLIER any more and has settled (60 s at most).
+# wait_for_other_scene NAME EARLIER [LOOKS]: screenshots NAME until its scene
+# is not that of EARLIER any more and has settled (LOOKS x 2 s, 30 by default);
+# false when it did not.
 wait_for_other_scene() {
     local difference previous=
-    for _ in $(seq 30); do
+    for _ in $(seq "${3:-30}"); do
         sleep 2
         shoot "$1"
         crop_scene "$1" "$scene_x" "$scene_y" "$scene_w" "$scene_h"
@@ -260,7 +268,8 @@ wait_for_other_scene() {
             cp "$work/scene-$1.png" "$work/scene-settle.png"
         fi
     done
-    fail "$1 still shows the scene of $2 (difference $difference); see $shot_prefix-$1.png"
+    echo "$size: $1 still shows the scene of $2 (difference $difference); see $shot_prefix-$1.png" >&2
+    return 1
 }
 
 same_scene() {
