@@ -266,6 +266,9 @@ void Window::WndProc(const Platform::WindowEvent& event)
         OnActivate(false);
         break;
     case Type::Expose:
+        // A window shown again may have another size than when it was hidden.
+        if (m_display)
+            m_display->UpdateScreenRect();
         Application::GetInstance()->RequestRepaint();
         break;
     case Type::Move:

@@ -16,6 +16,7 @@
 // X names a event kind so; the engine's event kind of that name is meant below.
 #undef Expose
 
+#include <algorithm>
 #include <cstring>
 
 namespace Brantle::Platform
@@ -107,38 +108,138 @@ void SdlWindow::SetFullscreen(bool fullscreen)
 {
     if (!m_window)
         return;
-    const bool wasFullscreen = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN) != 0;
-    // Only a window manager acts on the full-screen request; without one the
-    // window kept its own size while SDL reported the screen's. There the
-    // window covers the screen by itself and comes back by itself.
-    const bool bare = wasFullscreen != fullscreen && !HasWindowManager();
     if (fullscreen && (SDL_GetWindowFlags(m_window) & SDL_WINDOW_MINIMIZED))
         SDL_RestoreWindow(m_window);
-    if (bare && fullscreen)
-        CoverScreen();
-    if (bare && !fullscreen)
+    const bool bare = !HasWindowManager();
+    if (bare)
     {
-        // While full screen these set only the size and place SDL goes back to.
-        SDL_SetWindowSize(m_window, m_width, m_height);
-        SDL_SetWindowPosition(m_window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        // Nobody acts on a full-screen request here, and SDL's stored size
+        // then drifts from the real window's. The window stays an ordinary one
+        // that covers the screen by itself, whose place SDL always knows.
+        if (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN)
+            SDL_SetWindowFullscreen(m_window, 0);
+        const int display = SDL_GetWindowDisplayIndex(m_window);
+        SDL_Rect bounds{0, 0, m_width, m_height};
+        if (display >= 0)
+            SDL_GetDisplayBounds(display, &bounds);
+        if (fullscreen)
+            m_place = bounds;
+        else
+            m_place = SDL_Rect{bounds.x + std::max(0, (bounds.w - m_width) / 2),
+                               bounds.y + std::max(0, (bounds.h - m_height) / 2), m_width, m_height};
     }
-    if (SDL_SetWindowFullscreen(m_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
-        throw engine_error(
-            __FILE__, __LINE__,
-            std::string(fullscreen ? "Could not enter full screen.\n" : "Could not leave full screen.\n") +
-                SDL_GetError());
-    // In full screen this sets only the place SDL keeps for the window, which
-    // it uses when it makes the window anew for an OpenGL renderer.
-    if (bare && fullscreen)
-        CoverScreen();
-    if (!fullscreen)
+    else
     {
-        // A window maximised on its way to full screen comes back at its own size.
-        if (SDL_GetWindowFlags(m_window) & SDL_WINDOW_MAXIMIZED)
-            SDL_RestoreWindow(m_window);
-        SDL_SetWindowSize(m_window, m_width, m_height);
+        if (m_bare && !fullscreen)
+        {
+            SDL_SetWindowSize(m_window, m_width, m_height);
+            SDL_SetWindowPosition(m_window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        }
+        if (SDL_SetWindowFullscreen(m_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+            throw engine_error(__FILE__, __LINE__,
+                               std::string(fullscreen ? "Could not enter full screen.\n"
+                                                      : "Could not leave full screen.\n") +
+                                   SDL_GetError());
+        if (!fullscreen)
+        {
+            // A window maximised on its way to full screen comes back at its own size.
+            if (SDL_GetWindowFlags(m_window) & SDL_WINDOW_MAXIMIZED)
+                SDL_RestoreWindow(m_window);
+            SDL_SetWindowSize(m_window, m_width, m_height);
+        }
     }
+    m_bare = bare;
     SDL_ShowWindow(m_window);
+    if (m_bare)
+        KeepPlace(true);
+    else
+        AgreeWithRealSize();
+}
+
+bool SdlWindow::RealPlace(SDL_Rect& place) const
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(m_window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return false;
+    using Sync = int (*)(Display*, Bool);
+    using GetAttributes = Status (*)(Display*, Window, XWindowAttributes*);
+    void* library = X11Library();
+    if (!library)
+        return false;
+    auto sync = reinterpret_cast<Sync>(SDL_LoadFunction(library, "XSync"));
+    auto get = reinterpret_cast<GetAttributes>(SDL_LoadFunction(library, "XGetWindowAttributes"));
+    if (!sync || !get)
+        return false;
+    // Every request sent so far is carried out before the place is read.
+    sync(info.info.x11.display, False);
+    XWindowAttributes attributes{};
+    if (!get(info.info.x11.display, info.info.x11.window, &attributes))
+        return false;
+    // Without a window manager the root is the window's parent.
+    place = SDL_Rect{attributes.x, attributes.y, attributes.width, attributes.height};
+    return true;
+}
+
+void SdlWindow::KeepPlace(bool force)
+{
+    // SDL may make the X window anew (for an OpenGL renderer) or drop a move
+    // asked for while it was hidden: the real place is checked, and asked for
+    // again until the server and SDL both hold it.
+    SDL_Rect real{};
+    int sdlWidth = 0;
+    int sdlHeight = 0;
+    for (int look = 0; look < 50; ++look)
+    {
+        SDL_PumpEvents();
+        if (!RealPlace(real))
+            return;
+        SDL_GetWindowSize(m_window, &sdlWidth, &sdlHeight);
+        if (real.x == m_place.x && real.y == m_place.y && real.w == m_place.w && real.h == m_place.h &&
+            sdlWidth == m_place.w && sdlHeight == m_place.h)
+            return;
+        if (force || look % 10 == 0)
+        {
+            SDL_SetWindowPosition(m_window, m_place.x, m_place.y);
+            SDL_SetWindowSize(m_window, m_place.w, m_place.h);
+            force = false;
+        }
+        SDL_Delay(10);
+    }
+    BRANTLE_LOG("SdlWindow: the window stays %dx%d at (%d, %d), SDL holds %dx%d, for %dx%d at (%d, %d)\n",
+                real.w, real.h, real.x, real.y, sdlWidth, sdlHeight, m_place.w, m_place.h, m_place.x,
+                m_place.y);
+}
+
+void SdlWindow::AgreeWithRealSize()
+{
+    // Under a window manager the window takes the size it gives, a moment
+    // later: its configure events are taken in until SDL holds that size.
+    SDL_Rect real{};
+    int sdlWidth = 0;
+    int sdlHeight = 0;
+    for (int look = 0; look < 50; ++look)
+    {
+        SDL_PumpEvents();
+        if (!RealPlace(real))
+            return;
+        SDL_GetWindowSize(m_window, &sdlWidth, &sdlHeight);
+        if (real.w == sdlWidth && real.h == sdlHeight)
+            return;
+        SDL_Delay(10);
+    }
+    BRANTLE_LOG("SdlWindow: SDL holds %dx%d for a %dx%d window\n", sdlWidth, sdlHeight, real.w, real.h);
+    // An ordinary window's size SDL takes as it is told; a full-screen one's
+    // follows the window manager's next configure event.
+    if (!(SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN))
+        SDL_SetWindowSize(m_window, real.w, real.h);
+}
+
+void* SdlWindow::X11Library()
+{
+    // X's own calls, from the library SDL loaded.
+    static void* library = SDL_LoadObject("libX11.so.6");
+    return library;
 }
 
 bool SdlWindow::HasWindowManager() const
@@ -147,14 +248,13 @@ bool SdlWindow::HasWindowManager() const
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(m_window, &info) || info.subsystem != SDL_SYSWM_X11)
         return true; // other desktops always have one
-    // X's own calls, from the library SDL loaded: a window manager names its
-    // check window on the root window.
+    // A window manager names its check window on the root window.
     using InternAtom = Atom (*)(Display*, const char*, Bool);
     using DefaultRoot = Window (*)(Display*);
     using GetProperty = int (*)(Display*, Window, Atom, long, long, Bool, Atom, Atom*, int*, unsigned long*,
                                 unsigned long*, unsigned char**);
     using Free = int (*)(void*);
-    static void* library = SDL_LoadObject("libX11.so.6");
+    void* library = X11Library();
     if (!library)
         return true;
     auto intern = reinterpret_cast<InternAtom>(SDL_LoadFunction(library, "XInternAtom"));
@@ -176,16 +276,6 @@ bool SdlWindow::HasWindowManager() const
     if (data)
         release(data);
     return named;
-}
-
-void SdlWindow::CoverScreen()
-{
-    const int display = SDL_GetWindowDisplayIndex(m_window);
-    SDL_Rect bounds;
-    if (display < 0 || SDL_GetDisplayBounds(display, &bounds) != 0)
-        return;
-    SDL_SetWindowPosition(m_window, bounds.x, bounds.y);
-    SDL_SetWindowSize(m_window, bounds.w, bounds.h);
 }
 
 bool SdlWindow::IsMinimized() const
@@ -291,10 +381,16 @@ WindowEvent SdlWindow::Translate(const SDL_Event& sdl)
             event.type = Type::Deactivate;
             break;
         case SDL_WINDOWEVENT_EXPOSED:
+            if (m_bare)
+                KeepPlace(false);
             event.type = Type::Expose;
             break;
+        case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_MOVED:
+        case SDL_WINDOWEVENT_RESIZED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+            if (m_bare)
+                KeepPlace(false);
             event.type = Type::Move;
             break;
         case SDL_WINDOWEVENT_MAXIMIZED:

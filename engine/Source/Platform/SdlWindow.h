@@ -1,12 +1,14 @@
 // The SDL backend of INativeWindow. SIGINT and SIGTERM reach the event queue
 // as quit events (SDL's signal handlers); closing the window quits only
 // through Destroy(), never by itself. Full screen is SDL's desktop full
-// screen over a window that first covers the screen by itself, so a desktop
-// without a window manager shows it whole too; the display letterboxes the
-// scene in the window's real drawable size.
+// screen under a window manager; without one the window covers the screen by
+// itself. After every switch SDL's size is made the real window's, and the
+// display letterboxes the scene in that size.
 #pragma once
 
 #include "Platform/INativeWindow.h"
+
+#include <SDL_rect.h>
 
 struct SDL_Window;
 union SDL_Event;
@@ -44,15 +46,26 @@ public:
     std::uint32_t GetWindowId() const { return m_windowId; }
 
 private:
-    // Moves and sizes the window over its screen.
-    void CoverScreen();
     // False on an X server where no window manager runs.
     bool HasWindowManager() const;
+    // The X window's place as the server holds it now; false off X.
+    bool RealPlace(SDL_Rect& place) const;
+    // Without a window manager: puts the window at m_place until the server
+    // and SDL both hold it (force: asks for it at once).
+    void KeepPlace(bool force);
+    // Under one: waits until SDL's size is the real window's, and makes it so
+    // where SDL can be told.
+    void AgreeWithRealSize();
+    static void* X11Library();
 
     SDL_Window* m_window = nullptr;
     std::uint32_t m_windowId = 0;
     int m_width;
     int m_height;
     bool m_trackingLeave = false;
+    // No window manager runs: the window keeps m_place by itself, the whole
+    // screen in full screen and the centred scene size otherwise.
+    bool m_bare = false;
+    SDL_Rect m_place{};
 };
 } // namespace Brantle::Platform
