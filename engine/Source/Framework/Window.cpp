@@ -274,6 +274,8 @@ void Window::WndProc(const Platform::WindowEvent& event)
     case Type::Move:
         if (m_display)
             m_display->UpdateScreenRect();
+        // A resized window shows the scene at another place.
+        Application::GetInstance()->RequestRepaint();
         break;
     case Type::Maximize:
         // Maximising a window means full screen; a full screen stays as it is.
