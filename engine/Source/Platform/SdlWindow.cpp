@@ -164,24 +164,31 @@ bool SdlWindow::RealPlace(SDL_Rect& place) const
         return false;
     using Sync = int (*)(Display*, Bool);
     using GetAttributes = Status (*)(Display*, Window, XWindowAttributes*);
+    using Translate = Bool (*)(Display*, Window, Window, int, int, int*, int*, Window*);
     void* library = X11Library();
     if (!library)
         return false;
     auto sync = reinterpret_cast<Sync>(SDL_LoadFunction(library, "XSync"));
     auto get = reinterpret_cast<GetAttributes>(SDL_LoadFunction(library, "XGetWindowAttributes"));
-    if (!sync || !get)
+    auto translate = reinterpret_cast<Translate>(SDL_LoadFunction(library, "XTranslateCoordinates"));
+    if (!sync || !get || !translate)
         return false;
     // Every request sent so far is carried out before the place is read.
     sync(info.info.x11.display, False);
     XWindowAttributes attributes{};
     if (!get(info.info.x11.display, info.info.x11.window, &attributes))
         return false;
-    // Without a window manager the root is the window's parent.
-    place = SDL_Rect{attributes.x, attributes.y, attributes.width, attributes.height};
+    // On the root, whatever frame a window manager put around it.
+    int x = 0;
+    int y = 0;
+    Window child = 0;
+    if (!translate(info.info.x11.display, info.info.x11.window, attributes.root, 0, 0, &x, &y, &child))
+        return false;
+    place = SDL_Rect{x, y, attributes.width, attributes.height};
     return true;
 }
 
-void SdlWindow::KeepPlace(bool force)
+void SdlWindow::KeepPlace(bool wait)
 {
     // SDL may make the X window anew (for an OpenGL renderer) or drop a move
     // asked for while it was hidden: the real place is checked, and asked for
@@ -189,23 +196,26 @@ void SdlWindow::KeepPlace(bool force)
     SDL_Rect real{};
     int sdlWidth = 0;
     int sdlHeight = 0;
-    for (int look = 0; look < 50; ++look)
+    for (int look = 0; look < (wait ? 50 : 1); ++look)
     {
-        SDL_PumpEvents();
+        if (wait)
+            SDL_PumpEvents();
         if (!RealPlace(real))
             return;
         SDL_GetWindowSize(m_window, &sdlWidth, &sdlHeight);
         if (real.x == m_place.x && real.y == m_place.y && real.w == m_place.w && real.h == m_place.h &&
             sdlWidth == m_place.w && sdlHeight == m_place.h)
             return;
-        if (force || look % 10 == 0)
+        if (look % 10 == 0)
         {
             SDL_SetWindowPosition(m_window, m_place.x, m_place.y);
             SDL_SetWindowSize(m_window, m_place.w, m_place.h);
-            force = false;
         }
-        SDL_Delay(10);
+        if (wait)
+            SDL_Delay(10);
     }
+    if (!wait)
+        return;
     BRANTLE_LOG("SdlWindow: the window stays %dx%d at (%d, %d), SDL holds %dx%d, for %dx%d at (%d, %d)\n",
                 real.w, real.h, real.x, real.y, sdlWidth, sdlHeight, m_place.w, m_place.h, m_place.x,
                 m_place.y);
@@ -381,16 +391,18 @@ WindowEvent SdlWindow::Translate(const SDL_Event& sdl)
             event.type = Type::Deactivate;
             break;
         case SDL_WINDOWEVENT_EXPOSED:
-            if (m_bare)
-                KeepPlace(false);
             event.type = Type::Expose;
             break;
         case SDL_WINDOWEVENT_SHOWN:
+            // A window made anew for an OpenGL renderer comes up where SDL
+            // last held it: asked once to go back, never waited for here.
+            if (m_bare)
+                KeepPlace(false);
+            event.type = Type::Move;
+            break;
         case SDL_WINDOWEVENT_MOVED:
         case SDL_WINDOWEVENT_RESIZED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-            if (m_bare)
-                KeepPlace(false);
             event.type = Type::Move;
             break;
         case SDL_WINDOWEVENT_MAXIMIZED:

@@ -50,9 +50,9 @@ private:
     bool HasWindowManager() const;
     // The X window's place as the server holds it now; false off X.
     bool RealPlace(SDL_Rect& place) const;
-    // Without a window manager: puts the window at m_place until the server
-    // and SDL both hold it (force: asks for it at once).
-    void KeepPlace(bool force);
+    // Without a window manager: asks for m_place when the window is not
+    // there; wait: until the server and SDL both hold it (half a second at most).
+    void KeepPlace(bool wait);
     // Under one: waits until SDL's size is the real window's, and makes it so
     // where SDL can be told.
     void AgreeWithRealSize();
