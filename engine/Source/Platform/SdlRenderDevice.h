@@ -56,6 +56,12 @@ public:
 
 private:
     static int WatchEvents(void* device, SDL_Event* event);
+    // After a frame is shown, while looks are left: when the window's real
+    // size is not the one the scene was fitted to, or changed since the last
+    // look, the window is reported exposed, so it is fitted and drawn again.
+    void LookAtShownSize();
+    // Frames looked at after the scene was fitted (about a second).
+    static constexpr int LooksAfterChange = 60;
     void SetDrawColour(std::uint32_t argb);
 
     SDL_Window* m_window;
@@ -65,6 +71,10 @@ private:
     // The drawable size the scene was last fitted to.
     int m_outputWidth = 0;
     int m_outputHeight = 0;
+    // The window's real size at the last look, and the looks still to come.
+    int m_shownWidth = 0;
+    int m_shownHeight = 0;
+    int m_looksLeft = 0;
     bool m_clipEmpty = false;
     std::atomic<bool> m_lost{false};
     std::vector<unsigned char> m_vertexBuffer; // SDL_Vertex, gathered

@@ -9,12 +9,9 @@
 #include "Platform/SdlDisplaySystem.h"
 #include "Platform/SdlKeyTranslation.h"
 #include "Platform/VirtualKeys.h"
+#include "Platform/X11WindowState.h"
 
 #include <SDL.h>
-#include <SDL_syswm.h>
-#include <X11/Xatom.h>
-// X names a event kind so; the engine's event kind of that name is meant below.
-#undef Expose
 
 #include <algorithm>
 #include <cstring>
@@ -110,7 +107,7 @@ void SdlWindow::SetFullscreen(bool fullscreen)
         return;
     if (fullscreen && (SDL_GetWindowFlags(m_window) & SDL_WINDOW_MINIMIZED))
         SDL_RestoreWindow(m_window);
-    const bool bare = !HasWindowManager();
+    const bool bare = !HasX11WindowManager(m_window);
     if (bare)
     {
         // Nobody acts on a full-screen request here, and SDL's stored size
@@ -156,38 +153,6 @@ void SdlWindow::SetFullscreen(bool fullscreen)
         AgreeWithRealSize();
 }
 
-bool SdlWindow::RealPlace(SDL_Rect& place) const
-{
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(m_window, &info) || info.subsystem != SDL_SYSWM_X11)
-        return false;
-    using Sync = int (*)(Display*, Bool);
-    using GetAttributes = Status (*)(Display*, Window, XWindowAttributes*);
-    using Translate = Bool (*)(Display*, Window, Window, int, int, int*, int*, Window*);
-    void* library = X11Library();
-    if (!library)
-        return false;
-    auto sync = reinterpret_cast<Sync>(SDL_LoadFunction(library, "XSync"));
-    auto get = reinterpret_cast<GetAttributes>(SDL_LoadFunction(library, "XGetWindowAttributes"));
-    auto translate = reinterpret_cast<Translate>(SDL_LoadFunction(library, "XTranslateCoordinates"));
-    if (!sync || !get || !translate)
-        return false;
-    // Every request sent so far is carried out before the place is read.
-    sync(info.info.x11.display, False);
-    XWindowAttributes attributes{};
-    if (!get(info.info.x11.display, info.info.x11.window, &attributes))
-        return false;
-    // On the root, whatever frame a window manager put around it.
-    int x = 0;
-    int y = 0;
-    Window child = 0;
-    if (!translate(info.info.x11.display, info.info.x11.window, attributes.root, 0, 0, &x, &y, &child))
-        return false;
-    place = SDL_Rect{x, y, attributes.width, attributes.height};
-    return true;
-}
-
 void SdlWindow::KeepPlace(bool wait)
 {
     // SDL may make the X window anew (for an OpenGL renderer) or drop a move
@@ -200,7 +165,7 @@ void SdlWindow::KeepPlace(bool wait)
     {
         if (wait)
             SDL_PumpEvents();
-        if (!RealPlace(real))
+        if (!ReadX11Place(m_window, real))
             return;
         SDL_GetWindowSize(m_window, &sdlWidth, &sdlHeight);
         if (real.x == m_place.x && real.y == m_place.y && real.w == m_place.w && real.h == m_place.h &&
@@ -231,7 +196,7 @@ void SdlWindow::AgreeWithRealSize()
     for (int look = 0; look < 50; ++look)
     {
         SDL_PumpEvents();
-        if (!RealPlace(real))
+        if (!ReadX11Place(m_window, real))
             return;
         SDL_GetWindowSize(m_window, &sdlWidth, &sdlHeight);
         if (real.w == sdlWidth && real.h == sdlHeight)
@@ -243,49 +208,6 @@ void SdlWindow::AgreeWithRealSize()
     // follows the window manager's next configure event.
     if (!(SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN))
         SDL_SetWindowSize(m_window, real.w, real.h);
-}
-
-void* SdlWindow::X11Library()
-{
-    // X's own calls, from the library SDL loaded.
-    static void* library = SDL_LoadObject("libX11.so.6");
-    return library;
-}
-
-bool SdlWindow::HasWindowManager() const
-{
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!SDL_GetWindowWMInfo(m_window, &info) || info.subsystem != SDL_SYSWM_X11)
-        return true; // other desktops always have one
-    // A window manager names its check window on the root window.
-    using InternAtom = Atom (*)(Display*, const char*, Bool);
-    using DefaultRoot = Window (*)(Display*);
-    using GetProperty = int (*)(Display*, Window, Atom, long, long, Bool, Atom, Atom*, int*, unsigned long*,
-                                unsigned long*, unsigned char**);
-    using Free = int (*)(void*);
-    void* library = X11Library();
-    if (!library)
-        return true;
-    auto intern = reinterpret_cast<InternAtom>(SDL_LoadFunction(library, "XInternAtom"));
-    auto root = reinterpret_cast<DefaultRoot>(SDL_LoadFunction(library, "XDefaultRootWindow"));
-    auto get = reinterpret_cast<GetProperty>(SDL_LoadFunction(library, "XGetWindowProperty"));
-    auto release = reinterpret_cast<Free>(SDL_LoadFunction(library, "XFree"));
-    if (!intern || !root || !get || !release)
-        return true;
-    Display* display = info.info.x11.display;
-    const Atom check = intern(display, "_NET_SUPPORTING_WM_CHECK", False);
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
-    const bool named = get(display, root(display), check, 0, 1, False, XA_WINDOW, &type, &format, &count,
-                           &after, &data) == Success &&
-                       type == XA_WINDOW && count == 1;
-    if (data)
-        release(data);
-    return named;
 }
 
 bool SdlWindow::IsMinimized() const

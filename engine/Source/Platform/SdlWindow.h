@@ -46,17 +46,12 @@ public:
     std::uint32_t GetWindowId() const { return m_windowId; }
 
 private:
-    // False on an X server where no window manager runs.
-    bool HasWindowManager() const;
-    // The X window's place as the server holds it now; false off X.
-    bool RealPlace(SDL_Rect& place) const;
     // Without a window manager: asks for m_place when the window is not
     // there; wait: until the server and SDL both hold it (half a second at most).
     void KeepPlace(bool wait);
     // Under one: waits until SDL's size is the real window's, and makes it so
     // where SDL can be told.
     void AgreeWithRealSize();
-    static void* X11Library();
 
     SDL_Window* m_window = nullptr;
     std::uint32_t m_windowId = 0;

@@ -50,6 +50,12 @@ scene_fit_on_screen() {
     shot_prefix=$artifacts/SceneFit-$wm-$size
     screen_w=${size%x*}
     screen_h=${size#*x}
+    # The game's log is kept beside the screenshots when a look fails.
+    fail() {
+        cp "$work/first/LOG.TXT" "$shot_prefix-LOG.TXT" 2>/dev/null || true
+        echo "FAIL: $*" >&2
+        exit 1
+    }
 
     if [ "$wm" != none ]; then
         "$wm" >/dev/null 2>&1 &
@@ -76,8 +82,7 @@ scene_fit_on_screen() {
 
     # The first start: the main menu asks the new profile's name.
     expect_geometry "$window" 0,0 "${screen_w}x${screen_h}"
-    shoot first
-    expect_scene_on_screen first
+    settle first expect_scene_on_screen first
     xdotool type --delay 50 Tess
     crop_scene first "$scene_x" "$scene_y" "$scene_w" "$scene_h"
     # Enter answers it; a busy machine has been seen to lose the key, so it
@@ -96,17 +101,11 @@ scene_fit_on_screen() {
     expect_geometry "$window" "" 800x600
     local wx wy
     read -r wx wy < <(window_position "$window")
-    shoot window
-    expect_white_outside "$wx" "$wy"
-    crop_scene window "$wx" "$wy" 800 600
-    same_scene full window
+    settle window expect_window_scene "$wx" "$wy"
 
     xdotool key alt+Return
     expect_geometry "$window" 0,0 "${screen_w}x${screen_h}"
-    shoot again
-    expect_scene_on_screen again
-    crop_scene again "$scene_x" "$scene_y" "$scene_w" "$scene_h"
-    same_scene again window
+    settle again expect_full_scene again window
 
     # The Credits button's middle, in scene pixels (54 + 240 / 2, 449 + 46 / 2).
     xdotool mousemove "$(scene_to_screen_x 174)" "$(scene_to_screen_y 472)" click 1
@@ -118,6 +117,7 @@ scene_fit_on_screen() {
     if grep -q "Unhandled" "$folder/LOG.TXT"; then
         fail "error logged: $(cat "$folder/LOG.TXT")"
     fi
+    cp "$folder/LOG.TXT" "$shot_prefix-LOG.TXT"
     echo "ok: $wm $size"
 }
 
@@ -164,8 +164,6 @@ expect_geometry() {
     for _ in $(seq 100); do
         geometry=$({ xdotool getwindowgeometry "$1" 2>/dev/null || true; } | tr -s ' \n' ' ')
         if [[ "$geometry" == *"Geometry: $3 "* ]] && { [ -z "$2" ] || [[ "$geometry" == *"Position: $2 "* ]]; }; then
-            # A frame after the change.
-            sleep 1
             return 0
         fi
         sleep 0.1
@@ -175,6 +173,42 @@ expect_geometry() {
 
 shoot() {
     import -window root "$shot_prefix-$1.png"
+}
+
+# settle NAME CHECK...: screenshots NAME and runs CHECK (a function that fails
+# through fail) until it passes; after 30 s its last failure stands. The game
+# draws the new mode when it gets to it, which on a busy machine can take a
+# few seconds; whether that picture is right is what counts.
+settle() {
+    local name=$1
+    shift
+    local start=$SECONDS end=$((SECONDS + 30))
+    while :; do
+        shoot "$name"
+        if ("$@") >/dev/null 2>&1; then
+            [ "$SECONDS" -eq "$start" ] || echo "$size: $name right after $((SECONDS - start)) s"
+            break
+        fi
+        if [ "$SECONDS" -ge "$end" ]; then
+            break
+        fi
+        sleep 1
+    done
+    "$@"
+}
+
+# The 800 x 600 window at X, Y shows the scene of the full screen before it.
+expect_window_scene() {
+    expect_white_outside "$1" "$2"
+    crop_scene window "$1" "$2" 800 600
+    same_scene full window
+}
+
+# expect_full_scene NAME EARLIER: the full screen shows the scene of EARLIER.
+expect_full_scene() {
+    expect_scene_on_screen "$1"
+    crop_scene "$1" "$scene_x" "$scene_y" "$scene_w" "$scene_h"
+    same_scene "$1" "$2"
 }
 
 # colour_at NAME X Y: the screenshot's colour there as "R,G,B" (0..255).
