@@ -319,6 +319,49 @@ TEST_F(SdlWindowTest, TheSceneFitsTheWindowAndTheMouseMapsBack)
     }
 }
 
+// A window whose size changed behind the display's back (SDL's own size
+// event gone, as when a desktop answers late) is reported exposed after the
+// next frame, so the scene is fitted to it and drawn again; a window that
+// keeps its size is not.
+TEST_F(SdlWindowTest, AFrameShownForAnotherSizeExposesTheWindow)
+{
+    SDL_Window* sdl = SDL_GetWindowFromID(window.GetWindowId());
+    ASSERT_NE(sdl, nullptr);
+    SDL_SetWindowSize(sdl, 800, 600);
+    Graphics::FreeDeviceList();
+    std::unique_ptr<Graphics::IDisplay> display = window.CreateDisplay(false);
+    display->InitWindowed(800, 600);
+    auto showFrame = [&]
+    {
+        display->Clear();
+        ASSERT_EQ(display->BeginScene(), 0);
+        ASSERT_EQ(display->EndSceneAndPresent(), 0);
+    };
+    auto exposures = [&]
+    {
+        int count = 0;
+        SDL_Event event{};
+        while (SDL_PollEvent(&event))
+            if (window.Translate(event).type == Type::Expose)
+                ++count;
+        return count;
+    };
+
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    showFrame();
+    EXPECT_EQ(exposures(), 0) << "the window has the size the scene was fitted to";
+
+    SDL_SetWindowSize(sdl, 1024, 768);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    showFrame();
+    EXPECT_EQ(exposures(), 1) << "a frame was fitted to 800 x 600 in a 1024 x 768 window";
+
+    display->UpdateScreenRect();
+    showFrame();
+    showFrame();
+    EXPECT_EQ(exposures(), 0) << "fitted again, the frames are right";
+}
+
 TEST_F(SdlWindowTest, CloseRequestsComeBackAsCloseAndDestroyQuits)
 {
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
