@@ -85,16 +85,20 @@ scene_fit_on_screen() {
     settle first expect_scene_on_screen first
     xdotool type --delay 50 Tess
     crop_scene first "$scene_x" "$scene_y" "$scene_w" "$scene_h"
-    # Enter answers it; a busy machine has been seen to lose the key, so it
-    # is pressed again while the question stays.
+    # Enter answers it. Only once the question is gone (the log says so; a
+    # picture that differs may be the menu still sliding in) may Alt+Enter
+    # come: the new profile's display mode, full screen, is applied when the
+    # answer is taken. A busy machine has been seen to lose the key, so it is
+    # pressed again while the question stays.
     local try
     for try in 1 2 3; do
         xdotool key Return
-        if wait_for_other_scene full first 5; then
+        if wait_for_log_line "$folder" "(Quillbeck::NewAccountMode)" 20; then
             break
         fi
-        [ "$try" -lt 3 ] || fail "the name question stays after Enter; see $shot_prefix-full.png"
+        [ "$try" -lt 3 ] || fail "the name question stays after Enter"
     done
+    wait_for_other_scene full first || fail "the menu did not settle after the name question"
     expect_scene_on_screen full
 
     xdotool key alt+Return
@@ -135,6 +139,18 @@ wait_for_main_menu() {
         sleep 0.1
     done
     fail "no main menu after 60 s: $(cat "$1/LOG.TXT" 2>/dev/null)"
+}
+
+# wait_for_log_line FOLDER TEXT SECONDS: false when the game's log there has
+# no line holding TEXT after SECONDS.
+wait_for_log_line() {
+    for _ in $(seq $(($3 * 10))); do
+        if grep -qF "$2" "$1/LOG.TXT" 2>/dev/null; then
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
 }
 
 # The game's mapped window; see WindowUnderX.sh for why two looks must agree.
