@@ -10,7 +10,7 @@
 #   scene; Alt+Enter again the full screen with it;
 # - a click on the main menu's Credits button, where the player sees it, opens
 #   the credits screen.
-# Screenshots go to <build>/artifacts/SceneFit-WM-WxH-*.png. Skips (exit 77)
+# Screenshots and the game's log go to <build>/artifacts/SceneFit-WM-WxH-*. Skips (exit 77)
 # when xvfb-run, xdotool, ImageMagick or the window manager is missing.
 
 scene_fit_main() {
