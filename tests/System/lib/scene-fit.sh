@@ -192,13 +192,14 @@ shoot() {
 }
 
 # settle NAME CHECK...: screenshots NAME and runs CHECK (a function that fails
-# through fail) until it passes; after 30 s its last failure stands. The game
-# draws the new mode when it gets to it, which on a busy machine can take a
-# few seconds; whether that picture is right is what counts.
+# through fail) until it passes; after 90 s its last failure stands. The game
+# draws the new mode when it gets to it, which on a busy machine has taken
+# half a minute (each look takes seconds there too); whether that picture is
+# right is what counts.
 settle() {
     local name=$1
     shift
-    local start=$SECONDS end=$((SECONDS + 30))
+    local start=$SECONDS end=$((SECONDS + 90))
     while :; do
         shoot "$name"
         if ("$@") >/dev/null 2>&1; then
