@@ -109,6 +109,9 @@ void Window::ChangeDisplayMode(int mode)
         }
     }
     SendToModes(Message(WindowModeChangeMessageName()));
+    // The window may have shrunk without anything of it being exposed, and
+    // would keep showing the last frame of the other mode.
+    Application::GetInstance()->RequestRepaint();
     Application::GetInstance()->ResetTimers();
 }
 
