@@ -2,7 +2,7 @@
 
 #include "Audio/BASSSoundManager.h"
 #include "Audio/BASSSoundResourceFactory.h"
-#include "Framework/ResourceManager.h"
+#include "Resources/ResourceManager.h"
 #include "Support/MemoryFileSystem.h"
 
 #include <gtest/gtest.h>
