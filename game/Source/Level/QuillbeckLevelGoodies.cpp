@@ -5,6 +5,7 @@
 #include "Base/Log.h"
 #include "Floor/CartWrapperUpgradeBox.h"
 #include "Floor/ClockStopUpgradeBox.h"
+#include "Floor/CurrentScreen.h"
 #include "Floor/GiftUpgradeBox.h"
 #include "Floor/MistakeEraserUpgradeBox.h"
 #include "Floor/ReturnsUpgradeBox.h"
@@ -84,7 +85,7 @@ void QuillbeckLevel::LoadGoodieLayout(XmlReader& reader, const xmlpp::Node* layo
         const Vector2<float> at = ReadLocation(reader, element);
         const int state = reader.GetRequiredAttributeInRange<int>(element, "state", 0, storageStates);
         const bool blink = ReadBlink(reader, element);
-        if (StorageStation* station = AddToScreenOrDrop(new StorageStation(state)))
+        if (StorageStation* station = AddToCurrentScreen(new StorageStation(state)))
         {
             station->SetLocation(at);
             if (blink)
@@ -101,7 +102,7 @@ void QuillbeckLevel::LoadGoodieLayout(XmlReader& reader, const xmlpp::Node* layo
         {
             const Vector2<float> at = ReadLocation(reader, element);
             const bool blink = ReadBlink(reader, element);
-            if (UpgradeBox* box = AddToScreenOrDrop(MakeGoodieBox(kind.type)))
+            if (UpgradeBox* box = AddToCurrentScreen(MakeGoodieBox(kind.type)))
             {
                 box->SetLocation(at);
                 if (blink)
@@ -125,7 +126,7 @@ void QuillbeckLevel::InstallEndlessGoodie(const Vector2<float>& at, const Endles
                 static_cast<double>(at.x), static_cast<double>(at.y), bought.state, states);
             return;
         }
-        if (StorageStation* station = AddToScreenOrDrop(new StorageStation(bought.state)))
+        if (StorageStation* station = AddToCurrentScreen(new StorageStation(bought.state)))
             station->SetLocation(at);
         return;
     }
@@ -134,7 +135,10 @@ void QuillbeckLevel::InstallEndlessGoodie(const Vector2<float>& at, const Endles
         InstallEndlessAdvert(at, bought.type);
         return;
     }
-    if (UpgradeBox* box = AddToScreenOrDrop(MakeGoodieBox(bought.type)))
+    if (UpgradeBox* box = MakeGoodieBox(bought.type))
+    {
+        AddToCurrentScreen(box);
         box->SetLocation(at);
+    }
 }
 } // namespace Quillbeck
