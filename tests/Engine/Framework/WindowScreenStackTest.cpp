@@ -151,14 +151,14 @@ TEST_F(WindowScreenStackTest, DestructionExitsTheStackTopDownAndDeletesQueuedScr
     rig.window->RequestModeChange(a, ModeChangePopTo);
     rig.journal.lines.clear();
     rig.window.reset();
-    EXPECT_EQ(rig.StepLines("A."), (StepLines{"A.Deactivate", "A.Exit", "A.deleted"}));
-    EXPECT_EQ(rig.StepLines("B."), (StepLines{"B.Deactivate", "B.Exit", "B.deleted"}));
-    EXPECT_EQ(rig.StepLines("Q."), (StepLines{"Q.deleted"}));
+    EXPECT_EQ(rig.Lines("A."), (StepLines{"A.Deactivate", "A.Exit", "A.deleted"}));
+    EXPECT_EQ(rig.Lines("B."), (StepLines{"B.Deactivate", "B.Exit", "B.deleted"}));
+    EXPECT_EQ(rig.Lines("Q."), (StepLines{"Q.deleted"}));
     ASSERT_GE(rig.journal.lines.size(), 2u);
     EXPECT_EQ(StepLines(rig.journal.lines.begin(), rig.journal.lines.begin() + 2),
               (StepLines{"canvas.deleted", "display.deleted"}))
         << "the display goes before the screens";
-    StepLines order = rig.StepLines();
+    StepLines order = rig.Lines();
     EXPECT_LT(std::find(order.begin(), order.end(), "B.deleted"),
               std::find(order.begin(), order.end(), "A.Deactivate"));
     EXPECT_EQ(ObjectDatabase::GetCurrent(), nullptr);
@@ -170,7 +170,7 @@ TEST_F(WindowScreenStackTest, RequestsThatCannotBeAppliedAreDroppedAndTheirScree
     rig.journal.lines.clear();
     rig.window->RequestModeChange(nullptr, ModeChangePush);
     rig.window->RequestModeChange(rig.Mode("Z"), 7);
-    EXPECT_EQ(rig.StepLines(), (StepLines{"Z.deleted"}));
+    EXPECT_EQ(rig.Lines(), (StepLines{"Z.deleted"}));
     EXPECT_EQ(Step(), StepLines{});
     EXPECT_TRUE(capture.Contains("Window: screen change 1 without a screen ignored\n"));
     EXPECT_TRUE(capture.Contains("Window: screen change 7 with a screen ignored\n"));
