@@ -107,3 +107,18 @@ TEST_F(MenuMusicTest, PlaysOnceAcrossScreensAndAgainAfterStop)
     EXPECT_NE(Brantle::BASSSoundManager::GetChannelInfo(music.GetChannel()).channel, channel);
     EXPECT_EQ(BusyChannels(), 1);
 }
+
+TEST_F(MenuMusicTest, StartsAgainAfterTheSoundManagerWasRestarted)
+{
+    MenuMusic& music = *MenuMusic::Instance();
+    LoadTune();
+    music.Play();
+    ASSERT_GE(music.GetChannel(), 0);
+    Brantle::BASSSoundManager::Shutdown();
+    Brantle::BASSSoundManager::InitWithoutOutput();
+    EXPECT_EQ(BusyChannels(), 0);
+
+    music.Play();
+    ASSERT_GE(music.GetChannel(), 0);
+    EXPECT_EQ(BusyChannels(), 1) << "the tune plays again";
+}
