@@ -1,15 +1,15 @@
 #include "Graphics/ImageManager.h"
 
+#include "Base/IStream.h"
 #include "Base/Log.h"
 #include "Base/TextConversion.h"
-#include "Framework/FileSpec.h"
-#include "Framework/IFileSystem.h"
-#include "Framework/IStream.h"
-#include "Framework/ResourceManager.h"
 #include "Graphics/GifDecoder.h"
 #include "Graphics/Image.h"
 #include "Graphics/JpegFile.h"
 #include "Graphics/PngReader.h"
+#include "Platform/FileSpec.h"
+#include "Platform/IFileSystem.h"
+#include "Resources/ResourceManager.h"
 
 namespace Brantle::Graphics
 {

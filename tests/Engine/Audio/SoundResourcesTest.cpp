@@ -14,7 +14,7 @@
 #include "SoundTestSupport.h"
 
 #include "Base/Log.h"
-#include "Framework/FileSpec.h"
+#include "Platform/FileSpec.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "Framework/ResourceLoadThread.h"
+#include "Resources/ResourceLoadThread.h"
 
-#include "Framework/IResourceLoadProgress.h"
-#include "Framework/ResourceManager.h"
+#include "Resources/IResourceLoadProgress.h"
+#include "Resources/ResourceManager.h"
 
 #include <exception>
 #include <stdexcept>
