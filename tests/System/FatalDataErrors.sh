@@ -13,17 +13,8 @@
 # xdotool or ImageMagick is missing.
 set -euo pipefail
 
-if [ -z "${QUILLBECK_IN_XVFB:-}" ]; then
-    source "$(dirname "$0")/lib/common.sh"
-else
-    x_display=$DISPLAY
-    source "$(dirname "$0")/lib/common.sh"
-    export DISPLAY=$x_display
-    unset SDL_VIDEODRIVER
-    # The X and GL libraries keep memory past exit, which a sanitized build
-    # would report as leaks; the dummy-driver case checks ours.
-    export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
-fi
+source "$(dirname "$0")/lib/common.sh"
+[ -z "${QUILLBECK_IN_XVFB:-}" ] || on_x_display
 
 # The game beside a data folder of links to the real files, so that one file
 # can be replaced.
@@ -57,17 +48,6 @@ wait_for_text() {
         fail "no \"$2\" in the log: $(cat "$1/LOG.TXT" 2>/dev/null)"
 }
 
-# wait_for_end: waits (240 s at most) for the game to end by itself; sets game_status.
-wait_for_end() {
-    for _ in $(seq 2400); do
-        kill -0 "$game_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$game_pid" 2>/dev/null && fail "the game did not end after the error"
-    game_status=0
-    wait "$game_pid" || game_status=$?
-}
-
 # check_clean_end FOLDER MESSAGE: exit code 1, no signal, the report naming
 # the error in the log, then the shutdown of a normal end after it.
 check_clean_end() {
@@ -91,7 +71,7 @@ if [ -z "${QUILLBECK_IN_XVFB:-}" ]; then
     (cd "$folder" && exec "$game" 2>"$folder/stderr") &
     game_pid=$!
     started_pids+=("$game_pid")
-    wait_for_end
+    wait_for_exit "$game_pid" 240 "the game did not end after the error"
     check_clean_end "$folder" 'The screen'"'"'s resource group "MainMenu.xml" was not found.'
     ln -sf "$(realpath "$source_dir/data/MainMenu.xml")" "$exe/data/MainMenu.xml"
     grep -qF "Unhandled Exception" "$folder/stderr" || fail "no report on stderr: $(cat "$folder/stderr")"
@@ -175,7 +155,7 @@ career_error() {
         grep -qxF "Application: shut down" "$folder/LOG.TXT" && fail "shut down before the message box was answered"
         xdotool windowfocus --sync "$box" key Return 2>/dev/null || xdotool key --window "$box" Return
     fi
-    wait_for_end
+    wait_for_exit "$game_pid" 240 "the game did not end after the error"
     check_clean_end "$folder" "$2"
 }
 

@@ -24,36 +24,13 @@ if [ -z "${QUILLBECK_IN_XVFB:-}" ]; then
     exit "$status"
 fi
 
-x_display=$DISPLAY
 source "$(dirname "$0")/lib/common.sh"
-export DISPLAY=$x_display
-unset SDL_VIDEODRIVER
-# The X, D-Bus and GL libraries behind a real display keep memory past exit,
-# which a sanitized build would report as leaks; our own leaks are checked by
-# the tests on the dummy driver.
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+on_x_display
 
 evilwm -fn fixed >/dev/null 2>&1 &
 started_pids+=("$!")
 disown "$!" # ended by the cleanup without a job notice
 sleep 1
-
-# The game's window, once it is mapped and stays (30 s at most). SDL may
-# replace its first X window when the renderer starts, so an id counts only
-# when two looks half a second apart agree and the window answers.
-find_window() {
-    local id previous=
-    for _ in $(seq 60); do
-        id=$(xdotool search --onlyvisible --name '^Quillbeck$' 2>/dev/null | head -n 1 || true)
-        if [ -n "$id" ] && [ "$id" = "$previous" ] && xdotool getwindowgeometry "$id" >/dev/null 2>&1; then
-            echo "$id"
-            return 0
-        fi
-        previous=$id
-        sleep 0.5
-    done
-    fail "no game window after 30 s"
-}
 
 window_size() {
     { xdotool getwindowgeometry "$1" 2>/dev/null || true; } | sed -n 's/^ *Geometry: //p'
@@ -89,17 +66,6 @@ pixel_is() {
     fail "pixel ($1, $2) is $colour, expected $3"
 }
 
-# wait_for_exit PID: waits (30 s at most) for the game to end by itself; sets game_status.
-wait_for_exit() {
-    for _ in $(seq 300); do
-        kill -0 "$1" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$1" 2>/dev/null && fail "the game did not end"
-    game_status=0
-    wait "$1" || game_status=$?
-}
-
 # record_is BYTES: the current profile's stored display mode, as hexadecimal
 # bytes. The game writes it just after the switch, so a busy machine gets a
 # few seconds.
@@ -133,7 +99,7 @@ xdotool mousemove 512 384
 folder=$work/first
 start_game "$folder"
 pid=$game_pid
-window=$(find_window)
+window=$(find_game_window)
 wait_for_size "$window" 1024x768
 pixel_is 5 5 game
 
@@ -155,7 +121,7 @@ record_is 01000000
 folder=$work/second
 start_game "$folder"
 pid=$game_pid
-window=$(find_window)
+window=$(find_game_window)
 wait_for_size "$window" 1024x768
 xdotool key alt+Return
 wait_for_size "$window" 800x600
@@ -164,7 +130,7 @@ close_game "$pid" "$folder"
 folder=$work/third
 start_game "$folder"
 pid=$game_pid
-window=$(find_window)
+window=$(find_game_window)
 wait_for_size "$window" 800x600
 pixel_is 5 5 white
 pixel_is 512 384 game
@@ -175,7 +141,7 @@ record_is 00000000
 folder=$work/saver
 start_game "$folder" /s
 saver=$game_pid
-window=$(find_window)
+window=$(find_game_window)
 wait_for_size "$window" 1024x768
 xdotool mousemove 100 100
 sleep 1
