@@ -36,18 +36,6 @@ damage() {
     esac
 }
 
-# wait_for_text FOLDER TEXT: waits (240 s at most: a sanitized start on a busy
-# machine is slow) until the log holds TEXT.
-wait_for_text() {
-    for _ in $(seq 2400); do
-        grep -qF -- "$2" "$1/LOG.TXT" 2>/dev/null && return 0
-        kill -0 "$game_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    grep -qF -- "$2" "$1/LOG.TXT" 2>/dev/null ||
-        fail "no \"$2\" in the log: $(cat "$1/LOG.TXT" 2>/dev/null)"
-}
-
 # check_clean_end FOLDER MESSAGE: exit code 1, no signal, the report naming
 # the error in the log, then the shutdown of a normal end after it.
 check_clean_end() {
@@ -138,10 +126,11 @@ career_error() {
     [ "$settled" -ge 2 ] || fail "no main menu after 240 s"
     for _ in $(seq 30); do
         xdotool mousemove "$career_x" "$career_y" click 1
-        sleep 2
-        grep -qxF "Unhandled Exception!" "$folder/LOG.TXT" && break
+        wait_for_log_line "$folder" "Unhandled Exception!" 2 && break
     done
-    wait_for_text "$folder" "Unhandled Exception!"
+    # 240 s at most: a sanitized start on a busy machine is slow.
+    wait_for_log_line "$folder" "Unhandled Exception!" 240 "$game_pid" ||
+        fail "no report in the log: $(cat "$folder/LOG.TXT" 2>/dev/null)"
     # The box comes first: while it is up the game waits, not yet shut down.
     # (Where SDL cannot show it, its text goes to stderr and the log.)
     for _ in $(seq 50); do

@@ -54,6 +54,18 @@ wait_for_log() {
     fail "no log in $1 after 60 s"
 }
 
+# wait_for_log_line FOLDER TEXT SECONDS [PID]: false when the game's log
+# there has no line holding TEXT after SECONDS, or once the game PID ended
+# without it.
+wait_for_log_line() {
+    for _ in $(seq $(($3 * 10))); do
+        grep -qF -- "$2" "$1/LOG.TXT" 2>/dev/null && return 0
+        [ -z "${4:-}" ] || kill -0 "$4" 2>/dev/null || break
+        sleep 0.1
+    done
+    grep -qF -- "$2" "$1/LOG.TXT" 2>/dev/null
+}
+
 # wait_for_exit PID [SECONDS [MESSAGE]]: waits (30 s by default) for the game
 # PID to end, else fails with MESSAGE; sets game_status.
 wait_for_exit() {

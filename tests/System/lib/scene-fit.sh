@@ -145,18 +145,6 @@ wait_for_main_menu() {
     fail "no main menu after 120 s: $(cat "$log" 2>/dev/null)"
 }
 
-# wait_for_log_line FOLDER TEXT SECONDS: false when the game's log there has
-# no line holding TEXT after SECONDS.
-wait_for_log_line() {
-    for _ in $(seq $(($3 * 10))); do
-        if grep -qF "$2" "$1/LOG.TXT" 2>/dev/null; then
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
-}
-
 window_position() {
     { xdotool getwindowgeometry "$1" 2>/dev/null || true; } |
         sed -n 's/^ *Position: \([0-9-]*\),\([0-9-]*\).*/\1 \2/p'
