@@ -64,13 +64,8 @@ if [ -z "${QUILLBECK_IN_XVFB:-}" ]; then
     ln -sf "$(realpath "$source_dir/data/MainMenu.xml")" "$exe/data/MainMenu.xml"
     grep -qF "Unhandled Exception" "$folder/stderr" || fail "no report on stderr: $(cat "$folder/stderr")"
 
-    for tool in xvfb-run xdotool import convert; do
-        if ! command -v "$tool" >/dev/null 2>&1; then
-            echo "SKIP: $tool is not installed, the Career cases did not run"
-            exit 77
-        fi
-    done
-    source "$(dirname "$0")/lib/xvfb.sh"
+    # The Career cases; a skip for a missing tool comes after the case above passed.
+    require_tools xvfb-run xdotool import convert
     status=0
     # The screen is the game's size, so full screen puts game and screen
     # coordinates together.

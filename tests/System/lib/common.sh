@@ -41,6 +41,17 @@ start_game() {
     started_pids+=("$game_pid")
 }
 
+# require_tools TOOL...: skips the test (exit 77) when a TOOL is missing.
+require_tools() {
+    local tool
+    for tool in "$@"; do
+        if ! command -v "$tool" >/dev/null 2>&1; then
+            echo "SKIP: $tool is not installed (tools/install-deps.sh installs it)"
+            exit 77
+        fi
+    done
+}
+
 # wait_for_log FOLDER: waits until the game's log there holds its first line
 # (written when the window is up).
 wait_for_log() {

@@ -17,14 +17,9 @@ scene_fit_main() {
     local wm=$1
     shift
     if [ -z "${QUILLBECK_SCENE_FIT_SIZE:-}" ]; then
-        local tool size status
-        for tool in xvfb-run xdotool import convert compare $([ "$wm" = none ] || echo "$wm"); do
-            if ! command -v "$tool" >/dev/null 2>&1; then
-                echo "SKIP: $tool is not installed (tools/install-deps.sh installs it)"
-                exit 77
-            fi
-        done
-        source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
+        local size status
+        source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+        require_tools xvfb-run xdotool import convert compare $([ "$wm" = none ] || echo "$wm")
         for size in 1280x800 1024x768 1920x1080; do
             status=0
             QUILLBECK_SCENE_FIT_SIZE=$size xvfb_run "-screen 0 ${size}x24 -wr" bash "$0" "$@" || status=$?
