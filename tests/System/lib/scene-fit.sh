@@ -2,7 +2,8 @@
 # manager) and SceneFitsUnderWindowManager.sh. scene_fit_main WM GAME SOURCE runs
 # the calling script again under a white-rooted Xvfb of 1280x800, 1024x768 and
 # 1920x1080 (WM "evilwm" starts that window manager first, "none" nothing).
-# In each, the first start of a new profile is full screen:
+# In each, the first start of a new profile (its splash cards and intro movie
+# skipped by a key, as a player may) is full screen:
 # - the window covers the screen, the 800 x 600 scene is scaled as large as
 #   fits, centred, black bars beside it, none of the white root showing, both
 #   with the new profile's name question and after it;
