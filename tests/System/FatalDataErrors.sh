@@ -39,14 +39,16 @@ damage() {
 # check_clean_end FOLDER MESSAGE: exit code 1, no signal, the report naming
 # the error in the log, then the shutdown of a normal end after it.
 check_clean_end() {
+    # (A grep that finds nothing must not end the script under pipefail:
+    # the checks below say what is missing.)
     local log=$1/LOG.TXT report shutdown box
     [ "$game_status" -eq 1 ] || fail "exit code $game_status (a signal when above 128): $(cat "$log")"
-    report=$(grep -nxF "Unhandled Exception!" "$log" | head -n 1 | cut -d: -f1)
+    report=$(grep -nxF "Unhandled Exception!" "$log" | head -n 1 | cut -d: -f1 || true)
     [ -n "$report" ] || fail "no report in the log: $(cat "$log")"
     grep -qF -- "$2" "$log" || fail "the log does not name \"$2\": $(cat "$log")"
-    shutdown=$(grep -nxF "Application: shut down" "$log" | head -n 1 | cut -d: -f1)
+    shutdown=$(grep -nxF "Application: shut down" "$log" | head -n 1 | cut -d: -f1 || true)
     [ -n "$shutdown" ] && [ "$shutdown" -gt "$report" ] || fail "no shutdown after the report: $(cat "$log")"
-    box=$(grep -nF "Message box: Brantle 2DEngine Library" "$log" | head -n 1 | cut -d: -f1)
+    box=$(grep -nF "Message box: Brantle 2DEngine Library" "$log" | head -n 1 | cut -d: -f1 || true)
     [ -z "$box" ] || [ "$box" -lt "$shutdown" ] || fail "the message box came after the shutdown: $(cat "$log")"
     grep -q "AddressSanitizer\|runtime error:" "$1/stderr" && fail "sanitizer report: $(cat "$1/stderr")"
     return 0

@@ -76,7 +76,8 @@ pixel_is() {
 record_is() {
     local record="" tries
     for tries in $(seq 50); do
-        record=$(ls "$XDG_DATA_HOME"/Zorb/Quillbeck/USR*.TMP/Brantle_Window.uad 2>/dev/null | head -n 1)
+        # Not there yet: ls fails, which under pipefail must not end the script.
+        record=$(ls "$XDG_DATA_HOME"/Zorb/Quillbeck/USR*.TMP/Brantle_Window.uad 2>/dev/null | head -n 1 || true)
         [ -n "$record" ] && [ "$(od -An -tx1 "$record" | tr -d ' \n')" = "$1" ] && return 0
         sleep 0.1
     done
