@@ -22,30 +22,20 @@
 // times of each stage since the exec.
 //
 //   bench_frame [--seconds S] [--level DEPARTMENT LEVEL] [--seed N]
-#include "Game/LevelBot.h"
-#include "Game/PlayHarness.h"
+#include "BenchPlay.h"
 
 #include "Floor/Conveyer.h"
 #include "Floor/CustomerStation.h"
 #include "Level/GameMode.h"
 #include "Level/LevelManager.h"
 #include "Level/QuillbeckLevel.h"
-#include "Level/TutorialEventManager.h"
 #include "Screens/LoadingMode.h"
 #include "Screens/SplashMode.h"
 
-#include "Base/InternedName.h"
-#include "Framework/Application.h"
 #include "Framework/TextSpriteObject.h"
-#include "Framework/Window.h"
-#include "Graphics/ICanvas.h"
 #include "Platform/VirtualKeys.h"
 
 #include <SDL.h>
-
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -58,8 +48,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-extern char** environ;
 
 namespace
 {
@@ -199,41 +187,16 @@ struct CanvasRun
     Summary busyDraw;
 };
 
-std::string CanvasType(GameTest::PlayHarness& harness)
-{
-    Brantle::InternedName type;
-    harness.GetWindow()->GetCanvas()->GetTypeId(&type);
-    return type.c_str();
-}
-
 CanvasRun PlayCanvas(const Options& options, bool twoD)
 {
     CanvasRun run;
-    GameTest::PlayHarnessOptions harnessOptions;
-    harnessOptions.realDisplay = true;
-    harnessOptions.seed = options.seed;
-    GameTest::PlayHarness harness(harnessOptions);
-    if (twoD)
-    {
-        Brantle::Application::GetInstance()->SetNo3D();
-        harness.GetWindow()->ChangeDisplayMode(Brantle::DisplayModeWindowed);
-    }
-    run.canvas = CanvasType(harness);
+    Bench::LevelPlay play(twoD, options.seed);
+    run.canvas = play.CanvasType();
     run.renderer = g_rendererName;
-
-    using namespace Quillbeck;
-    TutorialEventManager::Instance()->SetEnabled(false);
-    LevelManager* manager = LevelManager::Instance();
-    manager->LoadProgression();
-    manager->StartCareer();
-    manager->SetCurrentLevel(options.department, options.level);
-    harness.Push(new GameMode(false));
-    GameTest::LevelBot bot(harness);
-    if (!bot.PlayThroughScreens(3000))
-    {
-        std::fprintf(stderr, "bench_frame: the play screen never came up\n");
+    if (!play.Start(options.department, options.level, false))
         return run;
-    }
+    GameTest::PlayHarness& harness = play.harness;
+    using namespace Quillbeck;
     auto* level = harness.FindAs<QuillbeckLevel>("QuillbeckLevel");
     std::vector<CustomerStation*> stations;
     for (Brantle::Object* object : harness.FindType("CustomerStation"))
@@ -251,7 +214,7 @@ CanvasRun PlayCanvas(const Options& options, bool twoD)
             run.ended = true;
             break;
         }
-        bot.Step();
+        play.bot.Step();
         ++run.frames;
         const double u = harness.GetLastUpdateSeconds() * 1e3;
         const double d = harness.GetLastDrawSeconds() * 1e3;
@@ -286,7 +249,7 @@ CanvasRun PlayCanvas(const Options& options, bool twoD)
     }
     if (level)
         run.goal = level->GetLevelSettings().dollarGoal;
-    run.level = manager->GetCurrentLevelName();
+    run.level = LevelManager::Instance()->GetCurrentLevelName();
     run.update = Summarise(update);
     run.draw = Summarise(draw);
     run.frame = Summarise(frame);
@@ -480,38 +443,10 @@ int StartupChild(double t0)
 // Runs this program again with --startup; false when it failed.
 bool RunStartup(double (&times)[5])
 {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0)
-        return false;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    char t0Text[64];
-    const double t0 = Now();
-    std::snprintf(t0Text, sizeof t0Text, "%.9f", t0);
-    char self[] = "/proc/self/exe";
-    char flag[] = "--startup";
-    char* argv[] = {self, flag, t0Text, nullptr};
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, self, &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeEnds[1]);
-    if (spawned != 0)
-    {
-        close(pipeEnds[0]);
-        return false;
-    }
-    std::string output;
-    char buffer[4096];
-    for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
-        output.append(buffer, static_cast<std::size_t>(got));
-    close(pipeEnds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    const std::size_t at = output.rfind("startup ");
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 && at != std::string::npos &&
-           std::sscanf(output.c_str() + at, "startup %lf %lf %lf %lf %lf", &times[0], &times[1], &times[2],
+    char t0[64];
+    std::snprintf(t0, sizeof t0, "%.9f", Now());
+    const std::string line = Bench::RunSelf({"--startup", t0}, "startup ");
+    return std::sscanf(line.c_str(), "startup %lf %lf %lf %lf %lf", &times[0], &times[1], &times[2],
                        &times[3], &times[4]) == 5;
 }
 
@@ -534,32 +469,7 @@ void PrintRun(const CanvasRun& run)
 
 int main(int argc, char** argv)
 {
-    // Without a desktop the program runs itself again under Xvfb, whose OpenGL
-    // renderer (Mesa) the accelerated canvas takes; without Xvfb, SDL's dummy
-    // driver offers only the software renderer, and so only the 2D canvas.
-    if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
-    {
-        if (!std::getenv("QUILLBECK_BENCH_UNDER_XVFB"))
-        {
-            setenv("QUILLBECK_BENCH_UNDER_XVFB", "1", 1);
-            std::vector<char*> command = {const_cast<char*>("xvfb-run"), const_cast<char*>("-a"),
-                                          const_cast<char*>("-s"),
-                                          const_cast<char*>("-screen 0 1024x768x24")};
-            char self[4096];
-            const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
-            if (length > 0)
-            {
-                self[length] = '\0';
-                command.push_back(self);
-                for (int i = 1; i < argc; ++i)
-                    command.push_back(argv[i]);
-                command.push_back(nullptr);
-                execvp(command[0], command.data());
-            }
-        }
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-    }
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    Bench::RunUnderXvfbWithoutDesktop(argc, argv);
 
     if (argc == 3 && std::strcmp(argv[1], "--startup") == 0)
         return StartupChild(std::atof(argv[2]));

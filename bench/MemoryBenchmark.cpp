@@ -10,27 +10,17 @@
 //
 // --keep-pixels: no picture drops its decoded pixels once its texture holds
 // them (small pictures still wait undecoded until first used).
-#include "Game/LevelBot.h"
-#include "Game/PlayHarness.h"
+#include "BenchPlay.h"
 
 #include "Level/EndlessGame.h"
 #include "Level/GameMode.h"
-#include "Level/LevelManager.h"
-#include "Level/TutorialEventManager.h"
 
-#include "Base/InternedName.h"
 #include "Base/MemoryTally.h"
-#include "Framework/Application.h"
-#include "Framework/Window.h"
-#include "Graphics/ICanvas.h"
 #include "Graphics/Image.h"
 
 #include <SDL.h>
 
 #include <malloc.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -39,8 +29,6 @@
 #include <fstream>
 #include <string>
 #include <vector>
-
-extern char** environ;
 
 namespace
 {
@@ -96,54 +84,15 @@ int PlayOnce(const Options& options, bool endless, bool twoD)
     Brantle::Graphics::Image::SetDropPixels(!options.keepPixels);
     SDL_InitSubSystem(SDL_INIT_VIDEO);
     int frames = 0;
-    std::string canvas;
     {
-        GameTest::PlayHarnessOptions harnessOptions;
-        harnessOptions.realDisplay = true;
-        GameTest::PlayHarness harness(harnessOptions);
-        if (twoD)
-        {
-            Brantle::Application::GetInstance()->SetNo3D();
-            harness.GetWindow()->ChangeDisplayMode(Brantle::DisplayModeWindowed);
-        }
-        Brantle::InternedName type;
-        harness.GetWindow()->GetCanvas()->GetTypeId(&type);
-        canvas = type.c_str();
-
-        using namespace Quillbeck;
-        TutorialEventManager::Instance()->SetEnabled(false);
-        LevelManager* manager = LevelManager::Instance();
-        manager->LoadProgression();
-        if (endless)
-        {
-            manager->StartEndless();
-            manager->SelectEndlessDepartment(options.department);
-            ResetEndlessGame();
-            harness.Push(new GameMode(true));
-        }
-        else
-        {
-            manager->StartCareer();
-            manager->SetCurrentLevel(options.department, options.level);
-            harness.Push(new GameMode(false));
-        }
-        GameTest::LevelBot bot(harness);
-        // A shift opens with its intro, whose OK the bot leaves to the player.
-        for (int i = 0;
-             i < 500 && !harness.Stack().empty() && harness.Stack().back() == "EndlessLevelIntroMode"; ++i)
-        {
-            harness.TryClick("OK");
-            harness.Step();
-        }
-        if (!bot.PlayThroughScreens(3000))
-        {
-            std::fprintf(stderr, "bench_memory: the play screen never came up\n");
+        Bench::LevelPlay play(twoD, 1);
+        const std::string canvas = play.CanvasType();
+        if (!play.Start(options.department, options.level, endless))
             return 1;
-        }
         const int limit = static_cast<int>(options.seconds * 50.0);
-        while (frames < limit && harness.TopAs<GameMode>())
+        while (frames < limit && play.harness.TopAs<Quillbeck::GameMode>())
         {
-            bot.Step();
+            play.bot.Step();
             ++frames;
         }
         long peak = 0;
@@ -169,70 +118,24 @@ int PlayOnce(const Options& options, bool endless, bool twoD)
 // Runs this program again for one play; the child's "memory" line, or empty.
 std::string RunChild(const Options& options, const char* kind, const char* canvas)
 {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0)
-        return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    const std::string seconds = std::to_string(options.seconds);
-    const std::string department = std::to_string(options.department);
-    const std::string level = std::to_string(options.level);
-    std::vector<std::string> args = {"/proc/self/exe", "--play",  kind,       canvas, "--seconds",
-                                     seconds,          "--level", department, level};
+    std::vector<std::string> args = {"--play",
+                                     kind,
+                                     canvas,
+                                     "--seconds",
+                                     std::to_string(options.seconds),
+                                     "--level",
+                                     std::to_string(options.department),
+                                     std::to_string(options.level)};
     if (options.keepPixels)
         args.push_back("--keep-pixels");
-    std::vector<char*> argv;
-    for (std::string& arg : args)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeEnds[1]);
-    if (spawned != 0)
-    {
-        close(pipeEnds[0]);
-        return {};
-    }
-    std::string output;
-    char buffer[4096];
-    for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
-        output.append(buffer, static_cast<std::size_t>(got));
-    close(pipeEnds[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    const std::size_t at = output.rfind("memory ");
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || at == std::string::npos)
-        return {};
-    return output.substr(at, output.find('\n', at) - at);
+    return Bench::RunSelf(args, "memory ");
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
     // Under Xvfb, as the frame benchmark: the accelerated canvas needs OpenGL.
-    if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
-        !std::getenv("QUILLBECK_BENCH_UNDER_XVFB"))
-    {
-        setenv("QUILLBECK_BENCH_UNDER_XVFB", "1", 1);
-        std::vector<char*> command = {const_cast<char*>("xvfb-run"), const_cast<char*>("-a"),
-                                      const_cast<char*>("-s"), const_cast<char*>("-screen 0 1024x768x24"),
-                                      const_cast<char*>("/proc/self/exe")};
-        for (int i = 1; i < argc; ++i)
-            command.push_back(argv[i]);
-        command.push_back(nullptr);
-        char self[4096];
-        const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
-        if (length > 0)
-        {
-            self[length] = '\0';
-            command[4] = self;
-            execvp(command[0], command.data());
-        }
-    }
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    Bench::RunUnderXvfbWithoutDesktop(argc, argv);
 
     Options options;
     const char* playKind = nullptr;

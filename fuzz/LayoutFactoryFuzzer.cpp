@@ -11,9 +11,7 @@
 #include "Framework/Controls/Layout.h"
 #include "Framework/Controls/LayoutResourceFactory.h"
 #include "Framework/CurrentModeScope.h"
-#include "Resources/ResourceManager.h"
-#include "Resources/ValueResourceFactories.h"
-#include "Support/MemoryFileSystem.h"
+#include "ResourceGroupInput.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -39,56 +37,38 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    Testing::MemoryFileSystem files;
-    files.AddFile(L"Fuzz.xml", std::string(reinterpret_cast<const char*>(data), size));
-    ResourceManager* manager = ResourceManager::Instance();
-    manager->SetFileSystem(&files);
-    RegisterValueResourceFactories(*manager);
-    manager->RegisterFactory(L"layout", new LayoutResourceFactory);
-    try
+    ResourceGroupInput input(data, size);
+    input.manager->RegisterFactory(L"layout", new LayoutResourceFactory);
+    input.Load();
+    FuzzScreen screen;
+    CurrentModeScope current(&screen);
+    // The layouts the input names, found by their start tags' first attribute.
+    std::vector<std::string> names = {"L"};
+    const std::string tag = "<layout name=\"";
+    for (std::size_t at = input.text.find(tag); at != std::string::npos && names.size() < 16;
+         at = input.text.find(tag, at + 1))
     {
-        manager->Load(L"Fuzz", nullptr);
+        const std::size_t start = at + tag.size();
+        const std::size_t end = input.text.find('"', start);
+        if (end != std::string::npos)
+            names.push_back(input.text.substr(start, end - start));
     }
-    catch (const engine_error&)
+    for (const std::string& name : names)
     {
-    }
-    {
-        FuzzScreen screen;
-        CurrentModeScope current(&screen);
-        // The layouts the input names, found by their start tags' first attribute.
-        std::vector<std::string> names = {"L"};
-        const std::string text(reinterpret_cast<const char*>(data), size);
-        const std::string tag = "<layout name=\"";
-        for (std::size_t at = text.find(tag); at != std::string::npos && names.size() < 16;
-             at = text.find(tag, at + 1))
+        Layout* layout = nullptr;
+        try
         {
-            const std::size_t start = at + tag.size();
-            const std::size_t end = text.find('"', start);
-            if (end != std::string::npos)
-                names.push_back(text.substr(start, end - start));
+            layout = Layout::Get(InternedName(name.c_str()));
+            for (std::size_t i = 0; i < layout->GetEntryCount(); ++i)
+                (void)layout->GetEntry(i);
+            layout->CreateObjects();
         }
-        for (const std::string& name : names)
+        catch (const engine_error&)
         {
-            Layout* layout = nullptr;
-            try
-            {
-                layout = Layout::Get(InternedName(name.c_str()));
-                for (std::size_t i = 0; i < layout->GetEntryCount(); ++i)
-                    (void)layout->GetEntry(i);
-                layout->CreateObjects();
-            }
-            catch (const engine_error&)
-            {
-            }
-            if (layout)
-                layout->DestroyObjects();
         }
-        screen.Update(0.02f);
+        if (layout)
+            layout->DestroyObjects();
     }
-    manager->Unload(L"Fuzz");
-    if (files.GetOpenStreams() != 0)
-        __builtin_trap();
-    ResourceManager::Destroy();
-    InternedNameTable::Destroy();
+    screen.Update(0.02f);
     return 0;
 }

@@ -1,14 +1,9 @@
 // Loads any input as a resource group with the value and array factories,
 // looks up what it made and unloads it again. Only the documented errors
 // (xml_error, the name conflict's engine_error) may leave Load.
-#include "Base/InternedName.h"
 #include "Base/Log.h"
-#include "Base/XMLParser.h"
-#include "Resources/IResourceLoadProgress.h"
-#include "Resources/ResourceManager.h"
 #include "Resources/ResourcePtr.h"
-#include "Resources/ValueResourceFactories.h"
-#include "Support/MemoryFileSystem.h"
+#include "ResourceGroupInput.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -44,25 +39,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    Testing::MemoryFileSystem files;
+    ResourceGroupInput input(data, size);
     // A fixed group loads first, so that aliases and conflicts have something to meet.
-    files.AddFile(L"Base.xml",
-                  "<r><int name=\"Shared\" value=\"1\"/><floatarray name=\"List\"><f value=\"2\"/>"
-                  "</floatarray></r>");
-    files.AddFile(L"Fuzz.xml", std::string(reinterpret_cast<const char*>(data), size));
-
-    ResourceManager* manager = ResourceManager::Instance();
-    manager->SetFileSystem(&files);
-    RegisterValueResourceFactories(*manager);
-    manager->Load(L"Base", nullptr);
+    input.files.AddFile(L"Base.xml",
+                        "<r><int name=\"Shared\" value=\"1\"/><floatarray name=\"List\"><f value=\"2\"/>"
+                        "</floatarray></r>");
+    input.LoadFixed(L"Base");
     CheckingProgress progress;
-    try
-    {
-        manager->Load(L"Fuzz", &progress);
-    }
-    catch (const engine_error&)
-    {
-    }
+    input.Load(&progress);
     for (const char* name : {"Shared", "List", "a", "x", "Name"})
     {
         ResourcePtr<int> number(name);
@@ -71,12 +55,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             __builtin_trap(); // one name, one type
         (void)GetFloatResource(name);
     }
-    manager->Unload(L"Fuzz");
-    manager->Unload(L"Base");
-    if (files.GetOpenStreams() != 0)
-        __builtin_trap();
-    ResourceManager::Destroy();
-    // Names made from random input would otherwise pile up run after run.
-    InternedNameTable::Destroy();
     return 0;
 }

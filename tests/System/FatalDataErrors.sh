@@ -13,17 +13,8 @@
 # xdotool or ImageMagick is missing.
 set -euo pipefail
 
-if [ -z "${QUILLBECK_IN_XVFB:-}" ]; then
-    source "$(dirname "$0")/lib/common.sh"
-else
-    x_display=$DISPLAY
-    source "$(dirname "$0")/lib/common.sh"
-    export DISPLAY=$x_display
-    unset SDL_VIDEODRIVER
-    # The X and GL libraries keep memory past exit, which a sanitized build
-    # would report as leaks; the dummy-driver case checks ours.
-    export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
-fi
+source "$(dirname "$0")/lib/common.sh"
+[ -z "${QUILLBECK_IN_XVFB:-}" ] || on_x_display
 
 # The game beside a data folder of links to the real files, so that one file
 # can be replaced.
@@ -45,40 +36,19 @@ damage() {
     esac
 }
 
-# wait_for_text FOLDER TEXT: waits (240 s at most: a sanitized start on a busy
-# machine is slow) until the log holds TEXT.
-wait_for_text() {
-    for _ in $(seq 2400); do
-        grep -qF -- "$2" "$1/LOG.TXT" 2>/dev/null && return 0
-        kill -0 "$game_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    grep -qF -- "$2" "$1/LOG.TXT" 2>/dev/null ||
-        fail "no \"$2\" in the log: $(cat "$1/LOG.TXT" 2>/dev/null)"
-}
-
-# wait_for_end: waits (240 s at most) for the game to end by itself; sets game_status.
-wait_for_end() {
-    for _ in $(seq 2400); do
-        kill -0 "$game_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$game_pid" 2>/dev/null && fail "the game did not end after the error"
-    game_status=0
-    wait "$game_pid" || game_status=$?
-}
-
 # check_clean_end FOLDER MESSAGE: exit code 1, no signal, the report naming
 # the error in the log, then the shutdown of a normal end after it.
 check_clean_end() {
+    # (A grep that finds nothing must not end the script under pipefail:
+    # the checks below say what is missing.)
     local log=$1/LOG.TXT report shutdown box
     [ "$game_status" -eq 1 ] || fail "exit code $game_status (a signal when above 128): $(cat "$log")"
-    report=$(grep -nxF "Unhandled Exception!" "$log" | head -n 1 | cut -d: -f1)
+    report=$(grep -nxF "Unhandled Exception!" "$log" | head -n 1 | cut -d: -f1 || true)
     [ -n "$report" ] || fail "no report in the log: $(cat "$log")"
     grep -qF -- "$2" "$log" || fail "the log does not name \"$2\": $(cat "$log")"
-    shutdown=$(grep -nxF "Application: shut down" "$log" | head -n 1 | cut -d: -f1)
+    shutdown=$(grep -nxF "Application: shut down" "$log" | head -n 1 | cut -d: -f1 || true)
     [ -n "$shutdown" ] && [ "$shutdown" -gt "$report" ] || fail "no shutdown after the report: $(cat "$log")"
-    box=$(grep -nF "Message box: Brantle 2DEngine Library" "$log" | head -n 1 | cut -d: -f1)
+    box=$(grep -nF "Message box: Brantle 2DEngine Library" "$log" | head -n 1 | cut -d: -f1 || true)
     [ -z "$box" ] || [ "$box" -lt "$shutdown" ] || fail "the message box came after the shutdown: $(cat "$log")"
     grep -q "AddressSanitizer\|runtime error:" "$1/stderr" && fail "sanitizer report: $(cat "$1/stderr")"
     return 0
@@ -91,18 +61,13 @@ if [ -z "${QUILLBECK_IN_XVFB:-}" ]; then
     (cd "$folder" && exec "$game" 2>"$folder/stderr") &
     game_pid=$!
     started_pids+=("$game_pid")
-    wait_for_end
+    wait_for_exit "$game_pid" 240 "the game did not end after the error"
     check_clean_end "$folder" 'The screen'"'"'s resource group "MainMenu.xml" was not found.'
     ln -sf "$(realpath "$source_dir/data/MainMenu.xml")" "$exe/data/MainMenu.xml"
     grep -qF "Unhandled Exception" "$folder/stderr" || fail "no report on stderr: $(cat "$folder/stderr")"
 
-    for tool in xvfb-run xdotool import convert; do
-        if ! command -v "$tool" >/dev/null 2>&1; then
-            echo "SKIP: $tool is not installed, the Career cases did not run"
-            exit 77
-        fi
-    done
-    source "$(dirname "$0")/lib/xvfb.sh"
+    # The Career cases; a skip for a missing tool comes after the case above passed.
+    require_tools xvfb-run xdotool import convert
     status=0
     # The screen is the game's size, so full screen puts game and screen
     # coordinates together.
@@ -158,10 +123,11 @@ career_error() {
     [ "$settled" -ge 2 ] || fail "no main menu after 240 s"
     for _ in $(seq 30); do
         xdotool mousemove "$career_x" "$career_y" click 1
-        sleep 2
-        grep -qxF "Unhandled Exception!" "$folder/LOG.TXT" && break
+        wait_for_log_line "$folder" "Unhandled Exception!" 2 && break
     done
-    wait_for_text "$folder" "Unhandled Exception!"
+    # 240 s at most: a sanitized start on a busy machine is slow.
+    wait_for_log_line "$folder" "Unhandled Exception!" 240 "$game_pid" ||
+        fail "no report in the log: $(cat "$folder/LOG.TXT" 2>/dev/null)"
     # The box comes first: while it is up the game waits, not yet shut down.
     # (Where SDL cannot show it, its text goes to stderr and the log.)
     for _ in $(seq 50); do
@@ -175,7 +141,7 @@ career_error() {
         grep -qxF "Application: shut down" "$folder/LOG.TXT" && fail "shut down before the message box was answered"
         xdotool windowfocus --sync "$box" key Return 2>/dev/null || xdotool key --window "$box" Return
     fi
-    wait_for_end
+    wait_for_exit "$game_pid" 240 "the game did not end after the error"
     check_clean_end "$folder" "$2"
 }
 

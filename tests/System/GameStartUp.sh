@@ -24,7 +24,7 @@ in_order() {
     local log=$1/LOG.TXT previous=0 number
     shift
     for pattern in "$@"; do
-        number=$(grep -nxE -- "$pattern" "$log" | head -n 1 | cut -d: -f1)
+        number=$(grep -nxE -- "$pattern" "$log" | head -n 1 | cut -d: -f1 || true)
         [ -n "$number" ] || fail "no line \"$pattern\" in the log: $(cat "$log")"
         [ "$number" -gt "$previous" ] || fail "\"$pattern\" (line $number) comes too early: $(cat "$log")"
         previous=$number
@@ -63,7 +63,8 @@ user_data=$XDG_DATA_HOME/Zorb/Quillbeck
 for department in Fashion Toys Housewares Garden Luxury; do
     [ "$(grep -c '<score ' "$user_data/$department.uhst")" -eq 10 ] || fail "$department has no ten scores"
 done
-status=$(ls "$user_data"/USR*.TMP/TutorialEventStatus.uad)
+status=$(ls "$user_data"/USR*.TMP/TutorialEventStatus.uad 2>/dev/null || true)
+[ -n "$status" ] || fail "no tutorial status was written"
 [ "$(grep -c '<event ' "$status")" -eq 34 ] || fail "tutorial status: $(cat "$status")"
 
 # The survey: the game reads constants.txt beside itself, so it runs from a

@@ -36,14 +36,8 @@ sleep 3
 kill -0 "$pid" 2>/dev/null || fail "the game ended before the server did: $(cat "$work/output.txt")"
 kill -TERM "$server"
 
-status=0
-for _ in $(seq 300); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the game ran on without its X server"
-wait "$pid" 2>/dev/null || status=$?
-[ "$status" -eq 1 ] || fail "exit code $status, not 1: $(tail -n 40 "$work/output.txt")"
+wait_for_exit "$pid" 30 "the game ran on without its X server"
+[ "$game_status" -eq 1 ] || fail "exit code $game_status, not 1: $(tail -n 40 "$work/output.txt")"
 if grep -q "Sanitizer\|runtime error" "$work/output.txt"; then
     fail "sanitizer report: $(grep -m 5 "Sanitizer\|runtime error\|#[0-9] " "$work/output.txt")"
 fi

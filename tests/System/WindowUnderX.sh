@@ -10,50 +10,30 @@
 # Skips (exit 77) when xvfb-run, xdotool, evilwm or ImageMagick is missing.
 set -euo pipefail
 
+source "$(dirname "$0")/lib/common.sh"
 if [ -z "${QUILLBECK_IN_XVFB:-}" ]; then
-    for tool in xvfb-run xdotool evilwm import convert; do
-        if ! command -v "$tool" >/dev/null 2>&1; then
-            echo "SKIP: $tool is not installed (tools/install-deps.sh installs it)"
-            exit 77
-        fi
-    done
+    require_tools xvfb-run xdotool evilwm import convert
     # -wr: a white root window, so the screen shows where the game window is not.
-    source "$(dirname "$0")/lib/xvfb.sh"
     status=0
     QUILLBECK_IN_XVFB=1 xvfb_run '-screen 0 1024x768x24 -wr' bash "$0" "$@" || status=$?
     exit "$status"
 fi
 
-x_display=$DISPLAY
-source "$(dirname "$0")/lib/common.sh"
-export DISPLAY=$x_display
-unset SDL_VIDEODRIVER
-# The X, D-Bus and GL libraries behind a real display keep memory past exit,
-# which a sanitized build would report as leaks; our own leaks are checked by
-# the tests on the dummy driver.
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+on_x_display
+# The game's log and the last screenshot are kept when a look fails.
+artifacts=$(dirname "$(dirname "$game")")/artifacts
+fail() {
+    mkdir -p "$artifacts"
+    cp "$work/screen.png" "$artifacts/WindowUnderX-screen.png" 2>/dev/null || true
+    cp "${folder:-}/LOG.TXT" "$artifacts/WindowUnderX-LOG.TXT" 2>/dev/null || true
+    echo "FAIL: $*" >&2
+    exit 1
+}
 
 evilwm -fn fixed >/dev/null 2>&1 &
 started_pids+=("$!")
 disown "$!" # ended by the cleanup without a job notice
 sleep 1
-
-# The game's window, once it is mapped and stays (30 s at most). SDL may
-# replace its first X window when the renderer starts, so an id counts only
-# when two looks half a second apart agree and the window answers.
-find_window() {
-    local id previous=
-    for _ in $(seq 60); do
-        id=$(xdotool search --onlyvisible --name '^Quillbeck$' 2>/dev/null | head -n 1 || true)
-        if [ -n "$id" ] && [ "$id" = "$previous" ] && xdotool getwindowgeometry "$id" >/dev/null 2>&1; then
-            echo "$id"
-            return 0
-        fi
-        previous=$id
-        sleep 0.5
-    done
-    fail "no game window after 30 s"
-}
 
 window_size() {
     { xdotool getwindowgeometry "$1" 2>/dev/null || true; } | sed -n 's/^ *Geometry: //p'
@@ -86,18 +66,8 @@ pixel_is() {
         esac
         sleep 0.2
     done
-    fail "pixel ($1, $2) is $colour, expected $3"
-}
-
-# wait_for_exit PID: waits (30 s at most) for the game to end by itself; sets game_status.
-wait_for_exit() {
-    for _ in $(seq 300); do
-        kill -0 "$1" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$1" 2>/dev/null && fail "the game did not end"
-    game_status=0
-    wait "$1" || game_status=$?
+    fail "pixel ($1, $2) is $colour, expected $3; the window: $(xdotool getwindowgeometry "$window" 2>&1 | tr -s ' \n' ' ');" \
+        "see $artifacts/WindowUnderX-screen.png and -LOG.TXT"
 }
 
 # record_is BYTES: the current profile's stored display mode, as hexadecimal
@@ -106,7 +76,8 @@ wait_for_exit() {
 record_is() {
     local record="" tries
     for tries in $(seq 50); do
-        record=$(ls "$XDG_DATA_HOME"/Zorb/Quillbeck/USR*.TMP/Brantle_Window.uad 2>/dev/null | head -n 1)
+        # Not there yet: ls fails, which under pipefail must not end the script.
+        record=$(ls "$XDG_DATA_HOME"/Zorb/Quillbeck/USR*.TMP/Brantle_Window.uad 2>/dev/null | head -n 1 || true)
         [ -n "$record" ] && [ "$(od -An -tx1 "$record" | tr -d ' \n')" = "$1" ] && return 0
         sleep 0.1
     done
@@ -127,14 +98,22 @@ close_game() {
     fi
 }
 
+# start_with_window NAME SIZE [ARGS...]: starts the game in $work/NAME and
+# waits for its window to have SIZE; sets folder, pid and window.
+start_with_window() {
+    folder=$work/$1
+    local size=$2
+    shift 2
+    start_game "$folder" "$@"
+    pid=$game_pid
+    window=$(find_game_window)
+    wait_for_size "$window" "$size"
+}
+
 xdotool mousemove 512 384
 
 # The first start: the new profile has no display mode yet, so full screen.
-folder=$work/first
-start_game "$folder"
-pid=$game_pid
-window=$(find_window)
-wait_for_size "$window" 1024x768
+start_with_window first 1024x768
 pixel_is 5 5 game
 
 xdotool key alt+Return
@@ -152,31 +131,20 @@ record_is 01000000
 
 # The profile keeps the mode: full screen again; switched to a window, the
 # next start opens the 800 x 600 window.
-folder=$work/second
-start_game "$folder"
-pid=$game_pid
-window=$(find_window)
-wait_for_size "$window" 1024x768
+start_with_window second 1024x768
 xdotool key alt+Return
 wait_for_size "$window" 800x600
 close_game "$pid" "$folder"
 
-folder=$work/third
-start_game "$folder"
-pid=$game_pid
-window=$(find_window)
-wait_for_size "$window" 800x600
+start_with_window third 800x600
 pixel_is 5 5 white
 pixel_is 512 384 game
 close_game "$pid" "$folder"
 record_is 00000000
 
 # The screen saver.
-folder=$work/saver
-start_game "$folder" /s
-saver=$game_pid
-window=$(find_window)
-wait_for_size "$window" 1024x768
+start_with_window saver 1024x768 /s
+saver=$pid
 xdotool mousemove 100 100
 sleep 1
 xdotool mousemove 512 384

@@ -20,7 +20,10 @@ trap cleanup EXIT
 export XDG_DATA_HOME=$work/data
 export XDG_RUNTIME_DIR=$work/runtime
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+x_display=${DISPLAY:-}
 unset DISPLAY WAYLAND_DISPLAY
+# ImageMagick's worker threads only fight the game for a small machine's cores.
+export MAGICK_THREAD_LIMIT=1
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 fail() {
@@ -38,6 +41,17 @@ start_game() {
     started_pids+=("$game_pid")
 }
 
+# require_tools TOOL...: skips the test (exit 77) when a TOOL is missing.
+require_tools() {
+    local tool
+    for tool in "$@"; do
+        if ! command -v "$tool" >/dev/null 2>&1; then
+            echo "SKIP: $tool is not installed (tools/install-deps.sh installs it)"
+            exit 77
+        fi
+    done
+}
+
 # wait_for_log FOLDER: waits until the game's log there holds its first line
 # (written when the window is up).
 wait_for_log() {
@@ -51,19 +65,64 @@ wait_for_log() {
     fail "no log in $1 after 60 s"
 }
 
-# stop_game PID SIGNAL: sends SIGNAL and waits (30 s at most); sets game_status.
-stop_game() {
-    local pid=$1
-    kill -"$2" "$pid"
-    for _ in $(seq 300); do
-        if ! kill -0 "$pid" 2>/dev/null; then
-            break
-        fi
+# wait_for_log_line FOLDER TEXT SECONDS [PID]: false when the game's log
+# there has no line holding TEXT after SECONDS, or once the game PID ended
+# without it.
+wait_for_log_line() {
+    for _ in $(seq $(($3 * 10))); do
+        grep -qF -- "$2" "$1/LOG.TXT" 2>/dev/null && return 0
+        [ -z "${4:-}" ] || kill -0 "$4" 2>/dev/null || break
         sleep 0.1
     done
-    kill -0 "$pid" 2>/dev/null && fail "the game did not end on SIG$2"
+    grep -qF -- "$2" "$1/LOG.TXT" 2>/dev/null
+}
+
+# wait_for_exit PID [SECONDS [MESSAGE]]: waits (30 s by default) for the game
+# PID to end, else fails with MESSAGE; sets game_status.
+wait_for_exit() {
+    local pid=$1
+    for _ in $(seq $((${2:-30} * 10))); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && fail "${3:-the game did not end}"
     game_status=0
     wait "$pid" || game_status=$?
+}
+
+# stop_game PID SIGNAL: sends SIGNAL and waits (30 s at most); sets game_status.
+stop_game() {
+    kill -"$2" "$1"
+    wait_for_exit "$1" 30 "the game did not end on SIG$2"
+}
+
+# on_x_display: the game runs on the X server the script was started under
+# ($DISPLAY before this file unset it), not on SDL's dummy driver. The X,
+# D-Bus and GL libraries behind a real display keep memory past exit, which a
+# sanitized build would report as leaks; our own leaks are checked by the
+# tests on the dummy driver.
+on_x_display() {
+    [ -n "$x_display" ] || fail "not started under an X server"
+    export DISPLAY=$x_display
+    unset SDL_VIDEODRIVER
+    export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+}
+
+# find_game_window: the game's window, once it is mapped and stays (30 s at
+# most). SDL may replace its first X window when the renderer starts, so an id
+# counts only when two looks half a second apart agree and the window answers.
+find_game_window() {
+    local id previous=
+    for _ in $(seq 60); do
+        id=$(xdotool search --onlyvisible --name '^Quillbeck$' 2>/dev/null | head -n 1 || true)
+        if [ -n "$id" ] && [ "$id" = "$previous" ] && xdotool getwindowgeometry "$id" >/dev/null 2>&1; then
+            echo "$id"
+            return 0
+        fi
+        previous=$id
+        sleep 0.5
+    done
+    fail "no game window after 30 s"
 }
 
 # run_screenshot_test PROGRAM FILTER: runs the gtest PROGRAM with FILTER in a real
