@@ -6,6 +6,7 @@
 #include "Framework/IFileSystem.h"
 #include "Framework/IStream.h"
 #include "Framework/ResourceManager.h"
+#include "Framework/ResourcePrefetch.h"
 #include "Graphics/GifDecoder.h"
 #include "Graphics/Image.h"
 #include "Graphics/JpegFile.h"
@@ -32,6 +33,11 @@ void SetAlphaFromBlue(std::uint32_t* pixels, const std::uint32_t* mask, std::siz
 std::size_t PixelCount(int width, int height)
 {
     return static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+}
+
+std::wstring PrefetchKey(const std::wstring& name, bool wantMask)
+{
+    return (wantMask ? L"image+mask:" : L"image:") + name;
 }
 
 using PixelDecoder = std::unique_ptr<std::uint32_t[]> (*)(IStream&, int&, int&);
@@ -61,7 +67,37 @@ bool LoadPixelMask(IFileSystem& files, const std::wstring& name, const wchar_t* 
 
 std::unique_ptr<Image> ImageManager::LoadImage(const std::wstring& name, bool wantMask)
 {
+    if (ResourcePrefetch* prefetch = ResourcePrefetch::Current())
+    {
+        bool found = false;
+        ResourcePrefetch::Result decoded = prefetch->Take(PrefetchKey(name, wantMask), found);
+        if (auto* image = static_cast<std::unique_ptr<Image>*>(decoded.value.get()); image && *image)
+            return std::move(*image);
+        // Loaded here with its messages, while no worker holds a file open.
+        const ResourcePrefetch::Pause pause(*prefetch);
+        return LoadImage(ResourceManager::Instance()->GetFileSystem(), name, wantMask);
+    }
     return LoadImage(ResourceManager::Instance()->GetFileSystem(), name, wantMask);
+}
+
+void ImageManager::QueueDecode(ResourcePrefetch& prefetch, const std::wstring& name, bool wantMask)
+{
+    IFileSystem* files = ResourceManager::Instance()->GetFileSystem();
+    if (!files)
+        return;
+    prefetch.Add(PrefetchKey(name, wantMask),
+                 [files, name, wantMask]
+                 {
+                     const Log::Mute mute;
+                     auto image = std::make_shared<std::unique_ptr<Image>>(LoadImage(files, name, wantMask));
+                     ResourcePrefetch::Result result;
+                     if (*image)
+                     {
+                         result.bytes = PixelCount((*image)->GetWidth(), (*image)->GetHeight()) * 4;
+                         result.value = std::move(image);
+                     }
+                     return result;
+                 });
 }
 
 std::unique_ptr<Image> ImageManager::LoadImage(IFileSystem* files, const std::wstring& name, bool wantMask)

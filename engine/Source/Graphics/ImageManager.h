@@ -15,7 +15,8 @@
 namespace Brantle
 {
 class IFileSystem;
-}
+class ResourcePrefetch;
+} // namespace Brantle
 
 namespace Brantle::Graphics
 {
@@ -34,6 +35,12 @@ public:
     // The first form searches the resource manager's file system.
     static std::unique_ptr<Image> LoadImage(const std::wstring& name, bool wantMask);
     static std::unique_ptr<Image> LoadImage(IFileSystem* files, const std::wstring& name, bool wantMask);
+
+    // Queues the decode of what LoadImage(name, wantMask) loads on the
+    // prefetch's workers, from the resource manager's file system; the first
+    // form of LoadImage on the thread whose current prefetch it is takes it
+    // from there (the same image; a failure is loaded again with its messages).
+    static void QueueDecode(ResourcePrefetch& prefetch, const std::wstring& name, bool wantMask);
 
     // Each looks for "<name>_mask" with its own extension and, when it exists,
     // decodes it and sets each pixel's alpha (colour kept): a PNG or JPEG mask

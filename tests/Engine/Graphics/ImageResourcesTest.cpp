@@ -17,6 +17,7 @@
 
 #include "Base/Log.h"
 #include "Base/TextConversion.h"
+#include "Framework/ResourceLoadThread.h"
 #include "Framework/ResourceManager.h"
 #include "Framework/ResourcePtr.h"
 #include "Graphics/DrawParams.h"
@@ -314,12 +315,79 @@ protected:
         write("art/photo_mask.png", EncodePng(64, 48, Render(64, 48, PhotoMask), PngKind::Grey8));
         write("art/letter.gif", EncodeGif(IndexedGif(12, 16, {0x000000, 0x2050C0}, LetterIndex, 0)));
         write("art/arrow.png", EncodePng(24, 24, Render(24, 24, ArrowPixel), PngKind::Rgba8));
+
+        // A group with a file cut short and a file that is not a picture.
+        const std::string whole = EncodePng(30, 20, Render(30, 20, ArrowPixel), PngKind::Rgba8);
+        write("data/groups/Damaged.xml",
+              "<resources><image name=\"Cut\" src=\"cut\"/>"
+              "<imagelist name=\"Mixed\"><image src=\"whole\"/><image src=\"text\"/>"
+              "<image src=\"cut\"/></imagelist></resources>");
+        write("art/damaged/cut.png", whole.substr(0, whole.size() / 2));
+        write("art/damaged/whole.png", whole);
+        write("art/damaged/text.png", "not a picture at all");
     }
 
     TempFolder m_folder;
     std::unique_ptr<Platform::FileSystem> m_files;
     std::string m_log;
 };
+
+// Every image of the loaded groups (lists' images by index), as text: name,
+// size, alpha flags and pixels.
+std::vector<std::string> DescribeImages()
+{
+    std::vector<std::string> out;
+    const auto describe = [&](const std::string& what, Image* image)
+    {
+        std::string text =
+            what + (image ? " " + std::to_string(image->GetWidth()) + "x" +
+                                std::to_string(image->GetHeight()) + " alpha " +
+                                std::to_string(image->HasAlpha()) + std::to_string(image->HasKeyedAlpha())
+                          : " null");
+        if (image && image->GetPixels())
+            for (std::size_t i = 0; i < std::size_t(image->GetWidth()) * image->GetHeight(); ++i)
+                text += " " + std::to_string(image->GetPixels()[i]);
+        out.push_back(text);
+    };
+    for (const InternedName& name : ResourceManager::Instance()->GetNames())
+    {
+        if (auto* image = FindDescriptor<Image>(name))
+            describe(name.c_str(), image->Get());
+        if (auto* list = FindDescriptor<ImageList>(name); list && list->Get())
+            for (int i = 0; i < list->Get()->GetCount(); ++i)
+                describe(std::string(name.c_str()) + "[" + std::to_string(i) + "]",
+                         list->Get()->GetImageAt(i));
+    }
+    return out;
+}
+
+// The loading thread decodes the groups' files on worker threads ahead of
+// making the resources: the same pictures, and the same messages naming the
+// files, as loading them one after another on one thread.
+TEST_F(ImageResourcesTest, LoadingThreadGivesTheSamePicturesAndMessages)
+{
+    ResourceManager* manager = ResourceManager::Instance();
+    std::string oneThreadLog = m_log;
+    {
+        Log::Capture log;
+        manager->Load(L"Damaged", nullptr);
+        oneThreadLog += log.Text();
+    }
+    const std::vector<std::string> oneThread = DescribeImages();
+    ASSERT_FALSE(oneThread.empty());
+    EXPECT_NE(oneThreadLog.find("cut"), std::string::npos) << oneThreadLog;
+    EXPECT_NE(oneThreadLog.find("text"), std::string::npos) << oneThreadLog;
+    manager->Unload(L"Art");
+    manager->Unload(L"Damaged");
+
+    Log::Capture log;
+    ResourceLoadThread loader;
+    loader.Start({{L"Art", false}, {L"Damaged", true}});
+    loader.Join();
+    ASSERT_FALSE(loader.HasFailed()) << loader.GetErrorText();
+    EXPECT_EQ(log.Text(), oneThreadLog);
+    EXPECT_EQ(DescribeImages(), oneThread);
+}
 
 TEST_F(ImageResourcesTest, GroupLoadsEveryElement)
 {
