@@ -52,6 +52,9 @@ void ResourcePrefetch::Add(const std::wstring& key, Job job)
 
 ResourcePrefetch::Result ResourcePrefetch::Run(const Job& job)
 {
+    // A job run by the taking thread works as on a worker: a file held by a
+    // worker makes it fail, and the usual load that follows pauses them.
+    const Scope noPrefetch(nullptr);
     try
     {
         return job();

@@ -12,6 +12,8 @@
 #include "Graphics/JpegFile.h"
 #include "Graphics/PngReader.h"
 
+#include <optional>
+
 namespace Brantle::Graphics
 {
 namespace
@@ -73,9 +75,6 @@ std::unique_ptr<Image> ImageManager::LoadImage(const std::wstring& name, bool wa
         ResourcePrefetch::Result decoded = prefetch->Take(PrefetchKey(name, wantMask), found);
         if (auto* image = static_cast<std::unique_ptr<Image>*>(decoded.value.get()); image && *image)
             return std::move(*image);
-        // Loaded here with its messages, while no worker holds a file open.
-        const ResourcePrefetch::Pause pause(*prefetch);
-        return LoadImage(ResourceManager::Instance()->GetFileSystem(), name, wantMask);
     }
     return LoadImage(ResourceManager::Instance()->GetFileSystem(), name, wantMask);
 }
@@ -114,6 +113,11 @@ std::unique_ptr<Image> ImageManager::LoadImage(IFileSystem* files, const std::ws
         Format format;
     } Candidates[] = {{L".png", Format::Png}, {L".gif", Format::Gif}, {L".jpg", Format::Jpeg}};
 
+    // A file is open only once at a time in this program: on the loading
+    // thread no worker may hold one while it is read here.
+    std::optional<ResourcePrefetch::Pause> pause;
+    if (ResourcePrefetch* prefetch = ResourcePrefetch::Current())
+        pause.emplace(*prefetch);
     const std::string text = ToUtf8(name);
     IFileSystem::ScopedStream stream;
     Format format = Format::Png;

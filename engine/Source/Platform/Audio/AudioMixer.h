@@ -38,6 +38,15 @@
 
 namespace Brantle::Platform
 {
+// A sample file decoded ahead of CreateSample (on any thread).
+struct DecodedSample
+{
+    std::vector<std::int16_t> pcm;
+    int channels = 1;
+    int rate = 0;
+    AudioError error = AudioError::None; // what CreateSample answers for it
+};
+
 class AudioMixer
 {
 public:
@@ -54,6 +63,10 @@ public:
     // Samples copy nothing of the bytes; music copies what it needs; a stream
     // takes the bytes over.
     AudioHandle CreateSample(const void* data, std::size_t size, int maxPlays, SampleOverride override);
+    // The decoding half of CreateSample: touches no mixer state, so it may run
+    // on any thread; the second form makes the sample of its result.
+    static DecodedSample DecodeSample(const void* data, std::size_t size);
+    AudioHandle CreateSample(DecodedSample decoded, int maxPlays, SampleOverride override);
     AudioHandle CreateStream(std::vector<std::uint8_t> data);
     AudioHandle CreateMusic(const void* data, std::size_t size);
     // Freeing stops the data's channels and ends their handles and syncs
