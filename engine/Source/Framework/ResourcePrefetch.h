@@ -41,7 +41,7 @@ public:
     };
     using Job = std::function<Result()>;
 
-    static constexpr std::size_t MaxWaitingBytes = 48u << 20;
+    static constexpr std::size_t MaxWaitingBytes = 16u << 20;
 
     // One worker fewer than the machine has cores (the loading thread works
     // too), at least one.
