@@ -173,6 +173,7 @@ void Window::Update(float dt)
 
     ApplicationMode* activeTop = GetTopMode();
     const std::size_t screensBefore = m_screensDeleted;
+    const bool screensChange = !m_pending.empty();
     // Hooks may queue further changes; they are applied in this same pass.
     while (!m_pending.empty())
     {
@@ -230,6 +231,10 @@ void Window::Update(float dt)
     // A screen that went took its pictures and movie frames with it.
     if (m_screensDeleted != screensBefore)
         Platform::ReleaseFreeHeapPages();
+    // What the screens logged on their way in reaches the file at once: the
+    // log then tells where a game that hangs or is killed stood.
+    if (screensChange)
+        Log::Flush();
 
     ApplicationMode* top = GetTopMode();
     if (!top)
@@ -261,11 +266,16 @@ void Window::WndProc(const Platform::WindowEvent& event)
         OnActivate(false);
         break;
     case Type::Expose:
+        // A window shown again may have another size than when it was hidden.
+        if (m_display)
+            m_display->UpdateScreenRect();
         Application::GetInstance()->RequestRepaint();
         break;
     case Type::Move:
         if (m_display)
             m_display->UpdateScreenRect();
+        // A resized window shows the scene at another place.
+        Application::GetInstance()->RequestRepaint();
         break;
     case Type::Maximize:
         // Maximising a window means full screen; a full screen stays as it is.

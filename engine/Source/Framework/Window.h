@@ -207,6 +207,9 @@ private:
     void RebuildDisplay();
     bool FallBack();
     void DrawFrame();
+    // Ends the frame for the textures, lets go of those idle for long and now
+    // and then hands the heap's free pages back.
+    void ReleaseIdleTextures();
     void DrawDim();
     void DrawCursor();
     void DrawFrameRate();
@@ -244,6 +247,10 @@ private:
     std::size_t m_screensDeleted = 0;
     // Frames failed in a row; back to 0 only when a frame completes.
     int m_consecutiveFailures = 0;
+    // Frames since the textures were last looked over, and times they were
+    // looked over since the heap was last trimmed.
+    int m_framesSinceTextureSweep = 0;
+    int m_sweepsSinceHeapTrim = 0;
     // Lets the profile listener outlive the window harmlessly.
     std::shared_ptr<Window*> m_listenerToken;
 };

@@ -14,9 +14,11 @@
 #include "Graphics/DrawingHelpers.h"
 #include "Graphics/IDisplay.h"
 #include "Graphics/IScreen.h"
+#include "Graphics/Image.h"
 #include "Graphics/RenderState.h"
 #include "Platform/Clock.h"
 #include "Platform/Debugger.h"
+#include "Platform/HeapMemory.h"
 
 #include <cstdio>
 
@@ -28,6 +30,12 @@ namespace
 constexpr int FramesLostBeforeFallBack = 5;
 // How long a frame waits while another program holds the screen.
 constexpr std::uint32_t ExclusiveModeWaitMs = 50;
+// A picture's texture not drawn for about five seconds is let go (made again
+// when next drawn); the textures are looked over about once a second, and the
+// heap is trimmed on every other look.
+constexpr std::uint64_t TextureIdleFrames = 250;
+constexpr int TextureSweepFrames = 50;
+constexpr int SweepsPerHeapTrim = 2;
 // The frame-rate text's colours (16-bit: black on white).
 constexpr std::uint32_t FrameRateBackground = 0;
 constexpr std::uint32_t FrameRateForeground = 0xFFFF;
@@ -101,6 +109,9 @@ void Window::ChangeDisplayMode(int mode)
         }
     }
     SendToModes(Message(WindowModeChangeMessageName()));
+    // The window may have shrunk without anything of it being exposed, and
+    // would keep showing the last frame of the other mode.
+    Application::GetInstance()->RequestRepaint();
     Application::GetInstance()->ResetTimers();
 }
 
@@ -235,6 +246,22 @@ void Window::DrawFrame()
         throw com_error(__FILE__, __LINE__, static_cast<std::uint32_t>(presented), "EndScene failed");
     Application::GetInstance()->ClearRepaintRequest();
     m_consecutiveFailures = 0;
+    ReleaseIdleTextures();
+}
+
+void Window::ReleaseIdleTextures()
+{
+    Graphics::Image::EndFrame();
+    if (++m_framesSinceTextureSweep < TextureSweepFrames)
+        return;
+    m_framesSinceTextureSweep = 0;
+    Graphics::Image::ReleaseIdleTextures(TextureIdleFrames);
+    // Blocks freed amid the heap (textures, software OpenGL's shader builds, a
+    // level's objects) keep their pages resident until it is trimmed.
+    if (++m_sweepsSinceHeapTrim < SweepsPerHeapTrim)
+        return;
+    m_sweepsSinceHeapTrim = 0;
+    Platform::ReleaseFreeHeapPages();
 }
 
 void Window::DrawScreens()

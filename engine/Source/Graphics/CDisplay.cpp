@@ -237,11 +237,16 @@ void CDisplay::InitFullscreen(int width, int height, int bitsPerPixel)
     UpdateScreenRect();
 }
 
-void CDisplay::InitWindowed(int, int)
+void CDisplay::InitWindowed(int width, int height)
 {
     DestroyObjects();
     DisplayDeviceRecord* device = SelectDevice();
-    Initialize(device, nullptr, 0);
+    // The scene keeps its own size here too: a window the desktop made larger
+    // or smaller shows it scaled, never cropped.
+    Platform::DisplayModeInfo scene;
+    scene.width = width;
+    scene.height = height;
+    Initialize(device, &scene, 0);
     if (m_usesDirect3D)
         ApplyPendingState();
 }
@@ -276,7 +281,7 @@ void CDisplay::CreateEnvironment(DisplayDeviceRecord* device, const Platform::Di
     request.adapter = device->adapter;
     request.device = device->device;
     request.fullscreen = m_fullscreen;
-    if (m_fullscreen)
+    if (mode)
     {
         request.sceneWidth = mode->width;
         request.sceneHeight = mode->height;
@@ -419,6 +424,7 @@ void CDisplay::UpdateScreenRect()
 {
     if (!m_device)
         return;
+    m_device->FitToOutput();
     if (m_fullscreen)
         m_screenRect = Rect<int>(0, 0, m_device->GetWidth(), m_device->GetHeight());
     else
@@ -432,7 +438,9 @@ void CDisplay::UpdateScreenRect()
 
 void CDisplay::Clear()
 {
-    if (m_usesDirect3D && m_device)
+    // In 2D too: the software frame covers only the scene, and the bars
+    // beside a scaled scene would otherwise show what an earlier frame left.
+    if (m_device)
         m_device->Clear();
 }
 

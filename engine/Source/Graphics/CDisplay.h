@@ -47,7 +47,8 @@ public:
     // the chosen device at least that large at exactly bitsPerPixel; the scene
     // is scaled and letterboxed. Throws engine_error or com_error.
     void InitFullscreen(int width, int height, int bitsPerPixel) override;
-    // In the window's client area (width and height are not used). Throws as above.
+    // A width x height scene in the window's client area, scaled and
+    // letterboxed when the window has another size. Throws as above.
     void InitWindowed(int width, int height) override;
     // The set-up on device; mode is required for full screen (flags bit 0).
     // Throws engine_error "Invalid arguments passed to CDisplay::Initialize"
@@ -81,7 +82,7 @@ public:
     void UpdateScreenRect() override;
     const Rect<int>& GetScreenRect() const { return m_screenRect; }
 
-    // Accelerated: the back buffer becomes transparent black. Nothing in 2D.
+    // The whole back buffer, bars included, becomes transparent black.
     void Clear() override;
     // 0, or SurfaceLost when the device was lost.
     std::int32_t BeginScene() override;

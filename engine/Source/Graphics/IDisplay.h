@@ -44,7 +44,7 @@ public:
 
     // Full screen showing a width x height scene at bitsPerPixel. Throws on failure.
     virtual void InitFullscreen(int width, int height, int bitsPerPixel) = 0;
-    // In the window's client area of width x height. Throws on failure.
+    // A width x height scene in the window's client area. Throws on failure.
     virtual void InitWindowed(int width, int height) = 0;
     // True when the accelerated device draws (the window then dims under modal screens).
     virtual bool UsesDirect3D() const = 0;
@@ -61,10 +61,10 @@ public:
     virtual std::int32_t TestCooperativeLevel() = 0;
     // Restores every surface after a loss.
     virtual std::int32_t RestoreAllSurfaces() = 0;
-    // Recomputes the visible area after the window moved or changed size.
+    // Fits the scene again to the window's real size after it moved or changed size.
     virtual void UpdateScreenRect() = 0;
 
-    // Clears the back buffer to transparent black (accelerated device only).
+    // Clears the back buffer, the bars around the scene too, to transparent black.
     virtual void Clear() = 0;
     virtual std::int32_t BeginScene() = 0;
     // Ends the scene and puts the frame on the screen. DDERR_SURFACELOST when

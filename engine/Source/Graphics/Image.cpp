@@ -47,6 +47,10 @@ int ClampByte(std::int64_t value)
 
 std::atomic<bool> g_dropPixels{true};
 
+// Frames ended so far and the images holding a texture (UI thread only).
+std::uint64_t g_frame = 0;
+Image* g_firstWithTexture = nullptr;
+
 std::int64_t PixelBytes(const std::uint32_t* pixels, int width, int height)
 {
     return pixels ? std::int64_t(width) * height * 4 : 0;
@@ -87,7 +91,7 @@ Image::Image(const std::string& name, int width, int height)
 Image::~Image()
 {
     m_rotations.reset();
-    m_texture.reset();
+    ResetTexture(nullptr);
     MemoryTally::Remove(MemoryTally::DecodedImages, PixelBytes(m_pixels.get(), m_width, m_height));
 }
 
@@ -164,14 +168,58 @@ void Image::MarkDirty()
     ++m_generation;
 }
 
+void Image::ResetTexture(std::unique_ptr<TextureContainerBase> texture)
+{
+    const bool had = m_texture != nullptr;
+    m_texture = std::move(texture);
+    if (had && !m_texture)
+    {
+        (m_previousWithTexture ? m_previousWithTexture->m_nextWithTexture : g_firstWithTexture) =
+            m_nextWithTexture;
+        if (m_nextWithTexture)
+            m_nextWithTexture->m_previousWithTexture = m_previousWithTexture;
+        m_previousWithTexture = m_nextWithTexture = nullptr;
+    }
+    else if (!had && m_texture)
+    {
+        m_nextWithTexture = g_firstWithTexture;
+        if (m_nextWithTexture)
+            m_nextWithTexture->m_previousWithTexture = this;
+        g_firstWithTexture = this;
+    }
+}
+
+void Image::EndFrame()
+{
+    ++g_frame;
+}
+
+int Image::ReleaseIdleTextures(std::uint64_t idleFrames)
+{
+    int released = 0;
+    for (Image* image = g_firstWithTexture; image;)
+    {
+        Image* next = image->m_nextWithTexture;
+        // Pixels handed over without a source could not fill a new texture.
+        if (g_frame - image->m_textureFrame >= idleFrames && (image->HasResidentPixels() || image->m_source))
+        {
+            image->ResetTexture(nullptr);
+            ++released;
+        }
+        image = next;
+    }
+    return released;
+}
+
 TextureContainerBase* Image::GetTexture(ITextureMaker& maker)
 {
+    m_textureFrame = g_frame;
     if (!m_texture || !m_texture->HasSurface())
     {
-        m_texture.reset();
+        ResetTexture(nullptr);
         if (!m_pixels && m_source)
             Reload(false);
-        m_texture = maker.MakeTexture(*this);
+        ResetTexture(maker.MakeTexture(*this));
         if (!m_texture)
             return nullptr;
         // A new container was filled from the pixels as they are now.

@@ -92,6 +92,15 @@ public:
     // The current container without making or refreshing anything.
     TextureContainerBase* GetTextureContainer() const { return m_texture.get(); }
 
+    // Idle textures. The window ends every frame with EndFrame;
+    // ReleaseIdleTextures then lets go of each texture not asked for during the
+    // last idleFrames frames whose image can make it again (its pixels are
+    // here or can be decoded anew): a level draws only part of the pictures
+    // loaded for it. The next GetTexture makes it again. Returns the textures
+    // released. UI thread only, like the textures.
+    static void EndFrame();
+    static int ReleaseIdleTextures(std::uint64_t idleFrames);
+
     // Rotation cache: set takes ownership (the cache's frames count as current
     // for the pixels as they are now); take hands it back to the caller.
     void SetRotationCache(std::unique_ptr<ImageRotationCache> cache);
@@ -149,6 +158,8 @@ private:
     }
     void Reload(bool keep) const;
     void DropPixels();
+    // Replaces the texture, keeping the list of images holding one.
+    void ResetTexture(std::unique_ptr<TextureContainerBase> texture);
     std::unique_ptr<Image> MakeDerived(const char* suffix, int width, int height) const;
 
     std::string m_name;
@@ -160,6 +171,11 @@ private:
     bool m_hasAlpha = false;
     bool m_keyedAlpha = false;
     std::unique_ptr<TextureContainerBase> m_texture;
+    // The frame the texture was last asked for, and the neighbours in the
+    // list of images holding a texture.
+    std::uint64_t m_textureFrame = 0;
+    Image* m_previousWithTexture = nullptr;
+    Image* m_nextWithTexture = nullptr;
     std::unique_ptr<ImageRotationCache> m_rotations;
     bool m_pixelsDirty = false;
     std::uint64_t m_generation = 0;

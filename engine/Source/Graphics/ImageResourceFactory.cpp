@@ -63,10 +63,10 @@ void ImageResourceFactory::SetPixelSource(Image& image, const std::wstring& src,
         return again->TakePixels();
     };
     // Many pictures are never shown in a run (intros of features not reached,
-    // cards of locked departments): up to a size that decodes within a few
-    // milliseconds they wait undecoded until they are first drawn or read.
-    if (static_cast<std::int64_t>(width) * height <= LazyPixels)
-        image.TakePixels();
+    // cards of locked departments, overlays of the other kind of play): the
+    // load's decode only checks the file, and they wait undecoded until they
+    // are first drawn or read.
+    image.TakePixels();
     image.SetPixelSource(std::move(source));
 }
 

@@ -13,7 +13,6 @@
 #include "Framework/ResourceFactory.h"
 #include "Graphics/Image.h"
 
-#include <cstdint>
 #include <memory>
 
 namespace Brantle::Graphics
@@ -27,16 +26,15 @@ public:
 
     // The largest rotation cache an element may ask for.
     static constexpr int MaxRotations = 360;
-    static constexpr std::int64_t LazyPixels = 256 * 1024;
 
     // Mirrors image in place of itself (the unflipped one is deleted).
     static void Flip(std::unique_ptr<Image>& image);
     // For rotations above 1 attaches a cache of that many frames (more than
     // MaxRotations are cut to it, with a log line) and builds every frame.
     static void BuildRotations(Image& image, int rotations);
-    // Lets image drop its pixels once its texture holds them: they are decoded
-    // again from src (mirrored with flip) when something reads them. Pictures
-    // of at most LazyPixels pixels drop them at once, until first use.
+    // Drops image's pixels until first use: they are decoded again from src
+    // (mirrored with flip) when it is drawn or read, and dropped again once
+    // its texture holds them unless something read them.
     static void SetPixelSource(Image& image, const std::wstring& src, bool wantMask, bool flip);
 };
 } // namespace Brantle::Graphics

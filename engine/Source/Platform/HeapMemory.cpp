@@ -1,5 +1,9 @@
 #include "Platform/HeapMemory.h"
 
+// Any C library header tells whether this is glibc; without one the checks
+// below would compile the calls out.
+#include <cstdlib>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -19,6 +23,15 @@ void ReleaseFreeHeapPages()
 {
 #if defined(__GLIBC__)
     malloc_trim(0);
+#endif
+}
+
+bool CanReleaseFreeHeapPages()
+{
+#if defined(__GLIBC__)
+    return true;
+#else
+    return false;
 #endif
 }
 } // namespace Brantle::Platform

@@ -12,4 +12,6 @@ namespace Brantle::Platform
 void KeepLargeBlocksMapped();
 // Returns the heap's free pages to the system; for moments when much has just been freed.
 void ReleaseFreeHeapPages();
+// Whether the two above do anything: true with glibc.
+bool CanReleaseFreeHeapPages();
 } // namespace Brantle::Platform

@@ -8,7 +8,7 @@
 // 0x72 ...). A key pressed or released while Alt is held (and Ctrl is not),
 // Alt itself and F10 are system keys, as Alt+Enter is. There is no character
 // input. Mouse positions are in scene coordinates (0 .. 799, 0 .. 599 inside
-// the scene; the letterbox bars of full screen give positions outside it).
+// the scene; the letterbox bars around a scaled scene give positions outside it).
 #pragma once
 
 #include <cstdint>

@@ -2,8 +2,8 @@
 // recording device. The graphics layer draws through this and never sees SDL.
 //
 // Rules:
-// - Coordinates are pixels of the scene (x right, y down); a full-screen device
-//   scales the scene to the screen and letterboxes it.
+// - Coordinates are pixels of the scene (x right, y down); the device scales the
+//   scene to the window's drawable size and letterboxes it.
 // - Colours are 32-bit 0xAARRGGBB. Geometry, lines and points blend by source
 //   alpha; textured geometry multiplies the texture by the vertex colour.
 // - Texture coordinates run from 0 to 1 over the whole texture.
@@ -89,6 +89,10 @@ public:
     // The back buffer's size in scene pixels.
     virtual int GetWidth() const = 0;
     virtual int GetHeight() const = 0;
+    // Scales the scene again to what the window really shows now (its
+    // drawable size, whatever size was asked for): as large as fits, centred,
+    // with bars on two sides. Called when the window moved or changed size.
+    virtual void FitToOutput() {}
 
     // A texture of exactly width x height in the 32-bit ARGB layout (alpha
     // false: the alpha bytes are ignored), filtered linearly; null on failure.

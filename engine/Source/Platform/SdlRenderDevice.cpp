@@ -2,6 +2,7 @@
 
 #include "Base/Log.h"
 #include "Base/MemoryTally.h"
+#include "Platform/X11WindowState.h"
 
 #include <SDL.h>
 
@@ -179,8 +180,69 @@ SdlRenderDevice::SdlRenderDevice(SDL_Window* window, SDL_Renderer* renderer, int
     : m_window(window), m_renderer(renderer), m_width(sceneWidth), m_height(sceneHeight)
 {
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
-    SDL_RenderSetLogicalSize(m_renderer, sceneWidth, sceneHeight);
+    FitToOutput();
+    SDL_Rect real{0, 0, m_outputWidth, m_outputHeight};
+    ReadX11Place(m_window, real);
+    m_shownWidth = real.w;
+    m_shownHeight = real.h;
     SDL_AddEventWatch(&SdlRenderDevice::WatchEvents, this);
+}
+
+void SdlRenderDevice::FitToOutput()
+{
+    // The drawable's size as the renderer sees it, never the size the window
+    // asked for: a desktop may have given it another.
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(m_renderer, &width, &height) != 0 || width <= 0 || height <= 0)
+        return;
+    // Set again even at an unchanged size: SDL works the placement out from
+    // the size it held at the time, which may have been a passing one.
+    SDL_RenderSetIntegerScale(m_renderer, SDL_FALSE);
+    SDL_RenderSetLogicalSize(m_renderer, m_width, m_height);
+    // The next frames look again whether the window still has that size.
+    m_looksLeft = LooksAfterChange;
+    if (width == m_outputWidth && height == m_outputHeight)
+        return;
+    m_outputWidth = width;
+    m_outputHeight = height;
+    const double scale =
+        std::min(static_cast<double>(width) / m_width, static_cast<double>(height) / m_height);
+    BRANTLE_LOG("Display: the %dx%d scene is shown %dx%d in the middle of a %dx%d drawable\n", m_width,
+                m_height, static_cast<int>(m_width * scale), static_cast<int>(m_height * scale), width,
+                height);
+}
+
+void SdlRenderDevice::LookAtShownSize()
+{
+    if (m_looksLeft <= 0)
+        return;
+    --m_looksLeft;
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(m_renderer, &width, &height) != 0)
+        return;
+    // Off X the renderer's size is all there is to know.
+    SDL_Rect real{0, 0, width, height};
+    ReadX11Place(m_window, real);
+    // The window changed since the last look, so the frame just shown may
+    // have been drawn for its former size; or SDL's size moved on since the
+    // scene was fitted to it.
+    const bool changed = real.w != m_shownWidth || real.h != m_shownHeight;
+    const bool unfitted = width != m_outputWidth || height != m_outputHeight;
+    m_shownWidth = real.w;
+    m_shownHeight = real.h;
+    if (!changed && !unfitted)
+        return;
+    // Reported as exposed, the window is fitted anew and drawn once more.
+    BRANTLE_LOG("Display: the window is %dx%d, SDL holds %dx%d, the scene was fitted to %dx%d; drawn again\n",
+                real.w, real.h, width, height, m_outputWidth, m_outputHeight);
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    exposed.window.windowID = SDL_GetWindowID(m_window);
+    SDL_PushEvent(&exposed);
+    m_looksLeft = LooksAfterChange;
 }
 
 SdlRenderDevice::~SdlRenderDevice()
@@ -441,6 +503,7 @@ int SdlRenderDevice::Present()
 {
     const int result = Flush();
     SDL_RenderPresent(m_renderer);
+    LookAtShownSize();
     return result < 0 ? result : 0;
 }
 

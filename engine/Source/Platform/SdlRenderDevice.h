@@ -8,8 +8,8 @@
 // less work), lines and points through SDL's line and point calls,
 // clipping through SDL_RenderSetClipRect; every drawing blends by source
 // alpha. The scene keeps its own size: the renderer's logical size scales and
-// letterboxes it onto the output. A device reset reported by SDL marks the
-// device lost (TakeDeviceLost). UI thread only.
+// letterboxes it onto the window's drawable, and maps mouse positions back. A device reset reported by SDL
+// marks the device lost (TakeDeviceLost). UI thread only.
 #pragma once
 
 #include "Platform/IRenderDevice.h"
@@ -35,6 +35,7 @@ public:
     RenderDeviceCaps GetCaps() const override;
     int GetWidth() const override { return m_width; }
     int GetHeight() const override { return m_height; }
+    void FitToOutput() override;
     std::unique_ptr<IRenderTexture> CreateTexture(int width, int height, bool alpha) override;
     std::unique_ptr<IRenderTexture> CreateScreenTexture(int width, int height) override;
     int SetClipRect(const Rect<int>* rect) override;
@@ -57,6 +58,12 @@ public:
 
 private:
     static int WatchEvents(void* device, SDL_Event* event);
+    // After a frame is shown, while looks are left: when the window's real
+    // size is not the one the scene was fitted to, or changed since the last
+    // look, the window is reported exposed, so it is fitted and drawn again.
+    void LookAtShownSize();
+    // Frames looked at after the scene was fitted (about a second).
+    static constexpr int LooksAfterChange = 60;
     void SetDrawColour(std::uint32_t argb);
     // SDL's blend mode of the texture (null: of untextured drawing), set only when it changes.
     void SetBlend(void* texture, int mode);
@@ -65,6 +72,13 @@ private:
     SDL_Renderer* m_renderer;
     int m_width;
     int m_height;
+    // The drawable size the scene was last fitted to.
+    int m_outputWidth = 0;
+    int m_outputHeight = 0;
+    // The window's real size at the last look, and the looks still to come.
+    int m_shownWidth = 0;
+    int m_shownHeight = 0;
+    int m_looksLeft = 0;
     bool m_clipEmpty = false;
     std::atomic<bool> m_lost{false};
     std::vector<unsigned char> m_vertexBuffer; // SDL_Vertex, gathered

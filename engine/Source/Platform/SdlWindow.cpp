@@ -5,12 +5,15 @@
 #include "Base/TextConversion.h"
 #include "Graphics/CDisplay.h"
 #include "Graphics/IDisplay.h"
+#include "Platform/DisplayConnection.h"
 #include "Platform/SdlDisplaySystem.h"
 #include "Platform/SdlKeyTranslation.h"
 #include "Platform/VirtualKeys.h"
+#include "Platform/X11WindowState.h"
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace Brantle::Platform
@@ -42,6 +45,7 @@ SdlWindow::SdlWindow(const std::wstring& title, int width, int height) : m_width
                            "Creating the main window failed.\nNo display could be opened (DISPLAY or "
                            "WAYLAND_DISPLAY names none that answers).");
     }
+    EndCleanlyOnLostDisplay();
     m_window = SDL_CreateWindow(ToUtf8(title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                 height, SDL_WINDOW_HIDDEN);
     if (!m_window)
@@ -103,19 +107,107 @@ void SdlWindow::SetFullscreen(bool fullscreen)
         return;
     if (fullscreen && (SDL_GetWindowFlags(m_window) & SDL_WINDOW_MINIMIZED))
         SDL_RestoreWindow(m_window);
-    if (SDL_SetWindowFullscreen(m_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
-        throw engine_error(
-            __FILE__, __LINE__,
-            std::string(fullscreen ? "Could not enter full screen.\n" : "Could not leave full screen.\n") +
-                SDL_GetError());
-    if (!fullscreen)
+    const bool bare = !HasX11WindowManager(m_window);
+    if (bare)
     {
-        // A window maximised on its way to full screen comes back at its own size.
-        if (SDL_GetWindowFlags(m_window) & SDL_WINDOW_MAXIMIZED)
-            SDL_RestoreWindow(m_window);
-        SDL_SetWindowSize(m_window, m_width, m_height);
+        // Nobody acts on a full-screen request here, and SDL's stored size
+        // then drifts from the real window's. The window stays an ordinary one
+        // that covers the screen by itself, whose place SDL always knows.
+        if (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN)
+            SDL_SetWindowFullscreen(m_window, 0);
+        const int display = SDL_GetWindowDisplayIndex(m_window);
+        SDL_Rect bounds{0, 0, m_width, m_height};
+        if (display >= 0)
+            SDL_GetDisplayBounds(display, &bounds);
+        if (fullscreen)
+            m_place = bounds;
+        else
+            m_place = SDL_Rect{bounds.x + std::max(0, (bounds.w - m_width) / 2),
+                               bounds.y + std::max(0, (bounds.h - m_height) / 2), m_width, m_height};
     }
+    else
+    {
+        if (m_bare && !fullscreen)
+        {
+            SDL_SetWindowSize(m_window, m_width, m_height);
+            SDL_SetWindowPosition(m_window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        }
+        if (SDL_SetWindowFullscreen(m_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+            throw engine_error(__FILE__, __LINE__,
+                               std::string(fullscreen ? "Could not enter full screen.\n"
+                                                      : "Could not leave full screen.\n") +
+                                   SDL_GetError());
+        if (!fullscreen)
+        {
+            // A window maximised on its way to full screen comes back at its own size.
+            if (SDL_GetWindowFlags(m_window) & SDL_WINDOW_MAXIMIZED)
+                SDL_RestoreWindow(m_window);
+            SDL_SetWindowSize(m_window, m_width, m_height);
+        }
+    }
+    m_bare = bare;
     SDL_ShowWindow(m_window);
+    if (m_bare)
+        KeepPlace(true);
+    else
+        AgreeWithRealSize();
+}
+
+void SdlWindow::KeepPlace(bool wait)
+{
+    // SDL may make the X window anew (for an OpenGL renderer) or drop a move
+    // asked for while it was hidden: the real place is checked, and asked for
+    // again until the server and SDL both hold it.
+    SDL_Rect real{};
+    int sdlWidth = 0;
+    int sdlHeight = 0;
+    for (int look = 0; look < (wait ? 50 : 1); ++look)
+    {
+        if (wait)
+            SDL_PumpEvents();
+        if (!ReadX11Place(m_window, real))
+            return;
+        SDL_GetWindowSize(m_window, &sdlWidth, &sdlHeight);
+        if (real.x == m_place.x && real.y == m_place.y && real.w == m_place.w && real.h == m_place.h &&
+            sdlWidth == m_place.w && sdlHeight == m_place.h)
+            return;
+        if (look % 10 == 0)
+        {
+            SDL_SetWindowPosition(m_window, m_place.x, m_place.y);
+            SDL_SetWindowSize(m_window, m_place.w, m_place.h);
+        }
+        if (wait)
+            SDL_Delay(10);
+    }
+    if (!wait)
+        return;
+    BRANTLE_LOG("SdlWindow: the window stays %dx%d at (%d, %d), SDL holds %dx%d, for %dx%d at (%d, %d)\n",
+                real.w, real.h, real.x, real.y, sdlWidth, sdlHeight, m_place.w, m_place.h, m_place.x,
+                m_place.y);
+}
+
+void SdlWindow::AgreeWithRealSize()
+{
+    // Under a window manager the window takes the size it gives, a moment
+    // later: its configure events are taken in until SDL holds that size.
+    SDL_Rect real{};
+    int sdlWidth = 0;
+    int sdlHeight = 0;
+    for (int look = 0; look < 50; ++look)
+    {
+        SDL_PumpEvents();
+        if (!ReadX11Place(m_window, real))
+            return;
+        SDL_GetWindowSize(m_window, &sdlWidth, &sdlHeight);
+        if (real.w == sdlWidth && real.h == sdlHeight)
+            return;
+        SDL_Delay(10);
+    }
+    BRANTLE_LOG("SdlWindow: SDL holds %dx%d for a %dx%d window\n", sdlWidth, sdlHeight, real.w, real.h);
+    // An ordinary window's size SDL takes as it is told; a full-screen one's
+    // follows the window manager's next configure event.
+    if (!(SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN))
+        SDL_SetWindowSize(m_window, real.w, real.h);
 }
 
 bool SdlWindow::IsMinimized() const
@@ -223,7 +315,15 @@ WindowEvent SdlWindow::Translate(const SDL_Event& sdl)
         case SDL_WINDOWEVENT_EXPOSED:
             event.type = Type::Expose;
             break;
+        case SDL_WINDOWEVENT_SHOWN:
+            // A window made anew for an OpenGL renderer comes up where SDL
+            // last held it: asked once to go back, never waited for here.
+            if (m_bare)
+                KeepPlace(false);
+            event.type = Type::Move;
+            break;
         case SDL_WINDOWEVENT_MOVED:
+        case SDL_WINDOWEVENT_RESIZED:
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             event.type = Type::Move;
             break;

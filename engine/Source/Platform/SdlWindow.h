@@ -1,10 +1,14 @@
 // The SDL backend of INativeWindow. SIGINT and SIGTERM reach the event queue
 // as quit events (SDL's signal handlers); closing the window quits only
 // through Destroy(), never by itself. Full screen is SDL's desktop full
-// screen; the display letterboxes the scene in it.
+// screen under a window manager; without one the window covers the screen by
+// itself. After every switch SDL's size is made the real window's, and the
+// display letterboxes the scene in that size.
 #pragma once
 
 #include "Platform/INativeWindow.h"
+
+#include <SDL_rect.h>
 
 struct SDL_Window;
 union SDL_Event;
@@ -42,10 +46,21 @@ public:
     std::uint32_t GetWindowId() const { return m_windowId; }
 
 private:
+    // Without a window manager: asks for m_place when the window is not
+    // there; wait: until the server and SDL both hold it (half a second at most).
+    void KeepPlace(bool wait);
+    // Under one: waits until SDL's size is the real window's, and makes it so
+    // where SDL can be told.
+    void AgreeWithRealSize();
+
     SDL_Window* m_window = nullptr;
     std::uint32_t m_windowId = 0;
     int m_width;
     int m_height;
     bool m_trackingLeave = false;
+    // No window manager runs: the window keeps m_place by itself, the whole
+    // screen in full screen and the centred scene size otherwise.
+    bool m_bare = false;
+    SDL_Rect m_place{};
 };
 } // namespace Brantle::Platform

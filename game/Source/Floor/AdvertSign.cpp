@@ -2,6 +2,7 @@
 
 #include "Base/Log.h"
 #include "Floor/AdvertPlacard.h"
+#include "Floor/CurrentScreen.h"
 #include "Floor/UpgradeBox.h"
 #include "Foundation/AnimatedSpriteObject.h"
 #include "Foundation/FunctionTask.h"
@@ -29,11 +30,6 @@ Vector2<float> Centre(const Brantle::Rect<float>& bounds)
     return Vector2<float>(bounds.x + bounds.width * 0.5f, bounds.y + bounds.height * 0.5f);
 }
 
-void AddToScreen(Brantle::Object* object)
-{
-    if (Brantle::ObjectDatabase* screen = Brantle::ObjectDatabase::GetCurrent())
-        screen->AddObject(object);
-}
 } // namespace
 
 AdvertSign::AdvertSign(const AdvertKind& kind)
@@ -52,7 +48,7 @@ AdvertSign::AdvertSign(const AdvertKind& kind)
 void AdvertSign::SetBox(UpgradeBox* box, const Vector2<float>& boxLocation)
 {
     m_box = box;
-    AddToScreen(box);
+    AddToCurrentScreen(box);
     box->SetLocation(boxLocation);
 }
 
@@ -99,14 +95,14 @@ void AdvertSign::PlaceAd(const Vector2<float>& from)
     icon->SetAlignment(AlignCentre, AlignCentre);
     icon->SetLocation(from);
     AttachChild(icon);
-    AddToScreen(icon);
+    AddToCurrentScreen(icon);
 
     auto* starburst = new AnimatedSpriteObject(Brantle::InternedName(m_kind.starburstName),
                                                GetDepth() + StarburstDepthAbove, m_kind.starburstType);
     starburst->SetAlignment(AlignCentre, AlignCentre);
     starburst->SetLocation(icon->GetLocation());
     icon->AttachChild(starburst);
-    AddToScreen(starburst);
+    AddToCurrentScreen(starburst);
 
     auto* flight = new Brantle::SerialTask(
         new Brantle::LocationTask(Centre(GetBounds()), FlightSeconds, FlightSmoothness));
@@ -130,7 +126,7 @@ Brantle::TaskStatus AdvertSign::CreateAd()
     const Vector2<float>& location = GetLocation();
     ad->SetLocation(Vector2<float>(location.x + PlaceOffset.x, location.y + PlaceOffset.y));
     AttachChild(ad);
-    AddToScreen(ad);
+    AddToCurrentScreen(ad);
 
     if (QuillbeckLevel* level = QuillbeckLevel::FindCurrent())
         level->AddAds(m_kind.weight);

@@ -7,18 +7,20 @@ namespace Quillbeck
 {
 namespace
 {
-float Delay()
+float BannerDelay()
 {
     const QuillbeckLevel* level = QuillbeckLevel::FindCurrent();
     return level ? level->GetBannerAdFadeoutDelay() : 0.0f;
 }
 
-float FadeTime()
+float BannerFadeTime()
 {
     const QuillbeckLevel* level = QuillbeckLevel::FindCurrent();
     return level ? level->GetBannerAdFadeoutTime() : 0.0f;
 }
 } // namespace
 
-BannerAd::BannerAd(BannerAdBar* bar) : AdvertPlacard(bar, "BannerAdImages", Delay(), FadeTime()) {}
+BannerAd::BannerAd(BannerAdBar* bar) : AdvertPlacard(bar, "BannerAdImages", BannerDelay(), BannerFadeTime())
+{
+}
 } // namespace Quillbeck

@@ -1,6 +1,7 @@
 #include "Floor/BeltStopperUpgradeBox.h"
 
 #include "Floor/BeltStopperButton.h"
+#include "Floor/CurrentScreen.h"
 #include "Foundation/AnimatedSpriteObject.h"
 #include "Framework/ObjectDatabase.h"
 #include "Level/TutorialEventManager.h"
@@ -12,11 +13,6 @@ using Brantle::Vector2;
 
 namespace
 {
-void AddToScreen(Brantle::Object* object)
-{
-    if (Brantle::ObjectDatabase* screen = Brantle::ObjectDatabase::GetCurrent())
-        screen->AddObject(object);
-}
 } // namespace
 
 const char* BeltStopperUpgradeBox::SpriteTypeFor(bool vertical, bool reversed)
@@ -65,7 +61,7 @@ BeltStopperUpgradeBox::BeltStopperUpgradeBox(Conveyer* conveyer, const std::vect
     m_sprite = new AnimatedSpriteObject(Depth, SpriteTypeFor(vertical, reversed));
     m_sprite->SetLocation(GetLocation());
     AttachChild(m_sprite);
-    AddToScreen(m_sprite);
+    AddToCurrentScreen(m_sprite);
     SetWidth(m_sprite->GetWidth());
     SetHeight(m_sprite->GetHeight());
     SetLevel(GetLevel());
@@ -75,7 +71,7 @@ BeltStopperUpgradeBox::BeltStopperUpgradeBox(Conveyer* conveyer, const std::vect
         auto* button = new BeltStopperButton(this, conveyer);
         button->SetLocation(Vector2<float>(location.x + offset.x, location.y + offset.y));
         AttachChild(button);
-        AddToScreen(button);
+        AddToCurrentScreen(button);
         m_buttons.push_back(button);
     }
     SetHitRect(PriceAreaFor(vertical, reversed));

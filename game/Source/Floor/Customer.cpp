@@ -2,6 +2,7 @@
 
 #include "Audio/BASSSoundManager.h"
 #include "Base/Random.h"
+#include "Floor/CurrentScreen.h"
 #include "Floor/CustomerCart.h"
 #include "Floor/CustomerHands.h"
 #include "Floor/CustomerRequestBubble.h"
@@ -78,23 +79,11 @@ void PlayOnce(const char* sound)
     Brantle::BASSSoundManager::PlaySound(sound, 1, 1.0f);
 }
 
-template <class T> T* AddToScreen(T* object)
-{
-    if (Brantle::ObjectDatabase* screen = Brantle::ObjectDatabase::GetCurrent())
-        screen->AddObject(object);
-    return object;
-}
-
 bool HandsShownOn(int frame)
 {
     return frame == 0 || (frame >= 7 && frame <= 10);
 }
 
-Vector2<float> CentreOf(const MyMovingObject& object)
-{
-    const Brantle::Rect<float>& bounds = object.GetBounds();
-    return Vector2<float>(bounds.x + bounds.width / 2.0f, bounds.y + bounds.height / 2.0f);
-}
 } // namespace
 
 Customer::Customer(SpriteType* body, const CustomerTypeData* typeData, CustomerHands* hands,
@@ -150,7 +139,7 @@ void Customer::Update(float dt)
         {
             m_impatientEventFired = true;
             TutorialEventManager::Instance()->FireEvent(TutorialEventType::CustomerImpatient,
-                                                        CentreOf(*this));
+                                                        GetBounds().Centre());
         }
     }
     if (m_clock >= m_deadline)
@@ -355,7 +344,7 @@ void Customer::MakeRequest()
     m_bubble->SetLocation(GetLocation() + BubbleOffset);
     m_bubble->AddTask(Brantle::DelayTask(shown, new Brantle::AlphaTask(0.0f, fade)));
     AttachChild(m_bubble);
-    AddToScreen(m_bubble);
+    AddToCurrentScreen(m_bubble);
     SetNamedTask(KillRequestTaskName(),
                  Brantle::DelayTask(shown + fade, new FunctionTask<Customer>(&Customer::ExpireRequestTask)));
     PlayOnce("SFX_RequestPopup");
@@ -462,14 +451,14 @@ void Customer::PayRequest(int dollars)
     badge->SetLocation(bubbleAt);
     badge->m_followRemoval = false;
     AttachChild(badge);
-    AddToScreen(badge);
+    AddToCurrentScreen(badge);
 
     const Vector2<float> textAt = bubbleAt + DollarTextOffset;
     auto* text = new DollarText(badge->GetDepth() + DollarTextDepthStep, dollars, BigDigits, true);
     text->SetAlignment(AlignCentre, AlignCentre);
     text->SetLocation(textAt);
     badge->AttachChild(text);
-    AddToScreen(text);
+    AddToCurrentScreen(text);
 
     Vector2<float> target = textAt;
     if (QuillbeckLevel* level = QuillbeckLevel::FindCurrent())
@@ -491,7 +480,7 @@ void Customer::PayRequest(int dollars)
         flight->AddTask(new Brantle::SelfDestructTask);
         dollar->AddTask(flight);
         badge->AttachChild(dollar);
-        AddToScreen(dollar);
+        AddToCurrentScreen(dollar);
     }
     auto* fade = new Brantle::SerialTask;
     fade->AddTask(new Brantle::CuePointTask(arrived));
@@ -571,7 +560,7 @@ void Customer::RemovePiece(GamePiece* piece, bool byPlayer)
 
 Vector2<float> Customer::GetLeavePoint() const
 {
-    return CentreOf(*this) + LeaveOffset;
+    return GetBounds().Centre() + LeaveOffset;
 }
 
 void Customer::Leave()

@@ -2,6 +2,7 @@
 
 #include "Base/EngineError.h"
 #include "Base/Log.h"
+#include "Floor/CurrentScreen.h"
 #include "Floor/Customer.h"
 #include "Floor/CustomerHands.h"
 #include "Foundation/AnimatedSpriteObject.h"
@@ -24,13 +25,6 @@ SpriteType* RequireSpriteType(const std::string& name)
     if (!found)
         throw Brantle::engine_error(__FILE__, __LINE__, "sprite type \"" + name + "\" not found");
     return found;
-}
-
-template <class T> T* AddToScreen(T* object)
-{
-    if (Brantle::ObjectDatabase* screen = Brantle::ObjectDatabase::GetCurrent())
-        screen->AddObject(object);
-    return object;
 }
 
 FloatRange ReadRange(XmlReader& reader, const xmlpp::Node* node, const std::string& name)
@@ -208,10 +202,10 @@ Customer* CustomerFactory::CreateCustomer(int type, CustomerStation* station)
     SpriteType* handsType = RequireSpriteType(name + "HandsSpriteType");
     SpriteType* eyesType = RequireSpriteType(name + "EyesSpriteType");
 
-    auto* hands = AddToScreen(new CustomerHands(handsType));
-    auto* eyes = AddToScreen(new AnimatedSpriteObject(0.0f, eyesType));
-    auto* customer =
-        AddToScreen(new Customer(body, &m_types[static_cast<std::size_t>(type)], hands, eyes, station));
+    auto* hands = AddToCurrentScreen(new CustomerHands(handsType));
+    auto* eyes = AddToCurrentScreen(new AnimatedSpriteObject(0.0f, eyesType));
+    auto* customer = AddToCurrentScreen(
+        new Customer(body, &m_types[static_cast<std::size_t>(type)], hands, eyes, station));
 
     const std::size_t index = static_cast<std::size_t>(type);
     ++m_appearances[index];

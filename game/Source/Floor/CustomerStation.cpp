@@ -3,6 +3,7 @@
 #include "Audio/BASSSoundManager.h"
 #include "Base/Log.h"
 #include "Base/Random.h"
+#include "Floor/CurrentScreen.h"
 #include "Floor/Customer.h"
 #include "Floor/CustomerCart.h"
 #include "Floor/CustomerFactory.h"
@@ -52,19 +53,6 @@ const Brantle::InternedName& CartRemovalTaskName()
     return name;
 }
 
-template <class T> T* AddToScreen(T* object)
-{
-    if (Brantle::ObjectDatabase* screen = Brantle::ObjectDatabase::GetCurrent())
-        screen->AddObject(object);
-    return object;
-}
-
-Vector2<float> CentreOf(const MyMovingObject& object)
-{
-    const Brantle::Rect<float>& bounds = object.GetBounds();
-    return Vector2<float>(bounds.x + bounds.width / 2.0f, bounds.y + bounds.height / 2.0f);
-}
-
 // Sprites whose type is missing from the loaded data show nothing rather than
 // stop the level.
 void PlayAnimation(AnimatedSpriteObject& sprite, const std::string& name)
@@ -92,7 +80,7 @@ AnimatedSpriteObject* MakeMultiplierSign(float depth, bool single, const Vector2
     PlayAnimation(*sign, single ? "3" : "2");
     sign->SetAlignment(MyMovingObject::AlignCentre, MyMovingObject::AlignCentre);
     sign->SetLocation(point);
-    return AddToScreen(sign);
+    return AddToCurrentScreen(sign);
 }
 
 Brantle::SerialTask* Sequence(std::initializer_list<Brantle::Task*> tasks)
@@ -196,7 +184,7 @@ void CustomerStation::MakeUpgradeBox()
     // at state 0; the box stays on show.
     box->SetFollowsParentVisibility(false);
     AttachChild(box);
-    AddToScreen(box);
+    AddToCurrentScreen(box);
     m_upgradeBox = box;
 }
 
@@ -275,35 +263,35 @@ void CustomerStation::CreateNewCustomer()
     const int columns = m_state.columns;
     const int rows = m_state.rows;
 
-    m_cart = AddToScreen(new CustomerCart(columns * rows));
+    m_cart = AddToCurrentScreen(new CustomerCart(columns * rows));
     const Brantle::Rect<float>& bounds = GetBounds();
     const Vector2<float> cartAt(GetLocation().x, bounds.y + bounds.height - m_cart->GetHeight());
     m_cartPlace = cartAt;
     m_cart->SetLocation(cartAt);
     AttachChild(m_cart);
 
-    m_ringUpButton = AddToScreen(new RingUpButton(this));
+    m_ringUpButton = AddToCurrentScreen(new RingUpButton(this));
     m_ringUpButton->Hide();
     m_ringUpButton->SetLocation(cartAt + Vector2<float>(RingUpButtonX, RingUpButtonY));
     m_cart->AttachChild(m_ringUpButton);
 
-    m_tagHolder = AddToScreen(new MyMovingObject(PriceTag::Depth));
+    m_tagHolder = AddToCurrentScreen(new MyMovingObject(PriceTag::Depth));
     m_tagHolder->SetLocation(cartAt);
     m_cart->AttachChild(m_tagHolder);
 
-    m_priceTag = AddToScreen(new PriceTag(m_state.baseDollars));
+    m_priceTag = AddToCurrentScreen(new PriceTag(m_state.baseDollars));
     m_priceTag->SetAlignment(AlignCentre, AlignCentre);
     m_priceTag->SetLocation(cartAt + Vector2<float>(PriceTagX, PriceTagY));
     m_tagHolder->AttachChild(m_priceTag);
 
-    m_tray = AddToScreen(new CustomerTray(this, columns, rows));
-    m_tray->SetLocation(Vector2<float>(CentreOf(*m_cart).x - m_tray->GetWidth() / 2.0f - 2.0f,
+    m_tray = AddToCurrentScreen(new CustomerTray(this, columns, rows));
+    m_tray->SetLocation(Vector2<float>(m_cart->GetBounds().Centre().x - m_tray->GetWidth() / 2.0f - 2.0f,
                                        cartAt.y + m_cart->GetHeight() - m_tray->GetHeight() - TrayLift));
     m_cart->AttachChild(m_tray);
 
     m_customer = customer;
-    customer->SetLocation(
-        Vector2<float>(CentreOf(*m_cart).x - customer->GetWidth() / 2.0f, cartAt.y - CustomerRise));
+    customer->SetLocation(Vector2<float>(m_cart->GetBounds().Centre().x - customer->GetWidth() / 2.0f,
+                                         cartAt.y - CustomerRise));
     m_cart->AttachChild(customer);
     m_cart->SetCustomer(customer);
 
@@ -314,7 +302,7 @@ void CustomerStation::CreateNewCustomer()
                   new Brantle::LocationTask(cartAt, CartSettleSeconds, -2.0f)}));
 
     if (customer->GetTypeData() && customer->GetTypeData()->type == CustomerType::CEO)
-        FireTutorialEvent(TutorialEventType::CeoAppears, CentreOf(*customer));
+        FireTutorialEvent(TutorialEventType::CeoAppears, customer->GetBounds().Centre());
 
     // The same rule as for every drop: a full-cart customer is never ready on an empty cart.
     if (IsCartReady(0))
@@ -362,7 +350,7 @@ void CustomerStation::UpdateCartState(int filledCells)
         m_customer->SetHappy(true);
         m_customer->OnCartReady();
         if (m_ringUpButton)
-            FireTutorialEvent(TutorialEventType::CartReady, CentreOf(*m_ringUpButton),
+            FireTutorialEvent(TutorialEventType::CartReady, m_ringUpButton->GetBounds().Centre(),
                               m_ringUpButton->GetBounds());
     }
     else
@@ -390,7 +378,7 @@ void CustomerStation::OnCartFull()
     if (m_cart && m_cart->IsReady())
         ShowFullCartEffects();
     if (m_tray)
-        FireTutorialEvent(TutorialEventType::CartFull, CentreOf(*m_tray));
+        FireTutorialEvent(TutorialEventType::CartFull, m_tray->GetBounds().Centre());
 }
 
 void CustomerStation::OnPieceAddedToOpenCart()
@@ -411,11 +399,11 @@ void CustomerStation::ShowFullCartEffects()
         return;
     int colour = ShapeColor::Wild;
     const bool single = m_tray->IsSingleColour(&colour);
-    const Vector2<float> trayCentre = CentreOf(*m_tray);
+    const Vector2<float> trayCentre = m_tray->GetBounds().Centre();
     // Where the cart stands, whether or not it is still dropping in or jiggling.
     const Vector2<float> cartAt = m_cartPlace;
 
-    auto* badge = AddToScreen(new FullBadge(single, colour));
+    auto* badge = AddToCurrentScreen(new FullBadge(single, colour));
     badge->SetAlignment(AlignCentre, AlignCentre);
     badge->SetLocation(trayCentre);
     badge->SetScale(Vector2<float>(0.0f, 0.0f));
@@ -442,9 +430,9 @@ void CustomerStation::ShowFullCartEffects()
 
     if (!m_sparkle)
     {
-        m_sparkle = AddToScreen(new AnimatedSpriteObject(8.0f, "CartSparkleSpriteType"));
+        m_sparkle = AddToCurrentScreen(new AnimatedSpriteObject(8.0f, "CartSparkleSpriteType"));
         m_sparkle->SetAlignment(AlignCentre, AlignCentre);
-        m_sparkle->SetLocation(CentreOf(*m_cart));
+        m_sparkle->SetLocation(m_cart->GetBounds().Centre());
         m_tray->AttachChild(m_sparkle);
     }
     PlayAnimation(*m_sparkle, single ? ShapeColorNames[colour] : "small");
@@ -498,7 +486,7 @@ void CustomerStation::RingUp()
 
     if (m_customer)
     {
-        auto* dabny = AddToScreen(new Dabny);
+        auto* dabny = AddToCurrentScreen(new Dabny);
         if (dabny->GetSpriteType() && m_customer->GetTypeData())
             dabny->SetFrame(m_customer->GetTypeData()->type);
         const Brantle::Rect<float>& customerBounds = m_customer->GetBounds();
@@ -525,11 +513,11 @@ void CustomerStation::RingUp()
         tag->SetLocation(cartAt + Vector2<float>(BigPriceTagX, BigPriceTagY));
         if (m_ringUpButton)
         {
-            auto* dollar = AddToScreen(
+            auto* dollar = AddToCurrentScreen(
                 new AnimatedSpriteObject(m_ringUpButton->GetDepth() + 0.05f, "RingUpDollarSpriteType"));
             PlayAnimation(*dollar, single ? ShapeColorNames[colour] : "small");
             dollar->SetAlignment(AlignCentre, AlignCentre);
-            dollar->SetLocation(CentreOf(*m_ringUpButton));
+            dollar->SetLocation(m_ringUpButton->GetBounds().Centre());
             dollar->SetScale(Vector2<float>(0.1f, 0.1f));
             holder->AttachChild(dollar);
             dollar->AddTask(Sequence({new Brantle::ScaleTask(Vector2<float>(1.4f, 1.4f), 0.2f, 2.0f),
@@ -584,7 +572,7 @@ void CustomerStation::OnCustomerLeft(const Vector2<float>& leavePoint)
 {
     QuillbeckLevel* level = QuillbeckLevel::FindCurrent();
     if (level && m_tray)
-        level->AddMistakeAt(CentreOf(*m_tray), leavePoint, 0);
+        level->AddMistakeAt(m_tray->GetBounds().Centre(), leavePoint, 0);
     if (m_cart)
     {
         if (m_customer)

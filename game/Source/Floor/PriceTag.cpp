@@ -1,5 +1,6 @@
 #include "Floor/PriceTag.h"
 
+#include "Floor/CurrentScreen.h"
 #include "Floor/FlyingDollar.h"
 #include "Foundation/FunctionTask.h"
 #include "Framework/CuePoint.h"
@@ -18,19 +19,13 @@ namespace
 constexpr int SmallDigits = 0;
 constexpr int BigDigits = 1;
 
-template <class T> T* AddToScreen(T* object)
-{
-    if (Brantle::ObjectDatabase* screen = Brantle::ObjectDatabase::GetCurrent())
-        screen->AddObject(object);
-    return object;
-}
 } // namespace
 
 PriceTag::PriceTag(int value) : AnimatedSpriteObject(Depth, "PriceTagSpriteType")
 {
     if (GetSpriteType())
         setAnimation("default");
-    m_text = AddToScreen(new DollarText(TextDepth, value, SmallDigits, true));
+    m_text = AddToCurrentScreen(new DollarText(TextDepth, value, SmallDigits, true));
     m_text->SetAlignment(AlignCentre, AlignCentre);
     m_text->SetLocation(GetLocation() + Brantle::Vector2<float>(0.0f, -1.0f));
     AttachChild(m_text);
@@ -95,7 +90,7 @@ Brantle::CuePoint* PriceTag::SpawnFlyingDollars(int count, const Brantle::Vector
         flight->AddTask(new Brantle::SelfDestructTask);
         dollar->AddTask(flight);
         AttachChild(dollar);
-        AddToScreen(dollar);
+        AddToCurrentScreen(dollar);
     }
     return arrived;
 }

@@ -1,5 +1,6 @@
 #include "Floor/StorageStation.h"
 
+#include "Floor/CurrentScreen.h"
 #include "Floor/StorageStationUpgradeBox.h"
 #include "Floor/StorageUnit.h"
 #include "Foundation/GameDefinitions.h"
@@ -14,12 +15,6 @@ namespace Quillbeck
 {
 namespace
 {
-template <class T> T* AddToScreen(T* object)
-{
-    if (Brantle::ObjectDatabase* screen = Brantle::ObjectDatabase::GetCurrent())
-        screen->AddObject(object);
-    return object;
-}
 } // namespace
 
 StorageStation::StorageStation(int stateNumber)
@@ -39,7 +34,7 @@ StorageStation::StorageStation(int stateNumber)
         m_box->SetLocation(Brantle::Vector2<float>(bounds.x + bounds.width / 2.0f - m_box->GetWidth() / 2.0f,
                                                    bounds.y + bounds.height));
         AttachChild(m_box);
-        AddToScreen(m_box);
+        AddToCurrentScreen(m_box);
         // Upgrade raises the number again and brings the box, unit and frame up to
         // date.
         --m_stateNumber;
@@ -127,7 +122,7 @@ void StorageStation::CreateOrResizeUnit()
     }
     else
     {
-        m_unit = AddToScreen(new StorageUnit(state));
+        m_unit = AddToCurrentScreen(new StorageUnit(state));
         AttachChild(m_unit);
     }
     m_unit->SetLocation(GetLocation() + StorageUnitOffset(state.CellCount()));

@@ -2,6 +2,7 @@
 
 #include "Audio/BASSSoundManager.h"
 #include "Base/Log.h"
+#include "Floor/CurrentScreen.h"
 #include "Floor/PowerupReceiver.h"
 #include "Floor/Thumb.h"
 #include "Foundation/AnimatedSpriteObject.h"
@@ -35,12 +36,6 @@ ApprovalMeter* FindMeter()
     return screen ? dynamic_cast<ApprovalMeter*>(screen->FindObject(ApprovalMeter::MeterName())) : nullptr;
 }
 
-void AddToScreen(Brantle::Object* object)
-{
-    if (Brantle::ObjectDatabase* screen = Brantle::ObjectDatabase::GetCurrent())
-        screen->AddObject(object);
-}
-
 Brantle::Task* Call(std::function<void(UpgradeBox*)> body)
 {
     return new FunctionTask<UpgradeBox>(
@@ -66,7 +61,7 @@ UpgradeBox::UpgradeBox(PowerupType::Value id, PowerupReceiver* receiver, const s
     m_shine->SetLocation(shinePosition);
     m_shine->SetFollowsParentVisibility(false);
     AttachChild(m_shine);
-    AddToScreen(m_shine);
+    AddToCurrentScreen(m_shine);
     m_level = 0;
     CheckApproval();
 }
@@ -191,7 +186,7 @@ void UpgradeBox::Purchase()
         thumb->SetLocation(from);
         thumb->SetAlignment(AlignCentre, AlignCentre);
         AttachChild(thumb);
-        AddToScreen(thumb);
+        AddToCurrentScreen(thumb);
         auto* flight = new Brantle::SerialTask(new Brantle::TimedTask(ThumbDelay * static_cast<float>(i)));
         flight->AddTask(new Brantle::VisibleTask(true));
         flight->AddTask(new Brantle::LocationTask(to, ThumbFlightTime, -2.0f));
@@ -241,7 +236,7 @@ void UpgradeBox::SetThumbCount(int count, bool vertical, const Vector2<float>& c
         auto* thumb = new Thumb(lit);
         thumb->SetDepth(depth);
         AttachChild(thumb);
-        AddToScreen(thumb);
+        AddToCurrentScreen(thumb);
         m_thumbs.push_back(thumb);
     }
     if (m_thumbs.empty())

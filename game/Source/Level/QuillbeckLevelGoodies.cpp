@@ -5,6 +5,7 @@
 #include "Base/Log.h"
 #include "Floor/CartWrapperUpgradeBox.h"
 #include "Floor/ClockStopUpgradeBox.h"
+#include "Floor/CurrentScreen.h"
 #include "Floor/GiftUpgradeBox.h"
 #include "Floor/MistakeEraserUpgradeBox.h"
 #include "Floor/ReturnsUpgradeBox.h"
@@ -17,6 +18,7 @@
 #include "Foundation/XmlReader.h"
 #include "Framework/ObjectDatabase.h"
 #include "Level/EndlessPowerup.h"
+#include "Level/LayoutReading.h"
 
 #include <algorithm>
 
@@ -25,6 +27,7 @@ namespace Quillbeck
 namespace
 {
 using Brantle::Vector2;
+using namespace LayoutReading;
 
 struct BoxElement
 {
@@ -44,24 +47,6 @@ constexpr BoxElement BoxElements[] = {
     {"ClockStopBox", PowerupType::ClockStop},
     {"MistakeEraserBox", PowerupType::MistakeEraser},
 };
-
-template <class T> T* AddToScreen(T* object)
-{
-    if (Brantle::ObjectDatabase* screen = Brantle::ObjectDatabase::GetCurrent())
-        screen->AddObject(object);
-    return object;
-}
-
-Vector2<float> ReadLocation(XmlReader& reader, const xmlpp::Node* element)
-{
-    return Vector2<float>(reader.GetRequiredAttribute<float>(element, "x"),
-                          reader.GetRequiredAttribute<float>(element, "y"));
-}
-
-bool ReadBlink(XmlReader& reader, const xmlpp::Node* element)
-{
-    return reader.GetAttribute<bool>(element, "newPowerupBlink", true, nullptr);
-}
 } // namespace
 
 UpgradeBox* QuillbeckLevel::MakeGoodieBox(int type) const
@@ -100,10 +85,12 @@ void QuillbeckLevel::LoadGoodieLayout(XmlReader& reader, const xmlpp::Node* layo
         const Vector2<float> at = ReadLocation(reader, element);
         const int state = reader.GetRequiredAttributeInRange<int>(element, "state", 0, storageStates);
         const bool blink = ReadBlink(reader, element);
-        StorageStation* station = AddToScreen(new StorageStation(state));
-        station->SetLocation(at);
-        if (blink)
-            station->StartNewPowerupBlink();
+        if (StorageStation* station = AddToCurrentScreen(new StorageStation(state)))
+        {
+            station->SetLocation(at);
+            if (blink)
+                station->StartNewPowerupBlink();
+        }
     }
     for (const BoxElement& kind : BoxElements)
     {
@@ -115,10 +102,12 @@ void QuillbeckLevel::LoadGoodieLayout(XmlReader& reader, const xmlpp::Node* layo
         {
             const Vector2<float> at = ReadLocation(reader, element);
             const bool blink = ReadBlink(reader, element);
-            UpgradeBox* box = AddToScreen(MakeGoodieBox(kind.type));
-            box->SetLocation(at);
-            if (blink)
-                box->StartNewPowerupBlink();
+            if (UpgradeBox* box = AddToCurrentScreen(MakeGoodieBox(kind.type)))
+            {
+                box->SetLocation(at);
+                if (blink)
+                    box->StartNewPowerupBlink();
+            }
         }
     }
 }
@@ -137,8 +126,8 @@ void QuillbeckLevel::InstallEndlessGoodie(const Vector2<float>& at, const Endles
                 static_cast<double>(at.x), static_cast<double>(at.y), bought.state, states);
             return;
         }
-        StorageStation* station = AddToScreen(new StorageStation(bought.state));
-        station->SetLocation(at);
+        if (StorageStation* station = AddToCurrentScreen(new StorageStation(bought.state)))
+            station->SetLocation(at);
         return;
     }
     if (bought.type == PowerupType::AdBar || bought.type == PowerupType::BannerAdBar)
@@ -148,7 +137,7 @@ void QuillbeckLevel::InstallEndlessGoodie(const Vector2<float>& at, const Endles
     }
     if (UpgradeBox* box = MakeGoodieBox(bought.type))
     {
-        AddToScreen(box);
+        AddToCurrentScreen(box);
         box->SetLocation(at);
     }
 }

@@ -14,6 +14,7 @@
 #include "Graphics/ImageList.h"
 #include "Graphics/ImageListResources.h"
 #include "Level/EndlessGame.h"
+#include "Level/LayoutReading.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +24,7 @@ namespace Quillbeck
 namespace
 {
 using Brantle::Vector2;
+using namespace LayoutReading;
 
 constexpr const char* DecorationImagesName = "DecorationImages";
 
@@ -33,30 +35,6 @@ constexpr int RepeatedGrowthShifts = 64;
 // An endless belt never runs faster than this (pixels per second): far past
 // playable, but its per-frame steps stay small enough to count in whole pixels.
 constexpr double MaxEndlessBeltSpeed = 10000.0;
-
-// Adds object to the current screen (the play screen while loading); without
-// one (a settings test) the object is dropped.
-template <class T> T* AddToScreen(T* object)
-{
-    if (Brantle::ObjectDatabase* screen = Brantle::ObjectDatabase::GetCurrent())
-    {
-        screen->AddObject(object);
-        return object;
-    }
-    delete object;
-    return nullptr;
-}
-
-Vector2<float> ReadLocation(XmlReader& reader, const xmlpp::Node* node)
-{
-    return Vector2<float>(reader.GetRequiredAttribute<float>(node, "x"),
-                          reader.GetRequiredAttribute<float>(node, "y"));
-}
-
-bool ReadBlink(XmlReader& reader, const xmlpp::Node* node)
-{
-    return reader.GetAttribute<bool>(node, "newPowerupBlink", true, nullptr);
-}
 
 int StationStateCount()
 {
@@ -88,7 +66,7 @@ void QuillbeckLevel::AddLayoutDecoration(XmlReader& reader, const xmlpp::Node* n
         reader.Fail(node, std::string("a Decoration needs the image list \"") + DecorationImagesName +
                               "\" of the department, which has no images here");
     const int type = reader.GetRequiredAttributeInRange<int>(node, "type", 1, images->GetCount());
-    AddToScreen(new Decoration(location, images->GetImageAt(type - 1)));
+    AddToScreenOrDrop(new Decoration(location, images->GetImageAt(type - 1)));
 }
 
 void QuillbeckLevel::AddLayoutConveyer(XmlReader& reader, const xmlpp::Node* node)
@@ -112,9 +90,9 @@ void QuillbeckLevel::AddLayoutConveyer(XmlReader& reader, const xmlpp::Node* nod
         speedUpSpeed = std::max(speedUpSpeed, speed);
         upgradable = upgradable || run->HasBeltStopper();
     }
-    Conveyer* belt =
-        AddToScreen(new Conveyer(location, length, vertical, reversed, speed, gapMin, gapMax, speedUpWhen,
-                                 speedUpUntil, speedUpSpeed, upgradable, m_powerupCosts[ConveyerCosts]));
+    Conveyer* belt = AddToScreenOrDrop(new Conveyer(location, length, vertical, reversed, speed, gapMin,
+                                                    gapMax, speedUpWhen, speedUpUntil, speedUpSpeed,
+                                                    upgradable, m_powerupCosts[ConveyerCosts]));
     if (belt && blink)
         belt->StartNewPowerupBlink();
 }
@@ -126,7 +104,7 @@ void QuillbeckLevel::AddLayoutCustomerStation(XmlReader& reader, const xmlpp::No
     const int state = reader.GetRequiredAttributeInRange<int>(node, "state", 0, StationStateCount());
     const bool hasCustomer = reader.GetRequiredAttribute<bool>(node, "hasCustomer");
     const bool blink = ReadBlink(reader, node);
-    CustomerStation* station = AddToScreen(new CustomerStation(state, hasCustomer));
+    CustomerStation* station = AddToScreenOrDrop(new CustomerStation(state, hasCustomer));
     if (!station)
         return;
     station->SetLocation(location);
@@ -169,7 +147,7 @@ void QuillbeckLevel::InstallEndlessUpgrades()
                     bought.state, StationStateCount());
                 break;
             }
-            if (CustomerStation* station = AddToScreen(new CustomerStation(bought.state, false)))
+            if (CustomerStation* station = AddToScreenOrDrop(new CustomerStation(bought.state, false)))
                 station->SetLocation(slot.GetPosition());
             break;
         }

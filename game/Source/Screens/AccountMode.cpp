@@ -27,7 +27,7 @@ namespace Quillbeck
 {
 namespace
 {
-const char* const LayoutName = "Account";
+const char* const AccountLayout = "Account";
 
 std::string RowName(int row)
 {
@@ -40,7 +40,7 @@ AccountMode::AccountMode() : ApplicationMode(Brantle::ModeDrawKind::Opaque) {}
 void AccountMode::Enter()
 {
     LoadScreenGroup(L"Account");
-    CreateScreenLayout(LayoutName);
+    CreateScreenLayout(AccountLayout);
 
     Brantle::ResourcePtr<Brantle::Graphics::Font> font("Komika15");
     for (int row = 0; row < RowCount; ++row)
@@ -49,7 +49,7 @@ void AccountMode::Enter()
                                                 std::wstring(), font.Get(), Brantle::ColorF(1, 1, 1, 1),
                                                 0.0f));
 
-    RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "TitleText")
+    RequireLayoutObject<Brantle::TextSpriteObject>(*this, AccountLayout, "TitleText")
         ->SetText(GameTextManager::Instance()->GetText("gametext.ProfilesLabel"));
 
     m_selected = -1;
@@ -92,18 +92,18 @@ void AccountMode::Refresh()
     const std::vector<Brantle::UserAccount*> accounts = Brantle::GetUserAccounts();
     const int count = static_cast<int>(accounts.size());
     for (int row = 0; row < RowCount; ++row)
-        RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, RowName(row).c_str())
+        RequireLayoutObject<Brantle::TextSpriteObject>(*this, AccountLayout, RowName(row).c_str())
             ->SetText(row < count ? accounts[row]->GetName() : std::wstring());
 
     if (m_selected >= count)
         m_selected = count - 1;
-    auto* highlight = RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, "SlotHilite");
+    auto* highlight = RequireLayoutObject<Brantle::ImageSpriteObject>(*this, AccountLayout, "SlotHilite");
     highlight->SetVisible(m_selected >= 0);
     if (m_selected >= 0)
         highlight->SetLocation(Brantle::Vector2<float>(247.0f, 149.0f + RowHeight * m_selected));
 
-    RequireLayoutObject<Brantle::ButtonObject>(*this, LayoutName, "New")->SetEnabled(count < RowCount);
-    RequireLayoutObject<Brantle::ButtonObject>(*this, LayoutName, "Delete")
+    RequireLayoutObject<Brantle::ButtonObject>(*this, AccountLayout, "New")->SetEnabled(count < RowCount);
+    RequireLayoutObject<Brantle::ButtonObject>(*this, AccountLayout, "Delete")
         ->SetEnabled(m_selected >= 0 && count >= 2);
 }
 

@@ -14,7 +14,7 @@ namespace Quillbeck
 {
 namespace
 {
-const char* const LayoutName = "DeleteAccount";
+const char* const DeleteAccountLayout = "DeleteAccount";
 }
 
 DeleteAccountMode::DeleteAccountMode(const std::wstring& profileName)
@@ -30,9 +30,9 @@ DeleteAccountMode::DeleteAccountMode(const std::wstring& profileName)
 void DeleteAccountMode::Enter()
 {
     LoadScreenGroup(L"DeleteAccount");
-    Brantle::Layout* layout = CreateScreenLayout(LayoutName);
+    Brantle::Layout* layout = CreateScreenLayout(DeleteAccountLayout);
     AttachLayout(layout);
-    RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "TitleText")
+    RequireLayoutObject<Brantle::TextSpriteObject>(*this, DeleteAccountLayout, "TitleText")
         ->SetText(GameTextManager::Instance()->GetText("gametext.DeleteProfileLabel"));
     // Optional: the name of the profile that would go.
     if (auto* nameText =

@@ -39,7 +39,7 @@ namespace
 using Brantle::InternedName;
 using Brantle::Vector2;
 
-constexpr const char* LayoutName = "EndlessLevelBreak";
+constexpr const char* EndlessLevelBreakLayout = "EndlessLevelBreak";
 
 constexpr float RowStep = 40.0f;
 const Vector2<float> OwnedOrigin(223.0f, 97.0f);
@@ -175,14 +175,14 @@ void EndlessLevelBreakMode::Enter()
 {
     CreateSharedAnimationControllers();
     LoadScreenGroup(L"EndlessLevelBreak");
-    CreateScreenLayout(LayoutName);
+    CreateScreenLayout(EndlessLevelBreakLayout);
 
     // The poster of the department being played, from its "<Dept>-resources" group.
-    RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, "DepartmentPoster")
+    RequireLayoutObject<Brantle::ImageSpriteObject>(*this, EndlessLevelBreakLayout, "DepartmentPoster")
         ->SetImage(Brantle::ResourcePtr<Brantle::Graphics::Image>("DepartmentPoster").Get());
-    RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, "InfoBubble");
-    RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "InfoText");
-    RequireLayoutObject<Brantle::ButtonObject>(*this, LayoutName, "NextShift");
+    RequireLayoutObject<Brantle::ImageSpriteObject>(*this, EndlessLevelBreakLayout, "InfoBubble");
+    RequireLayoutObject<Brantle::TextSpriteObject>(*this, EndlessLevelBreakLayout, "InfoText");
+    RequireLayoutObject<Brantle::ButtonObject>(*this, EndlessLevelBreakLayout, "NextShift");
 
     m_cashText = new DollarText(CashDepth, EndlessGame::Instance()->GetUpgradeCash(), 3, true);
     m_cashText->SetLocation(CashLocation);
@@ -303,8 +303,9 @@ void EndlessLevelBreakMode::RebuildGrid()
 
 void EndlessLevelBreakMode::ShowGoodieInfo(int powerupType)
 {
-    auto* bubble = RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, "InfoBubble");
-    auto* text = RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "InfoText");
+    auto* bubble =
+        RequireLayoutObject<Brantle::ImageSpriteObject>(*this, EndlessLevelBreakLayout, "InfoBubble");
+    auto* text = RequireLayoutObject<Brantle::TextSpriteObject>(*this, EndlessLevelBreakLayout, "InfoText");
     bubble->SetVisible(true);
     text->SetVisible(true);
     text->SetText(powerupType >= 0 && powerupType < PowerupType::Count
@@ -315,8 +316,10 @@ void EndlessLevelBreakMode::ShowGoodieInfo(int powerupType)
 
 void EndlessLevelBreakMode::HideGoodieInfo()
 {
-    RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, "InfoBubble")->SetVisible(false);
-    RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "InfoText")->SetVisible(false);
+    RequireLayoutObject<Brantle::ImageSpriteObject>(*this, EndlessLevelBreakLayout, "InfoBubble")
+        ->SetVisible(false);
+    RequireLayoutObject<Brantle::TextSpriteObject>(*this, EndlessLevelBreakLayout, "InfoText")
+        ->SetVisible(false);
 }
 
 void EndlessLevelBreakMode::Buy(int slot)

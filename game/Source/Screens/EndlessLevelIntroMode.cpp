@@ -20,7 +20,7 @@ namespace
 {
 using Brantle::Vector2;
 
-constexpr const char* LayoutName = "EndlessLevelIntro";
+constexpr const char* EndlessLevelIntroLayout = "EndlessLevelIntro";
 constexpr float NumberDepth = 2.0f;
 constexpr float FlightSeconds = 0.25f;
 const Vector2<float> ShiftTarget(410.0f, 266.0f);
@@ -47,17 +47,17 @@ EndlessLevelIntroMode::EndlessLevelIntroMode(int shiftNumber, int quota)
 void EndlessLevelIntroMode::Enter()
 {
     LoadScreenGroup(L"EndlessLevelIntro");
-    Brantle::Layout* layout = CreateScreenLayout(LayoutName);
+    Brantle::Layout* layout = CreateScreenLayout(EndlessLevelIntroLayout);
     AttachLayout(layout);
 
     GameTextManager* texts = GameTextManager::Instance();
-    RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "DepartmentText")
+    RequireLayoutObject<Brantle::TextSpriteObject>(*this, EndlessLevelIntroLayout, "DepartmentText")
         ->SetText(LevelManager::Instance()->GetEndlessDepartmentDisplayNameCaps());
-    RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "Shift")
+    RequireLayoutObject<Brantle::TextSpriteObject>(*this, EndlessLevelIntroLayout, "Shift")
         ->SetText(texts->GetText("gametext.Shift"));
-    RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "Quota")
+    RequireLayoutObject<Brantle::TextSpriteObject>(*this, EndlessLevelIntroLayout, "Quota")
         ->SetText(texts->GetText("gametext.NormalSaleGoal"));
-    auto* ok = RequireLayoutObject<Brantle::ButtonObject>(*this, LayoutName, "OK");
+    auto* ok = RequireLayoutObject<Brantle::ButtonObject>(*this, EndlessLevelIntroLayout, "OK");
 
     float t = GetSlideInTime();
     for (const auto& [value, dollarSign, target] :

@@ -32,14 +32,14 @@ namespace
 {
 using Brantle::Vector2;
 
-constexpr const char* LayoutName = "EndlessLevelLose";
+constexpr const char* EndlessLevelLoseLayout = "EndlessLevelLose";
 constexpr float SaleDepth = 2.0f;
 constexpr float CountDepth = 7.0f;
-constexpr float FlightSeconds = 0.25f;
+constexpr float EndlessLevelLoseFlightSeconds = 0.25f;
 const Vector2<float> SaleLocation(368.0f, 340.0f);
 const Vector2<float> ShiftsLocation(640.0f, 135.0f);
 const Vector2<float> TotalLocation(640.0f, 177.0f);
-const Vector2<float> FlightOffset(400.0f, -80.0f);
+const Vector2<float> EndlessLevelLoseFlightOffset(400.0f, -80.0f);
 
 // Wait for the bubble, then after delay: show, jump off the place and fly back onto it.
 Brantle::SerialTask* FlyInAfter(Brantle::CuePoint* cue, float delay, const Vector2<float>& place)
@@ -48,8 +48,8 @@ Brantle::SerialTask* FlyInAfter(Brantle::CuePoint* cue, float delay, const Vecto
     task->AddTask(new Brantle::CuePointTask(cue));
     task->AddTask(new Brantle::TimedTask(delay));
     task->AddTask(new Brantle::VisibleTask(true));
-    task->AddTask(new Brantle::LocationTask(place + FlightOffset));
-    task->AddTask(new Brantle::LocationTask(place, FlightSeconds, 0.0f));
+    task->AddTask(new Brantle::LocationTask(place + EndlessLevelLoseFlightOffset));
+    task->AddTask(new Brantle::LocationTask(place, EndlessLevelLoseFlightSeconds, 0.0f));
     return task;
 }
 } // namespace
@@ -64,7 +64,7 @@ EndlessLevelLoseMode::EndlessLevelLoseMode(bool tooManyMistakes, int quota, int 
 void EndlessLevelLoseMode::Enter()
 {
     LoadScreenGroup(L"EndlessLevelLose");
-    Brantle::Layout* layout = CreateScreenLayout(LayoutName);
+    Brantle::Layout* layout = CreateScreenLayout(EndlessLevelLoseLayout);
     AttachLayout(layout);
 
     GameTextManager* texts = GameTextManager::Instance();
@@ -87,13 +87,13 @@ void EndlessLevelLoseMode::Enter()
 
     // A nameplate of one of the career's levels, 1 to the level count inclusive.
     const int level = Brantle::RandomIntInRange(1, manager->GetTotalLevelCount() + 1);
-    RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "NameplateText")
+    RequireLayoutObject<Brantle::TextSpriteObject>(*this, EndlessLevelLoseLayout, "NameplateText")
         ->SetText(texts->GetText("nameplate.level" + std::to_string(level)));
-    RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "DepartmentText")
+    RequireLayoutObject<Brantle::TextSpriteObject>(*this, EndlessLevelLoseLayout, "DepartmentText")
         ->SetText(manager->GetEndlessDepartmentDisplayNameCaps());
-    RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "LevelNumberText")
+    RequireLayoutObject<Brantle::TextSpriteObject>(*this, EndlessLevelLoseLayout, "LevelNumberText")
         ->SetText(texts->GetText("gametext.Shift") + L" " + std::to_wstring(m_shiftNumber));
-    RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "TotalSale")
+    RequireLayoutObject<Brantle::TextSpriteObject>(*this, EndlessLevelLoseLayout, "TotalSale")
         ->SetText(texts->GetText("gametext.TotalSale"));
 
     const float slideIn = GetSlideInTime();
@@ -106,21 +106,24 @@ void EndlessLevelLoseMode::Enter()
     AttachObject(sale);
 
     const int shiftsDone = m_shiftNumber - 1;
-    auto* shiftsText = RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "Shifts");
-    auto* earnedText = RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "Earned");
+    auto* shiftsText =
+        RequireLayoutObject<Brantle::TextSpriteObject>(*this, EndlessLevelLoseLayout, "Shifts");
+    auto* earnedText =
+        RequireLayoutObject<Brantle::TextSpriteObject>(*this, EndlessLevelLoseLayout, "Earned");
     shiftsText->SetText(texts->GetText(shiftsDone == 1 ? "gametext.Shift" : "gametext.Shifts"));
     earnedText->SetText(texts->GetText("gametext.EndlessLevelLoseAndEarned"));
 
-    auto* lighting = RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, "Lighting");
+    auto* lighting =
+        RequireLayoutObject<Brantle::ImageSpriteObject>(*this, EndlessLevelLoseLayout, "Lighting");
     lighting->SetAlpha(0.0f);
     lighting->AddTask(Brantle::DelayTask(slideIn, new Brantle::AlphaTask(1.0f, 1.0f)));
-    auto* character = RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, "Dabny");
+    auto* character = RequireLayoutObject<Brantle::ImageSpriteObject>(*this, EndlessLevelLoseLayout, "Dabny");
     character->AddTask(
         Brantle::DelayTask(slideIn, new Brantle::ScaleTask(Vector2<float>(0.8f, 0.8f), 1.3f, 2.0f)));
 
     Brantle::CuePoint* bubbleShown = Brantle::CuePoint::CreateAnonymousCuePoint();
     Brantle::CuePoint* countsShown = Brantle::CuePoint::CreateAnonymousCuePoint();
-    auto* bubble = RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, "Bubble");
+    auto* bubble = RequireLayoutObject<Brantle::ImageSpriteObject>(*this, EndlessLevelLoseLayout, "Bubble");
     bubble->SetVisible(false);
     bubble->SetScale(Vector2<float>(0.0f, 0.0f));
     auto* grow = new Brantle::SerialTask;
@@ -131,12 +134,14 @@ void EndlessLevelLoseMode::Enter()
     grow->AddTask(new Brantle::CuePointTask(bubbleShown));
     bubble->AddTask(grow);
 
-    auto* boffoText = RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "BoffoText");
+    auto* boffoText =
+        RequireLayoutObject<Brantle::TextSpriteObject>(*this, EndlessLevelLoseLayout, "BoffoText");
     boffoText->SetText(bubbleMessage);
     boffoText->SetVisible(false);
     boffoText->AddTask(PrependCuePoint(bubbleShown, new Brantle::VisibleTask(true)));
 
-    auto* highScoreText = RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "HighScoreText");
+    auto* highScoreText =
+        RequireLayoutObject<Brantle::TextSpriteObject>(*this, EndlessLevelLoseLayout, "HighScoreText");
     highScoreText->SetVisible(false);
     if (m_highScoreRank != -1)
     {
@@ -168,7 +173,7 @@ void EndlessLevelLoseMode::Enter()
     earned->AddTask(new Brantle::CuePointTask(countsShown));
     earnedText->AddTask(earned);
 
-    auto* ok = RequireLayoutObject<Brantle::ButtonObject>(*this, LayoutName, "OK");
+    auto* ok = RequireLayoutObject<Brantle::ButtonObject>(*this, EndlessLevelLoseLayout, "OK");
     ok->SetVisible(false);
     ok->AddTask(PrependCuePoint(countsShown, Brantle::DelayTask(0.5f, new Brantle::VisibleTask(true))));
 

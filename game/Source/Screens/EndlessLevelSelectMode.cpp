@@ -32,7 +32,7 @@ namespace
 {
 using Brantle::Vector2;
 
-constexpr const char* LayoutName = "EndlessLevelSelect";
+constexpr const char* EndlessLevelSelectLayout = "EndlessLevelSelect";
 constexpr float LightDotDepth = 2.0f;
 const Vector2<float> LightDotLocation(77.0f, 10.0f);
 const Vector2<float> PlayNudge(3.0f, 0.0f);
@@ -45,7 +45,7 @@ std::string PictureName(int department, const char* look)
 
 Brantle::ButtonObject* PlayButton(Brantle::ObjectDatabase& screen)
 {
-    return RequireLayoutObject<Brantle::ButtonObject>(screen, LayoutName, "Play");
+    return RequireLayoutObject<Brantle::ButtonObject>(screen, EndlessLevelSelectLayout, "Play");
 }
 } // namespace
 
@@ -67,10 +67,10 @@ void EndlessLevelSelectMode::Enter()
 {
     CreateSharedAnimationControllers();
     LoadScreenGroup(L"EndlessLevelSelect");
-    CreateScreenLayout(LayoutName);
+    CreateScreenLayout(EndlessLevelSelectLayout);
 
     GameTextManager* texts = GameTextManager::Instance();
-    RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "BoffoText")
+    RequireLayoutObject<Brantle::TextSpriteObject>(*this, EndlessLevelSelectLayout, "BoffoText")
         ->SetText(texts->GetText("gametext.EndlessDescription"));
 
     auto* dot = new AnimatedSpriteObject(LightDotDepth, "EndlessLightDotSpriteType");
@@ -81,17 +81,19 @@ void EndlessLevelSelectMode::Enter()
     for (int i = 0; i < DepartmentType::Count; ++i)
     {
         const bool unlocked = IsUnlocked(i);
-        RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, PictureName(i, "Locked").c_str())
+        RequireLayoutObject<Brantle::ImageSpriteObject>(*this, EndlessLevelSelectLayout,
+                                                        PictureName(i, "Locked").c_str())
             ->SetVisible(!unlocked);
-        RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, PictureName(i, "Unlocked").c_str())
+        RequireLayoutObject<Brantle::ImageSpriteObject>(*this, EndlessLevelSelectLayout,
+                                                        PictureName(i, "Unlocked").c_str())
             ->SetVisible(unlocked);
-        RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName,
+        RequireLayoutObject<Brantle::ImageSpriteObject>(*this, EndlessLevelSelectLayout,
                                                         PictureName(i, "Selected").c_str());
-        RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName,
+        RequireLayoutObject<Brantle::TextSpriteObject>(*this, EndlessLevelSelectLayout,
                                                        (std::string(DepartmentNames[i]) + "Label").c_str())
             ->SetText(texts->GetText(std::string("gametext.") + DepartmentNames[i] + "Caps"));
     }
-    RequireLayoutObject<Brantle::ButtonObject>(*this, LayoutName, "Back");
+    RequireLayoutObject<Brantle::ButtonObject>(*this, EndlessLevelSelectLayout, "Back");
     Brantle::ButtonObject* play = PlayButton(*this);
     play->SetEnabled(false);
     m_playHome = play->GetLocation();
@@ -126,7 +128,8 @@ int EndlessLevelSelectMode::HitTestDepartment(const Vector2<float>& point) const
 void EndlessLevelSelectMode::UpdateHighlights()
 {
     for (int i = 0; i < DepartmentType::Count; ++i)
-        RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, PictureName(i, "Selected").c_str())
+        RequireLayoutObject<Brantle::ImageSpriteObject>(*this, EndlessLevelSelectLayout,
+                                                        PictureName(i, "Selected").c_str())
             ->SetVisible(i == m_hovered || i == m_selected);
 
     Brantle::ButtonObject* play = PlayButton(*this);

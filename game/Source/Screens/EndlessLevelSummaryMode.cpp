@@ -28,11 +28,11 @@ namespace
 {
 using Brantle::Vector2;
 
-constexpr const char* LayoutName = "EndlessLevelSummary";
-constexpr float NumberDepth = 10.0f;
+constexpr const char* EndlessLevelSummaryLayout = "EndlessLevelSummary";
+constexpr float EndlessLevelSummaryNumberDepth = 10.0f;
 constexpr float StarburstDepth = 2.0f;
 constexpr float Step = 0.25f;
-constexpr float FlightSeconds = 0.25f;
+constexpr float EndlessLevelSummaryFlightSeconds = 0.25f;
 constexpr float OwnerGrowSeconds = 0.25f;
 constexpr float BubbleGrowSeconds = 0.33f;
 constexpr float OkDelay = 0.5f;
@@ -57,26 +57,28 @@ EndlessLevelSummaryMode::EndlessLevelSummaryMode(int extraCash)
 void EndlessLevelSummaryMode::Enter()
 {
     LoadScreenGroup(L"EndlessLevelSummary");
-    Brantle::Layout* layout = CreateScreenLayout(LayoutName);
+    Brantle::Layout* layout = CreateScreenLayout(EndlessLevelSummaryLayout);
     AttachLayout(layout);
 
     GameTextManager* texts = GameTextManager::Instance();
     const EndlessGame* run = EndlessGame::Instance();
-    RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "NewCashText")
+    RequireLayoutObject<Brantle::TextSpriteObject>(*this, EndlessLevelSummaryLayout, "NewCashText")
         ->SetText(texts->GetText("gametext.EndlessSummaryNewCash"));
-    RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "OldCashText")
+    RequireLayoutObject<Brantle::TextSpriteObject>(*this, EndlessLevelSummaryLayout, "OldCashText")
         ->SetText(texts->GetText("gametext.EndlessSummaryOldCash"));
-    RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "TotalCashText")
+    RequireLayoutObject<Brantle::TextSpriteObject>(*this, EndlessLevelSummaryLayout, "TotalCashText")
         ->SetText(texts->GetText("gametext.EndlessSummaryTotalCash"));
-    auto* boffoText = RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "BoffoText");
+    auto* boffoText =
+        RequireLayoutObject<Brantle::TextSpriteObject>(*this, EndlessLevelSummaryLayout, "BoffoText");
     boffoText->SetText(
         (Brantle::MessageFormatter(texts->GetText("gametext.EndlessSummaryBoffo")) % run->GetShiftNumber())
             .Str());
-    RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "PigText")
+    RequireLayoutObject<Brantle::TextSpriteObject>(*this, EndlessLevelSummaryLayout, "PigText")
         ->SetText(texts->GetText("gametext.ExtraCash"));
-    auto* owner = RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, "Boffo");
-    auto* bubble = RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, "Bubble");
-    auto* ok = RequireLayoutObject<Brantle::ButtonObject>(*this, LayoutName, "OK");
+    auto* owner = RequireLayoutObject<Brantle::ImageSpriteObject>(*this, EndlessLevelSummaryLayout, "Boffo");
+    auto* bubble =
+        RequireLayoutObject<Brantle::ImageSpriteObject>(*this, EndlessLevelSummaryLayout, "Bubble");
+    auto* ok = RequireLayoutObject<Brantle::ButtonObject>(*this, EndlessLevelSummaryLayout, "OK");
 
     // The shown old cash is derived from the total, so old + new = total always holds.
     const int total = run->GetUpgradeCash();
@@ -89,14 +91,14 @@ void EndlessLevelSummaryMode::Enter()
     float wait = t;
     for (const Flight& flight : flights)
     {
-        auto* number = new DollarText(NumberDepth, flight.value, flight.imageSet, true);
+        auto* number = new DollarText(EndlessLevelSummaryNumberDepth, flight.value, flight.imageSet, true);
         number->SetAlignment(flight.hAlign, flight.vAlign);
         number->SetVisible(false);
         auto* task = new Brantle::SerialTask;
         task->AddTask(new Brantle::TimedTask(wait));
         task->AddTask(new Brantle::VisibleTask(true));
         task->AddTask(new Brantle::LocationTask(flight.start));
-        task->AddTask(new Brantle::LocationTask(flight.end, FlightSeconds, 0.0f));
+        task->AddTask(new Brantle::LocationTask(flight.end, EndlessLevelSummaryFlightSeconds, 0.0f));
         number->AddTask(task);
         AddObject(number);
         AttachObject(number);

@@ -20,14 +20,14 @@ namespace
 {
 using Brantle::Vector2;
 
-constexpr const char* LayoutName = "EndlessUnlock";
+constexpr const char* EndlessUnlockLayout = "EndlessUnlock";
 constexpr float PopDelay = 0.25f;
 constexpr float GrowSeconds = 0.2f;
 constexpr float SettleSeconds = 0.2f;
 constexpr float LockHoldSeconds = 0.4f;
 constexpr float TurnSeconds = 5.0f;
 constexpr float TurnDegrees = 30.0f;
-const Vector2<float> StarburstLocation(430.0f, 259.0f);
+const Vector2<float> EndlessUnlockStarburstLocation(430.0f, 259.0f);
 
 // Wait, overshoot to 110 % and settle at full size.
 Brantle::SerialTask* PopIn()
@@ -45,14 +45,16 @@ EndlessUnlockMode::EndlessUnlockMode() : ApplicationMode(Brantle::ModeDrawKind::
 void EndlessUnlockMode::Enter()
 {
     LoadScreenGroup(L"EndlessUnlock");
-    CreateScreenLayout(LayoutName);
-    auto* closed = RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, "EndlessUnlockLock1");
-    auto* open = RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, "EndlessUnlockLock2");
+    CreateScreenLayout(EndlessUnlockLayout);
+    auto* closed =
+        RequireLayoutObject<Brantle::ImageSpriteObject>(*this, EndlessUnlockLayout, "EndlessUnlockLock1");
+    auto* open =
+        RequireLayoutObject<Brantle::ImageSpriteObject>(*this, EndlessUnlockLayout, "EndlessUnlockLock2");
     auto* message =
-        RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, "EndlessUnlockMessage");
+        RequireLayoutObject<Brantle::ImageSpriteObject>(*this, EndlessUnlockLayout, "EndlessUnlockMessage");
 
     auto* starburst = new AnimatedSpriteObject(0.0f, "EndlessUnlockStarburstSpriteType");
-    starburst->SetLocation(StarburstLocation);
+    starburst->SetLocation(EndlessUnlockStarburstLocation);
     starburst->SetAlignment(1, 1);
     AddObject(starburst);
 

@@ -26,7 +26,7 @@ namespace Quillbeck
 {
 namespace
 {
-const char* const LayoutName = "HighScores";
+const char* const HighScoresLayout = "HighScores";
 const char* const StarNames[4] = {"Stars11", "Stars12", "Stars21", "Stars22"};
 
 void TopUp(Brantle::HighScoreTable& table)
@@ -72,7 +72,7 @@ HighScoresMode::HighScoresMode(int tableIndex, int highlightRank)
 void HighScoresMode::Enter()
 {
     LoadScreenGroup(L"HighScores");
-    CreateScreenLayout(LayoutName);
+    CreateScreenLayout(HighScoresLayout);
 
     auto* character = new AnimatedSpriteObject(4.0f, "DabnyHappySpriteType");
     AddObject(character);
@@ -121,18 +121,19 @@ void HighScoresMode::ShowPage(int table)
     }
 
     const bool highlight = table == m_initialTable && m_highlightRank >= 1 && m_highlightRank <= RowCount;
-    auto* slot = RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, "SlotHilite");
+    auto* slot = RequireLayoutObject<Brantle::ImageSpriteObject>(*this, HighScoresLayout, "SlotHilite");
     slot->SetVisible(highlight);
     if (highlight)
         slot->SetLocation(
             Brantle::Vector2<float>(210.0f, 144.0f + 28.0f * static_cast<float>(m_highlightRank - 1)));
     SetStars(highlight);
 
-    RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "TitleText")
+    RequireLayoutObject<Brantle::TextSpriteObject>(*this, HighScoresLayout, "TitleText")
         ->SetText(GameTextManager::Instance()->GetText(std::string("gametext.EndlessScoresLabel.") +
                                                        DepartmentNames[table]));
-    RequireLayoutObject<Brantle::ButtonObject>(*this, LayoutName, "Next")->SetEnabled(table < TableCount - 1);
-    RequireLayoutObject<Brantle::ButtonObject>(*this, LayoutName, "Prev")->SetEnabled(table > 0);
+    RequireLayoutObject<Brantle::ButtonObject>(*this, HighScoresLayout, "Next")
+        ->SetEnabled(table < TableCount - 1);
+    RequireLayoutObject<Brantle::ButtonObject>(*this, HighScoresLayout, "Prev")->SetEnabled(table > 0);
     m_page = table;
 }
 
@@ -140,7 +141,8 @@ void HighScoresMode::SetStars(bool on)
 {
     for (int star = 0; star < 4; ++star)
     {
-        auto* sprite = RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, StarNames[star]);
+        auto* sprite =
+            RequireLayoutObject<Brantle::ImageSpriteObject>(*this, HighScoresLayout, StarNames[star]);
         sprite->SetVisible(on);
         sprite->ClearTasks();
         if (!on)

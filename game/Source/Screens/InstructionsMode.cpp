@@ -20,7 +20,7 @@ namespace Quillbeck
 {
 namespace
 {
-const char* const LayoutName = "Instructions";
+const char* const InstructionsLayout = "Instructions";
 
 Brantle::Graphics::Image* PageImage(const char* prefix, int page)
 {
@@ -33,7 +33,7 @@ InstructionsMode::InstructionsMode() : ApplicationMode(Brantle::ModeDrawKind::Mo
 void InstructionsMode::Enter()
 {
     LoadScreenGroup(L"Instructions");
-    CreateScreenLayout(LayoutName);
+    CreateScreenLayout(InstructionsLayout);
     // The chapter buttons carry text keys in the layout.
     for (Brantle::ObjectHandle handle : FindObjectsByType(Brantle::RadioButtonObject::TypeName()))
         if (auto* radio = dynamic_cast<Brantle::RadioButtonObject*>(GetObject(handle)))

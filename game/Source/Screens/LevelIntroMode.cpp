@@ -32,7 +32,7 @@ namespace Quillbeck
 {
 namespace
 {
-constexpr const char* LayoutName = "LevelIntro";
+constexpr const char* LevelIntroLayout = "LevelIntro";
 
 // "Level 2-3": the department's number and the level's number within it.
 std::wstring LevelNumberText(LevelManager& manager)
@@ -86,13 +86,13 @@ void LevelIntroMode::Enter()
 {
     LoadScreenGroup(L"LevelIntro");
     CreateSharedAnimationControllers();
-    AttachLayout(CreateScreenLayout(LayoutName));
+    AttachLayout(CreateScreenLayout(LevelIntroLayout));
     const float settled = GetSlideInTime();
 
     LevelManager& manager = *LevelManager::Instance();
     GameTextManager& texts = *GameTextManager::Instance();
     auto text = [&](const char* name)
-    { return RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, name); };
+    { return RequireLayoutObject<Brantle::TextSpriteObject>(*this, LevelIntroLayout, name); };
     text("NameplateText")->SetText(m_nameplateText);
     text("DepartmentText")->SetText(manager.GetCurrentDepartmentDisplayNameCaps());
     text("LevelNumberText")->SetText(LevelNumberText(manager));
@@ -119,11 +119,11 @@ void LevelIntroMode::Enter()
     AddSprite(*this, "LevelIntroBlinkSpriteType", 1.1f, {117, 294})
         ->AddTask(Brantle::DelayTask(alive, new AnimationTask("play")));
 
-    auto* lighting = RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, "Lighting");
+    auto* lighting = RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LevelIntroLayout, "Lighting");
     lighting->SetAlpha(0.0f);
     lighting->AddTask(Brantle::DelayTask(settled, new Brantle::AlphaTask(1.0f, 1.0f)));
 
-    auto* bubble = RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, "Bubble");
+    auto* bubble = RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LevelIntroLayout, "Bubble");
     bubble->SetVisible(false);
     bubble->SetScale({0.0f, 0.0f});
     auto* grow = new Brantle::SerialTask(new Brantle::VisibleTask(true),
@@ -143,7 +143,7 @@ void LevelIntroMode::Enter()
     talk->AddTask(new Brantle::SelfDestructTask);
     mouth->AddTask(Brantle::DelayTask(alive, talk));
 
-    auto* ok = RequireLayoutObject<Brantle::ButtonObject>(*this, LayoutName, "OkButton");
+    auto* ok = RequireLayoutObject<Brantle::ButtonObject>(*this, LevelIntroLayout, "OkButton");
     ok->SetText(texts.GetText("gametext.Ok"));
     ok->SetVisible(false);
     ok->AddTask(Brantle::DelayTask(settled + 2.8f, new Brantle::VisibleTask(true)));

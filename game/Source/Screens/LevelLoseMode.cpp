@@ -26,7 +26,7 @@ namespace Quillbeck
 {
 namespace
 {
-constexpr const char* LayoutName = "LevelLose";
+constexpr const char* LevelLoseLayout = "LevelLose";
 
 // Puffs between two places for ever, a quarter second at each.
 void Puff(Brantle::ImageSpriteObject& steam, const Vector2<float>& first, const Vector2<float>& second)
@@ -48,13 +48,13 @@ LevelLoseMode::LevelLoseMode(bool tooManyMistakes, int dollars, int goal, const 
 void LevelLoseMode::Enter()
 {
     LoadScreenGroup(L"LevelLose");
-    CreateScreenLayout(LayoutName);
+    CreateScreenLayout(LevelLoseLayout);
     GameTextManager& texts = *GameTextManager::Instance();
     LevelManager& manager = *LevelManager::Instance();
     auto text = [&](const char* layout, const char* name)
     { return RequireLayoutObject<Brantle::TextSpriteObject>(*this, layout, name); };
 
-    Brantle::TextSpriteObject* angry = text(LayoutName, "AngryText");
+    Brantle::TextSpriteObject* angry = text(LevelLoseLayout, "AngryText");
     if (m_tooManyMistakes)
     {
         CreateScreenLayout("LevelLoseTooManyMistakes");
@@ -70,38 +70,38 @@ void LevelLoseMode::Enter()
     angry->SetVisible(false);
     angry->AddTask(Brantle::DelayTask(1.0f, new Brantle::VisibleTask(true)));
 
-    text(LayoutName, "DepartmentText")->SetText(manager.GetCurrentDepartmentDisplayNameCaps());
-    text(LayoutName, "LevelNumberText")
+    text(LevelLoseLayout, "DepartmentText")->SetText(manager.GetCurrentDepartmentDisplayNameCaps());
+    text(LevelLoseLayout, "LevelNumberText")
         ->SetText(texts.GetText("gametext.Level") + L" " +
                   std::to_wstring(manager.GetCurrentDepartmentNumber()) + L"-" +
                   std::to_wstring(manager.GetCurrentLevelNumberInDepartment()));
-    text(LayoutName, "Tip")->SetText(texts.GetText("gametext.Tip"));
-    text(LayoutName, "TipText")->SetText(m_tipText);
-    text(LayoutName, "TotalSale")->SetText(texts.GetText("gametext.TotalSale"));
+    text(LevelLoseLayout, "Tip")->SetText(texts.GetText("gametext.Tip"));
+    text(LevelLoseLayout, "TipText")->SetText(m_tipText);
+    text(LevelLoseLayout, "TotalSale")->SetText(texts.GetText("gametext.TotalSale"));
 
     auto* total = new DollarText(4.0f, m_dollars, 2, true);
     total->SetAlignment(1, 1);
     total->SetLocation({420, 345});
     AddObject(total);
 
-    auto* bubble = RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, "Bubble");
+    auto* bubble = RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LevelLoseLayout, "Bubble");
     bubble->SetScale({0.0f, 0.0f});
     bubble->AddTask(new Brantle::SerialTask(new Brantle::ScaleTask(Vector2<float>(1.05f, 1.05f), 0.45f),
                                             new Brantle::ScaleTask(Vector2<float>(1.0f, 1.0f), 0.1f)));
 
-    auto* retry = RequireLayoutObject<Brantle::ButtonObject>(*this, LayoutName, "RetryLevel");
+    auto* retry = RequireLayoutObject<Brantle::ButtonObject>(*this, LevelLoseLayout, "RetryLevel");
     retry->SetText(texts.GetText("gametext.Retry"));
     retry->SetVisible(false);
     retry->AddTask(Brantle::DelayTask(1.1f, new Brantle::VisibleTask(true)));
-    RequireLayoutObject<Brantle::ButtonObject>(*this, LayoutName, "MainMenu")
+    RequireLayoutObject<Brantle::ButtonObject>(*this, LevelLoseLayout, "MainMenu")
         ->SetText(texts.GetText("gametext.MainMenu"));
 
-    Puff(*RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, "LevelLoseSteam1"), {590, 231},
-         {580, 221});
-    Puff(*RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, "LevelLoseSteam2"), {682, 229},
-         {693, 220});
+    Puff(*RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LevelLoseLayout, "LevelLoseSteam1"),
+         {590, 231}, {580, 221});
+    Puff(*RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LevelLoseLayout, "LevelLoseSteam2"),
+         {682, 229}, {693, 220});
 
-    auto* lighting = RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, "Lighting");
+    auto* lighting = RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LevelLoseLayout, "Lighting");
     lighting->SetAlpha(0.0f);
     lighting->AddTask(new Brantle::AlphaTask(1.0f, 1.0f));
 

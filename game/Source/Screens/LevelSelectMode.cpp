@@ -41,7 +41,7 @@ namespace
 {
 using Brantle::Vector2;
 
-constexpr const char* LayoutName = "LevelSelect";
+constexpr const char* LevelSelectLayout = "LevelSelect";
 const Brantle::InternedName WalkTaskName("DabnyAnimationTask");
 constexpr float SpriteDepth = 3.5f;
 constexpr float LightDotDepth = 1.0f;
@@ -130,11 +130,11 @@ LevelSelectMode::LevelSelectMode() : ApplicationMode(Brantle::ModeDrawKind::Opaq
 void LevelSelectMode::Enter()
 {
     LoadScreenGroup(L"LevelSelect");
-    CreateScreenLayout(LayoutName);
+    CreateScreenLayout(LevelSelectLayout);
 
     GameTextManager* texts = GameTextManager::Instance();
     for (int i = 0; i < FloorCount; ++i)
-        RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, LabelNames[i])
+        RequireLayoutObject<Brantle::TextSpriteObject>(*this, LevelSelectLayout, LabelNames[i])
             ->SetText(texts->GetText(LabelKeys[i]));
 
     CreateSharedAnimationControllers();
@@ -178,8 +178,8 @@ void LevelSelectMode::Enter()
         SetOptionalVisible(*this, name + " Intro", !department.intro.empty() && open);
         SetOptionalVisible(*this, name + " Outro", HasOutroToShow(department));
 
-        auto* customers =
-            RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, (name + "Customers").c_str());
+        auto* customers = RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LevelSelectLayout,
+                                                                          (name + "Customers").c_str());
         const Vector2<float> rowAt = customers->GetLocation();
         const int fullWidth = customers->GetImage() ? customers->GetImage()->GetWidth() : 0;
         const int height = customers->GetImage() ? customers->GetImage()->GetHeight() : 0;
@@ -237,7 +237,7 @@ void LevelSelectMode::Enter()
         }
     }
 
-    auto* play = RequireLayoutObject<Brantle::ButtonObject>(*this, LayoutName, "Play");
+    auto* play = RequireLayoutObject<Brantle::ButtonObject>(*this, LevelSelectLayout, "Play");
     m_playHome = play->GetLocation();
     play->SetEnabled(false);
 
@@ -341,7 +341,7 @@ void LevelSelectMode::SelectLevel(int department, int level)
                   : texts->GetText("gametext.ChooseLevel"));
     }
 
-    auto* play = RequireLayoutObject<Brantle::ButtonObject>(*this, LayoutName, "Play");
+    auto* play = RequireLayoutObject<Brantle::ButtonObject>(*this, LevelSelectLayout, "Play");
     if (play->IsEnabled() == valid)
         return;
     play->SetEnabled(valid);

@@ -29,7 +29,7 @@ namespace Quillbeck
 {
 namespace
 {
-constexpr const char* LayoutName = "LevelWin";
+constexpr const char* LevelWinLayout = "LevelWin";
 constexpr float ShowDelay = 0.25f;
 
 // A two-float resource; (0, 0) when missing.
@@ -57,11 +57,11 @@ LevelWinMode::LevelWinMode(int dollars, bool madeExpertQuota, int requestsFulfil
 void LevelWinMode::Enter()
 {
     LoadScreenGroup(L"LevelWin");
-    CreateScreenLayout(LayoutName);
+    CreateScreenLayout(LevelWinLayout);
     GameTextManager& texts = *GameTextManager::Instance();
     LevelManager& manager = *LevelManager::Instance();
     auto text = [&](const char* name)
-    { return RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, name); };
+    { return RequireLayoutObject<Brantle::TextSpriteObject>(*this, LevelWinLayout, name); };
 
     Brantle::TextSpriteObject* quota = text("QuotaText");
     quota->SetText(texts.GetText(m_madeExpertQuota ? "gametext.YouMadeSuperQuota" : "gametext.YouMadeQuota"));
@@ -101,14 +101,14 @@ void LevelWinMode::Enter()
         ShowLater(*number, *number);
     }
 
-    auto* glow = RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, "Glow");
+    auto* glow = RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LevelWinLayout, "Glow");
     glow->SetScale({0.0f, 0.0f});
     glow->AddTask(new Brantle::SerialTask(
         new Brantle::ScaleTask(Vector2<float>(1.03f, 1.03f), 0.5f),
         new Brantle::RepeatingTask(new Brantle::ScaleTask(Vector2<float>(1.0f, 1.0f), 1.0f),
                                    new Brantle::ScaleTask(Vector2<float>(1.03f, 1.03f), 1.0f))));
 
-    auto* picture = RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, "LevelWinImage");
+    auto* picture = RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LevelWinLayout, "LevelWinImage");
     picture->SetImage(Brantle::ResourcePtr<Brantle::Graphics::Image>(
                           m_madeExpertQuota ? "LevelWinSuperQuota" : "LevelWinNormalQuota")
                           .Get());

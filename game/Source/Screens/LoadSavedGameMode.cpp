@@ -15,7 +15,7 @@ namespace Quillbeck
 {
 namespace
 {
-constexpr const char* LayoutName = "LoadSavedGame";
+constexpr const char* LoadSavedGameLayout = "LoadSavedGame";
 
 SlideGeometry PromptGeometry()
 {
@@ -31,12 +31,12 @@ LoadSavedGameMode::LoadSavedGameMode() : SlidingWindowMode(PromptGeometry(), Bra
 void LoadSavedGameMode::Enter()
 {
     LoadScreenGroup(L"LoadSavedGame");
-    Brantle::Layout* layout = CreateScreenLayout(LayoutName);
+    Brantle::Layout* layout = CreateScreenLayout(LoadSavedGameLayout);
     AttachLayout(layout);
-    RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "ConfirmText")
+    RequireLayoutObject<Brantle::TextSpriteObject>(*this, LoadSavedGameLayout, "ConfirmText")
         ->SetText(GameTextManager::Instance()->GetText("gametext.LoadSavedGame"));
-    RequireLayoutObject<Brantle::ButtonObject>(*this, LayoutName, "Yes");
-    RequireLayoutObject<Brantle::ButtonObject>(*this, LayoutName, "No");
+    RequireLayoutObject<Brantle::ButtonObject>(*this, LoadSavedGameLayout, "Yes");
+    RequireLayoutObject<Brantle::ButtonObject>(*this, LoadSavedGameLayout, "No");
     SlidingWindowMode::Enter();
 }
 

@@ -19,7 +19,7 @@ namespace Quillbeck
 {
 namespace
 {
-const char* const LayoutName = "NewAccount";
+const char* const NewAccountLayout = "NewAccount";
 
 SlideGeometry DialogGeometry()
 {
@@ -38,29 +38,31 @@ NewAccountMode::NewAccountMode(AccountMode* owner)
 void NewAccountMode::Enter()
 {
     LoadScreenGroup(L"NewAccount");
-    Brantle::Layout* layout = CreateScreenLayout(LayoutName);
+    Brantle::Layout* layout = CreateScreenLayout(NewAccountLayout);
     AttachLayout(layout);
-    RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "TitleText")
+    RequireLayoutObject<Brantle::TextSpriteObject>(*this, NewAccountLayout, "TitleText")
         ->SetText(GameTextManager::Instance()->GetText("gametext.NewProfileLabel"));
-    RequireLayoutObject<Brantle::TextEditObject>(*this, LayoutName, "AccountNameField")
+    RequireLayoutObject<Brantle::TextEditObject>(*this, NewAccountLayout, "AccountNameField")
         ->SetMaxCharacters(MaxNameCharacters);
     // A player naming the first profile must name it.
-    RequireLayoutObject<Brantle::ButtonObject>(*this, LayoutName, "Cancel")->SetEnabled(m_owner != nullptr);
+    RequireLayoutObject<Brantle::ButtonObject>(*this, NewAccountLayout, "Cancel")
+        ->SetEnabled(m_owner != nullptr);
     SlidingWindowMode::Enter();
 }
 
 void NewAccountMode::Activate()
 {
     SlidingWindowMode::Activate();
-    SetFocus(RequireLayoutObject<Brantle::TextEditObject>(*this, LayoutName, "AccountNameField"));
+    SetFocus(RequireLayoutObject<Brantle::TextEditObject>(*this, NewAccountLayout, "AccountNameField"));
 }
 
 void NewAccountMode::Update(float dt)
 {
-    RequireLayoutObject<Brantle::ButtonObject>(*this, LayoutName, "OK")
-        ->SetEnabled(!RequireLayoutObject<Brantle::TextEditObject>(*this, LayoutName, "AccountNameField")
-                          ->GetText()
-                          .empty());
+    RequireLayoutObject<Brantle::ButtonObject>(*this, NewAccountLayout, "OK")
+        ->SetEnabled(
+            !RequireLayoutObject<Brantle::TextEditObject>(*this, NewAccountLayout, "AccountNameField")
+                 ->GetText()
+                 .empty());
     SlidingWindowMode::Update(dt);
 }
 
@@ -84,12 +86,12 @@ void NewAccountMode::HandleMessage(const Brantle::Message& message)
 void NewAccountMode::Confirm()
 {
     const std::wstring name =
-        RequireLayoutObject<Brantle::TextEditObject>(*this, LayoutName, "AccountNameField")->GetText();
+        RequireLayoutObject<Brantle::TextEditObject>(*this, NewAccountLayout, "AccountNameField")->GetText();
     if (name.empty())
         return;
     if (Brantle::UserAccountExists(name))
     {
-        auto* title = RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "TitleText");
+        auto* title = RequireLayoutObject<Brantle::TextSpriteObject>(*this, NewAccountLayout, "TitleText");
         title->SetText(GameTextManager::Instance()->GetText("gametext.ProfileExists"));
         title->SetColor(Brantle::ColorF(0.83f, 0.16f, 0.0f, 1.0f));
         return;

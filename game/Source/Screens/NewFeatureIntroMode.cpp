@@ -21,7 +21,7 @@ namespace Quillbeck
 {
 namespace
 {
-const char* const LayoutName = "NewFeatureIntro";
+const char* const NewFeatureIntroLayout = "NewFeatureIntro";
 
 struct FeatureImage
 {
@@ -87,13 +87,15 @@ void NewFeatureIntroMode::SetFeatureImage(const std::string& labelKey, Brantle::
 void NewFeatureIntroMode::Enter()
 {
     LoadScreenGroup(L"NewFeatureIntro");
-    Brantle::Layout* layout = CreateScreenLayout(LayoutName);
-    RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "IntroText")->SetText(m_text);
-    RequireLayoutObject<Brantle::TextSpriteObject>(*this, LayoutName, "LabelText")->SetText(m_label);
-    SetFeatureImage(m_labelKey,
-                    RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, "NewFeatureImage"));
+    Brantle::Layout* layout = CreateScreenLayout(NewFeatureIntroLayout);
+    RequireLayoutObject<Brantle::TextSpriteObject>(*this, NewFeatureIntroLayout, "IntroText")
+        ->SetText(m_text);
+    RequireLayoutObject<Brantle::TextSpriteObject>(*this, NewFeatureIntroLayout, "LabelText")
+        ->SetText(m_label);
+    SetFeatureImage(m_labelKey, RequireLayoutObject<Brantle::ImageSpriteObject>(*this, NewFeatureIntroLayout,
+                                                                                "NewFeatureImage"));
 
-    auto* owner = RequireLayoutObject<Brantle::ImageSpriteObject>(*this, LayoutName, "Boffo");
+    auto* owner = RequireLayoutObject<Brantle::ImageSpriteObject>(*this, NewFeatureIntroLayout, "Boffo");
     owner->SetScale(Brantle::Vector2<float>(0.0f, 0.0f));
     owner->AddTask(new Brantle::SerialTask(new Brantle::TimedTask(GetSlideInTime()),
                                            new Brantle::ScaleTask(1.0f, 1.0f, OwnerGrowTime)));

@@ -25,21 +25,21 @@ namespace Quillbeck
 {
 namespace
 {
-const char* const LayoutName = "Options";
+const char* const OptionsLayout = "Options";
 
 using Brantle::CheckBoxObject;
 using Brantle::SliderObject;
 
 void ShowMuteImage(Brantle::ObjectDatabase& screen, const char* spriteName, bool muted)
 {
-    RequireLayoutObject<Brantle::ImageSpriteObject>(screen, LayoutName, spriteName)
+    RequireLayoutObject<Brantle::ImageSpriteObject>(screen, OptionsLayout, spriteName)
         ->SetImage(
             Brantle::ResourcePtr<Brantle::Graphics::Image>(muted ? "OptionsMuteOn" : "OptionsMuteOff").Get());
 }
 
 void SetLabel(Brantle::ObjectDatabase& screen, const char* name, const char* key)
 {
-    RequireLayoutObject<Brantle::TextSpriteObject>(screen, LayoutName, name)
+    RequireLayoutObject<Brantle::TextSpriteObject>(screen, OptionsLayout, name)
         ->SetText(GameTextManager::Instance()->GetText(key));
 }
 } // namespace
@@ -56,19 +56,19 @@ OptionsMode::OptionsMode()
 void OptionsMode::Enter()
 {
     LoadScreenGroup(L"Options");
-    Brantle::Layout* layout = CreateScreenLayout(LayoutName);
+    Brantle::Layout* layout = CreateScreenLayout(OptionsLayout);
     AttachLayout(layout);
 
     Brantle::Window* window = Brantle::Application::GetWindow();
-    RequireLayoutObject<CheckBoxObject>(*this, LayoutName, "FullScreen")
+    RequireLayoutObject<CheckBoxObject>(*this, OptionsLayout, "FullScreen")
         ->SetChecked(window && window->GetDisplayMode() == Brantle::DisplayModeFullscreen);
-    RequireLayoutObject<CheckBoxObject>(*this, LayoutName, "HelpText")
+    RequireLayoutObject<CheckBoxObject>(*this, OptionsLayout, "HelpText")
         ->SetChecked(TutorialEventManager::Instance()->IsEnabled());
 
     m_entryEffectsVolume = Brantle::BASSSoundManager::GetEffectsVolume();
-    RequireLayoutObject<SliderObject>(*this, LayoutName, "Sound")->SetValue(m_entryEffectsVolume);
+    RequireLayoutObject<SliderObject>(*this, OptionsLayout, "Sound")->SetValue(m_entryEffectsVolume);
     m_entryMusicVolume = Brantle::BASSSoundManager::GetMusicVolume();
-    RequireLayoutObject<SliderObject>(*this, LayoutName, "Music")->SetValue(m_entryMusicVolume);
+    RequireLayoutObject<SliderObject>(*this, OptionsLayout, "Music")->SetValue(m_entryMusicVolume);
 
     SetLabel(*this, "MusicLabel", "gametext.MusicVolume");
     SetLabel(*this, "SoundLabel", "gametext.SoundVolume");
@@ -90,23 +90,23 @@ void OptionsMode::Enter()
 
 void OptionsMode::SetEffectsMute(bool muted)
 {
-    RequireLayoutObject<CheckBoxObject>(*this, LayoutName, "MuteSound")->SetChecked(muted);
+    RequireLayoutObject<CheckBoxObject>(*this, OptionsLayout, "MuteSound")->SetChecked(muted);
     ShowMuteImage(*this, "SoundMuteImage", muted);
-    RequireLayoutObject<SliderObject>(*this, LayoutName, "Sound")->SetEnabled(!muted);
+    RequireLayoutObject<SliderObject>(*this, OptionsLayout, "Sound")->SetEnabled(!muted);
     Brantle::BASSSoundManager::SetEffectsMuted(muted);
 }
 
 void OptionsMode::SetMusicMute(bool muted)
 {
-    RequireLayoutObject<CheckBoxObject>(*this, LayoutName, "MuteMusic")->SetChecked(muted);
+    RequireLayoutObject<CheckBoxObject>(*this, OptionsLayout, "MuteMusic")->SetChecked(muted);
     ShowMuteImage(*this, "MusicMuteImage", muted);
-    RequireLayoutObject<SliderObject>(*this, LayoutName, "Music")->SetEnabled(!muted);
+    RequireLayoutObject<SliderObject>(*this, OptionsLayout, "Music")->SetEnabled(!muted);
     Brantle::BASSSoundManager::SetMusicMuted(muted);
 }
 
 void OptionsMode::SetCustomCursor(bool use)
 {
-    RequireLayoutObject<CheckBoxObject>(*this, LayoutName, "CustomCursor")->SetChecked(use);
+    RequireLayoutObject<CheckBoxObject>(*this, OptionsLayout, "CustomCursor")->SetChecked(use);
     CustomCursorSetting::Instance()->Apply(use);
 }
 
@@ -122,13 +122,14 @@ void OptionsMode::HandleMessage(const Brantle::Message& message)
         if (name == "OK")
         {
             const bool fullScreen =
-                RequireLayoutObject<CheckBoxObject>(*this, LayoutName, "FullScreen")->IsChecked();
+                RequireLayoutObject<CheckBoxObject>(*this, OptionsLayout, "FullScreen")->IsChecked();
             Brantle::Window* window = Brantle::Application::GetWindow();
             if (window && fullScreen != (window->GetDisplayMode() == Brantle::DisplayModeFullscreen))
                 window->SetDisplayMode(fullScreen ? Brantle::DisplayModeFullscreen
                                                   : Brantle::DisplayModeWindowed);
             TutorialEventManager* tutorials = TutorialEventManager::Instance();
-            const bool help = RequireLayoutObject<CheckBoxObject>(*this, LayoutName, "HelpText")->IsChecked();
+            const bool help =
+                RequireLayoutObject<CheckBoxObject>(*this, OptionsLayout, "HelpText")->IsChecked();
             if (help != tutorials->IsEnabled())
             {
                 tutorials->SetEnabled(help);
@@ -139,9 +140,9 @@ void OptionsMode::HandleMessage(const Brantle::Message& message)
         else if (name == "Cancel")
         {
             Brantle::BASSSoundManager::SetMusicVolume(m_entryMusicVolume);
-            RequireLayoutObject<SliderObject>(*this, LayoutName, "Music")->SetValue(m_entryMusicVolume);
+            RequireLayoutObject<SliderObject>(*this, OptionsLayout, "Music")->SetValue(m_entryMusicVolume);
             Brantle::BASSSoundManager::SetEffectsVolume(m_entryEffectsVolume);
-            RequireLayoutObject<SliderObject>(*this, LayoutName, "Sound")->SetValue(m_entryEffectsVolume);
+            RequireLayoutObject<SliderObject>(*this, OptionsLayout, "Sound")->SetValue(m_entryEffectsVolume);
             SetMusicMute(m_entryMusicMuted);
             SetEffectsMute(m_entryEffectsMuted);
             SetCustomCursor(m_entryCustomCursor);

@@ -115,6 +115,8 @@ TEST(EntryPointTest, AnErrorIsReportedThenTheProgramShutsDownAndFails)
         EXPECT_TRUE(application.IsShuttingDown());
         EXPECT_EQ(log.Contains("Application: shut down"), true);
         if (c.status != 0)
+        {
             EXPECT_NE(shown.find("Unhandled Exception"), std::string::npos) << shown;
+        }
     }
 }

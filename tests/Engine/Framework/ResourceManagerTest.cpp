@@ -66,11 +66,11 @@ private:
 };
 
 // Counts its instances, so a test sees replaced factories deleted.
-class ThrowingFactory : public IResourceFactory
+class RefusingFactory : public IResourceFactory
 {
 public:
-    ThrowingFactory() { ++s_live; }
-    ~ThrowingFactory() override { --s_live; }
+    RefusingFactory() { ++s_live; }
+    ~RefusingFactory() override { --s_live; }
     IResourceDescriptor* Create(const std::wstring&, const InternedName&, const IAttributeContainer&,
                                 XMLParser&) override
     {
@@ -240,7 +240,7 @@ TEST_F(ResourceManagerTest, ErrorsLeaveEarlierResourcesAndCloseTheFile)
     EXPECT_THROW(m_manager->Load(L"Broken", nullptr), xml_error);
     EXPECT_EQ(m_files.GetOpenStreams(), 0);
 
-    m_manager->RegisterFactory(L"refused", new ThrowingFactory());
+    m_manager->RegisterFactory(L"refused", new RefusingFactory());
     AddGroup(L"Refusing", "<int name=\"Before\" value=\"7\"/>\n<refused name=\"R\"/>");
     EXPECT_THROW(m_manager->Load(L"Refusing", nullptr), std::logic_error);
     EXPECT_EQ(m_files.GetOpenStreams(), 0);
@@ -282,11 +282,11 @@ TEST_F(ResourceManagerTest, ElementsRightAfterOneWithChildrenAreKeptWithOrWithou
 
 TEST_F(ResourceManagerTest, RegisteringAgainReplacesAndDeletesTheFactory)
 {
-    m_manager->RegisterFactory(L"thing", new ThrowingFactory());
-    m_manager->RegisterFactory(L"thing", new ThrowingFactory());
-    EXPECT_EQ(ThrowingFactory::s_live, 1);
+    m_manager->RegisterFactory(L"thing", new RefusingFactory());
+    m_manager->RegisterFactory(L"thing", new RefusingFactory());
+    EXPECT_EQ(RefusingFactory::s_live, 1);
     m_manager->RegisterFactory(L"thing", new IntResourceFactory());
-    EXPECT_EQ(ThrowingFactory::s_live, 0);
+    EXPECT_EQ(RefusingFactory::s_live, 0);
     AddGroup(L"G", "<thing name=\"T\" value=\"8\"/>\n<Int name=\"CaseMatters\"/>");
     m_manager->Load(L"G", nullptr);
     EXPECT_EQ(ValueOf<int>("T"), 8);

@@ -11,7 +11,7 @@ using namespace FrameworkTest;
 
 namespace
 {
-using Lines = std::vector<std::string>;
+using DrawLines = std::vector<std::string>;
 
 const std::string Dim = "canvas.Fill 0,0,800,600 0,0,0,0.5 blend";
 // A failure the window has no special handling for.
@@ -27,9 +27,9 @@ void Stack(WindowRig& rig, const std::vector<ModeDrawKind>& kinds)
 }
 
 // The lines of the screens' drawing and the dimming, in order.
-Lines DrawWalk(WindowRig& rig)
+DrawLines DrawWalk(WindowRig& rig)
 {
-    Lines walk;
+    DrawLines walk;
     for (const std::string& line : rig.journal.lines)
         if (line.find(".Draw") != std::string::npos || line.rfind("canvas.Fill", 0) == 0)
             walk.push_back(line);
@@ -37,9 +37,9 @@ Lines DrawWalk(WindowRig& rig)
 }
 
 // "Falling back ..." lines of the log, in order.
-Lines FallBackLines(const std::string& log)
+DrawLines FallBackLines(const std::string& log)
 {
-    Lines lines;
+    DrawLines lines;
     std::size_t at = 0;
     while ((at = log.find("Falling back to ", at)) != std::string::npos)
     {
@@ -57,9 +57,9 @@ TEST(WindowDrawTest, FrameProtocolAroundTheScreens)
     Stack(rig, {ModeDrawKind::Opaque, ModeDrawKind::Modal});
     rig.application.RequestRepaint();
     rig.window->Draw();
-    EXPECT_EQ(rig.journal.lines, (Lines{"display.TestCooperativeLevel", "display.Clear", "display.BeginScene",
-                                        "canvas.BeginFrame", "s0.Draw", Dim, "s1.Draw", "canvas.EndFrame",
-                                        "display.EndSceneAndPresent"}));
+    EXPECT_EQ(rig.journal.lines, (DrawLines{"display.TestCooperativeLevel", "display.Clear",
+                                            "display.BeginScene", "canvas.BeginFrame", "s0.Draw", Dim,
+                                            "s1.Draw", "canvas.EndFrame", "display.EndSceneAndPresent"}));
     EXPECT_FALSE(rig.application.IsRepaintRequested());
     EXPECT_EQ(Brantle::Graphics::GetRenderStateDepth(), 0);
     EXPECT_EQ(Brantle::Graphics::GetCurrentDrawParams()->color, ColorF(1, 1, 1, 1))
@@ -77,7 +77,7 @@ TEST(WindowDrawTest, DrawWalkTable)
     {
         std::vector<ModeDrawKind> kinds;
         bool accelerated;
-        Lines expected;
+        DrawLines expected;
     };
     const Case cases[] = {
         {{K::Opaque, K::Modal}, true, {"s0.Draw", Dim, "s1.Draw"}},
@@ -117,28 +117,28 @@ TEST(WindowDrawTest, FiveFailedFramesAreLostThenTheWindowFallsBackStepByStep)
     Log::Capture capture;
     for (int frame = 1; frame <= 5; ++frame)
         rig.window->Draw();
-    EXPECT_EQ(FallBackLines(capture.Text()), Lines{});
-    EXPECT_EQ(rig.Lines("display.Init"), Lines{});
+    EXPECT_EQ(FallBackLines(capture.Text()), DrawLines{});
+    EXPECT_EQ(rig.Lines("display.Init"), DrawLines{});
     EXPECT_TRUE(capture.Contains("Exception\n"));
     EXPECT_TRUE(capture.Contains("\tMessage:\tBeginScene failed (HRESULT 0x80004005)"));
 
     rig.window->Draw(); // the sixth
-    EXPECT_EQ(FallBackLines(capture.Text()), Lines{"Falling back to 2D\n"});
-    EXPECT_EQ(rig.Lines("display.Init"), Lines{"display.InitFullscreen 800x600x32 2D"});
+    EXPECT_EQ(FallBackLines(capture.Text()), DrawLines{"Falling back to 2D\n"});
+    EXPECT_EQ(rig.Lines("display.Init"), DrawLines{"display.InitFullscreen 800x600x32 2D"});
     EXPECT_TRUE(rig.application.IsNo3D());
 
     rig.window->Draw(); // the count is not reset by a fallback
     EXPECT_EQ(FallBackLines(capture.Text()),
-              (Lines{"Falling back to 2D\n", "Falling back to Windowed Mode\n"}));
+              (DrawLines{"Falling back to 2D\n", "Falling back to Windowed Mode\n"}));
     EXPECT_FALSE(rig.application.IsNo3D()) << "the window tries 3D again";
     EXPECT_EQ(rig.window->GetDisplayMode(), DisplayModeWindowed);
 
     rig.window->Draw();
     EXPECT_EQ(FallBackLines(capture.Text()),
-              (Lines{"Falling back to 2D\n", "Falling back to Windowed Mode\n", "Falling back to 2D\n"}));
+              (DrawLines{"Falling back to 2D\n", "Falling back to Windowed Mode\n", "Falling back to 2D\n"}));
     EXPECT_EQ(rig.Lines("display.Init"),
-              (Lines{"display.InitFullscreen 800x600x32 2D", "display.InitWindowed 800x600 3D",
-                     "display.InitWindowed 800x600 2D"}));
+              (DrawLines{"display.InitFullscreen 800x600x32 2D", "display.InitWindowed 800x600 3D",
+                         "display.InitWindowed 800x600 2D"}));
     EXPECT_EQ(rig.Lines("s0.WindowModeChange").size(), 3u);
 
     // A 2D window is the last resort: the error goes on to the loop.
@@ -157,7 +157,7 @@ TEST(WindowDrawTest, ACompletedFrameStartsTheCountAgain)
     rig.script.Fail("EndSceneAndPresent", DeviceFailure, 5);
     for (int frame = 0; frame < 5; ++frame)
         rig.window->Draw();
-    EXPECT_EQ(FallBackLines(capture.Text()), Lines{});
+    EXPECT_EQ(FallBackLines(capture.Text()), DrawLines{});
     EXPECT_FALSE(rig.application.IsNo3D());
 }
 
@@ -170,13 +170,13 @@ TEST(WindowDrawTest, LostSurfacesAreRestoredAndAWrongModeRebuildsWithoutFallingB
     for (int frame = 0; frame < 8; ++frame)
         rig.window->Draw();
     EXPECT_EQ(rig.Lines("display.RestoreAllSurfaces").size(), 8u);
-    EXPECT_EQ(FallBackLines(capture.Text()), Lines{});
+    EXPECT_EQ(FallBackLines(capture.Text()), DrawLines{});
 
     rig.journal.lines.clear();
     rig.script.Fail("BeginScene", Brantle::Graphics::DDERR_WRONGMODE, 1);
     rig.window->Draw();
-    EXPECT_EQ(rig.Lines("display.Init"), Lines{"display.InitWindowed 800x600 3D"});
-    EXPECT_EQ(FallBackLines(capture.Text()), Lines{});
+    EXPECT_EQ(rig.Lines("display.Init"), DrawLines{"display.InitWindowed 800x600 3D"});
+    EXPECT_EQ(FallBackLines(capture.Text()), DrawLines{});
 }
 
 TEST(WindowDrawTest, FramesWaitWhileAnotherProgramHoldsTheScreenOrTheWindowIsMinimised)
@@ -186,17 +186,17 @@ TEST(WindowDrawTest, FramesWaitWhileAnotherProgramHoldsTheScreenOrTheWindowIsMin
     rig.application.RequestRepaint();
     rig.journal.lines.clear();
     rig.window->Draw();
-    EXPECT_EQ(rig.journal.lines, Lines{"display.TestCooperativeLevel"});
+    EXPECT_EQ(rig.journal.lines, DrawLines{"display.TestCooperativeLevel"});
     EXPECT_TRUE(rig.application.IsRepaintRequested()) << "the frame is still owed";
 
     rig.script.Fail("TestCooperativeLevel", DeviceFailure, 1);
     rig.window->Draw();
-    EXPECT_EQ(rig.Lines("display.Clear"), Lines{}) << "any other answer fails the frame";
+    EXPECT_EQ(rig.Lines("display.Clear"), DrawLines{}) << "any other answer fails the frame";
 
     rig.journal.lines.clear();
     rig.Headless().SetMinimized(true);
     rig.window->Draw();
-    EXPECT_EQ(rig.journal.lines, Lines{});
+    EXPECT_EQ(rig.journal.lines, DrawLines{});
     EXPECT_FALSE(rig.application.IsRepaintRequested());
 }
 
@@ -207,10 +207,10 @@ TEST(WindowDrawTest, SetUpFailuresFallBackUntilOneSucceeds)
     Log::Capture capture;
     rig.window->Show();
     EXPECT_EQ(rig.Lines("display.Init"),
-              (Lines{"display.InitFullscreen 800x600x32 3D", "display.InitFullscreen 800x600x32 2D",
-                     "display.InitWindowed 800x600 3D"}));
+              (DrawLines{"display.InitFullscreen 800x600x32 3D", "display.InitFullscreen 800x600x32 2D",
+                         "display.InitWindowed 800x600 3D"}));
     EXPECT_EQ(FallBackLines(capture.Text()),
-              (Lines{"Falling back to 2D\n", "Falling back to Windowed Mode\n"}));
+              (DrawLines{"Falling back to 2D\n", "Falling back to Windowed Mode\n"}));
     EXPECT_TRUE(capture.Contains("Exception\n\tFile:\t"));
     EXPECT_TRUE(capture.Contains("\tMessage:\tInitFullscreen failed\n"));
     EXPECT_FALSE(rig.Headless().IsFullscreen());
@@ -230,8 +230,8 @@ TEST(WindowDrawTest, SetUpFailingEverywhereThrowsTheLastError)
     Log::Capture capture;
     EXPECT_THROW(rig.window->Show(), com_error);
     EXPECT_EQ(rig.Lines("display.Init"),
-              (Lines{"display.InitFullscreen 800x600x32 3D", "display.InitFullscreen 800x600x32 2D",
-                     "display.InitWindowed 800x600 3D", "display.InitWindowed 800x600 2D"}));
+              (DrawLines{"display.InitFullscreen 800x600x32 3D", "display.InitFullscreen 800x600x32 2D",
+                         "display.InitWindowed 800x600 3D", "display.InitWindowed 800x600 2D"}));
 }
 
 TEST(WindowDrawTest, A256ColourDesktopStopsTheSetUp)
@@ -262,16 +262,16 @@ TEST(WindowDrawTest, CustomCursorIsDrawnAtTheMouseLessTheHotspot)
     rig.window->OnMouseMove(50, 60);
     rig.journal.lines.clear();
     rig.window->Draw();
-    EXPECT_EQ(rig.Lines("canvas.Image"), Lines{}) << "the system cursor is in use";
+    EXPECT_EQ(rig.Lines("canvas.Image"), DrawLines{}) << "the system cursor is in use";
     EXPECT_TRUE(rig.Headless().IsCursorVisible());
 
     rig.window->SetUseSystemCursor(false);
     EXPECT_FALSE(rig.Headless().IsCursorVisible());
     rig.window->Draw();
-    EXPECT_EQ(rig.Lines("canvas.Image"), Lines{"canvas.Image 47,56"});
+    EXPECT_EQ(rig.Lines("canvas.Image"), DrawLines{"canvas.Image 47,56"});
 
     rig.journal.lines.clear();
     rig.window->OnMouseLeave();
     rig.window->Draw();
-    EXPECT_EQ(rig.Lines("canvas.Image"), Lines{}) << "not drawn while the mouse is outside";
+    EXPECT_EQ(rig.Lines("canvas.Image"), DrawLines{}) << "not drawn while the mouse is outside";
 }

@@ -56,7 +56,7 @@ std::vector<std::uint8_t> RandomIndexes(int count, int colours, std::uint32_t se
     return indexes;
 }
 
-GifImageSpec MakeImage(int width, int height, int colours, std::uint32_t seed)
+GifImageSpec MakeGifImage(int width, int height, int colours, std::uint32_t seed)
 {
     GifImageSpec image;
     image.width = width;
@@ -71,7 +71,7 @@ GifSpec OneImage(int width, int height, int colours, std::uint32_t seed)
     spec.screenWidth = width;
     spec.screenHeight = height;
     spec.globalPalette = Palette(colours, seed);
-    spec.images.push_back(MakeImage(width, height, colours, seed + 1));
+    spec.images.push_back(MakeGifImage(width, height, colours, seed + 1));
     return spec;
 }
 
@@ -136,13 +136,13 @@ std::vector<GifCase> GifCases()
     cases.push_back({"code size wider than the palette", wideCodes, false});
 
     GifSpec offset = OneImage(10, 8, 4, 70);
-    offset.images[0] = MakeImage(8, 6, 4, 71);
+    offset.images[0] = MakeGifImage(8, 6, 4, 71);
     offset.images[0].left = 6;
     offset.images[0].top = 5;
     cases.push_back({"image placed at an offset and clipped", offset, true});
 
     GifSpec animated = OneImage(6, 6, 4, 80);
-    animated.images.push_back(MakeImage(6, 6, 4, 81));
+    animated.images.push_back(MakeGifImage(6, 6, 4, 81));
     cases.push_back({"several images: the first", animated, false});
 
     GifSpec longControl = OneImage(5, 5, 4, 90);
@@ -410,7 +410,7 @@ TEST(GifDecoderTest, MatchesImageMagickOnItsOwnAndOurFiles)
     GifSpec wide = OneImage(16, 8, 4, 60);
     wide.images[0].minCodeSize = 8;
     GifSpec cut = OneImage(10, 8, 4, 70);
-    cut.images[0] = MakeImage(8, 6, 4, 71);
+    cut.images[0] = MakeGifImage(8, 6, 4, 71);
     cut.images[0].left = 6;
     cut.images[0].top = 5;
     cut.images[0].transparentIndex = 3;

@@ -163,6 +163,14 @@ std::uint32_t PhotoMask(int x, int y)
     return 0xFF000000u | static_cast<std::uint32_t>(grey) * 0x010101u;
 }
 
+// A full-screen picture, larger than any decoded within a few milliseconds.
+constexpr int BackdropWidth = 600;
+constexpr int BackdropHeight = 480;
+std::uint32_t BackdropPixel(int x, int y)
+{
+    return 0xFF000000u | static_cast<std::uint32_t>(x) << 12 | static_cast<std::uint32_t>(y);
+}
+
 // A letter F (index 1) on a transparent ground (index 0), 12 x 16.
 std::uint8_t LetterIndex(int x, int y)
 {
@@ -199,6 +207,7 @@ GifSpec IndexedGif(int width, int height, const std::vector<std::uint32_t>& pale
 const char* const GroupXml = R"(<resources>
   <image name="Photo" src="photo" hasMask="true"/>
   <image name="Letter" src="letter"/>
+  <image name="Backdrop" src="backdrop"/>
   <image name="LetterMirrored" src="letter" flipH="true"/>
   <image name="Arrow" src="arrow" rotations="8"/>
   <image name="Spinner" src="arrow" rotations="1000"/>
@@ -315,6 +324,9 @@ protected:
         write("art/photo_mask.png", EncodePng(64, 48, Render(64, 48, PhotoMask), PngKind::Grey8));
         write("art/letter.gif", EncodeGif(IndexedGif(12, 16, {0x000000, 0x2050C0}, LetterIndex, 0)));
         write("art/arrow.png", EncodePng(24, 24, Render(24, 24, ArrowPixel), PngKind::Rgba8));
+        write("art/backdrop.png",
+              EncodePng(BackdropWidth, BackdropHeight, Render(BackdropWidth, BackdropHeight, BackdropPixel),
+                        PngKind::Rgba8));
 
         // A group with a file cut short and a file that is not a picture.
         const std::string whole = EncodePng(30, 20, Render(30, 20, ArrowPixel), PngKind::Rgba8);
@@ -479,6 +491,23 @@ TEST_F(ImageResourcesTest, GroupLoadsEveryElement)
     EXPECT_FALSE(none->GetImage());
     EXPECT_EQ(none->GetWidth(0), 0);
     EXPECT_NE(m_log.find("Image nostrip was not found.\n"), std::string::npos);
+}
+
+// Pictures of every size wait undecoded after the load's check until first
+// used; a read brings the pixels back.
+TEST_F(ImageResourcesTest, PicturesWaitUndecodedUntilFirstUse)
+{
+    for (const char* name : {"Letter", "Backdrop"})
+    {
+        ResourcePtr<Image> image(name);
+        ASSERT_TRUE(image) << name;
+        EXPECT_FALSE(image->HasResidentPixels()) << name;
+    }
+    ResourcePtr<Image> backdrop("Backdrop");
+    EXPECT_EQ(backdrop->GetWidth(), BackdropWidth);
+    EXPECT_EQ(backdrop->GetPixel(BackdropWidth - 1, BackdropHeight - 1),
+              BackdropPixel(BackdropWidth - 1, BackdropHeight - 1));
+    EXPECT_TRUE(backdrop->HasResidentPixels());
 }
 
 constexpr std::uint32_t Dark = 0xFF505860;

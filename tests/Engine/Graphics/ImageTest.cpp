@@ -185,6 +185,58 @@ TEST(ImageTest, PixelsWithASourceAreDroppedOnceTheTextureHoldsThem)
     EXPECT_EQ(maker.made, 2);
 }
 
+// A texture not asked for during the last frames goes when its image can
+// make it again, and comes back on the next draw; an image whose pixels were
+// handed over keeps its texture.
+TEST(ImageTest, IdleTexturesAreReleasedWhenTheyCanBeMadeAgain)
+{
+    FakeMaker maker;
+    int decoded = 0;
+    auto sourced = ThreeByTwo();
+    sourced->SetPixelSource(
+        [&]
+        {
+            ++decoded;
+            return ThreeByTwo()->TakePixels();
+        });
+    Image sheet("Sheet", 2, 2);
+    sheet.SetPixel(1, 0, 0xFF123456);
+    auto handedOver = ThreeByTwo();
+    auto goesFirst = ThreeByTwo();
+    for (Image* image : {sourced.get(), &sheet, handedOver.get(), goesFirst.get()})
+        ASSERT_NE(image->GetTexture(maker), nullptr);
+    handedOver->TakePixels();
+    goesFirst.reset(); // leaves the list of images holding a texture
+    EXPECT_EQ(maker.deleted, 1);
+
+    for (int frame = 0; frame < 3; ++frame)
+        Image::EndFrame();
+    sourced->GetTexture(maker);
+    Image::ReleaseIdleTextures(3);
+    EXPECT_NE(sourced->GetTextureContainer(), nullptr);
+    EXPECT_EQ(sheet.GetTextureContainer(), nullptr);
+    EXPECT_NE(handedOver->GetTextureContainer(), nullptr);
+    EXPECT_EQ(maker.deleted, 2);
+
+    for (int frame = 0; frame < 3; ++frame)
+        Image::EndFrame();
+    Image::ReleaseIdleTextures(3);
+    EXPECT_EQ(sourced->GetTextureContainer(), nullptr);
+    EXPECT_NE(handedOver->GetTextureContainer(), nullptr);
+    EXPECT_EQ(maker.deleted, 3);
+    EXPECT_EQ(decoded, 0);
+
+    const int made = maker.made;
+    ASSERT_NE(sourced->GetTexture(maker), nullptr);
+    EXPECT_EQ(decoded, 1);
+    EXPECT_FALSE(sourced->HasResidentPixels());
+    ASSERT_NE(sheet.GetTexture(maker), nullptr);
+    EXPECT_EQ(sheet.GetPixel(1, 0), 0xFF123456u);
+    EXPECT_EQ(maker.made, made + 2);
+    Image::ReleaseIdleTextures(0);
+    EXPECT_EQ(maker.deleted, 5);
+}
+
 TEST(ImageTest, PixelsThatCannotBeDecodedAgainComeBackTransparent)
 {
     FakeMaker maker;

@@ -39,7 +39,7 @@ std::uint32_t CheckerAt(int x, int y)
     return ((x / 12 + y / 12) % 2) ? Light : Dark;
 }
 
-std::uint32_t Gradient(int x, int y)
+std::uint32_t CheckerGradient(int x, int y)
 {
     return 0xFF000000u | static_cast<std::uint32_t>(x * 255 / (Size - 1)) << 16 |
            static_cast<std::uint32_t>(y * 255 / (Size - 1)) << 8 | 0xC8u;
@@ -51,7 +51,7 @@ std::unique_ptr<Image> MakeOpaque()
     auto image = std::make_unique<Image>("opaque", Size, Size);
     for (int y = 0; y < Size; ++y)
         for (int x = 0; x < Size; ++x)
-            image->SetPixel(x, y, ((x / 6 + y / 6) % 2) ? Gradient(x, y) : 0xFFFFF0D0);
+            image->SetPixel(x, y, ((x / 6 + y / 6) % 2) ? CheckerGradient(x, y) : 0xFFFFF0D0);
     image->SetHasAlpha(false);
     return image;
 }
@@ -64,7 +64,7 @@ std::unique_ptr<Image> MakeKeyed()
         for (int x = 0; x < Size; ++x)
         {
             const float d = std::hypot(x - 23.5f, y - 23.5f);
-            image->SetPixel(x, y, d < 22.0f ? Gradient(x, y) : 0x00000000u);
+            image->SetPixel(x, y, d < 22.0f ? CheckerGradient(x, y) : 0x00000000u);
         }
     image->SetKeyedAlpha(true);
     return image;
@@ -80,7 +80,7 @@ std::unique_ptr<Image> MakeBall()
             const float d = std::hypot(x - 23.5f, y - 23.5f);
             const float a = d >= 24.0f ? 0.0f : 1.0f - d / 24.0f;
             const std::uint32_t alpha = static_cast<std::uint32_t>(std::min(255.0f, a * 2.0f * 255.0f));
-            image->SetPixel(x, y, (Gradient(x, y) & 0x00FFFFFFu) | alpha << 24);
+            image->SetPixel(x, y, (CheckerGradient(x, y) & 0x00FFFFFFu) | alpha << 24);
         }
     return image;
 }
@@ -269,6 +269,7 @@ TEST_F(PixelSceneTest, WritesAPictureOfEveryDrawingKind)
     const std::filesystem::path folder = std::filesystem::path(QUILLBECK_BINARY_DIR) / "artifacts";
     std::filesystem::create_directories(folder);
     std::string error;
-    ASSERT_TRUE(Testing::WritePng((folder / "pixel-scene.png").string(), m_scene, error)) << error;
+    ASSERT_TRUE(Brantle::Graphics::Testing::WritePng((folder / "pixel-scene.png").string(), m_scene, error))
+        << error;
 }
 } // namespace

@@ -52,7 +52,7 @@ std::vector<std::filesystem::path> PngFiles(const std::filesystem::path& folder,
     return files;
 }
 
-struct Decoded
+struct DecodedPng
 {
     std::vector<std::uint32_t> pixels;
     int width = 0;
@@ -60,10 +60,10 @@ struct Decoded
     bool ok = false;
 };
 
-Decoded ReadOurs(const std::string& bytes)
+DecodedPng ReadOurs(const std::string& bytes)
 {
     Brantle::Testing::MemoryStream stream(bytes);
-    Decoded out;
+    DecodedPng out;
     std::unique_ptr<std::uint32_t[]> pixels = PngReader::Read(stream, out.width, out.height);
     out.ok = pixels != nullptr;
     if (pixels)
@@ -73,15 +73,15 @@ Decoded ReadOurs(const std::string& bytes)
 
 // libpng's plain read: expanded to 8-bit RGB or RGBA samples, 16 bits cut to
 // 8, grey as RGB; three-sample pixels get alpha 255.
-Decoded ReadReference(std::FILE* file)
+DecodedPng ReadReference(std::FILE* file)
 {
-    Decoded out;
+    DecodedPng out;
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
     if (setjmp(png_jmpbuf(png)))
     {
         png_destroy_read_struct(&png, &info, nullptr);
-        return Decoded();
+        return DecodedPng();
     }
     png_init_io(png, file);
     png_read_png(png, info,
@@ -105,12 +105,12 @@ Decoded ReadReference(std::FILE* file)
 }
 
 // Closed here rather than beside the setjmp, where the compiler cannot follow it.
-Decoded ReadReference(const std::filesystem::path& path)
+DecodedPng ReadReference(const std::filesystem::path& path)
 {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file)
-        return Decoded();
-    const Decoded out = ReadReference(file);
+        return DecodedPng();
+    const DecodedPng out = ReadReference(file);
     std::fclose(file);
     return out;
 }
@@ -121,9 +121,9 @@ TEST(PngReaderTest, PngSuiteMatchesLibpngsPlainRead)
     for (const std::filesystem::path& file : files)
     {
         SCOPED_TRACE(file.filename().string());
-        const Decoded reference = ReadReference(file);
+        const DecodedPng reference = ReadReference(file);
         ASSERT_TRUE(reference.ok);
-        const Decoded ours = ReadOurs(ReadFile(file));
+        const DecodedPng ours = ReadOurs(ReadFile(file));
         ASSERT_TRUE(ours.ok);
         EXPECT_EQ(ours.width, reference.width);
         EXPECT_EQ(ours.height, reference.height);
@@ -164,7 +164,7 @@ TEST(PngReaderTest, InterlacedFilesEqualTheirPlainTwins)
           Known{"ftbbn0g04.png", 0, 0, 0x00FFFFFFu}, Known{"basn3p02.png", 0, 0, 0xFF0000FFu},
           Known{"basn2c16.png", 0, 0, 0xFFFFFF00u}})
     {
-        const Decoded image = ReadOurs(ReadFile(TestData / "pngsuite" / known.file));
+        const DecodedPng image = ReadOurs(ReadFile(TestData / "pngsuite" / known.file));
         ASSERT_TRUE(image.ok) << TestData / "pngsuite" / known.file;
         EXPECT_EQ(image.pixels[static_cast<std::size_t>(known.y) * image.width + known.x], known.argb)
             << known.file << std::hex << " got " << image.pixels[0];
@@ -178,7 +178,7 @@ TEST(PngReaderTest, MalformedFilesAreRefusedOrReadWithinBounds)
         for (const std::filesystem::path& file : PngFiles(TestData / folder, expected))
         {
             SCOPED_TRACE(file.filename().string());
-            const Decoded ours = ReadOurs(ReadFile(file));
+            const DecodedPng ours = ReadOurs(ReadFile(file));
             if (ours.ok)
             {
                 EXPECT_GT(ours.width, 0);
@@ -235,7 +235,7 @@ TEST(PngReaderTest, RefusesPicturesBeyondTheSizeLimits)
              {100000, 100000}, {16385, 1}, {1, 16385}, {16384, 16384}, {8193, 8192}})
     {
         Log::Capture log;
-        const Decoded ours = ReadOurs(PngDeclaring(width, height));
+        const DecodedPng ours = ReadOurs(PngDeclaring(width, height));
         EXPECT_FALSE(ours.ok) << width << "x" << height;
         EXPECT_TRUE(log.Contains("PngReader: ")) << log.Text();
     }
@@ -243,7 +243,7 @@ TEST(PngReaderTest, RefusesPicturesBeyondTheSizeLimits)
     // damaged data it fails only later, in the image data).
     const std::string fits = Graphics::Testing::EncodePng(
         2, 2, {0xFF102030u, 0x80405060u, 0x00000000u, 0xFFFFFFFFu}, Graphics::Testing::PngKind::Rgba8);
-    const Decoded small = ReadOurs(fits);
+    const DecodedPng small = ReadOurs(fits);
     ASSERT_TRUE(small.ok);
     EXPECT_EQ(small.pixels, (std::vector<std::uint32_t>{0xFF102030u, 0x80405060u, 0x00000000u, 0xFFFFFFFFu}));
 }
@@ -255,7 +255,7 @@ TEST(PngReaderTest, RefusesOtherDataAndTruncatedFiles)
     for (const std::string& bytes : {std::string(), std::string("GIF89a"), valid.substr(0, 3),
                                      valid.substr(0, 40), valid.substr(0, valid.size() - 20)})
     {
-        const Decoded ours = ReadOurs(bytes);
+        const DecodedPng ours = ReadOurs(bytes);
         EXPECT_FALSE(ours.ok) << bytes.size();
         EXPECT_EQ(ours.width, 0);
     }

@@ -13,7 +13,7 @@ namespace Brantle::Graphics::Testing
 {
 namespace
 {
-void OnPngError(png_structp png, png_const_charp message)
+void OnPngWriteError(png_structp png, png_const_charp message)
 {
     *static_cast<std::string*>(png_get_error_ptr(png)) = message;
     png_longjmp(png, 1);
@@ -46,7 +46,7 @@ bool WritePng(const std::string& path, const Image& image, std::string& error)
     for (int y = 0; y < height; ++y)
         rows[y] = &rgb[static_cast<std::size_t>(y) * width * 3];
 
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, OnPngError, OnPngWarning);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, OnPngWriteError, OnPngWarning);
     if (!png)
     {
         error = "png_create_write_struct failed";

@@ -12,10 +12,10 @@ using namespace Brantle::Platform;
 
 namespace
 {
-class ScopedEnvironment
+class EnvironmentSetting
 {
 public:
-    ScopedEnvironment(const char* name, const char* value) : m_name(name)
+    EnvironmentSetting(const char* name, const char* value) : m_name(name)
     {
         const char* old = std::getenv(name);
         m_hadValue = old != nullptr;
@@ -26,7 +26,7 @@ public:
         else
             unsetenv(name);
     }
-    ~ScopedEnvironment()
+    ~EnvironmentSetting()
     {
         if (m_hadValue)
             setenv(m_name.c_str(), m_old.c_str(), 1);
@@ -57,8 +57,8 @@ TEST(FoldersTest, UserDataRoot)
     };
     for (const Case& c : cases)
     {
-        ScopedEnvironment dataHome("XDG_DATA_HOME", c.dataHome);
-        ScopedEnvironment home("HOME", c.home);
+        EnvironmentSetting dataHome("XDG_DATA_HOME", c.dataHome);
+        EnvironmentSetting home("HOME", c.home);
         EXPECT_EQ(GetUserDataRoot(), std::filesystem::path(c.expected))
             << (c.dataHome ? c.dataHome : "(unset)");
     }
@@ -93,17 +93,17 @@ TEST(FoldersTest, RuntimeFolderMustBePrivate)
     std::filesystem::create_directories(root);
     std::filesystem::permissions(root, std::filesystem::perms::owner_all);
     {
-        ScopedEnvironment runtime("XDG_RUNTIME_DIR", root.c_str());
+        EnvironmentSetting runtime("XDG_RUNTIME_DIR", root.c_str());
         EXPECT_EQ(GetRuntimeFolder(), root);
         std::filesystem::permissions(root, std::filesystem::perms::all);
         EXPECT_EQ(GetRuntimeFolder(), std::filesystem::path());
     }
     {
-        ScopedEnvironment runtime("XDG_RUNTIME_DIR", nullptr);
+        EnvironmentSetting runtime("XDG_RUNTIME_DIR", nullptr);
         EXPECT_EQ(GetRuntimeFolder(), std::filesystem::path());
     }
     {
-        ScopedEnvironment runtime("XDG_RUNTIME_DIR", "relative");
+        EnvironmentSetting runtime("XDG_RUNTIME_DIR", "relative");
         EXPECT_EQ(GetRuntimeFolder(), std::filesystem::path());
     }
     std::filesystem::remove_all(root);

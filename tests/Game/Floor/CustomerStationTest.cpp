@@ -528,7 +528,9 @@ TEST_F(CustomerStationTest, UnluckyDrawsStillBringAGoodThatFitsSomeCart)
             const GamePieceFactory::ConveyerChoice choice = factory->ChooseConveyerPiece(0.0f);
             EXPECT_FALSE(choice.good);
             if (c.expected >= 0)
+            {
                 EXPECT_EQ(choice.shape, c.expected);
+            }
         }
         EXPECT_EQ(harness.CountLogLines("no piece fits any cart") > 0, c.expected < 0);
     }

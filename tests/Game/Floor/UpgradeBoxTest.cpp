@@ -85,7 +85,9 @@ void ExpectRowCentred(const UpgradeBox* box, bool vertical)
             EXPECT_EQ(thumb->GetVerticalAlignment(), MyMovingObject::AlignCentre);
         }
         if (i > 0)
+        {
             EXPECT_FLOAT_EQ(start(thumb) - (start(thumbs[i - 1]) + extent(thumbs[i - 1])), 2.0f);
+        }
     }
     const float first = start(thumbs.front());
     const float last = start(thumbs.back()) + extent(thumbs.back());

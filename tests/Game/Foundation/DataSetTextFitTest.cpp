@@ -56,7 +56,7 @@ using Brantle::Graphics::Font;
 
 namespace
 {
-const std::string DataFolder = QUILLBECK_SOURCE_DIR "/data";
+const std::string TextFitDataFolder = QUILLBECK_SOURCE_DIR "/data";
 const Rect<float> Scene(0, 0, TutorialEventPointer::SceneWidth, TutorialEventPointer::SceneHeight);
 // Text that touches a box's outline reads as cut off.
 constexpr float Margin = 2.0f;
@@ -132,7 +132,7 @@ std::string Overflow(const Rect<float>& text, const Rect<float>& box, float marg
 std::vector<std::string> LayoutGroups()
 {
     std::vector<std::string> groups;
-    for (const auto& entry : std::filesystem::directory_iterator(DataFolder))
+    for (const auto& entry : std::filesystem::directory_iterator(TextFitDataFolder))
     {
         if (entry.path().extension() != ".xml")
             continue;
@@ -216,7 +216,7 @@ protected:
     static void SetUpTestSuite()
     {
         s_files = std::make_unique<Brantle::Platform::FileSystem>(
-            Brantle::Platform::FileSystemRoots{Brantle::FromUtf8(DataFolder), L"", L""});
+            Brantle::Platform::FileSystemRoots{Brantle::FromUtf8(TextFitDataFolder), L"", L""});
         s_files->Init();
         s_screen = std::make_unique<Brantle::ObjectDatabase>();
         s_current = std::make_unique<Brantle::CurrentModeScope>(s_screen.get());

@@ -1,6 +1,7 @@
 // The career and the endless run in the real game: a fresh profile's career
 // start, the endless save on a close request, and a failed shift's score.
 #include "Engine/Platform/TempFolder.h"
+#include "Game/CareerWalk.h"
 #include "Game/Level/LevelFixtures.h"
 #include "Game/PlayHarness.h"
 #include "Game/Screens/EndlessScreensFixture.h"
@@ -29,13 +30,7 @@ using GameTest::PlayHarness;
 
 namespace
 {
-std::string ReadFile(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+using CareerWalk::ReadFile;
 
 TEST(CareerFlowTest, FreshProfileCareerStartReachesTheFirstLevel)
 {

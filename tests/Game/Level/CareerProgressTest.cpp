@@ -5,6 +5,7 @@
 
 #include "Foundation/GameDefinitions.h"
 #include "Foundation/XmlReader.h"
+#include "Game/CareerWalk.h"
 #include "Game/ProfileFolderFixture.h"
 #include "Level/GameMode.h"
 #include "Screens/InterstitialMode.h"
@@ -57,13 +58,7 @@ struct Progression
     }
 };
 
-std::string ReadFile(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
+using CareerWalk::ReadFile;
 
 void WriteFile(const std::filesystem::path& path, const std::string& text)
 {

@@ -12,7 +12,7 @@ using namespace ControlTest;
 
 namespace
 {
-const std::string Change = "screen:SliderValueChange:Volume";
+const std::string SliderChange = "screen:SliderValueChange:Volume";
 
 // The sound-list events the slider asks for while a recorder lives.
 class SoundListRecorder
@@ -169,7 +169,7 @@ TEST_F(SliderObjectTest, DraggingMovesTheThumbByTheMouseAndReportsEveryMove)
         journal.lines.clear();
         screen.MouseMove(step.x, step.y);
         EXPECT_FLOAT_EQ(slider->GetValue(), step.value) << step.x;
-        EXPECT_EQ(Messages(), (std::vector<std::string>{Change})) << step.x;
+        EXPECT_EQ(Messages(), (std::vector<std::string>{SliderChange})) << step.x;
         EXPECT_EQ(slider->GetThumbState(), 2); // dragged, wherever the mouse is
     }
     screen.MouseMove(300, 10);

@@ -14,7 +14,7 @@ using Brantle::Platform::KeyModifiers;
 
 namespace
 {
-const std::string Change = "screen:TextEditChange:Name";
+const std::string TextEditChange = "screen:TextEditChange:Name";
 
 KeyModifiers Modifiers(const char* held)
 {
@@ -140,7 +140,7 @@ TEST_F(TextEditObjectTest, KeyTable)
         EXPECT_EQ(result, c.text ? MessageResult::Handled : MessageResult::NotHandled) << c.what;
         EXPECT_EQ(field->GetText(), c.text ? c.text : L"ab") << c.what;
         EXPECT_EQ(field->GetCaretIndex(), c.caretAfter) << c.what;
-        EXPECT_EQ(Messages(), c.text ? std::vector<std::string>{Change} : std::vector<std::string>{})
+        EXPECT_EQ(Messages(), c.text ? std::vector<std::string>{TextEditChange} : std::vector<std::string>{})
             << c.what;
         field->Remove();
         screen.Update(0.02f);
@@ -258,7 +258,7 @@ TEST_F(TextEditObjectTest, EnterIsLeftToAButtonWithThatKey)
     screen.Update(0.02f);
     EXPECT_EQ(screen.KeyDown('K'), MessageResult::Handled);
     EXPECT_EQ(screen.KeyDown(0x0D), MessageResult::Handled);
-    EXPECT_EQ(Messages(), (std::vector<std::string>{Change, "screen:ButtonClick:Ok"}));
+    EXPECT_EQ(Messages(), (std::vector<std::string>{TextEditChange, "screen:ButtonClick:Ok"}));
 }
 
 TEST_F(TextEditObjectTest, TheInteriorHoldsTheLineInWholeRows)
