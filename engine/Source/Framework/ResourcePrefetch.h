@@ -8,7 +8,9 @@
 // decoders, and must not log (a failed job gives null, and the loading thread
 // then does the work again the usual way, with its messages). A file is open
 // only once at a time in this program: whatever reads on the loading thread
-// a file that a job may read holds a Pause while it does. A key added again is done once by the
+// a file that a job may read holds a Pause while it does; a picture a job is
+// decoding is never decoded by another thread at the same time, the UI
+// thread's first draw included (ImageDecodes). A key added again is done once by the
 // workers; its later takes run the job on the taking thread. Results that
 // are never taken are dropped with the prefetch. Finished results waiting to
 // be taken are kept to MaxWaitingBytes; beyond that the workers wait.

@@ -9,6 +9,7 @@
 #include "Framework/ResourcePrefetch.h"
 #include "Graphics/GifDecoder.h"
 #include "Graphics/Image.h"
+#include "Graphics/ImageDecodes.h"
 #include "Graphics/JpegFile.h"
 #include "Graphics/PngReader.h"
 
@@ -101,6 +102,18 @@ void ImageManager::QueueDecode(ResourcePrefetch& prefetch, const std::wstring& n
 
 std::unique_ptr<Image> ImageManager::LoadImage(IFileSystem* files, const std::wstring& name, bool wantMask)
 {
+    // On the loading thread no worker may hold a file while one is read here;
+    // the pause comes first, as a worker may wait below for this thread.
+    std::optional<ResourcePrefetch::Pause> pause;
+    if (ResourcePrefetch* prefetch = ResourcePrefetch::Current())
+        pause.emplace(*prefetch);
+    // One thread decodes a picture at a time: the start-up worker's, the
+    // loading thread's or the UI thread's when it draws a picture left undecoded.
+    return ImageDecodes::Decode(files, name, wantMask, [&] { return DecodeImage(files, name, wantMask); });
+}
+
+std::unique_ptr<Image> ImageManager::DecodeImage(IFileSystem* files, const std::wstring& name, bool wantMask)
+{
     enum class Format
     {
         Png,
@@ -113,11 +126,6 @@ std::unique_ptr<Image> ImageManager::LoadImage(IFileSystem* files, const std::ws
         Format format;
     } Candidates[] = {{L".png", Format::Png}, {L".gif", Format::Gif}, {L".jpg", Format::Jpeg}};
 
-    // A file is open only once at a time in this program: on the loading
-    // thread no worker may hold one while it is read here.
-    std::optional<ResourcePrefetch::Pause> pause;
-    if (ResourcePrefetch* prefetch = ResourcePrefetch::Current())
-        pause.emplace(*prefetch);
     const std::string text = ToUtf8(name);
     IFileSystem::ScopedStream stream;
     Format format = Format::Png;

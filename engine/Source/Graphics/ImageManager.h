@@ -32,7 +32,8 @@ public:
     // transparent colour; JPEG images have none. With wantMask, the first mask
     // that applies replaces every pixel's alpha (the image then has alpha,
     // not keyed).
-    // The first form searches the resource manager's file system.
+    // The first form searches the resource manager's file system. Any thread;
+    // a picture being decoded by another thread is waited for (ImageDecodes).
     static std::unique_ptr<Image> LoadImage(const std::wstring& name, bool wantMask);
     static std::unique_ptr<Image> LoadImage(IFileSystem* files, const std::wstring& name, bool wantMask);
 
@@ -58,5 +59,9 @@ public:
 
     // Sets each pixel's alpha to the matching mask byte.
     static void ApplyAlphaMask(std::uint32_t* pixels, const std::uint8_t* mask, int width, int height);
+
+private:
+    // LoadImage's work, without a word with other threads.
+    static std::unique_ptr<Image> DecodeImage(IFileSystem* files, const std::wstring& name, bool wantMask);
 };
 } // namespace Brantle::Graphics

@@ -510,12 +510,12 @@ TEST_F(ImageResourcesTest, PicturesWaitUndecodedUntilFirstUse)
     EXPECT_TRUE(backdrop->HasResidentPixels());
 }
 
-constexpr std::uint32_t Dark = 0xFF505860;
-constexpr std::uint32_t Light = 0xFF8C949C;
+constexpr std::uint32_t BoardDark = 0xFF505860;
+constexpr std::uint32_t BoardLight = 0xFF8C949C;
 
-std::uint32_t CheckerAt(int x, int y)
+std::uint32_t BoardCheckerAt(int x, int y)
 {
-    return ((x / 8 + y / 8) % 2) ? Light : Dark;
+    return ((x / 8 + y / 8) % 2) ? BoardLight : BoardDark;
 }
 
 TEST_F(ImageResourcesTest, SlicesAndFramesDrawnIntoAPicture)
@@ -523,7 +523,7 @@ TEST_F(ImageResourcesTest, SlicesAndFramesDrawnIntoAPicture)
     Image picture("image-lists", 640, 400);
     for (int y = 0; y < picture.GetHeight(); ++y)
         for (int x = 0; x < picture.GetWidth(); ++x)
-            picture.SetPixel(x, y, CheckerAt(x, y));
+            picture.SetPixel(x, y, BoardCheckerAt(x, y));
     cImageCanvas canvas(&picture);
     const DrawParams params;
 
@@ -545,7 +545,7 @@ TEST_F(ImageResourcesTest, SlicesAndFramesDrawnIntoAPicture)
         EXPECT_EQ(picture.GetPixel(x + size.width - 2, 10 + size.height / 2), 0xFF304878u);
         EXPECT_EQ(picture.GetPixel(x + size.width / 2, 10 + size.height - 2), 0xFF304878u);
         EXPECT_EQ(picture.GetPixel(x + size.width - 1, 10 + size.height - 1),
-                  CheckerAt(x + size.width - 1, 10 + size.height - 1));
+                  BoardCheckerAt(x + size.width - 1, 10 + size.height - 1));
         x += size.width + 12;
     }
 
@@ -559,7 +559,7 @@ TEST_F(ImageResourcesTest, SlicesAndFramesDrawnIntoAPicture)
                   0);
         EXPECT_EQ(picture.GetPixel(x + width - 5, 150 + 8) & 0xFFFFFF, BarPalette[2 + 8 * 4 / BarHeight])
             << width;
-        EXPECT_EQ(picture.GetPixel(x, 150), CheckerAt(x, 150)) << width; // outside the rounded end
+        EXPECT_EQ(picture.GetPixel(x, 150), BoardCheckerAt(x, 150)) << width; // outside the rounded end
         x += width + 10;
     }
 
@@ -603,7 +603,7 @@ TEST_F(ImageResourcesTest, SlicesAndFramesDrawnIntoAPicture)
                   0);
     // The photo's opaque centre is copied, its masked-out corner shows the ground.
     EXPECT_EQ(picture.GetPixel(10 + 32, 330 + 24), ResourcePtr<Image>("Photo")->GetPixel(32, 24));
-    EXPECT_EQ(picture.GetPixel(10, 330), CheckerAt(10, 330));
+    EXPECT_EQ(picture.GetPixel(10, 330), BoardCheckerAt(10, 330));
 
     const std::filesystem::path folder = std::filesystem::path(QUILLBECK_BINARY_DIR) / "artifacts";
     std::filesystem::create_directories(folder);
