@@ -4,6 +4,7 @@
 
 #include <condition_variable>
 #include <cstring>
+#include <cwctype>
 #include <map>
 #include <mutex>
 #include <utility>
@@ -49,7 +50,11 @@ std::unique_ptr<Image> ImageDecodes::Decode(const IFileSystem* files, const std:
                                             const Decoder& decode)
 {
     Decodes& decodes = TheDecodes();
-    const auto key = std::make_pair(files, name);
+    // The file systems find names ignoring case: so does this.
+    std::wstring folded = name;
+    for (wchar_t& c : folded)
+        c = static_cast<wchar_t>(std::towlower(static_cast<std::wint_t>(c)));
+    const auto key = std::make_pair(files, std::move(folded));
     std::unique_lock lock(decodes.mutex);
     for (auto at = decodes.running.find(key); at != decodes.running.end(); at = decodes.running.find(key))
     {

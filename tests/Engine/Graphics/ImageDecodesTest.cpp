@@ -129,7 +129,8 @@ protected:
     IFileSystem* m_previous = nullptr;
 };
 
-// Two threads ask for the same picture at once: one decodes it, the other
+// Two threads ask for the same picture at once (its name written in two
+// cases, as the file systems ignore case): one decodes it, the other
 // waits and takes a copy of the same pixels.
 TEST_F(ImageDecodesTest, TheSamePictureAskedForTwiceAtOnceIsDecodedOnce)
 {
@@ -138,7 +139,7 @@ TEST_F(ImageDecodesTest, TheSamePictureAskedForTwiceAtOnceIsDecodedOnce)
     WhilePoking(
         [&]
         {
-            std::thread other([&] { first = ImageManager::LoadImage(&m_files, L"Shelf", false); });
+            std::thread other([&] { first = ImageManager::LoadImage(&m_files, L"SHELF", false); });
             second = ImageManager::LoadImage(&m_files, L"Shelf", false);
             other.join();
         });
