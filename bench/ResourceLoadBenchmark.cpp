@@ -15,15 +15,15 @@
 #include "Audio/SoundListResourceFactory.h"
 #include "Base/TextConversion.h"
 #include "Framework/Controls/LayoutResourceFactory.h"
-#include "Framework/ResourceLoadThread.h"
-#include "Framework/ResourceManager.h"
-#include "Framework/ValueResourceFactories.h"
 #include "Graphics/FilmStripResourceFactory.h"
 #include "Graphics/FontResourceFactory.h"
 #include "Graphics/ImageListResourceFactory.h"
 #include "Graphics/ImageResourceFactory.h"
 #include "Graphics/TrueTypeFontResourceFactory.h"
 #include "Platform/FileSystem.h"
+#include "Resources/ResourceLoadThread.h"
+#include "Resources/ResourceManager.h"
+#include "Resources/ValueResourceFactories.h"
 
 #include <png.h>
 #include <vorbis/vorbisfile.h>

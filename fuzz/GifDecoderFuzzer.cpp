@@ -3,7 +3,7 @@
 // limits; every pixel is read so that a short buffer shows.
 #include "Base/Log.h"
 #include "Graphics/GifDecoder.h"
-#include "Graphics/ImageLimits.h"
+#include "Platform/ImageLimits.h"
 
 #include <cstddef>
 #include <cstdint>

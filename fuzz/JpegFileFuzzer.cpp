@@ -3,8 +3,8 @@
 // (no pixels, size 0 x 0) or returns width x height opaque pixels within the
 // size limits.
 #include "Base/Log.h"
-#include "Graphics/ImageLimits.h"
 #include "Graphics/JpegFile.h"
+#include "Platform/ImageLimits.h"
 #include "Support/MemoryFileSystem.h"
 
 #include <csetjmp>

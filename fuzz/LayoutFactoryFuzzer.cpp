@@ -11,8 +11,8 @@
 #include "Framework/Controls/Layout.h"
 #include "Framework/Controls/LayoutResourceFactory.h"
 #include "Framework/CurrentModeScope.h"
-#include "Framework/ResourceManager.h"
-#include "Framework/ValueResourceFactories.h"
+#include "Resources/ResourceManager.h"
+#include "Resources/ValueResourceFactories.h"
 #include "Support/MemoryFileSystem.h"
 
 #include <cstddef>

@@ -4,8 +4,8 @@
 // (no pixels, size 0 x 0) or returns width x height pixels within the size
 // limits; every pixel is read so that a short buffer shows.
 #include "Base/Log.h"
-#include "Graphics/ImageLimits.h"
 #include "Graphics/PngReader.h"
+#include "Platform/ImageLimits.h"
 #include "Support/MemoryFileSystem.h"
 
 #include <cstddef>

@@ -4,10 +4,10 @@
 #include "Base/InternedName.h"
 #include "Base/Log.h"
 #include "Base/XMLParser.h"
-#include "Framework/IResourceLoadProgress.h"
-#include "Framework/ResourceManager.h"
-#include "Framework/ResourcePtr.h"
-#include "Framework/ValueResourceFactories.h"
+#include "Resources/IResourceLoadProgress.h"
+#include "Resources/ResourceManager.h"
+#include "Resources/ResourcePtr.h"
+#include "Resources/ValueResourceFactories.h"
 #include "Support/MemoryFileSystem.h"
 
 #include <cstddef>

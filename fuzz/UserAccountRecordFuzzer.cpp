@@ -3,7 +3,7 @@
 // record's fields, a damaged account record must never lose the profile's
 // name, and what a profile saves must read back the same.
 #include "Base/TextConversion.h"
-#include "Framework/UserAccount.h"
+#include "Resources/UserAccount.h"
 #include "SaveFolder.h"
 
 #include <cstddef>

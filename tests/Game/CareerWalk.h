@@ -9,12 +9,12 @@
 #include "Game/PlayHarness.h"
 
 #include "Framework/IVisible.h"
-#include "Framework/UserAccount.h"
-#include "Framework/UserAccounts.h"
 #include "Level/LevelManager.h"
 #include "Level/TutorialEventManager.h"
 #include "Platform/KeyboardState.h"
 #include "Platform/VirtualKeys.h"
+#include "Resources/UserAccount.h"
+#include "Resources/UserAccounts.h"
 
 #include <gtest/gtest.h>
 

@@ -10,13 +10,13 @@
 #include "Base/TextConversion.h"
 #include "Framework/CurrentModeScope.h"
 #include "Framework/ObjectDatabase.h"
-#include "Framework/ResourceManager.h"
-#include "Framework/ValueResourceFactories.h"
 #include "Graphics/FontResourceFactory.h"
 #include "Graphics/ImageListResourceFactory.h"
 #include "Graphics/ImageResourceFactory.h"
 #include "Graphics/TrueTypeFontResourceFactory.h"
 #include "Platform/FileSystem.h"
+#include "Resources/ResourceManager.h"
+#include "Resources/ValueResourceFactories.h"
 
 #include <gtest/gtest.h>
 

@@ -16,19 +16,20 @@
 #include "Base/TypeName.h"
 #include "Framework/IBounds.h"
 #include "Framework/IDisplayModeStore.h"
-#include "Framework/IFileSystem.h"
 #include "Framework/IVisible.h"
 #include "Framework/Object.h"
-#include "Framework/ResourceManager.h"
-#include "Framework/UserAccount.h"
-#include "Framework/UserAccounts.h"
 #include "Graphics/CDisplay.h"
 #include "Graphics/Image.h"
+#include "Graphics/NativeWindowDisplay.h"
 #include "Platform/Audio/AudioMixer.h"
 #include "Platform/Audio/AudioTypes.h"
 #include "Platform/HeadlessWindow.h"
 #include "Platform/IClock.h"
+#include "Platform/IFileSystem.h"
 #include "Platform/MessageBox.h"
+#include "Resources/ResourceManager.h"
+#include "Resources/UserAccount.h"
+#include "Resources/UserAccounts.h"
 
 #include <gtest/gtest.h>
 
@@ -294,9 +295,9 @@ void PlayHarness::Start()
                             bool no3D) -> std::unique_ptr<Brantle::Graphics::IDisplay>
     {
         if (!state.sdlWindow)
-            return window.CreateDisplay(no3D);
-        return std::make_unique<CapturingDisplay>(state.sdlWindow->CreateDisplay(no3D), state.frame,
-                                                  state.frameWidth, state.capture);
+            return Brantle::Graphics::CreateDisplay(window, no3D);
+        return std::make_unique<CapturingDisplay>(Brantle::Graphics::CreateDisplay(*state.sdlWindow, no3D),
+                                                  state.frame, state.frameWidth, state.capture);
     };
     if (state.options.realDisplay)
     {

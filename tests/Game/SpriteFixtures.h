@@ -3,12 +3,12 @@
 // and a resource group in an in-memory file system.
 #pragma once
 
-#include "Framework/ResourceManager.h"
-#include "Framework/ValueResourceFactories.h"
+#include "Foundation/SpriteTypeResourceFactory.h"
 #include "Graphics/Image.h"
 #include "Graphics/ImageList.h"
 #include "Graphics/ImageListResourceFactory.h"
-#include "Foundation/SpriteTypeResourceFactory.h"
+#include "Resources/ResourceManager.h"
+#include "Resources/ValueResourceFactories.h"
 #include "Support/MemoryFileSystem.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "Audio/SoundSettings.h"
 #include "Base/TextConversion.h"
 #include "Framework/ProfileDisplayModeStore.h"
-#include "Framework/UserAccount.h"
+#include "Resources/UserAccount.h"
 
 #include <libxml/parser.h>
 

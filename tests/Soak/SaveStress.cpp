@@ -6,11 +6,11 @@
 #include "Framework/HighScoreEntry.h"
 #include "Framework/HighScoreTables.h"
 #include "Framework/ProfileDisplayModeStore.h"
-#include "Framework/UserAccount.h"
-#include "Framework/UserAccounts.h"
 #include "Level/EndlessGame.h"
 #include "Level/LevelManager.h"
 #include "Level/TutorialEventManager.h"
+#include "Resources/UserAccount.h"
+#include "Resources/UserAccounts.h"
 
 #include <ctime>
 #include <string>

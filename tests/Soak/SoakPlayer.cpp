@@ -3,12 +3,12 @@
 #include "Base/MemoryTally.h"
 #include "Foundation/GameDefinitions.h"
 #include "Framework/ImageSpriteObject.h"
-#include "Framework/UserAccount.h"
-#include "Framework/UserAccounts.h"
 #include "Graphics/Image.h"
 #include "Graphics/TextureContainer.h"
 #include "Platform/KeyboardState.h"
 #include "Platform/VirtualKeys.h"
+#include "Resources/UserAccount.h"
+#include "Resources/UserAccounts.h"
 
 #include <malloc.h>
 

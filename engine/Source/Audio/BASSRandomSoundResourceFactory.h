@@ -6,7 +6,7 @@
 #pragma once
 
 #include "Audio/BASSSound.h"
-#include "Framework/ResourceFactory.h"
+#include "Resources/ResourceFactory.h"
 
 namespace Brantle
 {

@@ -4,12 +4,12 @@
 #include "Audio/SoundSettings.h"
 #include "Audio/SoundType.h"
 #include "Base/Log.h"
-#include "Framework/ResourcePtr.h"
-#include "Framework/UserAccount.h"
-#include "Framework/UserAccounts.h"
 #include "Platform/Audio/AudioDevice.h"
 #include "Platform/Audio/AudioMixer.h"
 #include "Platform/Clock.h"
+#include "Resources/ResourcePtr.h"
+#include "Resources/UserAccount.h"
+#include "Resources/UserAccounts.h"
 
 #include <algorithm>
 #include <array>
@@ -666,6 +666,11 @@ void SetMusicMuted(bool muted)
 }
 
 Platform::AudioMixer& GetMixer()
+{
+    return State().mixer;
+}
+
+Platform::ISoundOutput& GetSoundOutput()
 {
     return State().mixer;
 }

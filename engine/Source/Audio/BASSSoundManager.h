@@ -42,7 +42,8 @@ class BASSSound;
 namespace Platform
 {
 class AudioMixer;
-}
+class ISoundOutput;
+} // namespace Platform
 
 namespace BASSSoundManager
 {
@@ -139,6 +140,8 @@ void SetMusicMuted(bool muted);
 // The audio engine under the manager; sound data is created in it. Lives
 // until the process ends.
 Platform::AudioMixer& GetMixer();
+// The same mixer as seen by a part that plays sounds of its own.
+Platform::ISoundOutput& GetSoundOutput();
 
 // What a slot holds, for tools and tests.
 struct ChannelInfo

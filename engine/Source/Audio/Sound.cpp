@@ -1,6 +1,6 @@
 #include "Audio/Sound.h"
 
-#include "Framework/ResourceManager.h"
+#include "Resources/ResourceManager.h"
 
 namespace Brantle
 {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "Base/InternedName.h"
-#include "Framework/ResourceDescriptor.h"
+#include "Resources/ResourceDescriptor.h"
 
 #include <cstdint>
 #include <vector>

@@ -5,13 +5,13 @@
 #include "Audio/SampleSoundFileData.h"
 #include "Audio/StreamSoundFileData.h"
 #include "Base/IAttributeContainer.h"
+#include "Base/IStream.h"
 #include "Base/Log.h"
 #include "Base/TextConversion.h"
-#include "Framework/FileSpec.h"
-#include "Framework/IFileSystem.h"
-#include "Framework/IStream.h"
-#include "Framework/ResourceManager.h"
-#include "Framework/ResourcePrefetch.h"
+#include "Platform/FileSpec.h"
+#include "Platform/IFileSystem.h"
+#include "Resources/ResourceManager.h"
+#include "Resources/ResourcePrefetch.h"
 
 #include <algorithm>
 #include <optional>

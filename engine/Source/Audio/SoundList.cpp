@@ -1,6 +1,6 @@
 #include "Audio/SoundList.h"
 
-#include "Framework/ResourceManager.h"
+#include "Resources/ResourceManager.h"
 
 namespace Brantle
 {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "Audio/SoundList.h"
-#include "Framework/ResourceFactory.h"
+#include "Resources/ResourceFactory.h"
 
 namespace Brantle
 {

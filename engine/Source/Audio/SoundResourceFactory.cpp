@@ -3,9 +3,9 @@
 #include "Audio/SoundDataLoader.h"
 #include "Audio/SoundType.h"
 #include "Base/IAttributeContainer.h"
-#include "Framework/FileSpec.h"
-#include "Framework/IFileSystem.h"
-#include "Framework/ResourceManager.h"
+#include "Platform/FileSpec.h"
+#include "Platform/IFileSystem.h"
+#include "Resources/ResourceManager.h"
 
 #include <memory>
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "Audio/Sound.h"
-#include "Framework/ResourceFactory.h"
+#include "Resources/ResourceFactory.h"
 
 namespace Brantle
 {

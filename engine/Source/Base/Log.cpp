@@ -1,7 +1,5 @@
 #include "Base/Log.h"
 
-#include "Platform/PrivateFile.h"
-
 #include <cstdarg>
 #include <mutex>
 
@@ -16,12 +14,9 @@ std::mutex& LogMutex()
     static std::mutex mutex;
     return mutex;
 }
-
-// Opens LOG.TXT before main() changes the current folder.
-[[maybe_unused]] const bool s_logOpenedAtStartUp = (Log::Get(), true);
 } // namespace
 
-Log::Log() : m_file(Platform::OpenPrivateFileForWrite("LOG.TXT")) {}
+Log::Log() = default;
 
 Log::~Log()
 {
@@ -91,15 +86,13 @@ void Log::Close()
     log.m_file = nullptr;
 }
 
-bool Log::Open(const std::string& path)
+void Log::SetFile(std::FILE* file)
 {
-    std::FILE* file = Platform::OpenPrivateFileForWrite(path);
     std::lock_guard<std::mutex> lock(LogMutex());
     Log& log = Get();
     if (log.m_file)
         std::fclose(log.m_file);
     log.m_file = file;
-    return file != nullptr;
 }
 
 Log::Capture::Capture()

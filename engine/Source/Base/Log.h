@@ -1,6 +1,8 @@
-// The engine's log: one text file, "LOG.TXT", opened in the start-up folder
-// during static initialisation. No levels, no time stamps; callers end their
-// lines with "\n" and start them with their subsystem.
+// The engine's log: one text file, handed in by whoever starts the program (the
+// Application opens "LOG.TXT" in the start-up folder when it is made, during
+// static initialisation); until then messages reach only the captures. No
+// levels, no time stamps; callers end their lines with "\n" and start them
+// with their subsystem.
 //
 // Rules:
 // - A message is formatted into at most 1,023 characters; a longer one is dropped.
@@ -24,8 +26,9 @@ public:
     static void Flush();
     static void Close();
 
-    // Reopens the log on another file (tests and tools); false when it cannot be opened.
-    static bool Open(const std::string& path);
+    // Writes to file from now on (the log owns it and closes the one before);
+    // null writes to no file.
+    static void SetFile(std::FILE* file);
 
     // While a mute lives, messages from its thread are dropped (work done
     // ahead on a worker thread, which the loading thread repeats with its

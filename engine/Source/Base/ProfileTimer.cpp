@@ -1,13 +1,25 @@
 #include "Base/ProfileTimer.h"
 
 #include "Base/Log.h"
-#include "Platform/Clock.h"
-
+#include <chrono>
 #include <cinttypes>
 #include <cstdio>
 
 namespace Brantle
 {
+namespace
+{
+// Profiling ticks: the monotonic clock in its own units.
+using TickClock = std::chrono::steady_clock;
+
+std::uint64_t Ticks()
+{
+    return static_cast<std::uint64_t>(TickClock::now().time_since_epoch().count());
+}
+
+constexpr std::uint64_t TicksPerSecond = TickClock::period::den / TickClock::period::num;
+} // namespace
+
 ProfileTimer::ProfileTimer(const char* name) : m_name(name ? name : "")
 {
     Log::Get(); // the log must outlive every timer, so it is made first
@@ -49,17 +61,15 @@ std::string ProfileTimer::FormatReport(std::uint64_t frequency) const
 
 void ProfileTimer::Report() const
 {
-    std::string line = FormatReport(Platform::GetPerformanceFrequency());
+    std::string line = FormatReport(TicksPerSecond);
     Log::Printf(Log::Get(__FILE__, __LINE__), "%s", line.c_str());
 }
 
-ProfileScope::ProfileScope(ProfileTimer* timer) : m_timer(timer), m_start(Platform::GetPerformanceCounter())
-{
-}
+ProfileScope::ProfileScope(ProfileTimer* timer) : m_timer(timer), m_start(Ticks()) {}
 
 ProfileScope::~ProfileScope()
 {
     if (m_timer)
-        m_timer->AddSample(Platform::GetPerformanceCounter() - m_start);
+        m_timer->AddSample(Ticks() - m_start);
 }
 } // namespace Brantle

@@ -1,9 +1,9 @@
 #include "Base/RandomNumberStream.h"
 
 #include "Base/BoostRandomNumberStream.h"
-#include "Platform/Clock.h"
 
 #include <array>
+#include <ctime>
 #include <map>
 #include <vector>
 
@@ -82,7 +82,7 @@ IRandomNumberStream* CurrentRandomNumberStream()
 
 void InitRandomNumberStreams()
 {
-    InitRandomNumberStreams(static_cast<int>(Platform::GetCalendarSeconds()));
+    InitRandomNumberStreams(static_cast<int>(std::time(nullptr)));
 }
 
 void InitRandomNumberStreams(int seed)

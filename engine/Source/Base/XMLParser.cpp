@@ -1,7 +1,7 @@
 #include "Base/XMLParser.h"
 
+#include "Base/IStream.h"
 #include "Base/TextConversion.h"
-#include "Framework/IStream.h"
 
 #include <expat.h>
 

@@ -10,10 +10,6 @@
 #include "Base/RandomNumberStream.h"
 #include "Base/TextConversion.h"
 #include "Framework/Controls/LayoutResourceFactory.h"
-#include "Framework/IFileSystem.h"
-#include "Framework/ResourceManager.h"
-#include "Framework/UserAccounts.h"
-#include "Framework/ValueResourceFactories.h"
 #include "Framework/Window.h"
 #include "Graphics/FilmStripResourceFactory.h"
 #include "Graphics/FontResourceFactory.h"
@@ -22,13 +18,18 @@
 #include "Graphics/TrueTypeFontResourceFactory.h"
 #include "Platform/Clock.h"
 #include "Platform/ExecutableVersion.h"
-#include "Platform/HeapMemory.h"
 #include "Platform/FileSystem.h"
 #include "Platform/Folders.h"
+#include "Platform/HeapMemory.h"
+#include "Platform/IFileSystem.h"
 #include "Platform/INativeWindow.h"
 #include "Platform/InstanceLock.h"
 #include "Platform/MessageBox.h"
+#include "Platform/PrivateFile.h"
 #include "Platform/SystemClock.h"
+#include "Resources/ResourceManager.h"
+#include "Resources/UserAccounts.h"
+#include "Resources/ValueResourceFactories.h"
 
 #include <algorithm>
 #include <climits>
@@ -95,11 +96,20 @@ bool ScanInt(const std::wstring& text, std::size_t& i, int& value)
     value = static_cast<int>(number);
     return true;
 }
+
+// The first application opens LOG.TXT, during static initialisation: before
+// main() changes the current folder.
+void OpenLogFile()
+{
+    static const bool opened = (Log::SetFile(Platform::OpenPrivateFileForWrite("LOG.TXT")), true);
+    (void)opened;
+}
 } // namespace
 
 Application::Application() : m_clock(&Platform::SystemClock::Get())
 {
     Log::Get(); // the log must outlive the application, so it is made first
+    OpenLogFile();
     SetUpdateRate(50.0f);
     if (s_instance)
         throw engine_error(__FILE__, __LINE__, "More than one instance of Application exists.");
@@ -420,5 +430,10 @@ std::wstring Application::GetExePath(const wchar_t* file)
 std::wstring Application::GetUserDataPath(const wchar_t* file)
 {
     return Combine(GetUserDataFolder(), file);
+}
+
+void InitUserAccounts()
+{
+    InitUserAccounts(Application::GetInstance()->GetUserDataPath());
 }
 } // namespace Brantle

@@ -172,4 +172,8 @@ private:
     std::unique_ptr<IFileSystem> m_fileSystem;
     Platform::IClock* m_clock;
 };
+
+// InitUserAccounts (Resources/UserAccounts.h) over the application's user-data
+// folder; throws std::runtime_error when no Application exists.
+void InitUserAccounts();
 } // namespace Brantle

@@ -5,10 +5,10 @@
 #include "Base/TextConversion.h"
 #include "Base/XMLParser.h"
 #include "Framework/Application.h"
-#include "Framework/IFileSystem.h"
 #include "Platform/AtomicFile.h"
 #include "Platform/FileStream.h"
 #include "Platform/FolderOperations.h"
+#include "Platform/IFileSystem.h"
 #include "Platform/LocalDate.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "Framework/ProfileDisplayModeStore.h"
 
-#include "Framework/UserAccount.h"
-#include "Framework/UserAccounts.h"
+#include "Resources/UserAccount.h"
+#include "Resources/UserAccounts.h"
 
 #include <cstdint>
 

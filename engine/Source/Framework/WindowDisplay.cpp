@@ -15,6 +15,7 @@
 #include "Graphics/IDisplay.h"
 #include "Graphics/IScreen.h"
 #include "Graphics/Image.h"
+#include "Graphics/NativeWindowDisplay.h"
 #include "Graphics/RenderState.h"
 #include "Platform/Clock.h"
 #include "Platform/Debugger.h"
@@ -133,7 +134,7 @@ void Window::RebuildDisplay()
     const bool no3D = Application::GetInstance()->IsNo3D();
     // Kept only once set up, so a failed set-up leaves no display behind.
     std::unique_ptr<Graphics::IDisplay> display =
-        m_displayFactory ? m_displayFactory(*m_handle, no3D) : m_handle->CreateDisplay(no3D);
+        m_displayFactory ? m_displayFactory(*m_handle, no3D) : Graphics::CreateDisplay(*m_handle, no3D);
     if (m_displayMode == DisplayModeFullscreen)
     {
         m_handle->SetFullscreen(true);

@@ -3,7 +3,7 @@
 #include "Graphics/DrawParams.h"
 #include "Graphics/DrawingHelpers.h"
 #include "Graphics/Image.h"
-#include "Graphics/ImageLimits.h"
+#include "Platform/ImageLimits.h"
 
 #include <algorithm>
 #include <climits>

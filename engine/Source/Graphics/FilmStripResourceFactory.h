@@ -9,8 +9,8 @@
 // of its own.
 #pragma once
 
-#include "Framework/ResourceFactory.h"
 #include "Graphics/FilmStrip.h"
+#include "Resources/ResourceFactory.h"
 
 namespace Brantle::Graphics
 {

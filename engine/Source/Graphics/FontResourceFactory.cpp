@@ -1,16 +1,16 @@
 #include "Graphics/FontResourceFactory.h"
 
 #include "Base/IAttributeContainer.h"
+#include "Base/IStream.h"
 #include "Base/Log.h"
 #include "Base/TextConversion.h"
-#include "Framework/FileSpec.h"
-#include "Framework/IFileSystem.h"
-#include "Framework/IStream.h"
-#include "Framework/ResourceManager.h"
 #include "Graphics/Image.h"
 #include "Graphics/ImageFontBuilder.h"
 #include "Graphics/ImageFontMetrics.h"
 #include "Graphics/ImageManager.h"
+#include "Platform/FileSpec.h"
+#include "Platform/IFileSystem.h"
+#include "Resources/ResourceManager.h"
 
 namespace Brantle::Graphics
 {

@@ -7,8 +7,8 @@
 // a font that measures text but draws nothing.
 #pragma once
 
-#include "Framework/ResourceFactory.h"
 #include "Graphics/Font.h"
+#include "Resources/ResourceFactory.h"
 
 #include <functional>
 #include <memory>

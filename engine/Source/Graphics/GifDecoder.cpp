@@ -1,9 +1,9 @@
 #include "Graphics/GifDecoder.h"
 
+#include "Base/IStream.h"
 #include "Base/Log.h"
-#include "Framework/IStream.h"
 #include "Graphics/GifLzwDecode.h"
-#include "Graphics/ImageLimits.h"
+#include "Platform/ImageLimits.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
 #include "Graphics/GifFrame.h"
 
-#include "Graphics/ImageLimits.h"
+#include "Platform/ImageLimits.h"
 
 namespace Brantle::Graphics
 {

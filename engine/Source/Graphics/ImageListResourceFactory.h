@@ -12,8 +12,8 @@
 // one event past the element's end tag. Throws only what the parser throws.
 #pragma once
 
-#include "Framework/ResourceFactory.h"
 #include "Graphics/ImageList.h"
+#include "Resources/ResourceFactory.h"
 
 namespace Brantle::Graphics
 {

@@ -1,8 +1,8 @@
 #include "Graphics/ImageListResources.h"
 
-#include "Framework/ResourceManager.h"
 #include "Graphics/FilmStrip.h"
 #include "Graphics/ImageList.h"
+#include "Resources/ResourceManager.h"
 
 namespace Brantle::Graphics
 {

@@ -1,17 +1,17 @@
 #include "Graphics/ImageManager.h"
 
+#include "Base/IStream.h"
 #include "Base/Log.h"
 #include "Base/TextConversion.h"
-#include "Framework/FileSpec.h"
-#include "Framework/IFileSystem.h"
-#include "Framework/IStream.h"
-#include "Framework/ResourceManager.h"
-#include "Framework/ResourcePrefetch.h"
 #include "Graphics/GifDecoder.h"
 #include "Graphics/Image.h"
 #include "Graphics/ImageDecodes.h"
 #include "Graphics/JpegFile.h"
 #include "Graphics/PngReader.h"
+#include "Platform/FileSpec.h"
+#include "Platform/IFileSystem.h"
+#include "Resources/ResourceManager.h"
+#include "Resources/ResourcePrefetch.h"
 
 #include <optional>
 

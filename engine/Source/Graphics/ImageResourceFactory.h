@@ -10,8 +10,8 @@
 // Throws nothing of its own.
 #pragma once
 
-#include "Framework/ResourceFactory.h"
 #include "Graphics/Image.h"
+#include "Resources/ResourceFactory.h"
 
 #include <memory>
 

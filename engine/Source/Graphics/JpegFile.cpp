@@ -1,8 +1,8 @@
 #include "Graphics/JpegFile.h"
 
+#include "Base/IStream.h"
 #include "Base/Log.h"
-#include "Framework/IStream.h"
-#include "Graphics/ImageLimits.h"
+#include "Platform/ImageLimits.h"
 #include "Platform/MessageBox.h"
 
 #include <csetjmp>

@@ -1,14 +1,14 @@
 #include "Graphics/TrueTypeFont.h"
 
+#include "Base/IStream.h"
 #include "Base/Log.h"
 #include "Base/TextConversion.h"
-#include "Framework/FileSpec.h"
-#include "Framework/IFileSystem.h"
-#include "Framework/IStream.h"
-#include "Framework/ResourceManager.h"
 #include "Graphics/Image.h"
+#include "Platform/FileSpec.h"
 #include "Platform/FontFaces.h"
 #include "Platform/GlyphRasterizer.h"
+#include "Platform/IFileSystem.h"
+#include "Resources/ResourceManager.h"
 
 #include <algorithm>
 #include <cstdint>

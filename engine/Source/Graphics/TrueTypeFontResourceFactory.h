@@ -7,8 +7,8 @@
 // The value is always a font; without a usable face it draws nothing.
 #pragma once
 
-#include "Framework/ResourceFactory.h"
 #include "Graphics/Font.h"
+#include "Resources/ResourceFactory.h"
 
 namespace Brantle::Graphics
 {

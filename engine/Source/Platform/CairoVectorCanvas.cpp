@@ -1,7 +1,7 @@
 #include "Platform/CairoVectorCanvas.h"
 
 #include "Base/EngineError.h"
-#include "Graphics/ImageLimits.h"
+#include "Platform/ImageLimits.h"
 
 #include <cairo.h>
 
@@ -278,5 +278,10 @@ void CairoVectorCanvas::CopyPixels(std::uint32_t* out) const
     for (int y = 0; y < m_height; ++y)
         std::memcpy(out + static_cast<std::size_t>(y) * m_width, data + static_cast<std::size_t>(y) * stride,
                     static_cast<std::size_t>(m_width) * 4);
+}
+
+std::unique_ptr<Graphics::IVectorCanvas> CreateVectorCanvas(int width, int height)
+{
+    return std::make_unique<CairoVectorCanvas>(width, height);
 }
 } // namespace Brantle::Platform

@@ -2,7 +2,7 @@
 // context drawing on it. Nothing of cairo shows outside this file's .cpp.
 #pragma once
 
-#include "Graphics/IVectorCanvas.h"
+#include "Platform/IVectorCanvas.h"
 
 #include <memory>
 

@@ -1,17 +1,17 @@
 #include "Platform/FileStream.h"
 
 #include "Base/EngineError.h"
-#include "Framework/IFileSystem.h"
+#include "Platform/IFileSystem.h"
 
 #include <cerrno>
 #include <climits>
+#include <fcntl.h>
 #include <mutex>
 #include <set>
-#include <utility>
-#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace Brantle::Platform
 {

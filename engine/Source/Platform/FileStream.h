@@ -9,7 +9,7 @@
 // and devices are refused without blocking.
 #pragma once
 
-#include "Framework/IStream.h"
+#include "Base/IStream.h"
 
 #include <filesystem>
 #include <memory>

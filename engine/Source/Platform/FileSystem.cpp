@@ -1,8 +1,8 @@
 #include "Platform/FileSystem.h"
 
+#include "Base/IStream.h"
 #include "Base/TextConversion.h"
-#include "Framework/FileSpec.h"
-#include "Framework/IStream.h"
+#include "Platform/FileSpec.h"
 #include "Platform/FileSystemPartition.h"
 
 #include <filesystem>

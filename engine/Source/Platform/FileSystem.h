@@ -3,8 +3,8 @@
 // the application-data folders); tests point it at temporary folders.
 #pragma once
 
-#include "Framework/IFileSystem.h"
-#include "Framework/IFileSystemPartition.h"
+#include "Platform/IFileSystem.h"
+#include "Platform/IFileSystemPartition.h"
 
 #include <map>
 #include <memory>

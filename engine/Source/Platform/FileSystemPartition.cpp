@@ -2,7 +2,7 @@
 
 #include "Base/Log.h"
 #include "Base/TextConversion.h"
-#include "Framework/FileSpec.h"
+#include "Platform/FileSpec.h"
 #include "Platform/FileStream.h"
 
 #include <algorithm>

@@ -9,7 +9,7 @@
 // added after construction are found only through a request's own folder.
 #pragma once
 
-#include "Framework/IFileSystemPartition.h"
+#include "Platform/IFileSystemPartition.h"
 
 #include <cstddef>
 #include <filesystem>

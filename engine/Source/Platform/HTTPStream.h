@@ -7,7 +7,7 @@
 // never a body.
 #pragma once
 
-#include "Framework/IStream.h"
+#include "Base/IStream.h"
 
 #include <memory>
 #include <string>

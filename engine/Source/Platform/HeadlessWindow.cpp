@@ -1,6 +1,6 @@
 #include "Platform/HeadlessWindow.h"
 
-#include "Platform/HeadlessDisplay.h"
+#include "Platform/IDisplaySystem.h"
 
 namespace Brantle::Platform
 {
@@ -22,9 +22,9 @@ void HeadlessWindow::SetFullscreen(bool fullscreen)
     m_shown = true;
 }
 
-std::unique_ptr<Graphics::IDisplay> HeadlessWindow::CreateDisplay(bool)
+std::unique_ptr<IDisplaySystem> HeadlessWindow::CreateDisplaySystem()
 {
-    return std::make_unique<HeadlessDisplay>();
+    return nullptr;
 }
 
 bool HeadlessWindow::PollEvent(WindowEvent& event)

@@ -26,8 +26,8 @@ public:
         m_iconWidth = width;
         m_iconHeight = height;
     }
-    // A HeadlessDisplay.
-    std::unique_ptr<Graphics::IDisplay> CreateDisplay(bool no3D) override;
+    // None: the graphics layer gives this window a display that draws nothing.
+    std::unique_ptr<IDisplaySystem> CreateDisplaySystem() override;
     bool PollEvent(WindowEvent& event) override;
     // Returns at once: nothing outside the process can queue an event.
     void WaitEvent(std::uint32_t) override {}

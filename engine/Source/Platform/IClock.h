@@ -14,4 +14,7 @@ public:
     virtual std::uint32_t GetMilliseconds() = 0;
     virtual void Sleep(std::uint32_t milliseconds) = 0;
 };
+
+// The process-wide monotonic system clock (SystemClock).
+IClock& GetSystemClock();
 } // namespace Brantle::Platform

@@ -15,13 +15,10 @@
 #include <memory>
 #include <string>
 
-namespace Brantle::Graphics
-{
-class IDisplay;
-}
-
 namespace Brantle::Platform
 {
+class IDisplaySystem;
+
 struct WindowEvent
 {
     enum class Type
@@ -77,9 +74,10 @@ public:
     // The window's icon: width x height 32-bit ARGB pixels, top row first
     // (copied). A window without an icon of its own ignores it.
     virtual void SetIcon(int width, int height, const std::uint32_t* argbPixels) {}
-    // A new, not yet set-up display drawing into this window; no3D asks for
-    // the software device only.
-    virtual std::unique_ptr<Graphics::IDisplay> CreateDisplay(bool no3D) = 0;
+    // A new display system drawing into this window, for the graphics
+    // layer's display (Graphics::CreateDisplay); null for a window that draws
+    // nothing.
+    virtual std::unique_ptr<IDisplaySystem> CreateDisplaySystem() = 0;
 
     // Takes the next waiting event; false when none waits. Never blocks.
     virtual bool PollEvent(WindowEvent& event) = 0;

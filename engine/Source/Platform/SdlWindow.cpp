@@ -3,8 +3,6 @@
 #include "Base/EngineError.h"
 #include "Base/Log.h"
 #include "Base/TextConversion.h"
-#include "Graphics/CDisplay.h"
-#include "Graphics/IDisplay.h"
 #include "Platform/DisplayConnection.h"
 #include "Platform/SdlDisplaySystem.h"
 #include "Platform/SdlKeyTranslation.h"
@@ -239,11 +237,11 @@ void SdlWindow::SetIcon(int width, int height, const std::uint32_t* argbPixels)
     SDL_FreeSurface(surface);
 }
 
-std::unique_ptr<Graphics::IDisplay> SdlWindow::CreateDisplay(bool no3D)
+std::unique_ptr<IDisplaySystem> SdlWindow::CreateDisplaySystem()
 {
     if (!m_window)
         throw engine_error(__FILE__, __LINE__, "The window was destroyed: no display can be made for it.");
-    return std::make_unique<Graphics::CDisplay>(CreateSdlDisplaySystem(m_window), no3D);
+    return CreateSdlDisplaySystem(m_window);
 }
 
 bool SdlWindow::PollEvent(WindowEvent& event)

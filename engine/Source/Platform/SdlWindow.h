@@ -34,8 +34,8 @@ public:
     void ShowCursor(bool visible) override;
     // One image for every size the desktop shows; failures are logged.
     void SetIcon(int width, int height, const std::uint32_t* argbPixels) override;
-    // A CDisplay on the SDL renderer of this window. Throws engine_error once the window is destroyed.
-    std::unique_ptr<Graphics::IDisplay> CreateDisplay(bool no3D) override;
+    // The SDL renderer of this window. Throws engine_error once the window is destroyed.
+    std::unique_ptr<IDisplaySystem> CreateDisplaySystem() override;
     bool PollEvent(WindowEvent& event) override;
     void WaitEvent(std::uint32_t timeoutMilliseconds) override;
     void GetScreenSize(int& width, int& height) override;

@@ -19,4 +19,9 @@ SystemClock& SystemClock::Get()
     static SystemClock clock;
     return clock;
 }
+
+IClock& GetSystemClock()
+{
+    return SystemClock::Get();
+}
 } // namespace Brantle::Platform

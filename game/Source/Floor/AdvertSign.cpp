@@ -8,12 +8,12 @@
 #include "Foundation/FunctionTask.h"
 #include "Framework/LocationTask.h"
 #include "Framework/ObjectDatabase.h"
-#include "Framework/ResourcePtr.h"
 #include "Framework/SelfDestructTask.h"
 #include "Framework/SerialTask.h"
 #include "Graphics/Image.h"
 #include "Level/QuillbeckLevel.h"
 #include "Level/TutorialEventManager.h"
+#include "Resources/ResourcePtr.h"
 
 #include <algorithm>
 

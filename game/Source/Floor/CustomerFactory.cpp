@@ -10,7 +10,7 @@
 #include "Foundation/SpriteType.h"
 #include "Foundation/XmlReader.h"
 #include "Framework/ObjectDatabase.h"
-#include "Framework/ResourcePtr.h"
+#include "Resources/ResourcePtr.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,8 +1,8 @@
 #include "Floor/CustomerRequestBubble.h"
 
 #include "Foundation/GameDefinitions.h"
-#include "Framework/ResourcePtr.h"
 #include "Graphics/Image.h"
+#include "Resources/ResourcePtr.h"
 
 #include <algorithm>
 

@@ -8,10 +8,10 @@
 #include "Floor/RondoGamePiece.h"
 #include "Foundation/GameDefinitions.h"
 #include "Framework/ObjectPtr.h"
-#include "Framework/ResourcePtr.h"
 #include "Graphics/Image.h"
 #include "Level/ApprovalMeter.h"
 #include "Level/TutorialEventManager.h"
+#include "Resources/ResourcePtr.h"
 
 #include <vector>
 

@@ -7,10 +7,10 @@
 #include "Floor/RondoGamePiece.h"
 #include "Framework/ObjectDatabase.h"
 #include "Framework/ObjectPtr.h"
-#include "Framework/ResourcePtr.h"
 #include "Graphics/ImageList.h"
 #include "Level/QuillbeckLevel.h"
 #include "Level/ShapeGrid.h"
+#include "Resources/ResourcePtr.h"
 
 namespace Quillbeck
 {

@@ -5,9 +5,9 @@
 #include "Foundation/SpriteType.h"
 #include "Framework/ObjectDatabase.h"
 #include "Framework/ObjectPtr.h"
-#include "Framework/ResourcePtr.h"
 #include "Graphics/Image.h"
 #include "Level/QuillbeckLevel.h"
+#include "Resources/ResourcePtr.h"
 
 #include <utility>
 

@@ -1,13 +1,13 @@
 #include "Foundation/AnimatedSpriteObject.h"
 
-#include "Foundation/AnimationController.h"
 #include "Base/EngineError.h"
 #include "Base/Log.h"
+#include "Foundation/AnimationController.h"
+#include "Foundation/SpriteType.h"
 #include "Framework/ObjectDatabase.h"
-#include "Framework/ResourcePtr.h"
 #include "Graphics/Image.h"
 #include "Graphics/ImageList.h"
-#include "Foundation/SpriteType.h"
+#include "Resources/ResourcePtr.h"
 
 namespace Quillbeck
 {

@@ -7,9 +7,9 @@
 
 #include "Base/Log.h"
 #include "Base/TextConversion.h"
-#include "Framework/FileSpec.h"
-#include "Framework/UserAccount.h"
-#include "Framework/UserAccounts.h"
+#include "Platform/FileSpec.h"
+#include "Resources/UserAccount.h"
+#include "Resources/UserAccounts.h"
 
 namespace Quillbeck
 {

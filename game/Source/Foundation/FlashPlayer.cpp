@@ -9,17 +9,16 @@
 #include "Foundation/SwfTimeline.h"
 
 #include "Audio/BASSSoundManager.h"
+#include "Base/IStream.h"
 #include "Base/Log.h"
 #include "Base/TextConversion.h"
 #include "Framework/Application.h"
-#include "Framework/FileSpec.h"
-#include "Framework/IFileSystem.h"
-#include "Framework/IStream.h"
 #include "Graphics/Image.h"
-#include "Platform/Audio/AudioMixer.h"
-#include "Platform/CairoVectorCanvas.h"
+#include "Platform/Audio/ISoundOutput.h"
+#include "Platform/FileSpec.h"
 #include "Platform/IClock.h"
-#include "Platform/SystemClock.h"
+#include "Platform/IFileSystem.h"
+#include "Platform/IVectorCanvas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -90,7 +89,7 @@ struct FlashPlayer::Playback
     {
         renderer.reset();
         main.reset();
-        Brantle::Platform::AudioMixer& mixer = Brantle::BASSSoundManager::GetMixer();
+        Brantle::Platform::ISoundOutput& mixer = Brantle::BASSSoundManager::GetSoundOutput();
         for (const auto& [sound, sample] : samples)
             mixer.FreeSample(sample);
     }
@@ -101,7 +100,7 @@ struct FlashPlayer::Playback
         if (!character)
             return;
         const std::size_t sound = character->index;
-        Brantle::Platform::AudioMixer& mixer = Brantle::BASSSoundManager::GetMixer();
+        Brantle::Platform::ISoundOutput& mixer = Brantle::BASSSoundManager::GetSoundOutput();
         if (control.stopSound)
         {
             for (const auto& [which, channel] : channels)
@@ -147,7 +146,7 @@ struct FlashPlayer::Playback
 FlashPlayer::FlashPlayer() : FlashPlayer(GameWindow::Get(), ApplicationFileSystem(), ApplicationClock()) {}
 
 FlashPlayer::FlashPlayer(GameWindow* window, Brantle::IFileSystem* files, Brantle::Platform::IClock* clock)
-    : m_window(window), m_files(files), m_clock(clock ? clock : &Brantle::Platform::SystemClock::Get())
+    : m_window(window), m_files(files), m_clock(clock ? clock : &Brantle::Platform::GetSystemClock())
 {
 }
 
@@ -361,7 +360,7 @@ Brantle::Graphics::Image* FlashPlayer::GetCoverImage()
     {
         if (!playback->canvas)
         {
-            playback->canvas = std::make_unique<Brantle::Platform::CairoVectorCanvas>(width, height);
+            playback->canvas = Brantle::Platform::CreateVectorCanvas(width, height);
             playback->image = std::make_unique<Brantle::Graphics::Image>("FlashPlayer frame", width, height);
             playback->image->SetHasAlpha(false);
             playback->painter = std::make_unique<SwfTextPainter>();
@@ -397,7 +396,7 @@ void FlashPlayer::StopSounds()
 {
     if (!m_playback)
         return;
-    Brantle::Platform::AudioMixer& mixer = Brantle::BASSSoundManager::GetMixer();
+    Brantle::Platform::ISoundOutput& mixer = Brantle::BASSSoundManager::GetSoundOutput();
     for (const auto& [sound, channel] : m_playback->channels)
         mixer.Stop(channel);
     m_playback->channels.clear();

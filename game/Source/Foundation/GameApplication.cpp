@@ -16,9 +16,9 @@
 #include "Audio/BASSSoundResourceFactory.h"
 #include "Base/Log.h"
 #include "Base/NamedConstants.h"
-#include "Framework/ResourceManager.h"
-#include "Framework/UserAccount.h"
-#include "Framework/UserAccounts.h"
+#include "Resources/ResourceManager.h"
+#include "Resources/UserAccount.h"
+#include "Resources/UserAccounts.h"
 
 namespace Quillbeck
 {

@@ -4,7 +4,7 @@
 #include "Foundation/XmlReader.h"
 
 #include "Base/TextConversion.h"
-#include "Framework/FileSpec.h"
+#include "Platform/FileSpec.h"
 #include "Platform/MessageBox.h"
 
 #include <exception>

@@ -12,6 +12,11 @@ MenuMusic* MenuMusic::Instance()
 
 void MenuMusic::Play()
 {
+    // A slot the sound manager emptied behind our back (it was shut down and
+    // started again) no longer holds the tune.
+    if (m_channel != Brantle::BASSSoundManager::NoChannel &&
+        Brantle::BASSSoundManager::IsChannelFree(m_channel))
+        m_channel = Brantle::BASSSoundManager::NoChannel;
     if (m_channel == Brantle::BASSSoundManager::NoChannel)
         m_channel = Brantle::BASSSoundManager::PlaySound(SoundName, 0, 1.0f);
 }

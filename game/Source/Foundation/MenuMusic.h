@@ -17,7 +17,8 @@ public:
 
     // Without a channel, plays the tune looping forever at volume 1 and keeps
     // its channel slot; -1 again when it could not start (logged by the sound
-    // manager), so the next call tries again. With a channel, nothing.
+    // manager), so the next call tries again. With a channel still playing,
+    // nothing.
     void Play();
     // Stops the held channel and forgets it; nothing without one.
     void Stop();

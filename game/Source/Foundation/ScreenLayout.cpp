@@ -6,10 +6,10 @@
 #include "Framework/Controls/ButtonObject.h"
 #include "Framework/Controls/ControlName.h"
 #include "Framework/Controls/Layout.h"
-#include "Framework/FileSpec.h"
-#include "Framework/IFileSystem.h"
 #include "Framework/Message.h"
-#include "Framework/ResourceManager.h"
+#include "Platform/FileSpec.h"
+#include "Platform/IFileSystem.h"
+#include "Resources/ResourceManager.h"
 
 namespace Quillbeck
 {

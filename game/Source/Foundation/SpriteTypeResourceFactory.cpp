@@ -4,11 +4,11 @@
 #include "Base/Log.h"
 #include "Base/TextConversion.h"
 #include "Base/XMLParser.h"
-#include "Framework/ObjectDatabase.h"
-#include "Framework/ResourceManager.h"
-#include "Framework/ResourcePtr.h"
-#include "Graphics/ImageList.h"
 #include "Foundation/SpriteTypeRegistrationScope.h"
+#include "Framework/ObjectDatabase.h"
+#include "Graphics/ImageList.h"
+#include "Resources/ResourceManager.h"
+#include "Resources/ResourcePtr.h"
 
 #include <exception>
 #include <memory>
@@ -65,10 +65,12 @@ SpriteType* SpriteTypeResourceFactory::Load(const Brantle::IAttributeContainer& 
 
     auto type = std::make_unique<SpriteType>(typeName, images.Get(), ChooseOwner());
 
-    parser.ForEachNestedStartTag([&](Brantle::XMLParser::Element& element) {
-        if (element.name == L"animation")
-            type->AddAnimation(ReadAnimation(element));
-    });
+    parser.ForEachNestedStartTag(
+        [&](Brantle::XMLParser::Element& element)
+        {
+            if (element.name == L"animation")
+                type->AddAnimation(ReadAnimation(element));
+        });
     type->LinkAnimations();
     return type.release();
 }

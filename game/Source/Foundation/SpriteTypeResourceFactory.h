@@ -30,8 +30,8 @@
 // read the current screen while the user-interface thread may change it.
 #pragma once
 
-#include "Framework/ResourceFactory.h"
 #include "Foundation/SpriteType.h"
+#include "Resources/ResourceFactory.h"
 
 #include <atomic>
 #include <thread>

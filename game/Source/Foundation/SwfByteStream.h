@@ -2,7 +2,7 @@
 // decoders can read the pictures inside a movie file without a copy.
 #pragma once
 
-#include "Framework/IStream.h"
+#include "Base/IStream.h"
 
 #include <cstddef>
 #include <cstdint>

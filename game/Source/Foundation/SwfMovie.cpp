@@ -6,8 +6,8 @@
 #include "Foundation/SwfRecords.h"
 
 #include "Base/Log.h"
-#include "Graphics/ImageLimits.h"
 #include "Graphics/JpegFile.h"
+#include "Platform/ImageLimits.h"
 
 #include <zlib.h>
 

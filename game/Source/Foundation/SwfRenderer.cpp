@@ -6,7 +6,7 @@
 #include "Foundation/SwfTimeline.h"
 
 #include "Base/TextConversion.h"
-#include "Graphics/IVectorCanvas.h"
+#include "Platform/IVectorCanvas.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "Foundation/SwfTextPainter.h"
 
-#include "Graphics/IVectorCanvas.h"
 #include "Graphics/TrueTypeFont.h"
 #include "Platform/GlyphRasterizer.h"
+#include "Platform/IVectorCanvas.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,11 +3,11 @@
 #include "Foundation/FileExceptions.h"
 #include "Foundation/XmlLexical.h"
 
+#include "Base/IStream.h"
 #include "Base/TextConversion.h"
 #include "Framework/Application.h"
-#include "Framework/FileSpec.h"
-#include "Framework/IFileSystem.h"
-#include "Framework/IStream.h"
+#include "Platform/FileSpec.h"
+#include "Platform/IFileSystem.h"
 
 #include <libxml++/exceptions/exception.h>
 #include <libxml++/nodes/element.h>
@@ -50,9 +50,7 @@ std::string LibraryError(const std::exception& error)
     return "libxml++ error (" + text + ")";
 }
 
-void IgnoreGenericError(void*, const char*, ...)
-{
-}
+void IgnoreGenericError(void*, const char*, ...) {}
 
 // Keeps libxml2 from printing errors to stderr while a query runs or a
 // document is parsed (on this thread); libxml++ turns them into exceptions.

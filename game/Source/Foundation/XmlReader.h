@@ -15,7 +15,7 @@
 // UI thread (or one reader per thread); readers share only SetFileSystem.
 #pragma once
 
-#include "Framework/FileSpec.h"
+#include "Platform/FileSpec.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "Foundation/XmlRecord.h"
 
-#include "Framework/UserAccount.h"
+#include "Resources/UserAccount.h"
 
 namespace Quillbeck
 {

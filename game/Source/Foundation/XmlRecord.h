@@ -9,7 +9,7 @@
 // built on these two functions.
 #pragma once
 
-#include "Framework/FileSpec.h"
+#include "Platform/FileSpec.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 #include "Level/ApprovalMeter.h"
 
-#include "Framework/ResourcePtr.h"
 #include "Graphics/DrawParams.h"
 #include "Graphics/ImageList.h"
 #include "Graphics/RenderState.h"
+#include "Resources/ResourcePtr.h"
 
 #include <algorithm>
 #include <cmath>

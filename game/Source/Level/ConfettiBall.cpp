@@ -10,11 +10,11 @@
 #include "Framework/LocationTask.h"
 #include "Framework/ObjectDatabase.h"
 #include "Framework/ParallelTask.h"
-#include "Framework/ResourcePtr.h"
 #include "Framework/ScaleTask.h"
 #include "Framework/SelfDestructTask.h"
 #include "Framework/SerialTask.h"
 #include "Framework/VisibleTask.h"
+#include "Resources/ResourcePtr.h"
 
 namespace Quillbeck
 {

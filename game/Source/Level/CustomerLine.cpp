@@ -4,11 +4,11 @@
 #include "Foundation/GameDefinitions.h"
 #include "Framework/AnimatingTask.h"
 #include "Framework/ObjectPtr.h"
-#include "Framework/ResourcePtr.h"
 #include "Graphics/DrawParams.h"
 #include "Graphics/ImageList.h"
 #include "Graphics/RenderState.h"
 #include "Level/QuillbeckLevel.h"
+#include "Resources/ResourcePtr.h"
 
 #include <algorithm>
 #include <cmath>

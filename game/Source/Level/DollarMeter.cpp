@@ -4,7 +4,6 @@
 #include "Foundation/AnimatedSpriteObject.h"
 #include "Foundation/GameTextManager.h"
 #include "Framework/ObjectDatabase.h"
-#include "Framework/ResourcePtr.h"
 #include "Framework/SerialTask.h"
 #include "Framework/VisibleTask.h"
 #include "Graphics/DrawParams.h"
@@ -15,6 +14,7 @@
 #include "Level/LevelManager.h"
 #include "Level/MyTextSpriteObject.h"
 #include "Level/TutorialEventManager.h"
+#include "Resources/ResourcePtr.h"
 
 #include <algorithm>
 

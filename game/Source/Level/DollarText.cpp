@@ -1,11 +1,11 @@
 #include "Level/DollarText.h"
 
-#include "Framework/ResourcePtr.h"
 #include "Graphics/DrawParams.h"
 #include "Graphics/DrawingHelpers.h"
 #include "Graphics/Image.h"
 #include "Graphics/ImageList.h"
 #include "Graphics/RenderState.h"
+#include "Resources/ResourcePtr.h"
 
 #include <algorithm>
 

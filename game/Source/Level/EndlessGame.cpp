@@ -6,9 +6,9 @@
 #include "Foundation/XmlReader.h"
 #include "Foundation/XmlRecord.h"
 #include "Foundation/XmlWriter.h"
-#include "Framework/UserAccount.h"
-#include "Framework/UserAccounts.h"
 #include "Level/LevelManager.h"
+#include "Resources/UserAccount.h"
+#include "Resources/UserAccounts.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -13,8 +13,8 @@
 // UI thread; one global instance, all counters 0 and no slots at start.
 #pragma once
 
-#include "Framework/FileSpec.h"
 #include "Level/EndlessPowerupSlot.h"
+#include "Platform/FileSpec.h"
 
 #include <cstddef>
 #include <string>

@@ -7,11 +7,11 @@
 #include "Framework/CuePointTask.h"
 #include "Framework/LocationTask.h"
 #include "Framework/ObjectDatabase.h"
-#include "Framework/ResourcePtr.h"
 #include "Framework/SerialTask.h"
 #include "Framework/VisibleTask.h"
 #include "Graphics/Font.h"
 #include "Level/MyTextSpriteObject.h"
+#include "Resources/ResourcePtr.h"
 
 #include <algorithm>
 #include <cmath>

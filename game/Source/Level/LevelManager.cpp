@@ -7,10 +7,10 @@
 #include "Foundation/XmlReader.h"
 #include "Foundation/XmlRecord.h"
 #include "Foundation/XmlWriter.h"
-#include "Framework/ResourceManager.h"
-#include "Framework/UserAccount.h"
-#include "Framework/UserAccounts.h"
 #include "Level/GameMode.h"
+#include "Resources/ResourceManager.h"
+#include "Resources/UserAccount.h"
+#include "Resources/UserAccounts.h"
 #include "Screens/InterstitialMode.h"
 #include "Screens/LevelSelectMode.h"
 

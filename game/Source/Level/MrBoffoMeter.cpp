@@ -6,12 +6,12 @@
 #include "Foundation/GameTextManager.h"
 #include "Framework/ObjectDatabase.h"
 #include "Framework/ParallelTask.h"
-#include "Framework/ResourcePtr.h"
 #include "Framework/SelfDestructTask.h"
 #include "Framework/SerialTask.h"
 #include "Framework/VisibleTask.h"
 #include "Graphics/Font.h"
 #include "Level/MyTextSpriteObject.h"
+#include "Resources/ResourcePtr.h"
 
 namespace Quillbeck
 {

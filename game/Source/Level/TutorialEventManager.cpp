@@ -12,12 +12,12 @@
 #include "Base/TextConversion.h"
 #include "Framework/Application.h"
 #include "Framework/ApplicationMode.h"
-#include "Framework/UserAccount.h"
-#include "Framework/UserAccounts.h"
 #include "Framework/Window.h"
 #include "Level/GameInterruptMode.h"
 #include "Level/LevelManager.h"
 #include "Level/TutorialEventPointer.h"
+#include "Resources/UserAccount.h"
+#include "Resources/UserAccounts.h"
 
 #include <libxml++/nodes/node.h>
 

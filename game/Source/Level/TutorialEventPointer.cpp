@@ -2,10 +2,10 @@
 
 #include "Framework/Controls/ButtonObject.h"
 #include "Framework/ObjectDatabase.h"
-#include "Framework/ResourcePtr.h"
 #include "Graphics/Font.h"
 #include "Graphics/ImageList.h"
 #include "Level/MyTextSpriteObject.h"
+#include "Resources/ResourcePtr.h"
 
 #include <algorithm>
 

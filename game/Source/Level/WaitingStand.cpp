@@ -1,10 +1,10 @@
 #include "Level/WaitingStand.h"
 
 #include "Framework/ObjectDatabase.h"
-#include "Framework/ResourcePtr.h"
 #include "Graphics/Font.h"
 #include "Graphics/Image.h"
 #include "Level/MyTextSpriteObject.h"
+#include "Resources/ResourcePtr.h"
 
 #include <string>
 

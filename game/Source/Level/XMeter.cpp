@@ -10,12 +10,12 @@
 #include "Framework/CuePointTask.h"
 #include "Framework/LocationTask.h"
 #include "Framework/ObjectDatabase.h"
-#include "Framework/ResourcePtr.h"
 #include "Framework/SelfDestructTask.h"
 #include "Framework/SerialTask.h"
 #include "Graphics/DrawParams.h"
 #include "Graphics/ImageList.h"
 #include "Graphics/RenderState.h"
+#include "Resources/ResourcePtr.h"
 
 #include <algorithm>
 

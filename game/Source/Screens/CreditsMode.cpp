@@ -5,8 +5,8 @@
 #include "Foundation/ScreenLayout.h"
 #include "Framework/Controls/ButtonObject.h"
 #include "Framework/Controls/Layout.h"
-#include "Framework/ResourceManager.h"
 #include "Framework/TextSpriteObject.h"
+#include "Resources/ResourceManager.h"
 
 namespace Quillbeck
 {

@@ -5,10 +5,10 @@
 #include "Framework/Controls/ButtonObject.h"
 #include "Framework/Controls/Layout.h"
 #include "Framework/Message.h"
-#include "Framework/ResourceManager.h"
 #include "Framework/TextSpriteObject.h"
-#include "Framework/UserAccounts.h"
 #include "Framework/Window.h"
+#include "Resources/ResourceManager.h"
+#include "Resources/UserAccounts.h"
 
 namespace Quillbeck
 {

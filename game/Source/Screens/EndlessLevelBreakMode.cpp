@@ -17,7 +17,6 @@
 #include "Framework/Message.h"
 #include "Framework/ObjectDatabase.h"
 #include "Framework/RepeatingTask.h"
-#include "Framework/ResourcePtr.h"
 #include "Framework/SerialTask.h"
 #include "Framework/TextSpriteObject.h"
 #include "Framework/Window.h"
@@ -28,6 +27,7 @@
 #include "Level/EndlessGame.h"
 #include "Level/GameMode.h"
 #include "Level/TutorialEventManager.h"
+#include "Resources/ResourcePtr.h"
 #include "Screens/GoodieInfoRollover.h"
 
 #include <cstdio>

@@ -14,11 +14,11 @@
 #include "Framework/HighScoreTable.h"
 #include "Framework/ImageSpriteObject.h"
 #include "Framework/RepeatingTask.h"
-#include "Framework/ResourceManager.h"
-#include "Framework/ResourcePtr.h"
 #include "Framework/TextSpriteObject.h"
 #include "Graphics/Font.h"
 #include "Platform/Clock.h"
+#include "Resources/ResourceManager.h"
+#include "Resources/ResourcePtr.h"
 
 #include <algorithm>
 

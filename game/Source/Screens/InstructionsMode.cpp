@@ -11,10 +11,10 @@
 #include "Framework/Controls/RadioButtonObject.h"
 #include "Framework/ImageSpriteObject.h"
 #include "Framework/Message.h"
-#include "Framework/ResourceManager.h"
-#include "Framework/ResourcePtr.h"
 #include "Framework/Window.h"
 #include "Graphics/Image.h"
+#include "Resources/ResourceManager.h"
+#include "Resources/ResourcePtr.h"
 
 namespace Quillbeck
 {

@@ -5,8 +5,8 @@
 #include "Screens/LoadingMode.h"
 #include "Screens/MovieRequest.h"
 
-#include "Framework/ResourceManager.h"
 #include "Framework/Window.h"
+#include "Resources/ResourceManager.h"
 
 namespace Quillbeck
 {

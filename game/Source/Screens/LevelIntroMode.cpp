@@ -14,7 +14,6 @@
 #include "Framework/Controls/ButtonObject.h"
 #include "Framework/ImageSpriteObject.h"
 #include "Framework/RepeatingTask.h"
-#include "Framework/ResourcePtr.h"
 #include "Framework/ScaleTask.h"
 #include "Framework/SelfDestructTask.h"
 #include "Framework/SerialTask.h"
@@ -25,6 +24,7 @@
 #include "Graphics/Font.h"
 #include "Level/DollarText.h"
 #include "Level/LevelManager.h"
+#include "Resources/ResourcePtr.h"
 
 using Brantle::Vector2;
 

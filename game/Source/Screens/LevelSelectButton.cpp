@@ -4,8 +4,8 @@
 #include "Framework/Controls/ControlImages.h"
 #include "Framework/Message.h"
 #include "Framework/ObjectDatabase.h"
-#include "Framework/ResourcePtr.h"
 #include "Graphics/ImageList.h"
+#include "Resources/ResourcePtr.h"
 #include "Screens/LevelSelectMode.h"
 
 #include <string>

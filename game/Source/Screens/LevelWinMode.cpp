@@ -10,7 +10,6 @@
 #include "Framework/ImageSpriteObject.h"
 #include "Framework/LocationTask.h"
 #include "Framework/RepeatingTask.h"
-#include "Framework/ResourcePtr.h"
 #include "Framework/ScaleTask.h"
 #include "Framework/SerialTask.h"
 #include "Framework/TextSpriteObject.h"
@@ -21,6 +20,7 @@
 #include "Level/DollarText.h"
 #include "Level/GameMode.h"
 #include "Level/LevelManager.h"
+#include "Resources/ResourcePtr.h"
 #include "Screens/MainMenuMode.h"
 
 using Brantle::Vector2;

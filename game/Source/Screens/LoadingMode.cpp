@@ -16,17 +16,17 @@
 #include "Framework/IVisible.h"
 #include "Framework/ImageSpriteObject.h"
 #include "Framework/RepeatingTask.h"
-#include "Framework/ResourceManager.h"
-#include "Framework/ResourcePtr.h"
 #include "Framework/ScaleTask.h"
 #include "Framework/SerialTask.h"
 #include "Framework/TextSpriteObject.h"
 #include "Framework/TimedTask.h"
-#include "Framework/UserAccount.h"
-#include "Framework/UserAccounts.h"
 #include "Framework/VisibleTask.h"
 #include "Framework/Window.h"
 #include "Graphics/Image.h"
+#include "Resources/ResourceManager.h"
+#include "Resources/ResourcePtr.h"
+#include "Resources/UserAccount.h"
+#include "Resources/UserAccounts.h"
 
 #include <stdexcept>
 

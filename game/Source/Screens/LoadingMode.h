@@ -16,7 +16,7 @@
 #include "Foundation/SpriteTypeRegistrationScope.h"
 
 #include "Framework/ApplicationMode.h"
-#include "Framework/ResourceLoadThread.h"
+#include "Resources/ResourceLoadThread.h"
 
 #include <memory>
 #include <optional>

@@ -32,17 +32,17 @@
 #include "Framework/Message.h"
 #include "Framework/ObjectPtr.h"
 #include "Framework/RepeatingTask.h"
-#include "Framework/ResourceManager.h"
-#include "Framework/ResourcePtr.h"
 #include "Framework/SerialTask.h"
 #include "Framework/TextSpriteObject.h"
 #include "Framework/TimedTask.h"
-#include "Framework/UserAccount.h"
-#include "Framework/UserAccounts.h"
 #include "Framework/VisibleTask.h"
 #include "Framework/Window.h"
 #include "Graphics/ImageList.h"
 #include "Platform/UrlLauncher.h"
+#include "Resources/ResourceManager.h"
+#include "Resources/ResourcePtr.h"
+#include "Resources/UserAccount.h"
+#include "Resources/UserAccounts.h"
 
 namespace Quillbeck
 {

@@ -15,7 +15,6 @@
 #include "Framework/ImageSpriteObject.h"
 #include "Framework/LocationTask.h"
 #include "Framework/RepeatingTask.h"
-#include "Framework/ResourcePtr.h"
 #include "Framework/ScaleTask.h"
 #include "Framework/SelfDestructTask.h"
 #include "Framework/SerialTask.h"
@@ -24,6 +23,7 @@
 #include "Framework/Window.h"
 #include "Graphics/Image.h"
 #include "Level/LevelManager.h"
+#include "Resources/ResourcePtr.h"
 #include "Screens/DimRectObject.h"
 
 #include <cmath>

@@ -8,11 +8,11 @@
 #include "Framework/Controls/Layout.h"
 #include "Framework/Controls/TextEditObject.h"
 #include "Framework/Message.h"
-#include "Framework/ResourceManager.h"
 #include "Framework/TextSpriteObject.h"
-#include "Framework/UserAccount.h"
-#include "Framework/UserAccounts.h"
 #include "Framework/Window.h"
+#include "Resources/ResourceManager.h"
+#include "Resources/UserAccount.h"
+#include "Resources/UserAccounts.h"
 #include "Screens/AccountMode.h"
 
 namespace Quillbeck

@@ -6,14 +6,14 @@
 #include "Framework/Controls/Layout.h"
 #include "Framework/ImageSpriteObject.h"
 #include "Framework/Message.h"
-#include "Framework/ResourceManager.h"
-#include "Framework/ResourcePtr.h"
 #include "Framework/ScaleTask.h"
 #include "Framework/SerialTask.h"
 #include "Framework/TextSpriteObject.h"
 #include "Framework/TimedTask.h"
 #include "Framework/Window.h"
 #include "Graphics/Image.h"
+#include "Resources/ResourceManager.h"
+#include "Resources/ResourcePtr.h"
 
 #include <map>
 

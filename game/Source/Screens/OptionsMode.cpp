@@ -12,14 +12,14 @@
 #include "Framework/Controls/SliderObject.h"
 #include "Framework/ImageSpriteObject.h"
 #include "Framework/Message.h"
-#include "Framework/ResourceManager.h"
-#include "Framework/ResourcePtr.h"
 #include "Framework/TextSpriteObject.h"
-#include "Framework/UserAccount.h"
-#include "Framework/UserAccounts.h"
 #include "Framework/Window.h"
 #include "Graphics/Image.h"
 #include "Level/TutorialEventManager.h"
+#include "Resources/ResourceManager.h"
+#include "Resources/ResourcePtr.h"
+#include "Resources/UserAccount.h"
+#include "Resources/UserAccounts.h"
 
 namespace Quillbeck
 {

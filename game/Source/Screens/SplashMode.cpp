@@ -7,12 +7,12 @@
 #include "Framework/AlphaTask.h"
 #include "Framework/AnimatingTask.h"
 #include "Framework/ImageSpriteObject.h"
-#include "Framework/ResourceManager.h"
-#include "Framework/ResourcePtr.h"
 #include "Framework/SelfDestructTask.h"
 #include "Framework/SerialTask.h"
 #include "Framework/Window.h"
 #include "Graphics/Image.h"
+#include "Resources/ResourceManager.h"
+#include "Resources/ResourcePtr.h"
 
 #include <string>
 

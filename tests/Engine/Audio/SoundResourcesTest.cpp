@@ -14,8 +14,8 @@
 #include "SoundTestSupport.h"
 
 #include "Base/Log.h"
-#include "Framework/FileSpec.h"
-#include "Framework/ResourceLoadThread.h"
+#include "Platform/FileSpec.h"
+#include "Resources/ResourceLoadThread.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 #include "SoundTestSupport.h"
 
 #include "Engine/Platform/TempFolder.h"
-#include "Framework/UserAccount.h"
-#include "Framework/UserAccounts.h"
+#include "Resources/UserAccount.h"
+#include "Resources/UserAccounts.h"
 
 #include <gtest/gtest.h>
 

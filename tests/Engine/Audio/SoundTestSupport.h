@@ -9,9 +9,9 @@
 #include "Audio/BASSSoundManager.h"
 #include "Audio/BASSSoundResourceFactory.h"
 #include "Engine/Platform/Audio/TestSounds.h"
-#include "Framework/ResourceManager.h"
-#include "Framework/ResourcePtr.h"
 #include "Platform/Audio/AudioMixer.h"
+#include "Resources/ResourceManager.h"
+#include "Resources/ResourcePtr.h"
 #include "Support/MemoryFileSystem.h"
 #include "Support/ScopedEnvironment.h"
 

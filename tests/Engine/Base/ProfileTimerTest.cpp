@@ -1,8 +1,10 @@
 #include "Base/ProfileTimer.h"
 #include "Base/Log.h"
-#include "Platform/Clock.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 using namespace Brantle;
 
@@ -30,7 +32,7 @@ TEST(ProfileTimerTest, ScopeCountsAndReports)
         ProfileTimer timer("Test::Scoped");
         {
             ProfileScope scope(&timer);
-            Platform::SleepMilliseconds(2);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         EXPECT_EQ(timer.GetCalls(), 1);
     }

@@ -1,6 +1,6 @@
 #include "Base/XMLParser.h"
 
-#include "Support/MemoryFileSystem.h"
+#include "Support/MemoryStream.h"
 
 #include <gtest/gtest.h>
 

@@ -47,8 +47,10 @@ TEST(ComponentsTest, SizeAndLocationChangesGoThroughSetBounds)
 TEST(ComponentsTest, StockComponentsStartAtTheirDefaults)
 {
     Journal journal;
-    ControlObject control(InternedName("ok"), 3.5f);
-    EXPECT_EQ(control.GetName(), InternedName("ok"));
+    // Interned names keep their first spelling for the whole process: the
+    // control tests' buttons are called "Ok".
+    ControlObject control(InternedName("Ok"), 3.5f);
+    EXPECT_EQ(control.GetName(), InternedName("Ok"));
     EXPECT_TRUE(control.GetTypeName().IsEmpty());
     EXPECT_EQ(control.GetDepth(), 3.5f);
     EXPECT_EQ(control.GetBounds(), Rect<float>(0, 0, 0, 0));

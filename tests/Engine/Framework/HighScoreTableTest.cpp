@@ -1,11 +1,11 @@
 #include "Framework/HighScoreTable.h"
 
 #include "Base/Log.h"
+#include "Engine/Resources/SaveFolderFixture.h"
 #include "Framework/HighScoreTables.h"
-#include "Framework/IFileSystem.h"
 #include "Platform/AtomicFile.h"
 #include "Platform/FileStream.h"
-#include "SaveFolderFixture.h"
+#include "Platform/IFileSystem.h"
 #include "Support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>

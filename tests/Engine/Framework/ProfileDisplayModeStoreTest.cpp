@@ -1,11 +1,11 @@
 #include "Framework/ProfileDisplayModeStore.h"
 
-#include "SaveFolderFixture.h"
+#include "Engine/Resources/SaveFolderFixture.h"
 #include "WindowFakes.h"
 
-#include "Framework/UserAccount.h"
-#include "Framework/UserAccounts.h"
 #include "Platform/Debugger.h"
+#include "Resources/UserAccount.h"
+#include "Resources/UserAccounts.h"
 
 #include <gtest/gtest.h>
 

@@ -159,7 +159,7 @@ TEST_F(SpriteObjectTest, OnlyNamedSpritesCanBeFoundAndTheyDrawByDepth)
     FakeFont font;
     auto* title = new TextSpriteObject(InternedName("Title"), 5.0f, Vector2<float>(0, 0), L"T", &font,
                                        ColorF::White, 0.0f);
-    auto* back = new ImageSpriteObject(InternedName("Back"), 1.0f, Vector2<float>(0, 0), &image);
+    auto* back = new ImageSpriteObject(InternedName("Backdrop"), 1.0f, Vector2<float>(0, 0), &image);
     auto* anonymous = new ImageSpriteObject(3.0f, Vector2<float>(0, 0), &image);
     screen.AddObject(title);
     screen.AddObject(back);
@@ -169,7 +169,7 @@ TEST_F(SpriteObjectTest, OnlyNamedSpritesCanBeFoundAndTheyDrawByDepth)
     {
         CurrentModeScope scope(&screen);
         EXPECT_EQ(ObjectPtr<TextSpriteObject>(InternedName("title")).Get(), title);
-        EXPECT_EQ(ObjectPtr<ImageSpriteObject>(InternedName("Back")).Get(), back);
+        EXPECT_EQ(ObjectPtr<ImageSpriteObject>(InternedName("Backdrop")).Get(), back);
         EXPECT_TRUE(ObjectPtr<ImageSpriteObject>(InternedName("Title")).IsNull()) << "another class";
         EXPECT_TRUE(ObjectPtr<ImageSpriteObject>(InternedName()).IsNull()) << "the unnamed sprite";
     }

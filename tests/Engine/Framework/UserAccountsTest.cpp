@@ -1,13 +1,13 @@
-#include "Framework/UserAccounts.h"
+#include "Resources/UserAccounts.h"
 
 #include "Base/Log.h"
+#include "Engine/Resources/SaveFolderFixture.h"
 #include "Framework/Application.h"
 #include "Framework/HighScoreTable.h"
 #include "Framework/ProfileDisplayModeStore.h"
-#include "Framework/UserAccount.h"
 #include "Framework/Window.h"
 #include "Platform/AtomicFile.h"
-#include "SaveFolderFixture.h"
+#include "Resources/UserAccount.h"
 
 #include <gtest/gtest.h>
 

@@ -14,7 +14,7 @@ using namespace FrameworkTest;
 
 namespace
 {
-using Lines = std::vector<std::string>;
+using InputLines = std::vector<std::string>;
 using Type = Platform::WindowEvent::Type;
 
 Platform::WindowEvent Key(Type type, int virtualKey, bool repeat = false)
@@ -69,9 +69,9 @@ TEST(WindowInputTest, EventsGoToTheTopScreenOnly)
     for (const Platform::WindowEvent& event : events)
         rig.window->WndProc(event);
     EXPECT_EQ(rig.journal.lines,
-              (Lines{"top.KeyDown 65", "top.KeyUp 65", "top.KeyDown 18", "top.KeyUp 18", "top.MouseMove 0,40",
-                     "top.MouseDown left 10,20", "top.MouseUp left -1,20", "top.MouseDown right 3,4",
-                     "top.MouseUp right 5,6", "top.MouseLeave"}));
+              (InputLines{"top.KeyDown 65", "top.KeyUp 65", "top.KeyDown 18", "top.KeyUp 18",
+                          "top.MouseMove 0,40", "top.MouseDown left 10,20", "top.MouseUp left -1,20",
+                          "top.MouseDown right 3,4", "top.MouseUp right 5,6", "top.MouseLeave"}));
 }
 
 TEST(WindowInputTest, MouseLeaveIsAskedForOncePerVisit)
@@ -105,16 +105,16 @@ TEST(WindowInputTest, InputReachesTheTopScreensObjects)
     rig.window->WndProc(Key(Type::KeyDown, VK_SPACE));
     EXPECT_EQ(rig.Lines("field:").front(), rig.journal.lines[1]) << "the focus gets keys first";
     rig.window->WndProc(Mouse(Type::MouseMove, 120, 120));
-    EXPECT_EQ(rig.Lines("top.Control"), Lines{"top.ControlEnter"});
+    EXPECT_EQ(rig.Lines("top.Control"), InputLines{"top.ControlEnter"});
 
     // The captured object swallows a click over another object.
     rig.top->SetCapture(button);
     rig.window->WndProc(Mouse(Type::LButtonDown, 420, 120));
     rig.window->WndProc(Mouse(Type::MouseLeave, 0, 0));
-    EXPECT_EQ(rig.Lines("button:"), (Lines{"button:key32", "button:move", "button:down"}));
-    EXPECT_EQ(rig.Lines("field:"), (Lines{"field:key32", "field:move"}));
-    EXPECT_EQ(rig.Lines("top.Control"), (Lines{"top.ControlEnter", "top.ControlLeave"}));
-    EXPECT_EQ(rig.Lines("lower:"), Lines{});
+    EXPECT_EQ(rig.Lines("button:"), (InputLines{"button:key32", "button:move", "button:down"}));
+    EXPECT_EQ(rig.Lines("field:"), (InputLines{"field:key32", "field:move"}));
+    EXPECT_EQ(rig.Lines("top.Control"), (InputLines{"top.ControlEnter", "top.ControlLeave"}));
+    EXPECT_EQ(rig.Lines("lower:"), InputLines{});
     rig.top->SetCapture(nullptr);
 }
 
@@ -131,7 +131,7 @@ TEST(WindowInputTest, DeveloperKeysActOnPressesAndStillReachTheScreen)
     // F2 without the "cheat" switch only goes to the screen.
     rig.window->WndProc(Key(Type::KeyDown, VK_F2));
     EXPECT_FALSE(rig.application.IsSlowMotion());
-    EXPECT_EQ(rig.Lines("top.KeyDown 113"), Lines{"top.KeyDown 113"});
+    EXPECT_EQ(rig.Lines("top.KeyDown 113"), InputLines{"top.KeyDown 113"});
     EXPECT_EQ(rig.Lines("top.Key").size(), 4u);
 }
 
@@ -173,14 +173,14 @@ TEST(WindowInputTest, AltEnterSwitchesTheDisplayModeAndStoresIt)
     rig.window->WndProc(Key(Type::SysKeyDown, VK_RETURN));
     EXPECT_EQ(rig.window->GetDisplayMode(), DisplayModeFullscreen);
     EXPECT_TRUE(rig.Headless().IsFullscreen());
-    EXPECT_EQ(rig.Lines("display.Init"), Lines{"display.InitFullscreen 800x600x32 3D"});
+    EXPECT_EQ(rig.Lines("display.Init"), InputLines{"display.InitFullscreen 800x600x32 3D"});
     EXPECT_EQ(rig.store.saved, std::vector<int>{DisplayModeFullscreen});
     // Screens hear of it top first, and the key goes on to the top screen.
     EXPECT_EQ(rig.Lines("top.WindowModeChange").size(), 1u);
-    const Lines lines = rig.journal.lines;
+    const InputLines lines = rig.journal.lines;
     EXPECT_LT(std::find(lines.begin(), lines.end(), "top.WindowModeChange"),
               std::find(lines.begin(), lines.end(), "below.WindowModeChange"));
-    EXPECT_EQ(rig.Lines("top.KeyDown"), Lines{"top.KeyDown 13"});
+    EXPECT_EQ(rig.Lines("top.KeyDown"), InputLines{"top.KeyDown 13"});
 
     // A held Alt+Enter repeats its press: no further switch.
     rig.window->WndProc(Key(Type::SysKeyDown, VK_RETURN, true));
@@ -209,18 +209,18 @@ TEST(WindowInputTest, TheProfilesDisplayModeIsLoadedAndFollowsProfileSwitches)
 {
     {
         WindowRig rig(true);
-        EXPECT_EQ(rig.Lines("display.Init"), Lines{"display.InitFullscreen 800x600x32 3D"});
+        EXPECT_EQ(rig.Lines("display.Init"), InputLines{"display.InitFullscreen 800x600x32 3D"});
         rig.window->RequestModeChange(rig.Mode("A"), ModeChangePush);
         rig.window->Update(0.02f);
         rig.journal.lines.clear();
 
         rig.store.SwitchProfile(true, DisplayModeWindowed);
-        EXPECT_EQ(rig.Lines("display.Init"), Lines{"display.InitWindowed 800x600 3D"});
+        EXPECT_EQ(rig.Lines("display.Init"), InputLines{"display.InitWindowed 800x600 3D"});
         EXPECT_EQ(rig.Lines("A.WindowModeChange").size(), 1u);
 
         rig.journal.lines.clear();
         rig.store.SwitchProfile(true, DisplayModeWindowed);
-        EXPECT_EQ(rig.Lines("display."), Lines{}) << "the same mode rebuilds nothing";
+        EXPECT_EQ(rig.Lines("display."), InputLines{}) << "the same mode rebuilds nothing";
 
         // A profile without the record, or with a damaged one, gets the default.
         const int expected =
@@ -246,7 +246,7 @@ TEST(WindowInputTest, CloseAsksEveryScreenTopFirstAndAnyMayCancel)
             static_cast<const ConfirmCloseMessage&>(message).Cancel();
     };
     rig.window->WndProc(Platform::WindowEvent{Type::Close});
-    EXPECT_EQ(rig.journal.lines, Lines{"top.ConfirmCloseMessage"});
+    EXPECT_EQ(rig.journal.lines, InputLines{"top.ConfirmCloseMessage"});
     EXPECT_FALSE(rig.Headless().IsDestroyed());
 
     rig.top->onMessage = nullptr;
@@ -254,7 +254,7 @@ TEST(WindowInputTest, CloseAsksEveryScreenTopFirstAndAnyMayCancel)
     rig.application.canClose = false;
     rig.window->OnClose();
     EXPECT_EQ(rig.journal.lines,
-              (Lines{"top.ConfirmCloseMessage", "below.ConfirmCloseMessage", "application.CanClose"}));
+              (InputLines{"top.ConfirmCloseMessage", "below.ConfirmCloseMessage", "application.CanClose"}));
     EXPECT_FALSE(rig.Headless().IsDestroyed());
 }
 
@@ -266,7 +266,7 @@ TEST(WindowInputTest, ClosingLeavesFullScreenAndReleasesTheDisplayBeforeThePlatf
     ASSERT_TRUE(rig.Headless().PollEvent(event));
     EXPECT_EQ(event.type, Type::Close);
     rig.window->WndProc(event);
-    EXPECT_EQ(rig.Lines("display.Init"), Lines{"display.InitWindowed 800x600 3D"});
+    EXPECT_EQ(rig.Lines("display.Init"), InputLines{"display.InitWindowed 800x600 3D"});
     EXPECT_FALSE(rig.Headless().IsFullscreen());
     EXPECT_TRUE(rig.Headless().IsDestroyed());
     EXPECT_EQ(rig.window->GetDisplay(), nullptr);
@@ -278,7 +278,7 @@ TEST(WindowInputTest, ClosingLeavesFullScreenAndReleasesTheDisplayBeforeThePlatf
     rig.journal.lines.clear();
     rig.window->OnSysKey(VK_RETURN, true, false);
     rig.window->Draw();
-    EXPECT_EQ(rig.Lines("display."), Lines{});
+    EXPECT_EQ(rig.Lines("display."), InputLines{});
 }
 
 TEST(WindowInputTest, DeactivationKeepsTwoMoreUpdates)

@@ -10,6 +10,7 @@
 #include "Graphics/DisplayDevices.h"
 #include "Graphics/IDisplay.h"
 #include "Graphics/IScreen.h"
+#include "Graphics/NativeWindowDisplay.h"
 #include "Graphics/ScreenCanvas2d.h"
 #include "Graphics/ScreenCanvasAccelerated.h"
 #include "Graphics/TrueTypeFont.h"
@@ -33,7 +34,7 @@ struct SdlDisplay
         FreeDeviceList();
         window = Platform::CreateSdlWindow(L"Display test", 800, 600);
         window->Show();
-        owned = window->CreateDisplay(no3D);
+        owned = CreateDisplay(*window, no3D);
         display = dynamic_cast<CDisplay*>(owned.get());
         display->InitWindowed(800, 600);
         canvas = display->CreateScreenCanvas(800, 600);

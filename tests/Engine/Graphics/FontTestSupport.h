@@ -3,7 +3,7 @@
 // table) reads from while the fixture lives.
 #pragma once
 
-#include "Framework/ResourceManager.h"
+#include "Resources/ResourceManager.h"
 #include "Support/MemoryFileSystem.h"
 
 #include <filesystem>

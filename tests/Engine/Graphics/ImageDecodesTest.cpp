@@ -4,19 +4,22 @@
 // ThreadSanitizer as tsan.ImageDecodesTest.* too.
 #include "Graphics/ImageDecodes.h"
 #include "Engine/Graphics/ImageFileWriters.h"
-#include "Framework/ResourceManager.h"
-#include "Framework/ResourcePrefetch.h"
 #include "Graphics/Image.h"
 #include "Graphics/ImageManager.h"
+#include "Resources/ResourceManager.h"
+#include "Resources/ResourcePrefetch.h"
 #include "Support/MemoryFileSystem.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <cwctype>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -36,6 +39,15 @@ std::vector<std::uint32_t> ShelfPicture()
     return argb;
 }
 
+// The picture's file, in whichever case a thread asked for it.
+bool IsShelf(const std::wstring& name)
+{
+    const std::wstring shelf = L"shelf.png";
+    return name.size() == shelf.size() &&
+           std::equal(name.begin(), name.end(), shelf.begin(),
+                      [](wchar_t a, wchar_t b) { return std::towlower(a) == b; });
+}
+
 // The first open of the picture holds its stream until a second thread has
 // either opened it too or is waiting for its decode: the two asks always
 // overlap, and what the second did is counted.
@@ -45,7 +57,7 @@ public:
     IStream* Open(FileSpec& spec, int access, int disposition) override
     {
         IStream* stream = MemoryFileSystem::Open(spec, access, disposition);
-        if (!stream || spec.GetFileName() != L"Shelf.png")
+        if (!stream || !IsShelf(spec.GetFileName()))
             return stream;
         std::unique_lock lock(m_mutex);
         ++m_opens;

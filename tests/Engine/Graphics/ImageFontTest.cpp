@@ -5,14 +5,14 @@
 #include "Engine/Graphics/CanvasFakes.h"
 #include "Engine/Graphics/PngWriter.h"
 #include "Engine/Platform/TempFolder.h"
-#include "Framework/ResourceManager.h"
-#include "Framework/ResourcePtr.h"
 #include "Graphics/FontResourceFactory.h"
 #include "Graphics/Image.h"
 #include "Graphics/ImageFontBuilder.h"
 #include "Graphics/ImageFontMetrics.h"
 #include "Graphics/TextDrawing.h"
 #include "Graphics/TrueTypeFontResourceFactory.h"
+#include "Resources/ResourceManager.h"
+#include "Resources/ResourcePtr.h"
 #include "Support/MemoryFileSystem.h"
 
 #include <gtest/gtest.h>

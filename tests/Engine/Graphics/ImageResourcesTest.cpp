@@ -17,9 +17,6 @@
 
 #include "Base/Log.h"
 #include "Base/TextConversion.h"
-#include "Framework/ResourceLoadThread.h"
-#include "Framework/ResourceManager.h"
-#include "Framework/ResourcePtr.h"
 #include "Graphics/DrawParams.h"
 #include "Graphics/DrawingHelpers.h"
 #include "Graphics/FilmStrip.h"
@@ -33,6 +30,9 @@
 #include "Graphics/ImageResourceFactory.h"
 #include "Graphics/ImageRotationCache.h"
 #include "Platform/FileSystem.h"
+#include "Resources/ResourceLoadThread.h"
+#include "Resources/ResourceManager.h"
+#include "Resources/ResourcePtr.h"
 
 #include <gtest/gtest.h>
 

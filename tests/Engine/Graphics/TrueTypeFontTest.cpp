@@ -4,12 +4,12 @@
 #include "Base/XMLParser.h"
 #include "Engine/Graphics/FontTestSupport.h"
 #include "Engine/Platform/TempFolder.h"
-#include "Framework/ResourceDescriptor.h"
 #include "Graphics/Image.h"
 #include "Graphics/TrueTypeFontResourceFactory.h"
 #include "Graphics/WrappedTextLines.h"
 #include "Platform/FileSystem.h"
 #include "Platform/FontFaces.h"
+#include "Resources/ResourceDescriptor.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "Platform/FileStream.h"
 #include "Base/EngineError.h"
-#include "Framework/IFileSystem.h"
+#include "Platform/IFileSystem.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>

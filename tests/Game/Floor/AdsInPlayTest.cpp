@@ -14,7 +14,6 @@
 #include "Floor/UpgradeBox.h"
 #include "Foundation/SpriteType.h"
 #include "Framework/CurrentModeScope.h"
-#include "Framework/ResourcePtr.h"
 #include "Graphics/IImageList.h"
 #include "Graphics/Image.h"
 #include "Graphics/ImageList.h"
@@ -24,6 +23,7 @@
 #include "Level/LevelManager.h"
 #include "Level/QuillbeckLevel.h"
 #include "Level/TutorialEventManager.h"
+#include "Resources/ResourcePtr.h"
 
 #include <gtest/gtest.h>
 

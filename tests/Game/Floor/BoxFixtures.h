@@ -11,14 +11,14 @@
 #include "Floor/Thumb.h"
 #include "Floor/UpgradeBox.h"
 #include "Framework/ObjectDatabase.h"
-#include "Framework/UserAccount.h"
-#include "Framework/UserAccounts.h"
 #include "Level/ApprovalMeter.h"
 #include "Level/EndlessGame.h"
 #include "Level/GameMode.h"
 #include "Level/LevelManager.h"
 #include "Level/QuillbeckLevel.h"
 #include "Level/TutorialEventManager.h"
+#include "Resources/UserAccount.h"
+#include "Resources/UserAccounts.h"
 
 #include <gtest/gtest.h>
 

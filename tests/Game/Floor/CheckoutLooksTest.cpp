@@ -10,10 +10,10 @@
 #include "Foundation/XmlReader.h"
 #include "Framework/CurrentModeScope.h"
 #include "Framework/ObjectDatabase.h"
-#include "Framework/ResourceManager.h"
-#include "Framework/ResourcePtr.h"
 #include "Graphics/Image.h"
 #include "Graphics/ImageList.h"
+#include "Resources/ResourceManager.h"
+#include "Resources/ResourcePtr.h"
 
 #include <gtest/gtest.h>
 

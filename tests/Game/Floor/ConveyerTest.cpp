@@ -13,12 +13,12 @@
 #include "Floor/GamePiece.h"
 #include "Floor/GamePieceFactory.h"
 #include "Foundation/AnimatedSpriteObject.h"
-#include "Framework/ResourceManager.h"
 #include "Graphics/ImageList.h"
 #include "Level/GameMode.h"
 #include "Level/LevelManager.h"
 #include "Level/QuillbeckLevel.h"
 #include "Level/TutorialEventManager.h"
+#include "Resources/ResourceManager.h"
 
 #include <gtest/gtest.h>
 

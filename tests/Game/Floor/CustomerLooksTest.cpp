@@ -5,9 +5,9 @@
 
 #include "Floor/CustomerRequestBubble.h"
 #include "Foundation/SpriteType.h"
-#include "Framework/ResourcePtr.h"
 #include "Graphics/Image.h"
 #include "Graphics/ImageList.h"
+#include "Resources/ResourcePtr.h"
 
 using namespace CustomerFloor;
 

@@ -6,9 +6,9 @@
 #include "Engine/Graphics/CanvasFakes.h"
 
 #include "Floor/CustomerCart.h"
-#include "Framework/ResourcePtr.h"
 #include "Graphics/RenderState.h"
 #include "Level/ApprovalMeter.h"
+#include "Resources/ResourcePtr.h"
 
 #include <cmath>
 #include <optional>

@@ -5,8 +5,8 @@
 
 #include "Foundation/SpriteAnimation.h"
 #include "Foundation/SpriteType.h"
-#include "Framework/ResourcePtr.h"
 #include "Graphics/ImageList.h"
+#include "Resources/ResourcePtr.h"
 
 #include <gtest/gtest.h>
 

@@ -9,11 +9,11 @@
 #include "Foundation/GameDefinitions.h"
 #include "Foundation/MyMovingObject.h"
 #include "Framework/CurrentModeScope.h"
-#include "Framework/ResourceManager.h"
-#include "Framework/ResourcePtr.h"
 #include "Game/PlayHarness.h"
 #include "Graphics/Image.h"
 #include "Graphics/ImageList.h"
+#include "Resources/ResourceManager.h"
+#include "Resources/ResourcePtr.h"
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,8 @@
 #include "Foundation/SpriteType.h"
 #include "Framework/CurrentModeScope.h"
 #include "Framework/ObjectDatabase.h"
-#include "Framework/ResourcePtr.h"
 #include "Graphics/RenderState.h"
+#include "Resources/ResourcePtr.h"
 
 #include <gtest/gtest.h>
 

@@ -21,15 +21,15 @@
 #include "Base/TextConversion.h"
 #include "Framework/Controls/LayoutResourceFactory.h"
 #include "Framework/CurrentModeScope.h"
-#include "Framework/FileSpec.h"
 #include "Framework/ObjectDatabase.h"
-#include "Framework/ResourceManager.h"
-#include "Framework/ResourcePtr.h"
 #include "Graphics/FilmStripResourceFactory.h"
 #include "Graphics/Font.h"
 #include "Graphics/Glyph.h"
 #include "Graphics/Image.h"
 #include "Graphics/ImageList.h"
+#include "Platform/FileSpec.h"
+#include "Resources/ResourceManager.h"
+#include "Resources/ResourcePtr.h"
 
 #include <gtest/gtest.h>
 

@@ -16,13 +16,9 @@
 #include "Framework/Controls/LayoutResourceFactory.h"
 #include "Framework/Controls/RadioButtonObject.h"
 #include "Framework/CurrentModeScope.h"
-#include "Framework/FileSpec.h"
 #include "Framework/ImageSpriteObject.h"
 #include "Framework/ObjectDatabase.h"
-#include "Framework/ResourceManager.h"
-#include "Framework/ResourcePtr.h"
 #include "Framework/TextSpriteObject.h"
-#include "Framework/ValueResourceFactories.h"
 #include "Graphics/DrawingHelpers.h"
 #include "Graphics/FilmStripResourceFactory.h"
 #include "Graphics/Font.h"
@@ -34,7 +30,11 @@
 #include "Graphics/TrueTypeFontResourceFactory.h"
 #include "Graphics/WrappedTextLines.h"
 #include "Level/TutorialEventPointer.h"
+#include "Platform/FileSpec.h"
 #include "Platform/FileSystem.h"
+#include "Resources/ResourceManager.h"
+#include "Resources/ResourcePtr.h"
+#include "Resources/ValueResourceFactories.h"
 
 #include <gtest/gtest.h>
 

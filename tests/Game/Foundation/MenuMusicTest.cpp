@@ -2,7 +2,7 @@
 
 #include "Audio/BASSSoundManager.h"
 #include "Audio/BASSSoundResourceFactory.h"
-#include "Framework/ResourceManager.h"
+#include "Resources/ResourceManager.h"
 #include "Support/MemoryFileSystem.h"
 
 #include <gtest/gtest.h>
@@ -106,4 +106,19 @@ TEST_F(MenuMusicTest, PlaysOnceAcrossScreensAndAgainAfterStop)
     ASSERT_GE(music.GetChannel(), 0);
     EXPECT_NE(Brantle::BASSSoundManager::GetChannelInfo(music.GetChannel()).channel, channel);
     EXPECT_EQ(BusyChannels(), 1);
+}
+
+TEST_F(MenuMusicTest, StartsAgainAfterTheSoundManagerWasRestarted)
+{
+    MenuMusic& music = *MenuMusic::Instance();
+    LoadTune();
+    music.Play();
+    ASSERT_GE(music.GetChannel(), 0);
+    Brantle::BASSSoundManager::Shutdown();
+    Brantle::BASSSoundManager::InitWithoutOutput();
+    EXPECT_EQ(BusyChannels(), 0);
+
+    music.Play();
+    ASSERT_GE(music.GetChannel(), 0);
+    EXPECT_EQ(BusyChannels(), 1) << "the tune plays again";
 }

@@ -1,15 +1,15 @@
 #include "Game/SpriteFixtures.h"
 
-#include "Foundation/AnimationController.h"
 #include "Base/EngineError.h"
 #include "Base/Log.h"
-#include "Framework/CurrentModeScope.h"
-#include "Framework/ObjectDatabase.h"
-#include "Framework/ResourceLoadThread.h"
-#include "Framework/ResourceManager.h"
-#include "Framework/ResourcePtr.h"
+#include "Foundation/AnimationController.h"
 #include "Foundation/SpriteType.h"
 #include "Foundation/SpriteTypeRegistrationScope.h"
+#include "Framework/CurrentModeScope.h"
+#include "Framework/ObjectDatabase.h"
+#include "Resources/ResourceLoadThread.h"
+#include "Resources/ResourceManager.h"
+#include "Resources/ResourcePtr.h"
 
 #include <gtest/gtest.h>
 

@@ -8,11 +8,11 @@
 
 #include "Foundation/GameDefinitions.h"
 #include "Framework/HighScoreTables.h"
-#include "Framework/UserAccount.h"
-#include "Framework/UserAccounts.h"
 #include "Level/EndlessGame.h"
 #include "Level/GameMode.h"
 #include "Level/LevelManager.h"
+#include "Resources/UserAccount.h"
+#include "Resources/UserAccounts.h"
 #include "Screens/EndlessLevelLoseMode.h"
 #include "Screens/InterstitialMode.h"
 

@@ -9,7 +9,6 @@
 #include "Foundation/AnimatedSpriteObject.h"
 #include "Foundation/SpriteAnimation.h"
 #include "Foundation/SpriteType.h"
-#include "Framework/ResourcePtr.h"
 #include "Graphics/ImageList.h"
 #include "Graphics/RenderState.h"
 #include "Level/GameMode.h"
@@ -20,6 +19,7 @@
 #include "Level/QuillbeckLevel.h"
 #include "Level/TutorialEventManager.h"
 #include "Level/XMeter.h"
+#include "Resources/ResourcePtr.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "Foundation/XmlReader.h"
 
 #include "Base/TextConversion.h"
-#include "Framework/FileSpec.h"
+#include "Platform/FileSpec.h"
 #include "Platform/FileSystem.h"
 
 #include <gtest/gtest.h>

@@ -7,7 +7,6 @@
 #include "Foundation/AnimatedSpriteObject.h"
 #include "Foundation/XmlReader.h"
 #include "Framework/ObjectDatabase.h"
-#include "Framework/ResourcePtr.h"
 #include "Graphics/ImageList.h"
 #include "Graphics/RenderState.h"
 #include "Level/ApprovalMeter.h"
@@ -16,6 +15,7 @@
 #include "Level/LevelManager.h"
 #include "Level/MyTextSpriteObject.h"
 #include "Level/TutorialEventManager.h"
+#include "Resources/ResourcePtr.h"
 #include "Support/MemoryFileSystem.h"
 
 #include <gtest/gtest.h>

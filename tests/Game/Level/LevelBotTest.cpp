@@ -4,13 +4,13 @@
 #include "Game/LevelBot.h"
 
 #include "Floor/Conveyer.h"
-#include "Framework/UserAccount.h"
-#include "Framework/UserAccounts.h"
 #include "Level/GameMode.h"
 #include "Level/LevelManager.h"
 #include "Level/MistakeNotice.h"
 #include "Level/QuillbeckLevel.h"
 #include "Level/XMeter.h"
+#include "Resources/UserAccount.h"
+#include "Resources/UserAccounts.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 
 #include "Base/Log.h"
 #include "Engine/Platform/TempFolder.h"
-#include "Framework/UserAccount.h"
-#include "Framework/UserAccounts.h"
 #include "Platform/FileSystem.h"
+#include "Resources/UserAccount.h"
+#include "Resources/UserAccounts.h"
 
 #include <gtest/gtest.h>
 

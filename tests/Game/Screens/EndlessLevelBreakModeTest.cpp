@@ -7,11 +7,11 @@
 #include "Floor/UpgradeBox.h"
 #include "Framework/Controls/ButtonObject.h"
 #include "Framework/ImageSpriteObject.h"
-#include "Framework/ResourcePtr.h"
 #include "Graphics/Image.h"
 #include "Graphics/ImageList.h"
 #include "Level/GameMode.h"
 #include "Platform/VirtualKeys.h"
+#include "Resources/ResourcePtr.h"
 #include "Screens/EndlessLevelBreakMode.h"
 #include "Screens/EndlessLevelIntroMode.h"
 

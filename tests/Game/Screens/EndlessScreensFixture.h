@@ -10,14 +10,14 @@
 #include "Framework/ApplicationMode.h"
 #include "Framework/Object.h"
 #include "Framework/TextSpriteObject.h"
-#include "Framework/UserAccount.h"
-#include "Framework/UserAccounts.h"
 #include "Framework/VisibleComponent.h"
 #include "Framework/Window.h"
 #include "Level/DollarText.h"
 #include "Level/EndlessGame.h"
 #include "Level/GameMode.h"
 #include "Level/LevelManager.h"
+#include "Resources/UserAccount.h"
+#include "Resources/UserAccounts.h"
 #include "Screens/EndlessLevelLoseMode.h"
 
 #include <gtest/gtest.h>

@@ -10,12 +10,12 @@
 #include "Foundation/FileExceptions.h"
 #include "Foundation/FlashPlayer.h"
 #include "Framework/Application.h"
-#include "Framework/UserAccount.h"
-#include "Framework/UserAccounts.h"
 #include "Graphics/Image.h"
 #include "Level/LevelManager.h"
 #include "Level/QuillbeckLevel.h"
 #include "Platform/IClock.h"
+#include "Resources/UserAccount.h"
+#include "Resources/UserAccounts.h"
 #include "Screens/LevelSelectMode.h"
 
 #include <gtest/gtest.h>

@@ -4,12 +4,12 @@
 #include "Game/PlayHarness.h"
 
 #include "Base/Rect.h"
-#include "Framework/UserAccount.h"
-#include "Framework/UserAccounts.h"
 #include "Level/GameInterruptMode.h"
 #include "Level/GameMode.h"
 #include "Level/LevelManager.h"
 #include "Level/TutorialEventPointer.h"
+#include "Resources/UserAccount.h"
+#include "Resources/UserAccounts.h"
 #include "Screens/LevelLoseMode.h"
 #include "Screens/LevelWinMode.h"
 

@@ -8,10 +8,10 @@
 #include "Screens/LoadingMode.h"
 
 #include "Base/EngineError.h"
-#include "Framework/ResourcePtr.h"
 #include "Framework/TextSpriteObject.h"
 #include "Framework/Window.h"
 #include "Graphics/ImageList.h"
+#include "Resources/ResourcePtr.h"
 
 #include <gtest/gtest.h>
 

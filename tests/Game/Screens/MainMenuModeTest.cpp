@@ -13,12 +13,12 @@
 #include "Screens/QuitConfirmMode.h"
 
 #include "Framework/Controls/ButtonObject.h"
-#include "Framework/ResourcePtr.h"
 #include "Framework/TextSpriteObject.h"
-#include "Framework/UserAccounts.h"
 #include "Framework/Window.h"
 #include "Graphics/ImageList.h"
 #include "Platform/UrlLauncher.h"
+#include "Resources/ResourcePtr.h"
+#include "Resources/UserAccounts.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // only logs that it skipped them).
 #include "Game/Screens/MenuScreenTestHelpers.h"
 
-#include "Framework/UserAccounts.h"
 #include "Level/GameMode.h"
 #include "Level/LevelManager.h"
+#include "Resources/UserAccounts.h"
 #include "Screens/AccountMode.h"
 #include "Screens/CreditsMode.h"
 #include "Screens/HighScoresMode.h"

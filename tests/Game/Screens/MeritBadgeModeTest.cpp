@@ -6,10 +6,10 @@
 #include "Base/EngineError.h"
 #include "Foundation/GameDefinitions.h"
 #include "Framework/ImageSpriteObject.h"
-#include "Framework/ResourcePtr.h"
 #include "Graphics/Image.h"
 #include "Level/LevelManager.h"
 #include "Platform/VirtualKeys.h"
+#include "Resources/ResourcePtr.h"
 #include "Screens/MeritBadgeMode.h"
 
 #include <gtest/gtest.h>

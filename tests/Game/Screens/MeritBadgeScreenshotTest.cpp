@@ -5,8 +5,8 @@
 #include "Game/PlayHarness.h"
 
 #include "Foundation/GameDefinitions.h"
-#include "Framework/ResourcePtr.h"
 #include "Level/LevelManager.h"
+#include "Resources/ResourcePtr.h"
 #include "Screens/MeritBadgeMode.h"
 
 #include <gtest/gtest.h>

@@ -6,9 +6,9 @@
 #include "Foundation/CustomCursorSetting.h"
 #include "Framework/Controls/SliderObject.h"
 #include "Framework/ImageSpriteObject.h"
-#include "Framework/ResourcePtr.h"
 #include "Graphics/Image.h"
 #include "Level/TutorialEventManager.h"
+#include "Resources/ResourcePtr.h"
 #include "Screens/OptionsMode.h"
 
 #include <filesystem>

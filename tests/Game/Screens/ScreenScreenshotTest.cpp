@@ -5,9 +5,9 @@
 // that it skipped them).
 #include "Game/Screens/MenuScreenTestHelpers.h"
 
-#include "Framework/UserAccounts.h"
 #include "Level/GameMode.h"
 #include "Level/LevelManager.h"
+#include "Resources/UserAccounts.h"
 #include "Screens/AccountMode.h"
 #include "Screens/DeleteAccountMode.h"
 #include "Screens/InGameMenuMode.h"

@@ -8,10 +8,10 @@
 #include "Foundation/ScreenLayout.h"
 #include "Framework/Controls/ButtonObject.h"
 #include "Framework/Controls/Layout.h"
-#include "Framework/ResourcePtr.h"
 #include "Framework/TextSpriteObject.h"
 #include "Framework/Window.h"
 #include "Graphics/ImageList.h"
+#include "Resources/ResourcePtr.h"
 #include "Screens/ModeSwitchObject.h"
 
 #include <gtest/gtest.h>

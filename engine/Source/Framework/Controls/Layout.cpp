@@ -16,9 +16,9 @@
 #include "Framework/IVisible.h"
 #include "Framework/ImageSpriteObject.h"
 #include "Framework/ObjectDatabase.h"
-#include "Framework/ResourceManager.h"
 #include "Framework/TextSpriteObject.h"
 #include "Graphics/ImageList.h"
+#include "Resources/ResourceManager.h"
 
 #include <memory>
 

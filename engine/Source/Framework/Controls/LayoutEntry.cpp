@@ -4,10 +4,10 @@
 #include "Base/EngineError.h"
 #include "Base/TextConversion.h"
 #include "Framework/Controls/Layout.h"
-#include "Framework/ResourceManager.h"
 #include "Graphics/Font.h"
 #include "Graphics/Image.h"
 #include "Graphics/ImageList.h"
+#include "Resources/ResourceManager.h"
 
 namespace Brantle
 {

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "Framework/Controls/Layout.h"
-#include "Framework/ResourceFactory.h"
+#include "Resources/ResourceFactory.h"
 
 namespace Brantle
 {

@@ -28,6 +28,7 @@
 #pragma once
 
 #include "Platform/Audio/AudioTypes.h"
+#include "Platform/Audio/ISoundOutput.h"
 
 #include <chrono>
 #include <cstddef>
@@ -47,11 +48,11 @@ struct DecodedSample
     AudioError error = AudioError::None; // what CreateSample answers for it
 };
 
-class AudioMixer
+class AudioMixer final : public ISoundOutput
 {
 public:
     AudioMixer();
-    ~AudioMixer();
+    ~AudioMixer() override;
     AudioMixer(const AudioMixer&) = delete;
     AudioMixer& operator=(const AudioMixer&) = delete;
 
@@ -62,7 +63,8 @@ public:
     // InvalidArgument (maxPlays outside 1..kAudioMaxSamplePlays).
     // Samples copy nothing of the bytes; music copies what it needs; a stream
     // takes the bytes over.
-    AudioHandle CreateSample(const void* data, std::size_t size, int maxPlays, SampleOverride override);
+    AudioHandle CreateSample(const void* data, std::size_t size, int maxPlays,
+                             SampleOverride override) override;
     // The decoding half of CreateSample: touches no mixer state, so it may run
     // on any thread; the second form makes the sample of its result.
     static DecodedSample DecodeSample(const void* data, std::size_t size);
@@ -72,7 +74,7 @@ public:
     // Freeing stops the data's channels and ends their handles and syncs
     // (callbacks not yet started are dropped). WrongHandleKind when the handle
     // is of another kind.
-    AudioError FreeSample(AudioHandle sample);
+    AudioError FreeSample(AudioHandle sample) override;
     AudioError FreeStream(AudioHandle stream);
     AudioError FreeMusic(AudioHandle music);
 
@@ -82,25 +84,25 @@ public:
     // handle (the old handle becomes invalid, its syncs are dropped); with None,
     // 0 and NoFreeChannel. A channel counts as taken from this call until it
     // ends or is stopped.
-    AudioHandle GetSampleChannel(AudioHandle sample);
+    AudioHandle GetSampleChannel(AudioHandle sample) override;
 
     // Starts a channel, or continues a paused one. restart starts from the
     // beginning; a channel that had played to its end starts from the beginning
     // in any case.
-    AudioError Play(AudioHandle channel, bool restart);
+    AudioError Play(AudioHandle channel, bool restart) override;
     // NotPlaying for a stopped channel; pausing a paused channel does nothing.
     AudioError Pause(AudioHandle channel);
     // Stops without firing end syncs; the handle stays valid.
-    AudioError Stop(AudioHandle channel);
+    AudioError Stop(AudioHandle channel) override;
     // Stopped (and InvalidHandle) for a handle that names no channel.
-    ChannelState GetChannelState(AudioHandle channel) const;
+    ChannelState GetChannelState(AudioHandle channel) const override;
     // Volume 0..100; values outside are clamped.
-    AudioError SetChannelVolume(AudioHandle channel, int volume);
+    AudioError SetChannelVolume(AudioHandle channel, int volume) override;
     // -1 (and InvalidHandle) for a handle that names no channel.
     int GetChannelVolume(AudioHandle channel) const;
     // A looping channel starts again at its end (firing its end syncs each
     // time) until it is stopped or the flag is cleared.
-    AudioError SetChannelLoop(AudioHandle channel, bool loop);
+    AudioError SetChannelLoop(AudioHandle channel, bool loop) override;
     // Frames of the channel's own data played so far (at the data's rate).
     AudioError GetChannelPosition(AudioHandle channel, std::uint64_t& frames) const;
 

@@ -22,10 +22,10 @@
 #include "Framework/IDrawable.h"
 #include "Framework/IVisible.h"
 #include "Framework/ImageSpriteObject.h"
-#include "Framework/ResourcePtr.h"
 #include "Framework/TextSpriteObject.h"
 #include "Graphics/ImageListResourceFactory.h"
 #include "Graphics/TrueTypeFontResourceFactory.h"
+#include "Resources/ResourcePtr.h"
 #include "Support/MemoryFileSystem.h"
 
 #include <gtest/gtest.h>

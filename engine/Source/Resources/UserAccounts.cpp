@@ -1,11 +1,10 @@
-#include "Framework/UserAccounts.h"
+#include "Resources/UserAccounts.h"
 
 #include "Base/Log.h"
 #include "Base/TextConversion.h"
-#include "Framework/Application.h"
-#include "Framework/UserAccount.h"
 #include "Platform/Clock.h"
 #include "Platform/FolderOperations.h"
+#include "Resources/UserAccount.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -97,11 +96,6 @@ std::wstring CreateProfileFolder(const std::wstring& userDataFolder)
     return {};
 }
 } // namespace
-
-void InitUserAccounts()
-{
-    InitUserAccounts(Application::GetInstance()->GetUserDataPath());
-}
 
 void InitUserAccounts(const std::wstring& userDataFolder)
 {

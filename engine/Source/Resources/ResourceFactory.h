@@ -6,8 +6,8 @@
 // and stops after the advance that follows the event bringing the depth to 0.
 #pragma once
 
-#include "Framework/IResourceFactory.h"
-#include "Framework/ResourceDescriptor.h"
+#include "Resources/IResourceFactory.h"
+#include "Resources/ResourceDescriptor.h"
 
 #include <memory>
 

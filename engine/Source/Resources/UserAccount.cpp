@@ -1,4 +1,4 @@
-#include "Framework/UserAccount.h"
+#include "Resources/UserAccount.h"
 
 #include "Base/Log.h"
 #include "Base/TextConversion.h"

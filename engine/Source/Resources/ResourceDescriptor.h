@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Base/AttributeContainer.h"
-#include "Framework/IResourceDescriptor.h"
+#include "Resources/IResourceDescriptor.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 // Sound tasks: playing a sound as a task step and fading a channel slot.
-#include "Audio/BASSSoundTask.h"
-#include "Audio/BASSSoundVolumeTask.h"
-#include "SoundTestSupport.h"
+#include "Engine/Audio/SoundTestSupport.h"
+#include "Framework/BASSSoundTask.h"
+#include "Framework/BASSSoundVolumeTask.h"
 
 #include "Base/EngineError.h"
 #include "Base/Log.h"

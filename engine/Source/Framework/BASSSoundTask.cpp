@@ -1,8 +1,8 @@
-#include "Audio/BASSSoundTask.h"
+#include "Framework/BASSSoundTask.h"
 
 #include "Audio/BASSSound.h"
 #include "Audio/BASSSoundManager.h"
-#include "Framework/ResourcePtr.h"
+#include "Resources/ResourcePtr.h"
 
 namespace Brantle
 {

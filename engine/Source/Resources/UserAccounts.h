@@ -17,15 +17,13 @@ namespace Brantle
 {
 class UserAccount;
 
-// Finds the profile folders ("USR*.TMP") in the application's user-data folder
-// and loads their records. With none, creates "Player" and makes it current;
-// when that cannot be done, an in-memory "Player" that is never saved becomes
-// current. Otherwise, when no profile is marked current, the first becomes
-// current. Profiles are listed in name order of their folders. The folder is
-// the application's user-data folder (throws std::runtime_error when no
-// Application exists); an empty or relative one gives the in-memory "Player".
-void InitUserAccounts();
-// The same over a given user-data folder (an absolute path).
+// Finds the profile folders ("USR*.TMP") in the user-data folder (an absolute
+// path) and loads their records. With none, creates "Player" and makes it
+// current; when that cannot be done, an in-memory "Player" that is never saved
+// becomes current. Otherwise, when no profile is marked current, the first
+// becomes current. Profiles are listed in name order of their folders. An empty
+// or relative folder gives the in-memory "Player". The application's own
+// overload, over its user-data folder, is in Framework/Application.h.
 void InitUserAccounts(const std::wstring& userDataFolder);
 // Deletes the profile objects (their files stay). Listeners stay registered.
 void ShutdownUserAccounts();

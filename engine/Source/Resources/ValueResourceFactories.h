@@ -10,7 +10,7 @@
 #include "Base/ColorF.h"
 #include "Base/Rect.h"
 #include "Base/Vector2.h"
-#include "Framework/ResourceFactory.h"
+#include "Resources/ResourceFactory.h"
 
 #include <string>
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace Brantle::Graphics
@@ -87,3 +88,11 @@ public:
     virtual void CopyPixels(std::uint32_t* out) const = 0;
 };
 } // namespace Brantle::Graphics
+
+namespace Brantle::Platform
+{
+// A width x height canvas of the platform's vector backend, opaque black.
+// Throws engine_error when the size is outside the image limits or the backend
+// cannot make it.
+std::unique_ptr<Graphics::IVectorCanvas> CreateVectorCanvas(int width, int height);
+} // namespace Brantle::Platform

@@ -1,4 +1,4 @@
-#include "Framework/ResourcePrefetch.h"
+#include "Resources/ResourcePrefetch.h"
 
 #include <algorithm>
 

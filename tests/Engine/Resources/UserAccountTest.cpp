@@ -1,9 +1,9 @@
-#include "Framework/UserAccount.h"
+#include "Resources/UserAccount.h"
 
 #include "Base/Log.h"
 #include "Base/TextConversion.h"
+#include "Engine/Resources/SaveFolderFixture.h"
 #include "Platform/AtomicFile.h"
-#include "SaveFolderFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Framework/FileSpec.h"
+#include "Platform/FileSpec.h"
 
 #include <utility>
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "Base/XMLParser.h"
-#include "Framework/ResourceFactory.h"
+#include "Resources/ResourceFactory.h"
 
 #include <memory>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "Framework/ValueResourceFactories.h"
+#include "Resources/ValueResourceFactories.h"
 
-#include "Framework/ResourcePtr.h"
+#include "Resources/ResourcePtr.h"
 #include "Support/MemoryFileSystem.h"
 
 #include <gtest/gtest.h>

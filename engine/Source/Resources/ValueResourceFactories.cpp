@@ -1,7 +1,7 @@
-#include "Framework/ValueResourceFactories.h"
+#include "Resources/ValueResourceFactories.h"
 
-#include "Framework/ArrayResourceFactory.h"
-#include "Framework/ResourceManager.h"
+#include "Resources/ArrayResourceFactory.h"
+#include "Resources/ResourceManager.h"
 
 namespace Brantle
 {

@@ -1,8 +1,8 @@
-#include "Framework/ResourceLoadThread.h"
+#include "Resources/ResourceLoadThread.h"
 
-#include "Framework/IResourceLoadProgress.h"
-#include "Framework/ResourceManager.h"
-#include "Framework/ResourcePrefetch.h"
+#include "Resources/IResourceLoadProgress.h"
+#include "Resources/ResourceManager.h"
+#include "Resources/ResourcePrefetch.h"
 
 #include <exception>
 #include <stdexcept>

@@ -17,7 +17,7 @@
 // UI thread only.
 #pragma once
 
-#include "Framework/FileSpec.h"
+#include "Platform/FileSpec.h"
 
 #include <cstddef>
 #include <memory>

@@ -4,15 +4,18 @@
 
 #include "Graphics/IDisplay.h"
 
-namespace Brantle::Platform
+#include <cstdint>
+#include <memory>
+
+namespace Brantle::Graphics
 {
-class HeadlessDisplay final : public Graphics::IDisplay
+class HeadlessDisplay final : public IDisplay
 {
 public:
     void InitFullscreen(int, int, int) override {}
     void InitWindowed(int, int) override {}
     bool UsesDirect3D() const override { return false; }
-    Graphics::ICanvas* CreateScreenCanvas(int, int) override { return nullptr; }
+    ICanvas* CreateScreenCanvas(int, int) override { return nullptr; }
     void ResetDeviceState() override {}
     std::int32_t TestCooperativeLevel() override { return 0; }
     std::int32_t RestoreAllSurfaces() override { return 0; }
@@ -20,15 +23,12 @@ public:
     void Clear() override {}
     std::int32_t BeginScene() override { return 0; }
     std::int32_t EndSceneAndPresent() override { return 0; }
-    std::int32_t CreateSurfaceFromText(std::unique_ptr<Graphics::IDisplaySurface>& out, const wchar_t*,
-                                       std::uint32_t, std::uint32_t) override
+    std::int32_t CreateSurfaceFromText(std::unique_ptr<IDisplaySurface>& out, const wchar_t*, std::uint32_t,
+                                       std::uint32_t) override
     {
         out.reset();
-        return Graphics::E_NOTIMPL;
+        return E_NOTIMPL;
     }
-    std::int32_t BlitToBackBuffer(int, int, Graphics::IDisplaySurface*) override
-    {
-        return Graphics::E_NOTIMPL;
-    }
+    std::int32_t BlitToBackBuffer(int, int, IDisplaySurface*) override { return E_NOTIMPL; }
 };
-} // namespace Brantle::Platform
+} // namespace Brantle::Graphics

@@ -1,13 +1,13 @@
 // Also built alone with ThreadSanitizer (test_tsan_resource_load): the worker
 // loads while this thread interns names and logs, as the loading screen does.
-#include "Framework/ResourceLoadThread.h"
+#include "Resources/ResourceLoadThread.h"
 
 #include "Base/InternedName.h"
 #include "Base/Log.h"
-#include "Framework/IResourceFactory.h"
-#include "Framework/ResourceManager.h"
-#include "Framework/ResourcePtr.h"
-#include "Framework/ValueResourceFactories.h"
+#include "Resources/IResourceFactory.h"
+#include "Resources/ResourceManager.h"
+#include "Resources/ResourcePtr.h"
+#include "Resources/ValueResourceFactories.h"
 #include "Support/MemoryFileSystem.h"
 
 #include <gtest/gtest.h>

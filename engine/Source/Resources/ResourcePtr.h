@@ -3,7 +3,7 @@
 // resource alive: do not use it after the resource's group is unloaded.
 #pragma once
 
-#include "Framework/ResourceManager.h"
+#include "Resources/ResourceManager.h"
 
 #include <string>
 

@@ -1,12 +1,12 @@
-#include "Framework/ResourceManager.h"
+#include "Resources/ResourceManager.h"
 
 #include "Base/Log.h"
 #include "Base/XMLParser.h"
 #include "Engine/Platform/TempFolder.h"
-#include "Framework/IResourceLoadProgress.h"
-#include "Framework/ResourcePtr.h"
-#include "Framework/ValueResourceFactories.h"
 #include "Platform/FileSystem.h"
+#include "Resources/IResourceLoadProgress.h"
+#include "Resources/ResourcePtr.h"
+#include "Resources/ValueResourceFactories.h"
 #include "Support/MemoryFileSystem.h"
 
 #include <gtest/gtest.h>

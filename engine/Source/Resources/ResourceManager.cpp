@@ -1,13 +1,13 @@
-#include "Framework/ResourceManager.h"
+#include "Resources/ResourceManager.h"
 
 #include "Base/Log.h"
 #include "Base/ProfileTimer.h"
 #include "Base/TextConversion.h"
 #include "Base/XMLParser.h"
-#include "Framework/FileSpec.h"
-#include "Framework/IFileSystem.h"
-#include "Framework/IResourceFactory.h"
-#include "Framework/IResourceLoadProgress.h"
+#include "Platform/FileSpec.h"
+#include "Platform/IFileSystem.h"
+#include "Resources/IResourceFactory.h"
+#include "Resources/IResourceLoadProgress.h"
 
 namespace Brantle
 {

@@ -1,4 +1,4 @@
-#include "Audio/BASSSoundVolumeTask.h"
+#include "Framework/BASSSoundVolumeTask.h"
 
 #include "Audio/BASSSoundManager.h"
 
