@@ -7,6 +7,7 @@
 #include "Support/MemoryStream.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <map>
 #include <string>
@@ -50,6 +51,7 @@ private:
     }
 
     std::map<std::wstring, std::string> m_files;
-    int m_openStreams = 0;
+    // The loading thread's workers open files too.
+    std::atomic<int> m_openStreams{0};
 };
 } // namespace Brantle::Testing

@@ -10,6 +10,11 @@
 
 namespace Brantle
 {
+void BASSSoundResourceFactory::Prefetch(const IAttributeContainer& attributes, ResourcePrefetch& prefetch)
+{
+    QueueSoundDecode(attributes, prefetch);
+}
+
 BASSSound* BASSSoundResourceFactory::Load(const IAttributeContainer& attributes, XMLParser&)
 {
     if (!BASSSoundManager::IsInitialised())

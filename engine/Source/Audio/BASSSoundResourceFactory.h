@@ -17,5 +17,7 @@ class BASSSoundResourceFactory : public ResourceFactory<BASSSound>
 {
 public:
     BASSSound* Load(const IAttributeContainer& attributes, XMLParser& parser) override;
+    // Queues the decode of a sample file.
+    void Prefetch(const IAttributeContainer& attributes, ResourcePrefetch& prefetch) override;
 };
 } // namespace Brantle
