@@ -8,8 +8,8 @@
 #   tools/crash-saves.sh [--kills 1000] [--max-delay-ms 3000] [--seed N]
 #                        [--binary PATH] [--folder DIR]
 #
-# The binary defaults to build-release/bin/quillbeck_soak (built when
-# missing). The saves go to --folder (default: a new folder under
+# The binary defaults to build-release/bin/quillbeck_soak (built, Release,
+# on every run). The saves go to --folder (default: a new folder under
 # build-release, on disk so that the syncs take real time); kept on failure.
 set -euo pipefail
 
@@ -32,10 +32,10 @@ done
 
 if [ -z "$binary" ]; then
     binary=$source_dir/build-release/bin/quillbeck_soak
-    if [ ! -x "$binary" ]; then
+    # Built on every run (a no-op when nothing changed), so it plays the tree's code.
+    [ -f "$source_dir/build-release/CMakeCache.txt" ] ||
         cmake -S "$source_dir" -B "$source_dir/build-release" -DCMAKE_BUILD_TYPE=Release >/dev/null
-        cmake --build "$source_dir/build-release" -j "${JOBS:-3}" --target quillbeck_soak
-    fi
+    cmake --build "$source_dir/build-release" -j "${JOBS:-3}" --target quillbeck_soak
 fi
 binary=$(realpath "$binary")
 if [ -z "$folder" ]; then

@@ -9,8 +9,8 @@
 #   tools/soak.sh [--minutes 60] [--sample-seconds 60] [--window MINUTES]
 #                 [--tolerance-kb KB] [--binary PATH] [--out DIR] [--keep-pixels]
 #
-# The binary defaults to build-release/bin/quillbeck_soak, built (Release)
-# when missing. The output folder (default build-release/soak-<time>) keeps
+# The binary defaults to build-release/bin/quillbeck_soak, built (Release) on
+# every run. The output folder (default build-release/soak-<time>) keeps
 # soak.log (the player's lines), memory.tsv and the saves. Its status lines
 # give the heap and the bytes held per kind of resource; --keep-pixels makes
 # pictures keep their decoded pixels beside their textures once decoded, to compare.
@@ -40,10 +40,10 @@ done
 command -v xvfb-run >/dev/null || { echo "soak: xvfb-run is missing (tools/install-deps.sh)" >&2; exit 2; }
 if [ -z "$binary" ]; then
     binary=$source_dir/build-release/bin/quillbeck_soak
-    if [ ! -x "$binary" ]; then
+    # Built on every run (a no-op when nothing changed), so it plays the tree's code.
+    [ -f "$source_dir/build-release/CMakeCache.txt" ] ||
         cmake -S "$source_dir" -B "$source_dir/build-release" -DCMAKE_BUILD_TYPE=Release >/dev/null
-        cmake --build "$source_dir/build-release" -j "${JOBS:-3}" --target quillbeck_soak
-    fi
+    cmake --build "$source_dir/build-release" -j "${JOBS:-3}" --target quillbeck_soak
 fi
 binary=$(realpath "$binary")
 [ -n "$out" ] || out=$source_dir/build-release/soak-$(date +%Y%m%d-%H%M%S)
