@@ -7,7 +7,6 @@
 #include "Support/MemoryStream.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <map>
 #include <string>
@@ -51,7 +50,6 @@ private:
     }
 
     std::map<std::wstring, std::string> m_files;
-    // The loading thread's workers open files too.
-    std::atomic<int> m_openStreams{0};
+    int m_openStreams = 0;
 };
 } // namespace Brantle::Testing

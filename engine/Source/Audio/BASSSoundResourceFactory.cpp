@@ -10,11 +10,6 @@
 
 namespace Brantle
 {
-void BASSSoundResourceFactory::Prefetch(const IAttributeContainer& attributes, ResourcePrefetch& prefetch)
-{
-    QueueSoundDecode(attributes, prefetch);
-}
-
 BASSSound* BASSSoundResourceFactory::Load(const IAttributeContainer& attributes, XMLParser&)
 {
     if (!BASSSoundManager::IsInitialised())

@@ -17,7 +17,5 @@ class BASSSoundResourceFactory : public ResourceFactory<BASSSound>
 {
 public:
     BASSSound* Load(const IAttributeContainer& attributes, XMLParser& parser) override;
-    // Queues the decode of a sample file.
-    void Prefetch(const IAttributeContainer& attributes, ResourcePrefetch& prefetch) override;
 };
 } // namespace Brantle

@@ -13,14 +13,6 @@ SampleSoundFileData::SampleSoundFileData(const std::vector<std::uint8_t>& data, 
         ThrowRefused(__FILE__, __LINE__, "BASS_SampleLoad failed", source);
 }
 
-SampleSoundFileData::SampleSoundFileData(Platform::DecodedSample decoded, const std::wstring& source)
-{
-    m_sample = BASSSoundManager::GetMixer().CreateSample(std::move(decoded), MaxPlays,
-                                                         Platform::SampleOverride::HighestPosition);
-    if (!m_sample)
-        ThrowRefused(__FILE__, __LINE__, "BASS_SampleLoad failed", source);
-}
-
 SampleSoundFileData::~SampleSoundFileData()
 {
     BASSSoundManager::GetMixer().FreeSample(m_sample);

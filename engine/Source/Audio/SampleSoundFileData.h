@@ -3,7 +3,6 @@
 #pragma once
 
 #include "Audio/SoundFileData.h"
-#include "Platform/Audio/AudioMixer.h"
 
 #include <cstdint>
 #include <string>
@@ -20,8 +19,6 @@ public:
     // errors. Throws BASSSoundManagerException "BASS_SampleLoad failed" when
     // the audio engine refuses the data.
     SampleSoundFileData(const std::vector<std::uint8_t>& data, const std::wstring& source);
-    // The same from the file decoded ahead.
-    SampleSoundFileData(Platform::DecodedSample decoded, const std::wstring& source);
     ~SampleSoundFileData() override;
 
     // A new play of the sample.

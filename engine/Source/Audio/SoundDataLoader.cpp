@@ -11,10 +11,8 @@
 #include "Platform/FileSpec.h"
 #include "Platform/IFileSystem.h"
 #include "Resources/ResourceManager.h"
-#include "Resources/ResourcePrefetch.h"
 
 #include <algorithm>
-#include <optional>
 #include <utility>
 
 namespace Brantle
@@ -31,11 +29,6 @@ constexpr SoundExtension SoundExtensions[] = {
     {L".ogg", false}, {L".mp3", false}, {L".wav", false}, {L".aif", false}, {L".mod", true}, {L".s3m", true},
     {L".xm", true},   {L".it", true},   {L".mo3", true},  {L".mtm", true},  {L".umx", true},
 };
-
-std::wstring PrefetchKey(const std::wstring& source)
-{
-    return L"sample:" + source;
-}
 } // namespace
 
 std::wstring DescribeSoundFile(const FileSpec& spec)
@@ -52,11 +45,6 @@ bool LoadFileToMemory(FileSpec& spec, std::vector<std::uint8_t>& data)
     if (!fileSystem)
         return false;
     const std::string name = ToUtf8(DescribeSoundFile(spec));
-    // A file is open only once at a time in this program: on the loading
-    // thread no worker may hold one while it is read here.
-    std::optional<ResourcePrefetch::Pause> pause;
-    if (ResourcePrefetch* prefetch = ResourcePrefetch::Current())
-        pause.emplace(*prefetch);
     IFileSystem::ScopedStream stream = fileSystem->OpenScoped(spec, FileAccessRead, FileOpenExisting);
     if (!stream)
     {
@@ -97,18 +85,10 @@ std::unique_ptr<SoundFileData> CreateSoundFileData(const IAttributeContainer& at
         FileSpec spec(1, source, candidate.extension);
         if (!fileSystem->Find(spec))
             continue;
-        const std::wstring file = DescribeSoundFile(spec);
-        if (ResourcePrefetch* prefetch = ResourcePrefetch::Current();
-            prefetch && !candidate.music && !streaming)
-        {
-            bool found = false;
-            ResourcePrefetch::Result decoded = prefetch->Take(PrefetchKey(source), found);
-            if (auto* sample = static_cast<Platform::DecodedSample*>(decoded.value.get()))
-                return std::make_unique<SampleSoundFileData>(std::move(*sample), file);
-        }
         std::vector<std::uint8_t> data;
         if (!LoadFileToMemory(spec, data))
             return nullptr;
+        const std::wstring file = DescribeSoundFile(spec);
         if (candidate.music)
             return std::make_unique<MusicSoundFileData>(data, file);
         if (streaming)
@@ -116,39 +96,5 @@ std::unique_ptr<SoundFileData> CreateSoundFileData(const IAttributeContainer& at
         return std::make_unique<SampleSoundFileData>(data, file);
     }
     return nullptr;
-}
-
-void QueueSoundDecode(const IAttributeContainer& attributes, ResourcePrefetch& prefetch)
-{
-    const std::wstring source = attributes.GetString(L"src");
-    if (!BASSSoundManager::IsInitialised() || attributes.GetBool(L"streaming", false) || source.empty())
-        return;
-    IFileSystem* fileSystem = ResourceManager::Instance()->GetFileSystem();
-    if (!fileSystem)
-        return;
-    prefetch.Add(PrefetchKey(source),
-                 [source, fileSystem]
-                 {
-                     const Log::Mute mute;
-                     ResourcePrefetch::Result result;
-                     for (const SoundExtension& candidate : SoundExtensions)
-                     {
-                         FileSpec spec(1, source, candidate.extension);
-                         if (!fileSystem->Find(spec))
-                             continue;
-                         std::vector<std::uint8_t> data;
-                         if (candidate.music || !LoadFileToMemory(spec, data))
-                             return result;
-                         auto decoded = std::make_shared<Platform::DecodedSample>(
-                             Platform::AudioMixer::DecodeSample(data.data(), data.size()));
-                         if (decoded->error == Platform::AudioError::None)
-                         {
-                             result.bytes = decoded->pcm.size() * sizeof(std::int16_t);
-                             result.value = std::move(decoded);
-                         }
-                         return result;
-                     }
-                     return result;
-                 });
 }
 } // namespace Brantle

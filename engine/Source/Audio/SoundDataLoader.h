@@ -18,7 +18,6 @@ namespace Brantle
 {
 class FileSpec;
 class IAttributeContainer;
-class ResourcePrefetch;
 class SoundFileData;
 
 constexpr std::size_t MaxSoundFileBytes = 64u << 20;
@@ -29,11 +28,6 @@ constexpr std::size_t MaxSoundFileBytes = 64u << 20;
 // are then not tried). Throws BASSSoundManagerException when the audio engine
 // refuses the file's data.
 std::unique_ptr<SoundFileData> CreateSoundFileData(const IAttributeContainer& attributes);
-
-// Queues the reading and decoding of the element's sample file (not of a
-// stream or music) on the prefetch's workers; CreateSoundFileData on the
-// thread whose current prefetch it is takes it from there.
-void QueueSoundDecode(const IAttributeContainer& attributes, ResourcePrefetch& prefetch);
 
 // Reads the whole file through the resource manager's file system into data,
 // keeping the count actually read. False (logged, data empty) when the file

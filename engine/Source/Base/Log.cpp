@@ -39,25 +39,8 @@ void Log::Write(const char* text, std::size_t length)
         capture->m_text.append(text, length);
 }
 
-namespace
-{
-thread_local bool t_muted = false;
-} // namespace
-
-Log::Mute::Mute() : m_previous(t_muted)
-{
-    t_muted = true;
-}
-
-Log::Mute::~Mute()
-{
-    t_muted = m_previous;
-}
-
 void Log::Printf(Log& log, const char* format, ...)
 {
-    if (t_muted)
-        return;
     std::lock_guard<std::mutex> lock(LogMutex());
     char buffer[MessageBufferSize];
     va_list arguments;

@@ -30,21 +30,6 @@ public:
     // null writes to no file.
     static void SetFile(std::FILE* file);
 
-    // While a mute lives, messages from its thread are dropped (work done
-    // ahead on a worker thread, which the loading thread repeats with its
-    // messages when it fails).
-    class Mute
-    {
-    public:
-        Mute();
-        ~Mute();
-        Mute(const Mute&) = delete;
-        Mute& operator=(const Mute&) = delete;
-
-    private:
-        bool m_previous;
-    };
-
     // While a capture lives, every message written is also appended to it (tests).
     class Capture
     {

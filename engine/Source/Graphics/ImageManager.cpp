@@ -5,15 +5,11 @@
 #include "Base/TextConversion.h"
 #include "Graphics/GifDecoder.h"
 #include "Graphics/Image.h"
-#include "Graphics/ImageDecodes.h"
 #include "Graphics/JpegFile.h"
 #include "Graphics/PngReader.h"
 #include "Platform/FileSpec.h"
 #include "Platform/IFileSystem.h"
 #include "Resources/ResourceManager.h"
-#include "Resources/ResourcePrefetch.h"
-
-#include <optional>
 
 namespace Brantle::Graphics
 {
@@ -36,11 +32,6 @@ void SetAlphaFromBlue(std::uint32_t* pixels, const std::uint32_t* mask, std::siz
 std::size_t PixelCount(int width, int height)
 {
     return static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-}
-
-std::wstring PrefetchKey(const std::wstring& name, bool wantMask)
-{
-    return (wantMask ? L"image+mask:" : L"image:") + name;
 }
 
 using PixelDecoder = std::unique_ptr<std::uint32_t[]> (*)(IStream&, int&, int&);
@@ -70,49 +61,10 @@ bool LoadPixelMask(IFileSystem& files, const std::wstring& name, const wchar_t* 
 
 std::unique_ptr<Image> ImageManager::LoadImage(const std::wstring& name, bool wantMask)
 {
-    if (ResourcePrefetch* prefetch = ResourcePrefetch::Current())
-    {
-        bool found = false;
-        ResourcePrefetch::Result decoded = prefetch->Take(PrefetchKey(name, wantMask), found);
-        if (auto* image = static_cast<std::unique_ptr<Image>*>(decoded.value.get()); image && *image)
-            return std::move(*image);
-    }
     return LoadImage(ResourceManager::Instance()->GetFileSystem(), name, wantMask);
 }
 
-void ImageManager::QueueDecode(ResourcePrefetch& prefetch, const std::wstring& name, bool wantMask)
-{
-    IFileSystem* files = ResourceManager::Instance()->GetFileSystem();
-    if (!files)
-        return;
-    prefetch.Add(PrefetchKey(name, wantMask),
-                 [files, name, wantMask]
-                 {
-                     const Log::Mute mute;
-                     auto image = std::make_shared<std::unique_ptr<Image>>(LoadImage(files, name, wantMask));
-                     ResourcePrefetch::Result result;
-                     if (*image)
-                     {
-                         result.bytes = PixelCount((*image)->GetWidth(), (*image)->GetHeight()) * 4;
-                         result.value = std::move(image);
-                     }
-                     return result;
-                 });
-}
-
 std::unique_ptr<Image> ImageManager::LoadImage(IFileSystem* files, const std::wstring& name, bool wantMask)
-{
-    // On the loading thread no worker may hold a file while one is read here;
-    // the pause comes first, as a worker may wait below for this thread.
-    std::optional<ResourcePrefetch::Pause> pause;
-    if (ResourcePrefetch* prefetch = ResourcePrefetch::Current())
-        pause.emplace(*prefetch);
-    // One thread decodes a picture at a time: the start-up worker's, the
-    // loading thread's or the UI thread's when it draws a picture left undecoded.
-    return ImageDecodes::Decode(files, name, wantMask, [&] { return DecodeImage(files, name, wantMask); });
-}
-
-std::unique_ptr<Image> ImageManager::DecodeImage(IFileSystem* files, const std::wstring& name, bool wantMask)
 {
     enum class Format
     {

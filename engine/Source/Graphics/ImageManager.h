@@ -15,8 +15,7 @@
 namespace Brantle
 {
 class IFileSystem;
-class ResourcePrefetch;
-} // namespace Brantle
+}
 
 namespace Brantle::Graphics
 {
@@ -32,16 +31,9 @@ public:
     // transparent colour; JPEG images have none. With wantMask, the first mask
     // that applies replaces every pixel's alpha (the image then has alpha,
     // not keyed).
-    // The first form searches the resource manager's file system. Any thread;
-    // a picture being decoded by another thread is waited for (ImageDecodes).
+    // The first form searches the resource manager's file system.
     static std::unique_ptr<Image> LoadImage(const std::wstring& name, bool wantMask);
     static std::unique_ptr<Image> LoadImage(IFileSystem* files, const std::wstring& name, bool wantMask);
-
-    // Queues the decode of what LoadImage(name, wantMask) loads on the
-    // prefetch's workers, from the resource manager's file system; the first
-    // form of LoadImage on the thread whose current prefetch it is takes it
-    // from there (the same image; a failure is loaded again with its messages).
-    static void QueueDecode(ResourcePrefetch& prefetch, const std::wstring& name, bool wantMask);
 
     // Each looks for "<name>_mask" with its own extension and, when it exists,
     // decodes it and sets each pixel's alpha (colour kept): a PNG or JPEG mask
@@ -59,9 +51,5 @@ public:
 
     // Sets each pixel's alpha to the matching mask byte.
     static void ApplyAlphaMask(std::uint32_t* pixels, const std::uint8_t* mask, int width, int height);
-
-private:
-    // LoadImage's work, without a word with other threads.
-    static std::unique_ptr<Image> DecodeImage(IFileSystem* files, const std::wstring& name, bool wantMask);
 };
 } // namespace Brantle::Graphics

@@ -70,13 +70,6 @@ void ImageResourceFactory::SetPixelSource(Image& image, const std::wstring& src,
     image.SetPixelSource(std::move(source));
 }
 
-void ImageResourceFactory::Prefetch(const IAttributeContainer& attributes, ResourcePrefetch& prefetch)
-{
-    const std::wstring src = attributes.GetString(L"src");
-    if (!src.empty())
-        ImageManager::QueueDecode(prefetch, src, attributes.GetBool(L"hasMask", false));
-}
-
 Image* ImageResourceFactory::Load(const IAttributeContainer& attributes, XMLParser&)
 {
     std::unique_ptr<Image> image =

@@ -21,8 +21,6 @@ class ImageResourceFactory : public ResourceFactory<Image>
 {
 public:
     Image* Load(const IAttributeContainer& attributes, XMLParser& parser) override;
-    // Queues the decode of src (an image list's images are image elements too).
-    void Prefetch(const IAttributeContainer& attributes, ResourcePrefetch& prefetch) override;
 
     // The largest rotation cache an element may ask for.
     static constexpr int MaxRotations = 360;

@@ -10,7 +10,6 @@ namespace Brantle
 {
 class IAttributeContainer;
 class IResourceDescriptor;
-class ResourcePrefetch;
 class XMLParser;
 
 class IResourceFactory
@@ -22,9 +21,5 @@ public:
     // own end tag. Throws whatever the element's loading throws.
     virtual IResourceDescriptor* Create(const std::wstring& file, const InternedName& name,
                                         const IAttributeContainer& attributes, XMLParser& parser) = 0;
-    // Called for every start tag of this factory's element in a group about
-    // to load, nested ones too, before any Create: queues what may be done
-    // ahead on worker threads (decoding files). By default nothing.
-    virtual void Prefetch(const IAttributeContainer&, ResourcePrefetch&) {}
 };
 } // namespace Brantle

@@ -2,7 +2,6 @@
 
 #include "Resources/IResourceLoadProgress.h"
 #include "Resources/ResourceManager.h"
-#include "Resources/ResourcePrefetch.h"
 
 #include <exception>
 #include <stdexcept>
@@ -49,12 +48,6 @@ void ResourceLoadThread::Run(std::vector<Group> groups, ResourceManager* manager
     AtomicLoadProgress progress(m_progress);
     try
     {
-        // The files of every group decode on worker threads while the
-        // resources are made here in order.
-        ResourcePrefetch prefetch(ResourcePrefetch::DefaultThreads());
-        const ResourcePrefetch::Scope scope(&prefetch);
-        for (const Group& group : groups)
-            manager->Prefetch(group.name.c_str(), prefetch);
         for (const Group& group : groups)
             manager->Load(group.name.c_str(), group.reportsProgress ? &progress : nullptr);
         m_progress.store(1.0f, std::memory_order_relaxed);

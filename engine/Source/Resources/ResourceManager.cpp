@@ -154,36 +154,6 @@ void ResourceManager::Load(const wchar_t* group, IResourceLoadProgress* progress
     m_loadedGroups.insert(groupName);
 }
 
-void ResourceManager::Prefetch(const wchar_t* group, ResourcePrefetch& prefetch)
-{
-    FileSpec spec(FileSpec::DefaultKind, group ? group : L"", L".xml");
-    if (!m_fileSystem)
-        return;
-    const Log::Mute mute;
-    IFileSystem::ScopedStream stream = m_fileSystem->OpenScoped(spec, FileAccessRead, FileOpenExisting);
-    if (!stream)
-        return;
-    try
-    {
-        XMLParser parser;
-        if (!parser.Open(stream.get(), spec.GetFileName()))
-            return;
-        for (; !parser.AtEnd(); parser.Next())
-        {
-            XMLParser::Element* element = parser.Current();
-            if (element->type != XMLParser::Element::StartTag)
-                continue;
-            const auto factory = m_factories.find(element->name);
-            if (factory != m_factories.end())
-                factory->second->Prefetch(AttributeContainer(element->GetAttributes()), prefetch);
-        }
-    }
-    catch (...)
-    {
-        // Load reads the file again and reports what is wrong with it.
-    }
-}
-
 bool ResourceManager::IsLoaded(const wchar_t* group) const
 {
     return m_loadedGroups.count(group ? group : L"") != 0;

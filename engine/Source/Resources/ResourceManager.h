@@ -22,7 +22,6 @@ namespace Brantle
 class IFileSystem;
 class IResourceFactory;
 class IResourceLoadProgress;
-class ResourcePrefetch;
 
 class ResourceManager
 {
@@ -38,11 +37,6 @@ public:
 
     // Takes ownership; a factory already registered for element is deleted.
     void RegisterFactory(const wchar_t* element, IResourceFactory* factory);
-
-    // Reads the group file and hands every start tag with a registered
-    // factory to that factory's Prefetch. Silent: a missing or malformed
-    // file queues what it can, and Load reports it.
-    void Prefetch(const wchar_t* group, ResourcePrefetch& prefetch);
 
     // Reads the group file and creates its resources; progress may be null.
     // A missing group file loads nothing and raises nothing (one log line).

@@ -15,7 +15,6 @@
 
 #include "Base/Log.h"
 #include "Platform/FileSpec.h"
-#include "Resources/ResourceLoadThread.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -179,65 +178,6 @@ TEST_F(SoundResourcesTest, RefusedDataRaisesAnErrorNamingTheFile)
         }
         ResourceManager::Instance()->SetFileSystem(&m_files);
     }
-}
-
-// The loading thread decodes sample files on worker threads ahead of making
-// the sounds (a file also streamed, or used twice, among them): the same
-// sounds, and a refused file raises the same error naming it.
-TEST_F(SoundResourcesTest, LoadingThreadDecodesSamplesAheadToTheSameSoundsAndErrors)
-{
-    StartWithoutOutput();
-    AddFile(L"Click.ogg", AsString(TestSounds::Encode(TestSounds::kOggVorbis, 44100, 1,
-                                                      TestSounds::Sine(440, 0.1, 44100, 1, 0.5f))));
-    AddFile(L"Voice.mp3", AsString(TestSounds::Encode(TestSounds::kMp3, 44100, 1,
-                                                      TestSounds::Sine(440, 0.2, 44100, 1, 0.5f))));
-    AddFile(L"Broken.wav", NotASound);
-    AddFile(L"Good.xml", R"(<resources>
-        <sound name="Click" src="Click"/>
-        <sound name="VoiceSample" src="Voice"/>
-        <sound name="VoiceStream" src="Voice" streaming="true"/>
-        <sound name="Again" src="Click"/>
-        <randomsound name="Either"><sound src="Click"/><sound src="Voice"/></randomsound>
-        </resources>)");
-    AddFile(
-        L"Bad.xml",
-        R"(<resources><sound name="BadClick" src="Click"/><sound name="Broken" src="Broken"/></resources>)");
-
-    ResourceLoadThread good;
-    good.Start({{L"Good", true}});
-    good.Join();
-    ASSERT_FALSE(good.HasFailed()) << good.GetErrorText();
-    const std::pair<const char*, std::vector<Kind>> expected[] = {
-        {"Click", {Kind::Sample}}, {"VoiceSample", {Kind::Sample}},          {"VoiceStream", {Kind::Stream}},
-        {"Again", {Kind::Sample}}, {"Either", {Kind::Sample, Kind::Sample}},
-    };
-    for (const auto& [name, kinds] : expected)
-    {
-        BASSSound* sound = SoundNamed(name);
-        ASSERT_NE(sound, nullptr) << name;
-        std::vector<Kind> seen;
-        for (std::size_t i = 0; i < sound->GetVariantCount(); ++i)
-            seen.push_back(KindOf(sound->GetVariant(i)));
-        EXPECT_EQ(seen, kinds) << name;
-    }
-
-    std::string oneThread;
-    try
-    {
-        ResourceManager::Instance()->Load(L"Bad", nullptr);
-    }
-    catch (const BASSSoundManagerException& error)
-    {
-        oneThread = error.what();
-    }
-    EXPECT_THAT(oneThread, HasSubstr("Broken.wav"));
-    ResourceManager::Instance()->Unload(L"Bad");
-    ResourceLoadThread bad;
-    bad.Start({{L"Bad", true}});
-    bad.Join();
-    EXPECT_TRUE(bad.HasFailed());
-    EXPECT_EQ(bad.GetErrorText(), oneThread);
-    EXPECT_EQ(m_files.GetOpenStreams(), 0);
 }
 
 TEST_F(SoundResourcesTest, WithoutAnAudioDeviceNothingIsLoaded)

@@ -30,7 +30,6 @@
 #include "Graphics/ImageResourceFactory.h"
 #include "Graphics/ImageRotationCache.h"
 #include "Platform/FileSystem.h"
-#include "Resources/ResourceLoadThread.h"
 #include "Resources/ResourceManager.h"
 #include "Resources/ResourcePtr.h"
 
@@ -327,79 +326,12 @@ protected:
         write("art/backdrop.png",
               EncodePng(BackdropWidth, BackdropHeight, Render(BackdropWidth, BackdropHeight, BackdropPixel),
                         PngKind::Rgba8));
-
-        // A group with a file cut short and a file that is not a picture.
-        const std::string whole = EncodePng(30, 20, Render(30, 20, ArrowPixel), PngKind::Rgba8);
-        write("data/groups/Damaged.xml",
-              "<resources><image name=\"Cut\" src=\"cut\"/>"
-              "<imagelist name=\"Mixed\"><image src=\"whole\"/><image src=\"text\"/>"
-              "<image src=\"cut\"/></imagelist></resources>");
-        write("art/damaged/cut.png", whole.substr(0, whole.size() / 2));
-        write("art/damaged/whole.png", whole);
-        write("art/damaged/text.png", "not a picture at all");
     }
 
     TempFolder m_folder;
     std::unique_ptr<Platform::FileSystem> m_files;
     std::string m_log;
 };
-
-// Every image of the loaded groups (lists' images by index), as text: name,
-// size, alpha flags and pixels.
-std::vector<std::string> DescribeImages()
-{
-    std::vector<std::string> out;
-    const auto describe = [&](const std::string& what, Image* image)
-    {
-        std::string text =
-            what + (image ? " " + std::to_string(image->GetWidth()) + "x" +
-                                std::to_string(image->GetHeight()) + " alpha " +
-                                std::to_string(image->HasAlpha()) + std::to_string(image->HasKeyedAlpha())
-                          : " null");
-        if (image && image->GetPixels())
-            for (std::size_t i = 0; i < std::size_t(image->GetWidth()) * image->GetHeight(); ++i)
-                text += " " + std::to_string(image->GetPixels()[i]);
-        out.push_back(text);
-    };
-    for (const InternedName& name : ResourceManager::Instance()->GetNames())
-    {
-        if (auto* image = FindDescriptor<Image>(name))
-            describe(name.c_str(), image->Get());
-        if (auto* list = FindDescriptor<ImageList>(name); list && list->Get())
-            for (int i = 0; i < list->Get()->GetCount(); ++i)
-                describe(std::string(name.c_str()) + "[" + std::to_string(i) + "]",
-                         list->Get()->GetImageAt(i));
-    }
-    return out;
-}
-
-// The loading thread decodes the groups' files on worker threads ahead of
-// making the resources: the same pictures, and the same messages naming the
-// files, as loading them one after another on one thread.
-TEST_F(ImageResourcesTest, LoadingThreadGivesTheSamePicturesAndMessages)
-{
-    ResourceManager* manager = ResourceManager::Instance();
-    std::string oneThreadLog = m_log;
-    {
-        Log::Capture log;
-        manager->Load(L"Damaged", nullptr);
-        oneThreadLog += log.Text();
-    }
-    const std::vector<std::string> oneThread = DescribeImages();
-    ASSERT_FALSE(oneThread.empty());
-    EXPECT_NE(oneThreadLog.find("cut"), std::string::npos) << oneThreadLog;
-    EXPECT_NE(oneThreadLog.find("text"), std::string::npos) << oneThreadLog;
-    manager->Unload(L"Art");
-    manager->Unload(L"Damaged");
-
-    Log::Capture log;
-    ResourceLoadThread loader;
-    loader.Start({{L"Art", false}, {L"Damaged", true}});
-    loader.Join();
-    ASSERT_FALSE(loader.HasFailed()) << loader.GetErrorText();
-    EXPECT_EQ(log.Text(), oneThreadLog);
-    EXPECT_EQ(DescribeImages(), oneThread);
-}
 
 TEST_F(ImageResourcesTest, GroupLoadsEveryElement)
 {
@@ -510,12 +442,12 @@ TEST_F(ImageResourcesTest, PicturesWaitUndecodedUntilFirstUse)
     EXPECT_TRUE(backdrop->HasResidentPixels());
 }
 
-constexpr std::uint32_t BoardDark = 0xFF505860;
-constexpr std::uint32_t BoardLight = 0xFF8C949C;
+constexpr std::uint32_t Dark = 0xFF505860;
+constexpr std::uint32_t Light = 0xFF8C949C;
 
-std::uint32_t BoardCheckerAt(int x, int y)
+std::uint32_t CheckerAt(int x, int y)
 {
-    return ((x / 8 + y / 8) % 2) ? BoardLight : BoardDark;
+    return ((x / 8 + y / 8) % 2) ? Light : Dark;
 }
 
 TEST_F(ImageResourcesTest, SlicesAndFramesDrawnIntoAPicture)
@@ -523,7 +455,7 @@ TEST_F(ImageResourcesTest, SlicesAndFramesDrawnIntoAPicture)
     Image picture("image-lists", 640, 400);
     for (int y = 0; y < picture.GetHeight(); ++y)
         for (int x = 0; x < picture.GetWidth(); ++x)
-            picture.SetPixel(x, y, BoardCheckerAt(x, y));
+            picture.SetPixel(x, y, CheckerAt(x, y));
     cImageCanvas canvas(&picture);
     const DrawParams params;
 
@@ -545,7 +477,7 @@ TEST_F(ImageResourcesTest, SlicesAndFramesDrawnIntoAPicture)
         EXPECT_EQ(picture.GetPixel(x + size.width - 2, 10 + size.height / 2), 0xFF304878u);
         EXPECT_EQ(picture.GetPixel(x + size.width / 2, 10 + size.height - 2), 0xFF304878u);
         EXPECT_EQ(picture.GetPixel(x + size.width - 1, 10 + size.height - 1),
-                  BoardCheckerAt(x + size.width - 1, 10 + size.height - 1));
+                  CheckerAt(x + size.width - 1, 10 + size.height - 1));
         x += size.width + 12;
     }
 
@@ -559,7 +491,7 @@ TEST_F(ImageResourcesTest, SlicesAndFramesDrawnIntoAPicture)
                   0);
         EXPECT_EQ(picture.GetPixel(x + width - 5, 150 + 8) & 0xFFFFFF, BarPalette[2 + 8 * 4 / BarHeight])
             << width;
-        EXPECT_EQ(picture.GetPixel(x, 150), BoardCheckerAt(x, 150)) << width; // outside the rounded end
+        EXPECT_EQ(picture.GetPixel(x, 150), CheckerAt(x, 150)) << width; // outside the rounded end
         x += width + 10;
     }
 
@@ -603,7 +535,7 @@ TEST_F(ImageResourcesTest, SlicesAndFramesDrawnIntoAPicture)
                   0);
     // The photo's opaque centre is copied, its masked-out corner shows the ground.
     EXPECT_EQ(picture.GetPixel(10 + 32, 330 + 24), ResourcePtr<Image>("Photo")->GetPixel(32, 24));
-    EXPECT_EQ(picture.GetPixel(10, 330), BoardCheckerAt(10, 330));
+    EXPECT_EQ(picture.GetPixel(10, 330), CheckerAt(10, 330));
 
     const std::filesystem::path folder = std::filesystem::path(QUILLBECK_BINARY_DIR) / "artifacts";
     std::filesystem::create_directories(folder);

@@ -371,70 +371,33 @@ AudioHandle AudioMixer::CreateSample(const void* data, std::size_t size, int max
 {
     if (maxPlays < 1 || maxPlays > kAudioMaxSamplePlays || (!data && size != 0))
         return Fail(AudioError::InvalidArgument);
-    return CreateSample(DecodeSample(data, size), maxPlays, override);
-}
-
-DecodedSample AudioMixer::DecodeSample(const void* data, std::size_t size)
-{
-    DecodedSample decoded;
-    if (!data && size != 0)
-        decoded.error = AudioError::InvalidArgument;
-    else if (size > kAudioMaxDataBytes)
-        decoded.error = AudioError::DataTooLarge;
-    if (decoded.error != AudioError::None)
-        return decoded;
+    if (size > kAudioMaxDataBytes)
+        return Fail(AudioError::DataTooLarge);
     try
     {
         auto decoder = OpenSoundDecoder(static_cast<const std::uint8_t*>(data), size);
         if (!decoder)
-        {
-            decoded.error = AudioError::UnsupportedFormat;
-            return decoded;
-        }
-        decoded.channels = decoder->GetChannels();
-        decoded.rate = decoder->GetRate();
+            return Fail(AudioError::UnsupportedFormat);
+        Sample sample;
+        sample.channels = decoder->GetChannels();
+        sample.step = StepFor(decoder->GetRate());
+        sample.maxPlays = maxPlays;
+        sample.override = override;
         const std::size_t maxValues = kAudioMaxDecodedSampleBytes / sizeof(std::int16_t);
-        std::vector<float> block(16384 * static_cast<std::size_t>(decoded.channels));
+        std::vector<float> block(16384 * static_cast<std::size_t>(sample.channels));
         while (std::size_t got = decoder->Read(block.data(), 16384))
         {
-            std::size_t values = got * static_cast<std::size_t>(decoded.channels);
-            const std::size_t at = decoded.pcm.size();
+            std::size_t values = got * static_cast<std::size_t>(sample.channels);
+            const std::size_t at = sample.pcm.size();
             if (at + values > maxValues)
-            {
-                decoded.pcm = {};
-                decoded.error = AudioError::DataTooLarge;
-                return decoded;
-            }
-            decoded.pcm.resize(at + values);
-            std::int16_t* out = decoded.pcm.data() + at;
+                return Fail(AudioError::DataTooLarge);
+            sample.pcm.resize(at + values);
+            std::int16_t* out = sample.pcm.data() + at;
             for (std::size_t i = 0; i < values; ++i)
                 out[i] = static_cast<std::int16_t>(
                     std::lrint(std::clamp(block[i] * 32768.0f, -32768.0f, 32767.0f)));
         }
-        decoded.pcm.shrink_to_fit();
-    }
-    catch (const std::bad_alloc&)
-    {
-        decoded.pcm = {};
-        decoded.error = AudioError::OutOfMemory;
-    }
-    return decoded;
-}
-
-AudioHandle AudioMixer::CreateSample(DecodedSample decoded, int maxPlays, SampleOverride override)
-{
-    if (maxPlays < 1 || maxPlays > kAudioMaxSamplePlays)
-        return Fail(AudioError::InvalidArgument);
-    if (decoded.error != AudioError::None)
-        return Fail(decoded.error);
-    try
-    {
-        Sample sample;
-        sample.pcm = std::move(decoded.pcm);
-        sample.channels = decoded.channels;
-        sample.step = StepFor(decoded.rate);
-        sample.maxPlays = maxPlays;
-        sample.override = override;
+        sample.pcm.shrink_to_fit();
         sample.frames = sample.pcm.size() / static_cast<std::size_t>(sample.channels);
 
         std::lock_guard lock(m_state->mutex);

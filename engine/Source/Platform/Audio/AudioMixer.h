@@ -39,15 +39,6 @@
 
 namespace Brantle::Platform
 {
-// A sample file decoded ahead of CreateSample (on any thread).
-struct DecodedSample
-{
-    std::vector<std::int16_t> pcm;
-    int channels = 1;
-    int rate = 0;
-    AudioError error = AudioError::None; // what CreateSample answers for it
-};
-
 class AudioMixer final : public ISoundOutput
 {
 public:
@@ -65,10 +56,6 @@ public:
     // takes the bytes over.
     AudioHandle CreateSample(const void* data, std::size_t size, int maxPlays,
                              SampleOverride override) override;
-    // The decoding half of CreateSample: touches no mixer state, so it may run
-    // on any thread; the second form makes the sample of its result.
-    static DecodedSample DecodeSample(const void* data, std::size_t size);
-    AudioHandle CreateSample(DecodedSample decoded, int maxPlays, SampleOverride override);
     AudioHandle CreateStream(std::vector<std::uint8_t> data);
     AudioHandle CreateMusic(const void* data, std::size_t size);
     // Freeing stops the data's channels and ends their handles and syncs
