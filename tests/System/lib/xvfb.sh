@@ -9,7 +9,10 @@ xvfb_run() {
     errors=$(mktemp)
     for _ in 1 2 3; do
         status=0
-        xvfb-run -a -n "$((100 + RANDOM % 800))" -s "$server_args" bash -c '
+        # -noreset: by default the server resets when its last client (the
+        # xdpyinfo below) leaves and reads its authority file again; a program
+        # connecting in that moment is turned away.
+        xvfb-run -a -n "$((100 + RANDOM % 800))" -s "$server_args -noreset" bash -c '
             if command -v xdpyinfo >/dev/null; then
                 xdpyinfo >/dev/null 2>&1 || { echo "xvfb_run: no answer from $DISPLAY" >&2; exit 99; }
             fi
