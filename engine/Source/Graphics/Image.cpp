@@ -87,6 +87,13 @@ Image::Image(const std::string& name, int width, int height)
     MemoryTally::Add(MemoryTally::DecodedImages, PixelBytes(m_pixels.get(), m_width, m_height));
 }
 
+Image::Image(int width, int height, bool hasAlpha, bool keyedAlpha, PixelSource source)
+    : m_source(std::move(source)), m_width(width), m_height(height), m_hasAlpha(hasAlpha),
+      m_keyedAlpha(keyedAlpha)
+{
+    CheckedPixelCount(width, height);
+}
+
 // The rotation cache goes first: its frames may have textures of their own.
 Image::~Image()
 {

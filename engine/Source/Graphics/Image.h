@@ -28,6 +28,9 @@ class ITextureMaker;
 class Image
 {
 public:
+    // Makes the pixels again exactly as they were (the file decoded anew); null
+    // when it cannot.
+    using PixelSource = std::function<std::unique_ptr<std::uint32_t[]>()>;
     // Adopts a pixel array of (at least) width * height values, a decoder's
     // output; empty name. Throws engine_error for a negative size, or a null array with a
     // non-zero size.
@@ -37,6 +40,9 @@ public:
     // A blank drawing target: every pixel transparent black, hasAlpha set,
     // keyedAlpha clear. Throws engine_error for a negative or too large size.
     Image(const std::string& name, int width, int height);
+    // Pixels that wait in source until first use (empty name). Throws
+    // engine_error for a negative or too large size.
+    Image(int width, int height, bool hasAlpha, bool keyedAlpha, PixelSource source);
     ~Image();
     Image(const Image&) = delete;
     Image& operator=(const Image&) = delete;
@@ -52,9 +58,6 @@ public:
     std::uint32_t* GetPixels() { return Pixels(); }
     const std::uint32_t* GetPixels() const { return Pixels(); }
 
-    // Makes the pixels again exactly as they were (the file decoded anew); null
-    // when it cannot.
-    using PixelSource = std::function<std::unique_ptr<std::uint32_t[]>()>;
     // With a source, the pixels are dropped once the texture holds them, until
     // something reads them.
     void SetPixelSource(PixelSource source) { m_source = std::move(source); }

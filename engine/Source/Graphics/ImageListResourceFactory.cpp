@@ -2,7 +2,6 @@
 
 #include "Base/XMLParser.h"
 #include "Graphics/Image.h"
-#include "Graphics/ImageManager.h"
 #include "Graphics/ImageResourceFactory.h"
 
 #include <memory>
@@ -19,15 +18,11 @@ ImageList* ImageListResourceFactory::Load(const IAttributeContainer& attributes,
         {
             if (element.name != L"image")
                 return;
-            std::unique_ptr<Image> image =
-                ImageManager::LoadImage(element.GetString(L"src"), element.GetBool(L"hasMask", false));
+            std::unique_ptr<Image> image = ImageResourceFactory::LoadWaiting(
+                element.GetString(L"src"), element.GetBool(L"hasMask", false),
+                flipList != element.GetBool(L"flipH", false));
             if (!image)
                 return;
-            const bool flip = flipList != element.GetBool(L"flipH", false);
-            if (flip)
-                ImageResourceFactory::Flip(image);
-            ImageResourceFactory::SetPixelSource(*image, element.GetString(L"src"),
-                                                 element.GetBool(L"hasMask", false), flip);
             ImageResourceFactory::BuildRotations(*image, element.GetInt(L"rotations", 0));
             list->AddImage(std::move(image));
         });

@@ -59,6 +59,27 @@ bool LoadPixelMask(IFileSystem& files, const std::wstring& name, const wchar_t* 
 }
 } // namespace
 
+ImageManager::CheckResult ImageManager::CheckImage(const std::wstring& name, bool wantMask, int& width,
+                                                   int& height)
+{
+    width = 0;
+    height = 0;
+    IFileSystem* files = ResourceManager::Instance()->GetFileSystem();
+    if (!files)
+        return CheckResult::NeedsDecode;
+    IFileSystem::ScopedStream stream = OpenData(*files, name, L".png");
+    if (!stream)
+        return CheckResult::NeedsDecode;
+    if (wantMask)
+        for (const wchar_t* extension : {L".png", L".gif", L".jpg"})
+            if (OpenData(*files, name + MaskSuffix, extension))
+                return CheckResult::NeedsDecode;
+    if (PngReader::Check(*stream, width, height))
+        return CheckResult::Passed;
+    BRANTLE_LOG("Image %s could not be loaded.\n", ToUtf8(name).c_str());
+    return CheckResult::Failed;
+}
+
 std::unique_ptr<Image> ImageManager::LoadImage(const std::wstring& name, bool wantMask)
 {
     return LoadImage(ResourceManager::Instance()->GetFileSystem(), name, wantMask);

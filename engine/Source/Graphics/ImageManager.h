@@ -35,6 +35,18 @@ public:
     static std::unique_ptr<Image> LoadImage(const std::wstring& name, bool wantMask);
     static std::unique_ptr<Image> LoadImage(IFileSystem* files, const std::wstring& name, bool wantMask);
 
+    // Whether LoadImage(name, wantMask) would succeed, told without decoding
+    // where the file allows it: a PNG with no mask beside it is checked whole
+    // (PngReader::Check) and its size given. Failed logs as LoadImage does;
+    // NeedsDecode (another format, a mask, no file) leaves it to LoadImage.
+    enum class CheckResult
+    {
+        Passed,
+        Failed,
+        NeedsDecode
+    };
+    static CheckResult CheckImage(const std::wstring& name, bool wantMask, int& width, int& height);
+
     // Each looks for "<name>_mask" with its own extension and, when it exists,
     // decodes it and sets each pixel's alpha (colour kept): a PNG or JPEG mask
     // gives its pixels' blue byte (the grey value of a grey mask), a GIF mask

@@ -48,40 +48,64 @@ void ImageResourceFactory::BuildRotations(Image& image, int rotations)
         ImageRotationCache::GetImage(&image, Angle(Angle::TwoPi * (static_cast<float>(i) * step)));
 }
 
-void ImageResourceFactory::SetPixelSource(Image& image, const std::wstring& src, bool wantMask, bool flip)
+namespace
 {
-    const int width = image.GetWidth();
-    const int height = image.GetHeight();
-    Image::PixelSource source = [src, wantMask, flip, width, height]() -> std::unique_ptr<std::uint32_t[]>
+Image::PixelSource MakePixelSource(const std::wstring& src, bool wantMask, bool flip, int width, int height)
+{
+    return [src, wantMask, flip, width, height]() -> std::unique_ptr<std::uint32_t[]>
     {
         std::unique_ptr<Image> again = ImageManager::LoadImage(src, wantMask);
         if (again && flip)
-            Flip(again);
+            ImageResourceFactory::Flip(again);
         // A file changed under the game must not write past the pixels.
         if (!again || again->GetWidth() != width || again->GetHeight() != height)
             return nullptr;
         return again->TakePixels();
     };
+}
+} // namespace
+
+void ImageResourceFactory::SetPixelSource(Image& image, const std::wstring& src, bool wantMask, bool flip)
+{
+    image.TakePixels();
+    image.SetPixelSource(MakePixelSource(src, wantMask, flip, image.GetWidth(), image.GetHeight()));
+}
+
+std::unique_ptr<Image> ImageResourceFactory::LoadWaiting(const std::wstring& src, bool wantMask, bool flip)
+{
     // Many pictures are never shown in a run (intros of features not reached,
     // cards of locked departments, overlays of the other kind of play): the
-    // load's decode only checks the file, and they wait undecoded until they
-    // are first drawn or read.
-    image.TakePixels();
-    image.SetPixelSource(std::move(source));
+    // load only checks the file, and they are decoded when first drawn or
+    // read. Files that cannot be checked apart are decoded once to check them.
+    int width = 0;
+    int height = 0;
+    switch (ImageManager::CheckImage(src, wantMask, width, height))
+    {
+    case ImageManager::CheckResult::Passed:
+        // A PNG has alpha, never keyed: as LoadImage makes it.
+        return std::make_unique<Image>(width, height, true, false,
+                                       MakePixelSource(src, wantMask, flip, width, height));
+    case ImageManager::CheckResult::Failed:
+        return nullptr;
+    case ImageManager::CheckResult::NeedsDecode:
+        break;
+    }
+    std::unique_ptr<Image> image = ImageManager::LoadImage(src, wantMask);
+    if (image && flip)
+        Flip(image);
+    if (image)
+        SetPixelSource(*image, src, wantMask, flip);
+    return image;
 }
 
 Image* ImageResourceFactory::Load(const IAttributeContainer& attributes, XMLParser&)
 {
     std::unique_ptr<Image> image =
-        ImageManager::LoadImage(attributes.GetString(L"src"), attributes.GetBool(L"hasMask", false));
+        LoadWaiting(attributes.GetString(L"src"), attributes.GetBool(L"hasMask", false),
+                    attributes.GetBool(L"flipH", false));
     const bool loaded = image != nullptr;
     if (!loaded)
         image = std::make_unique<Image>("NotFound", nullptr, 0, 0, false, false);
-    const bool flip = attributes.GetBool(L"flipH", false);
-    if (flip)
-        Flip(image);
-    if (loaded)
-        SetPixelSource(*image, attributes.GetString(L"src"), attributes.GetBool(L"hasMask", false), flip);
     if (loaded && attributes.HasAttribute(L"name"))
         image->SetName(LimitName(ToUtf8(attributes.GetString(L"name"))).c_str());
     BuildRotations(*image, attributes.GetInt(L"rotations", 0));

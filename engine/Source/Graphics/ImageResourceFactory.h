@@ -34,5 +34,10 @@ public:
     // (mirrored with flip) when it is drawn or read, and dropped again once
     // its texture holds them unless something read them.
     static void SetPixelSource(Image& image, const std::wstring& src, bool wantMask, bool flip);
+    // The image of src (mirrored with flip), or null when it cannot be loaded
+    // (the loader logs why). Its pixels wait in their source until first use;
+    // where the file can be checked without decoding (ImageManager::CheckImage)
+    // it is not decoded at load at all.
+    static std::unique_ptr<Image> LoadWaiting(const std::wstring& src, bool wantMask, bool flip);
 };
 } // namespace Brantle::Graphics

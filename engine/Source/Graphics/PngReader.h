@@ -25,5 +25,13 @@ public:
     // allocated for the pixels). libpng's errors are logged, its warnings
     // ignored. Never throws.
     static std::unique_ptr<std::uint32_t[]> Read(IStream& stream, int& width, int& height);
+
+    // Checks the file whole without decoding it: the signature, a valid
+    // header within ImageLimits.h, every chunk's length and checksum, image
+    // data and the end chunk, nothing cut short. Sets width and height on
+    // success; logs what is wrong and returns false otherwise. A file that
+    // passes decodes unless its compressed data itself is damaged under valid
+    // checksums. Never throws.
+    static bool Check(IStream& stream, int& width, int& height);
 };
 } // namespace Brantle::Graphics

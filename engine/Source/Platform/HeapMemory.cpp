@@ -16,6 +16,13 @@ void KeepLargeBlocksMapped()
     // glibc's own starting value; fixing it is what stops it from rising.
     constexpr int largeBlockBytes = 128 * 1024;
     mallopt(M_MMAP_THRESHOLD, largeBlockBytes);
+    // Software OpenGL builds every frame in blocks it frees when the frame is
+    // shown. Handed back to the system as soon as they were free at the heap's
+    // top, they came back as new pages the next frame, faulted in and cleared
+    // again: a third of a frame's drawing. ReleaseFreeHeapPages still gives
+    // back all of it at its moments.
+    constexpr int heldTopBytes = 8 * 1024 * 1024;
+    mallopt(M_TRIM_THRESHOLD, heldTopBytes);
 #endif
 }
 

@@ -8,7 +8,9 @@
 
 namespace Brantle::Platform
 {
-// Fixes that threshold, so large blocks always come from and go back to the system.
+// Fixes that threshold, so large blocks always come from and go back to the
+// system; and lets a few megabytes freed at the heap's top stay until
+// ReleaseFreeHeapPages, as each frame allocates them again.
 void KeepLargeBlocksMapped();
 // Returns the heap's free pages to the system; for moments when much has just been freed.
 void ReleaseFreeHeapPages();

@@ -212,6 +212,8 @@ const char* const GroupXml = R"(<resources>
   <image name="Spinner" src="arrow" rotations="1000"/>
   <image name="Still" src="arrow" rotations="1"/>
   <image name="Missing" src="nothere"/>
+  <image name="Cut" src="cut"/>
+  <image name="Damaged" src="damaged"/>
   <image name="Escape" src="../outside"/>
   <imagelist name="Panel">
     <image src="panel_tl"/><image src="panel_t"/><image src="panel_tr"/>
@@ -323,6 +325,12 @@ protected:
         write("art/photo_mask.png", EncodePng(64, 48, Render(64, 48, PhotoMask), PngKind::Grey8));
         write("art/letter.gif", EncodeGif(IndexedGif(12, 16, {0x000000, 0x2050C0}, LetterIndex, 0)));
         write("art/arrow.png", EncodePng(24, 24, Render(24, 24, ArrowPixel), PngKind::Rgba8));
+        // A picture cut short, and one with a byte of its image data changed.
+        const std::string whole = EncodePng(8, 8, Render(8, 8, ArrowPixel), PngKind::Rgba8);
+        write("art/cut.png", whole.substr(0, whole.size() - 16));
+        std::string damaged = whole;
+        damaged[damaged.find("IDAT") + 10] ^= 0x40;
+        write("art/damaged.png", damaged);
         write("art/backdrop.png",
               EncodePng(BackdropWidth, BackdropHeight, Render(BackdropWidth, BackdropHeight, BackdropPixel),
                         PngKind::Rgba8));
@@ -440,6 +448,23 @@ TEST_F(ImageResourcesTest, PicturesWaitUndecodedUntilFirstUse)
     EXPECT_EQ(backdrop->GetPixel(BackdropWidth - 1, BackdropHeight - 1),
               BackdropPixel(BackdropWidth - 1, BackdropHeight - 1));
     EXPECT_TRUE(backdrop->HasResidentPixels());
+}
+
+// A damaged picture is refused at load, by the file's name, though a whole
+// one is not decoded there.
+TEST_F(ImageResourcesTest, DamagedPicturesAreRefusedAtLoad)
+{
+    for (const char* name : {"Cut", "Damaged"})
+    {
+        ResourcePtr<Image> image(name);
+        ASSERT_TRUE(image) << name;
+        EXPECT_EQ(image->GetName(), "NotFound") << name;
+        EXPECT_EQ(image->GetWidth(), 0) << name;
+    }
+    for (const char* line : {"PngReader: the file ends early\nImage cut could not be loaded.\n",
+                             "PngReader: a chunk's checksum does not match (the file is damaged)\n"
+                             "Image damaged could not be loaded.\n"})
+        EXPECT_NE(m_log.find(line), std::string::npos) << line << m_log;
 }
 
 constexpr std::uint32_t Dark = 0xFF505860;

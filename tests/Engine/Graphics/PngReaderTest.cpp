@@ -261,4 +261,83 @@ TEST(PngReaderTest, RefusesOtherDataAndTruncatedFiles)
     }
     EXPECT_TRUE(ReadOurs(valid).ok);
 }
+// The check without decoding passes every sound file with the decoder's size,
+// and refuses each kind of damage the decoder refuses.
+TEST(PngReaderTest, CheckPassesSoundFilesAndFindsDamage)
+{
+    for (const std::filesystem::path& file : PngFiles(TestData / "pngsuite", 60))
+    {
+        SCOPED_TRACE(file.filename().string());
+        const std::string bytes = ReadFile(file);
+        Brantle::Testing::MemoryStream stream(bytes);
+        int width = 0;
+        int height = 0;
+        ASSERT_TRUE(PngReader::Check(stream, width, height));
+        const DecodedPng decoded = ReadOurs(bytes);
+        EXPECT_EQ(width, decoded.width);
+        EXPECT_EQ(height, decoded.height);
+    }
+
+    const std::string valid = Graphics::Testing::EncodePng(3, 2, std::vector<std::uint32_t>(6, 0xFF336699u),
+                                                           Graphics::Testing::PngKind::Rgb8);
+    const std::size_t data = valid.find("IDAT");
+    const std::size_t end = valid.find("IEND");
+    auto changed = [&](std::size_t at)
+    {
+        std::string bytes = valid;
+        bytes[at] = static_cast<char>(bytes[at] ^ 0x10);
+        return bytes;
+    };
+    struct Case
+    {
+        const char* what;
+        std::string bytes;
+        const char* log;
+    };
+    const Case cases[] = {
+        {"empty", "", "not a PNG file"},
+        {"a GIF", "GIF89a", "not a PNG file"},
+        {"cut in the header", valid.substr(0, 20), "the file ends early"},
+        {"cut in the image data", valid.substr(0, data + 8), "the file ends early"},
+        {"no end chunk", valid.substr(0, end - 4), "the file ends early"},
+        {"cut in the end chunk", valid.substr(0, valid.size() - 2), "the file ends early"},
+        {"a byte of the image data", changed(data + 6), "checksum does not match"},
+        {"a byte of the header", changed(16 + 3), "checksum does not match"},
+        {"a chunk length", changed(data - 2), ""},
+        {"no image data", valid.substr(0, data - 4) + valid.substr(end - 4), "no image data"},
+        {"too large", PngDeclaring(16385, 1), "too large"},
+        {"no header", std::string("\x89PNG\r\n\x1a\n", 8) + Chunk("IEND", ""), "header chunk is missing"},
+        {"a chunk name", std::string("\x89PNG\r\n\x1a\n", 8) + Chunk("IH@R", std::string(13, '\1')),
+         "invalid name"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(ReadOurs(c.bytes).ok);
+        Log::Capture log;
+        Brantle::Testing::MemoryStream stream(c.bytes);
+        int width = -1;
+        int height = -1;
+        EXPECT_FALSE(PngReader::Check(stream, width, height));
+        EXPECT_EQ(width, 0);
+        EXPECT_EQ(height, 0);
+        EXPECT_TRUE(log.Contains("PngReader: ") && log.Contains(c.log)) << log.Text();
+    }
+    Brantle::Testing::MemoryStream stream(valid);
+    int width = 0;
+    int height = 0;
+    EXPECT_TRUE(PngReader::Check(stream, width, height));
+    EXPECT_EQ(width, 3);
+    EXPECT_EQ(height, 2);
+
+    // The crashers: never a read out of bounds (the sanitizers watch), and
+    // the one with a damaged checksum refused.
+    for (const std::filesystem::path& file : PngFiles(TestData / "crashers", 23))
+    {
+        Brantle::Testing::MemoryStream crasher(ReadFile(file));
+        PngReader::Check(crasher, width, height);
+    }
+    Brantle::Testing::MemoryStream badCrc(ReadFile(TestData / "crashers" / "badcrc.png"));
+    EXPECT_FALSE(PngReader::Check(badCrc, width, height));
+}
 } // namespace
