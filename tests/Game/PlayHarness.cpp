@@ -4,6 +4,7 @@
 #include "Foundation/GameApplication.h"
 #include "Foundation/GameConstants.h"
 #include "Foundation/GameWindow.h"
+#include "Level/LevelManager.h"
 
 #include "Engine/Graphics/PngWriter.h"
 #include "Support/ScopedEnvironment.h"
@@ -321,6 +322,17 @@ void PlayHarness::Start()
     state.application->Init(L"");
     if (Brantle::UserAccount* account = Brantle::GetCurrentUserAccount())
         state.profileFolder = Brantle::ToUtf8(account->GetFolder());
+    // The level manager reads the progression once a process; an earlier harness
+    // may have left its own data's career behind. A damaged progression stays for
+    // the test that reads it to report.
+    try
+    {
+        Quillbeck::LevelManager::Instance()->ReloadForCurrentProfile();
+    }
+    catch (const std::exception& error)
+    {
+        BRANTLE_LOG("PlayHarness: %s\n", error.what());
+    }
 
     if (state.options.loadStartupGroups)
     {
