@@ -147,10 +147,12 @@ SDL_Texture* NativeOf(IRenderTexture* texture)
 // Geometry gathered before it goes out: a few hundred sprites.
 constexpr int MaxBatchVertices = 16384;
 
-// Whether every vertex shows the texture shifted by whole pixels and unscaled:
-// each pixel's centre then samples a texel's centre, where nearest sampling
-// gives linear's picture at a fraction of software OpenGL's cost.
-bool IsWholePixelShift(const RenderVertex* vertices, int count, int width, int height)
+// Whether every vertex shows the texture unscaled and shifted alike; snap is
+// then what moves the geometry onto whole texels (at most half a pixel each
+// way). There each pixel's centre samples a texel's centre, where nearest
+// sampling gives linear's picture at a fraction of software OpenGL's cost,
+// and the picture stays as sharp as the 2D canvas shows it.
+bool FindUnscaledShift(const RenderVertex* vertices, int count, int width, int height, SDL_FPoint& snap)
 {
     constexpr float Slack = 1.0f / 1024.0f;
     if (count == 0 || width <= 0 || height <= 0)
@@ -161,14 +163,13 @@ bool IsWholePixelShift(const RenderVertex* vertices, int count, int width, int h
                           std::clamp(v.v, 0.0f, 1.0f) * static_cast<float>(height) - v.y};
     };
     const SDL_FPoint first = shift(vertices[0]);
-    if (std::fabs(first.x - std::round(first.x)) > Slack || std::fabs(first.y - std::round(first.y)) > Slack)
-        return false;
     for (int i = 1; i < count; ++i)
     {
         const SDL_FPoint at = shift(vertices[i]);
         if (std::fabs(at.x - first.x) > Slack || std::fabs(at.y - first.y) > Slack)
             return false;
     }
+    snap = SDL_FPoint{first.x - std::round(first.x), first.y - std::round(first.y)};
     return true;
 }
 
@@ -368,13 +369,14 @@ int SdlRenderDevice::DrawGeometry(IRenderTexture* texture, const RenderVertex* v
         if (indices[i] < 0 || indices[i] >= vertexCount)
             return -1;
     bool nearest = false;
+    SDL_FPoint snap{0.0f, 0.0f};
     if (native)
     {
         float scaleX = 0.0f;
         float scaleY = 0.0f;
         SDL_RenderGetScale(m_renderer, &scaleX, &scaleY);
         nearest = scaleX == 1.0f && scaleY == 1.0f &&
-                  IsWholePixelShift(vertices, vertexCount, texture->GetWidth(), texture->GetHeight());
+                  FindUnscaledShift(vertices, vertexCount, texture->GetWidth(), texture->GetHeight(), snap);
     }
     int result = 0;
     if (m_vertexCount > 0 &&
@@ -393,7 +395,7 @@ int SdlRenderDevice::DrawGeometry(IRenderTexture* texture, const RenderVertex* v
     {
         const RenderVertex& v = vertices[i];
         alphas &= v.argb;
-        converted[i].position = SDL_FPoint{v.x, v.y};
+        converted[i].position = SDL_FPoint{v.x + snap.x, v.y + snap.y};
         converted[i].color = SDL_Color{static_cast<Uint8>(v.argb >> 16), static_cast<Uint8>(v.argb >> 8),
                                        static_cast<Uint8>(v.argb), static_cast<Uint8>(v.argb >> 24)};
         // SDL refuses the whole call for a coordinate past the texture, and

@@ -2,8 +2,9 @@
 // SDL_RenderGeometry, gathered while the texture stays the same into one call
 // (sent before anything else is drawn, a texture changes or goes, the clip
 // changes, the frame is shown or read; a refusal is reported by the call that
-// sent it; geometry showing its texture unscaled on whole pixels samples it
-// nearest, anything else linearly; a large opaque texture in opaque colours
+// sent it; geometry showing its texture unscaled goes to the nearest whole
+// pixels, as the 2D canvas draws it, and samples it nearest, anything else
+// linearly; a large opaque texture in opaque colours
 // replaces what is beneath instead of blending: the same picture for less
 // work), lines and points through SDL's line and point calls,
 // clipping through SDL_RenderSetClipRect; every drawing blends by source

@@ -323,8 +323,9 @@ TEST(DisplayScreenshotTest, AcceleratedAndSoftwareCanvasesLookAlike)
 }
 
 // Run by tests/System/DisplayScreenshots.sh under Xvfb. An image shown
-// unscaled on whole pixels is sampled nearest, anything else linearly: the
-// same texture drawn both ways in one frame keeps both looks.
+// unscaled is put on the nearest whole pixels and sampled nearest, as sharp
+// as the 2D canvas shows it; anything else is sampled linearly: the same
+// texture drawn both ways in one frame keeps both looks.
 TEST(DisplayScreenshotTest, UnscaledImagesShowTheirPixelsAndStretchedOnesStaySmooth)
 {
     if (!std::getenv("QUILLBECK_SCREENSHOTS"))
@@ -342,12 +343,23 @@ TEST(DisplayScreenshotTest, UnscaledImagesShowTheirPixelsAndStretchedOnesStaySmo
             EXPECT_GE(DrawImage(&image, 100, 100, params, canvas), 0);
             EXPECT_GE(DrawStretchedImage(&image, Rect<int>(200, 100, 40, 4), params, canvas), 0);
             EXPECT_GE(DrawImage(&image, 300, 100, params, canvas), 0);
+            EXPECT_GE(DrawImage(&image, 400.3f, 100.6f, params, canvas), 0);
+            EXPECT_GE(DrawImage(&image, 499.6f, 100.4f, params, canvas), 0);
         });
     const auto at = [&](int x, int y) { return frame[static_cast<std::size_t>(y) * 800 + x] & 0xFFFFFFu; };
     for (int x : {100, 300})
     {
         EXPECT_EQ(at(x, 100), 0x000000u) << x;
         EXPECT_EQ(at(x + 1, 100), 0xFFFFFFu) << x;
+    }
+    // Between whole pixels: on the nearest ones, with no shades between.
+    for (int x : {400, 500})
+    {
+        const int y = x == 400 ? 101 : 100;
+        EXPECT_EQ(at(x - 1, y + 1), 0x000000u) << x;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(at(x + i, y + 1), i % 2 ? 0xFFFFFFu : 0x000000u) << x << " + " << i;
+        EXPECT_EQ(at(x + 4, y + 1), 0x000000u) << x;
     }
     int between = 0;
     for (int x = 200; x < 240; ++x)
