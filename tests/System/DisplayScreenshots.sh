@@ -8,4 +8,6 @@ run_screenshot_test "$(dirname "$game")/test_engine_graphics" 'DisplayScreenshot
 grep "image band" "$screenshot_output"
 run_screenshot_test "$(dirname "$game")/test_engine_graphics" \
     'DisplayScreenshotTest.UnscaledImagesShowTheirPixelsAndStretchedOnesStaySmooth'
+run_screenshot_test "$(dirname "$game")/test_engine_graphics" \
+    'DisplayScreenshotTest.OpaquePicturesCoverAndSeeThroughOnesBlend'
 echo "ok"

@@ -230,7 +230,10 @@ void Window::Update(float dt)
     }
     // A screen that went took its pictures and movie frames with it.
     if (m_screensDeleted != screensBefore)
+    {
         Platform::ReleaseFreeHeapPages();
+        m_screenWentSinceFrame = true;
+    }
     // What the screens logged on their way in reaches the file at once: the
     // log then tells where a game that hangs or is killed stood.
     if (screensChange)

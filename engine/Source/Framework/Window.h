@@ -245,6 +245,9 @@ private:
     std::deque<PendingChange> m_pending;
     // Screens deleted so far; Update hands freed memory back after any go.
     std::size_t m_screensDeleted = 0;
+    // A screen went since the last frame: the next frame drawn tells which
+    // textures the screens left still use.
+    bool m_screenWentSinceFrame = false;
     // Frames failed in a row; back to 0 only when a frame completes.
     int m_consecutiveFailures = 0;
     // Frames since the textures were last looked over, and times they were

@@ -35,6 +35,8 @@ constexpr std::uint32_t ExclusiveModeWaitMs = 50;
 // when next drawn); the textures are looked over about once a second, and the
 // heap is trimmed on every other look.
 constexpr std::uint64_t TextureIdleFrames = 250;
+// Idle frames of a texture the frame just drawn did not use.
+constexpr std::uint64_t NotInLastFrame = 2;
 constexpr int TextureSweepFrames = 50;
 constexpr int SweepsPerHeapTrim = 2;
 // The frame-rate text's colours (16-bit: black on white).
@@ -253,6 +255,15 @@ void Window::DrawFrame()
 void Window::ReleaseIdleTextures()
 {
     Graphics::Image::EndFrame();
+    if (m_screenWentSinceFrame)
+    {
+        // What the frame just drawn did not use belonged to the screens that
+        // went. Held for the usual idle time, one screen's textures after
+        // another piled up while a player clicked through screens.
+        m_screenWentSinceFrame = false;
+        if (Graphics::Image::ReleaseIdleTextures(NotInLastFrame) > 0)
+            Platform::ReleaseFreeHeapPages();
+    }
     if (++m_framesSinceTextureSweep < TextureSweepFrames)
         return;
     m_framesSinceTextureSweep = 0;

@@ -79,6 +79,7 @@ public:
             return 0;
         }
         const int pitch = m_width * (m_format.bitsPerPixel / 8);
+        m_opaque = IsOpaque(m_staging.data(), pitch);
         const int result = SDL_UpdateTexture(m_texture, nullptr, m_staging.data(), pitch);
         m_staging.clear();
         m_staging.shrink_to_fit();
@@ -90,13 +91,37 @@ public:
         if (m_streaming)
             return IRenderTexture::Update(pixels, pitch);
         m_device->FlushIfUses(m_texture);
+        m_opaque = IsOpaque(pixels, pitch);
         return SDL_UpdateTexture(m_texture, nullptr, pixels, pitch);
     }
 
     SDL_Texture* Get() const { return m_texture; }
+    // Every pixel written so far is opaque: drawn in opaque colours, it may
+    // replace what is beneath instead of blending, which gives the same
+    // picture at a lower cost.
+    bool IsOpaque() const { return m_opaque; }
 
 private:
     std::int64_t Bytes() const { return std::int64_t(m_width) * m_height * 4; }
+
+    bool IsOpaque(const void* pixels, int pitch) const
+    {
+        if (m_format.alphaMask == 0)
+            return true;
+        if (m_format.bitsPerPixel != 32)
+            return false;
+        for (int y = 0; y < m_height; ++y)
+        {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(
+                static_cast<const unsigned char*>(pixels) + static_cast<std::size_t>(y) * pitch);
+            std::uint32_t all = m_format.alphaMask;
+            for (int x = 0; x < m_width; ++x)
+                all &= row[x];
+            if (all != m_format.alphaMask)
+                return false;
+        }
+        return true;
+    }
 
     SdlRenderDevice* m_device;
     SDL_Texture* m_texture;
@@ -104,22 +129,30 @@ private:
     int m_width;
     int m_height;
     bool m_streaming;
+    bool m_opaque = false;
     std::vector<unsigned char> m_staging;
 };
 
+SdlTexture* SdlOf(IRenderTexture* texture)
+{
+    return dynamic_cast<SdlTexture*>(texture);
+}
+
 SDL_Texture* NativeOf(IRenderTexture* texture)
 {
-    auto* sdl = dynamic_cast<SdlTexture*>(texture);
+    SdlTexture* sdl = SdlOf(texture);
     return sdl ? sdl->Get() : nullptr;
 }
 
 // Geometry gathered before it goes out: a few hundred sprites.
 constexpr int MaxBatchVertices = 16384;
 
-// Whether every vertex shows the texture shifted by whole pixels and unscaled:
-// each pixel's centre then samples a texel's centre, where nearest sampling
-// gives linear's picture at a fraction of software OpenGL's cost.
-bool IsWholePixelShift(const RenderVertex* vertices, int count, int width, int height)
+// Whether every vertex shows the texture unscaled and shifted alike; snap is
+// then what moves the geometry onto whole texels (at most half a pixel each
+// way). There each pixel's centre samples a texel's centre, where nearest
+// sampling gives linear's picture at a fraction of software OpenGL's cost,
+// and the picture stays as sharp as the 2D canvas shows it.
+bool FindUnscaledShift(const RenderVertex* vertices, int count, int width, int height, SDL_FPoint& snap)
 {
     constexpr float Slack = 1.0f / 1024.0f;
     if (count == 0 || width <= 0 || height <= 0)
@@ -130,14 +163,13 @@ bool IsWholePixelShift(const RenderVertex* vertices, int count, int width, int h
                           std::clamp(v.v, 0.0f, 1.0f) * static_cast<float>(height) - v.y};
     };
     const SDL_FPoint first = shift(vertices[0]);
-    if (std::fabs(first.x - std::round(first.x)) > Slack || std::fabs(first.y - std::round(first.y)) > Slack)
-        return false;
     for (int i = 1; i < count; ++i)
     {
         const SDL_FPoint at = shift(vertices[i]);
         if (std::fabs(at.x - first.x) > Slack || std::fabs(at.y - first.y) > Slack)
             return false;
     }
+    snap = SDL_FPoint{first.x - std::round(first.x), first.y - std::round(first.y)};
     return true;
 }
 
@@ -326,9 +358,10 @@ int SdlRenderDevice::DrawGeometry(IRenderTexture* texture, const RenderVertex* v
 {
     if (m_clipEmpty)
         return 0;
-    SDL_Texture* native = nullptr;
-    if (texture && !(native = NativeOf(texture)))
+    SdlTexture* sdl = nullptr;
+    if (texture && !(sdl = SdlOf(texture)))
         return -1;
+    SDL_Texture* native = sdl ? sdl->Get() : nullptr;
     if (vertexCount < 0 || indexCount < 0 || (vertexCount > 0 && !vertices) || (indexCount > 0 && !indices) ||
         indexCount % 3 != 0)
         return -1;
@@ -336,27 +369,33 @@ int SdlRenderDevice::DrawGeometry(IRenderTexture* texture, const RenderVertex* v
         if (indices[i] < 0 || indices[i] >= vertexCount)
             return -1;
     bool nearest = false;
+    SDL_FPoint snap{0.0f, 0.0f};
     if (native)
     {
         float scaleX = 0.0f;
         float scaleY = 0.0f;
         SDL_RenderGetScale(m_renderer, &scaleX, &scaleY);
         nearest = scaleX == 1.0f && scaleY == 1.0f &&
-                  IsWholePixelShift(vertices, vertexCount, texture->GetWidth(), texture->GetHeight());
+                  FindUnscaledShift(vertices, vertexCount, texture->GetWidth(), texture->GetHeight(), snap);
     }
     int result = 0;
     if (m_vertexCount > 0 &&
         (native != m_batchTexture || nearest != m_batchNearest || m_vertexCount > MaxBatchVertices))
         result = Flush();
+    if (m_vertexCount == 0)
+        m_batchOpaque = sdl && sdl->IsOpaque() && sdl->GetWidth() >= LargeTextureSide &&
+                        sdl->GetHeight() >= LargeTextureSide;
     m_batchTexture = native;
     m_batchNearest = nearest;
     const std::size_t first = static_cast<std::size_t>(m_vertexCount);
     m_vertexBuffer.resize(sizeof(SDL_Vertex) * (first + static_cast<std::size_t>(vertexCount)));
     auto* converted = reinterpret_cast<SDL_Vertex*>(m_vertexBuffer.data()) + first;
+    std::uint32_t alphas = 0xFF000000u;
     for (int i = 0; i < vertexCount; ++i)
     {
         const RenderVertex& v = vertices[i];
-        converted[i].position = SDL_FPoint{v.x, v.y};
+        alphas &= v.argb;
+        converted[i].position = SDL_FPoint{v.x + snap.x, v.y + snap.y};
         converted[i].color = SDL_Color{static_cast<Uint8>(v.argb >> 16), static_cast<Uint8>(v.argb >> 8),
                                        static_cast<Uint8>(v.argb), static_cast<Uint8>(v.argb >> 24)};
         // SDL refuses the whole call for a coordinate past the texture, and
@@ -367,6 +406,7 @@ int SdlRenderDevice::DrawGeometry(IRenderTexture* texture, const RenderVertex* v
     m_indices.resize(firstIndex + static_cast<std::size_t>(indexCount));
     for (int i = 0; i < indexCount; ++i)
         m_indices[firstIndex + static_cast<std::size_t>(i)] = indices[i] + m_vertexCount;
+    m_batchOpaque = m_batchOpaque && (alphas & 0xFF000000u) == 0xFF000000u;
     m_vertexCount += vertexCount;
     return result;
 }
@@ -387,11 +427,26 @@ int SdlRenderDevice::Flush()
         SDL_RenderFlush(m_renderer);
         SDL_SetTextureScaleMode(texture, wanted);
     }
+    SetBlend(texture, m_batchOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const int result =
         SDL_RenderGeometry(m_renderer, texture, reinterpret_cast<SDL_Vertex*>(m_vertexBuffer.data()),
                            vertexCount, m_indices.data(), static_cast<int>(m_indices.size()));
     m_indices.clear();
     return result;
+}
+
+void SdlRenderDevice::SetBlend(void* texture, int mode)
+{
+    const auto wanted = static_cast<SDL_BlendMode>(mode);
+    SDL_BlendMode current = SDL_BLENDMODE_INVALID;
+    if (texture)
+    {
+        auto* native = static_cast<SDL_Texture*>(texture);
+        if (SDL_GetTextureBlendMode(native, &current) == 0 && current != wanted)
+            SDL_SetTextureBlendMode(native, wanted);
+    }
+    else if (SDL_GetRenderDrawBlendMode(m_renderer, &current) == 0 && current != wanted)
+        SDL_SetRenderDrawBlendMode(m_renderer, wanted);
 }
 
 void SdlRenderDevice::FlushIfUses(const void* texture)
@@ -409,6 +464,7 @@ int SdlRenderDevice::DrawLineStrip(const Vector2<float>* points, int count, std:
     for (int i = 0; i < count; ++i)
         converted[static_cast<std::size_t>(i)] = SDL_FPoint{points[i].x, points[i].y};
     SetDrawColour(argb);
+    SetBlend(nullptr, SDL_BLENDMODE_BLEND);
     return SDL_RenderDrawLinesF(m_renderer, converted.data(), count);
 }
 
@@ -421,6 +477,7 @@ int SdlRenderDevice::DrawPoints(const Vector2<float>* points, int count, std::ui
     for (int i = 0; i < count; ++i)
         converted[static_cast<std::size_t>(i)] = SDL_FPoint{points[i].x, points[i].y};
     SetDrawColour(argb);
+    SetBlend(nullptr, SDL_BLENDMODE_BLEND);
     return SDL_RenderDrawPointsF(m_renderer, converted.data(), count);
 }
 

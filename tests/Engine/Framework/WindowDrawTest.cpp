@@ -2,10 +2,14 @@
 
 #include "Base/Log.h"
 #include "Graphics/Image.h"
+#include "Graphics/TextureContainerBase.h"
 #include "Graphics/RenderState.h"
 #include "Platform/VirtualKeys.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
 
 using namespace FrameworkTest;
 
@@ -274,4 +278,74 @@ TEST(WindowDrawTest, CustomCursorIsDrawnAtTheMouseLessTheHotspot)
     rig.window->OnMouseLeave();
     rig.window->Draw();
     EXPECT_EQ(rig.Lines("canvas.Image"), DrawLines{}) << "not drawn while the mouse is outside";
+}
+
+namespace
+{
+struct CountingTexture : Brantle::Graphics::TextureContainerBase
+{
+    bool HasSurface() const override { return true; }
+    void CopyPixelsToSurface() override {}
+};
+
+struct CountingMaker : Brantle::Graphics::ITextureMaker
+{
+    std::unique_ptr<Brantle::Graphics::TextureContainerBase> MakeTexture(Brantle::Graphics::Image&) override
+    {
+        ++made;
+        return std::make_unique<CountingTexture>();
+    }
+    int made = 0;
+};
+} // namespace
+
+// Clicking through screens must not pile up each one's textures for the idle
+// time: once a screen has gone, the next frame keeps only what it drew.
+TEST(WindowDrawTest, TexturesOfScreensThatWentGoAfterTheNextFrame)
+{
+    using Brantle::Graphics::Image;
+    WindowRig rig;
+    CountingMaker maker;
+    auto sourced = [](const char* name)
+    {
+        auto image = std::make_unique<Image>(name, 2, 2);
+        image->SetPixelSource([] { return std::make_unique<std::uint32_t[]>(4); });
+        return image;
+    };
+    auto below = sourced("below");
+    auto above = sourced("above");
+    auto blinking = sourced("blinking");
+    int frame = 0;
+
+    RecordingMode* base = rig.Mode("base");
+    base->onDraw = [&]
+    {
+        below->GetTexture(maker);
+        if (frame % 2 == 0)
+            blinking->GetTexture(maker);
+    };
+    RecordingMode* top = rig.Mode("top", ModeDrawKind::Modal);
+    top->onDraw = [&] { above->GetTexture(maker); };
+    rig.window->RequestModeChange(base, ModeChangePush);
+    rig.window->RequestModeChange(top, ModeChangePush);
+    auto step = [&]
+    {
+        rig.window->Update(0.02f);
+        rig.application.RequestRepaint();
+        rig.window->Draw();
+        ++frame;
+    };
+    for (int i = 0; i < 4; ++i)
+        step();
+    EXPECT_NE(blinking->GetTextureContainer(), nullptr) << "not drawn in the last frame, but no screen went";
+
+    rig.window->RequestModeChange(nullptr, ModeChangePop);
+    step(); // frame 4: draws the blinking picture too
+    EXPECT_EQ(above->GetTextureContainer(), nullptr);
+    EXPECT_NE(below->GetTextureContainer(), nullptr);
+    EXPECT_NE(blinking->GetTextureContainer(), nullptr);
+
+    step(); // no screen went: the usual idle time holds
+    EXPECT_NE(blinking->GetTextureContainer(), nullptr);
+    EXPECT_EQ(maker.made, 3);
 }

@@ -49,6 +49,8 @@ public:
     void Draw() override
     {
         Add(ObjectDatabase::GetCurrent() == this ? "Draw" : "Draw (not current)");
+        if (onDraw)
+            onDraw();
         ApplicationMode::Draw();
     }
     void HandleMessage(const Message& message) override
@@ -94,6 +96,7 @@ public:
     std::function<void()> onExit;
     std::function<void()> onActivate;
     std::function<void()> onDeactivate;
+    std::function<void()> onDraw;
     std::function<void(const Message&)> onMessage;
 
 private:

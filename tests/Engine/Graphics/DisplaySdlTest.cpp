@@ -323,8 +323,9 @@ TEST(DisplayScreenshotTest, AcceleratedAndSoftwareCanvasesLookAlike)
 }
 
 // Run by tests/System/DisplayScreenshots.sh under Xvfb. An image shown
-// unscaled on whole pixels is sampled nearest, anything else linearly: the
-// same texture drawn both ways in one frame keeps both looks.
+// unscaled is put on the nearest whole pixels and sampled nearest, as sharp
+// as the 2D canvas shows it; anything else is sampled linearly: the same
+// texture drawn both ways in one frame keeps both looks.
 TEST(DisplayScreenshotTest, UnscaledImagesShowTheirPixelsAndStretchedOnesStaySmooth)
 {
     if (!std::getenv("QUILLBECK_SCREENSHOTS"))
@@ -342,6 +343,8 @@ TEST(DisplayScreenshotTest, UnscaledImagesShowTheirPixelsAndStretchedOnesStaySmo
             EXPECT_GE(DrawImage(&image, 100, 100, params, canvas), 0);
             EXPECT_GE(DrawStretchedImage(&image, Rect<int>(200, 100, 40, 4), params, canvas), 0);
             EXPECT_GE(DrawImage(&image, 300, 100, params, canvas), 0);
+            EXPECT_GE(DrawImage(&image, 400.3f, 100.6f, params, canvas), 0);
+            EXPECT_GE(DrawImage(&image, 499.6f, 100.4f, params, canvas), 0);
         });
     const auto at = [&](int x, int y) { return frame[static_cast<std::size_t>(y) * 800 + x] & 0xFFFFFFu; };
     for (int x : {100, 300})
@@ -349,10 +352,66 @@ TEST(DisplayScreenshotTest, UnscaledImagesShowTheirPixelsAndStretchedOnesStaySmo
         EXPECT_EQ(at(x, 100), 0x000000u) << x;
         EXPECT_EQ(at(x + 1, 100), 0xFFFFFFu) << x;
     }
+    // Between whole pixels: on the nearest ones, with no shades between.
+    for (int x : {400, 500})
+    {
+        const int y = x == 400 ? 101 : 100;
+        EXPECT_EQ(at(x - 1, y + 1), 0x000000u) << x;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(at(x + i, y + 1), i % 2 ? 0xFFFFFFu : 0x000000u) << x << " + " << i;
+        EXPECT_EQ(at(x + 4, y + 1), 0x000000u) << x;
+    }
     int between = 0;
     for (int x = 200; x < 240; ++x)
         between += at(x, 101) != 0x000000u && at(x, 101) != 0xFFFFFFu;
     EXPECT_GT(between, 4) << "the stretched stripe has no shades between black and white";
+}
+// Run by tests/System/DisplayScreenshots.sh under Xvfb. A large opaque
+// picture in opaque colours replaces what is beneath without blending: the
+// frame must be the one blending gives, and pictures with see-through pixels
+// or drawn in a see-through colour still blend.
+TEST(DisplayScreenshotTest, OpaquePicturesCoverAndSeeThroughOnesBlend)
+{
+    if (!std::getenv("QUILLBECK_SCREENSHOTS"))
+        GTEST_SKIP() << "run under an X server by tests/System/DisplayScreenshots.sh";
+    SdlDisplay sdl(false);
+    ASSERT_TRUE(sdl.display->UsesDirect3D()) << "no accelerated device on this X server";
+    Image opaque("Opaque", 256, 256);
+    Image holed("Holed", 20, 20);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x)
+            opaque.SetPixel(x, y, 0xFF2060A0u);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x)
+            holed.SetPixel(x, y, x < 10 ? 0x00000000u : 0x80FFFFFFu);
+    const std::vector<std::uint32_t> frame = sdl.DrawFrame(
+        [&](ICanvas* canvas)
+        {
+            DrawParams params;
+            params.color = ColorF(1.0f, 0.0f, 0.0f, 1.0f);
+            DrawFilledRect(Rect<int>(0, 0, 800, 600), params, canvas);
+            EXPECT_GE(DrawImage(&opaque, 0, 300, params, canvas), 0);
+            EXPECT_GE(DrawImage(&holed, 300, 100, params, canvas), 0);
+            params.imageColor = ColorF(1.0f, 1.0f, 1.0f, 0.5f);
+            EXPECT_GE(DrawImage(&opaque, 400, 300, params, canvas), 0);
+            EXPECT_GE(DrawStretchedImage(&opaque, Rect<int>(700, 100, 41, 13), params, canvas), 0);
+        });
+    const auto at = [&](int x, int y) { return frame[static_cast<std::size_t>(y) * 800 + x] & 0xFFFFFFu; };
+    const auto near = [](std::uint32_t a, std::uint32_t b)
+    {
+        for (int shift = 0; shift < 24; shift += 8)
+            if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > 2)
+                return false;
+        return true;
+    };
+    EXPECT_EQ(at(10, 310), 0x2060A0u);
+    EXPECT_EQ(at(255, 555), 0x2060A0u);
+    EXPECT_EQ(at(256, 310), 0xFF0000u);
+    EXPECT_EQ(at(10, 299), 0xFF0000u);
+    EXPECT_EQ(at(305, 110), 0xFF0000u) << "a see-through pixel covered what is beneath";
+    EXPECT_TRUE(near(at(315, 110), 0xFF8080u)) << std::hex << at(315, 110);
+    EXPECT_TRUE(near(at(410, 310), 0x903050u)) << std::hex << at(410, 310);
+    EXPECT_TRUE(near(at(720, 106), 0x903050u)) << std::hex << at(720, 106);
 }
 } // namespace
 } // namespace Brantle::Graphics
