@@ -147,8 +147,13 @@ std::unique_ptr<IRenderDevice> SdlDisplaySystem::CreateDevice(const DeviceReques
     const int index = m_driverIndices[static_cast<std::size_t>(request.device)];
     SDL_RendererInfo info;
     SDL_GetRenderDriverInfo(index, &info);
-    const Uint32 flags =
-        (info.flags & SDL_RENDERER_ACCELERATED) ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE;
+    const bool accelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+    // SDL would show a software renderer's frames through a texture of an
+    // accelerated renderer, which under software OpenGL copies each frame
+    // twice more and loads OpenGL for a device that draws without it.
+    if (!accelerated)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    const Uint32 flags = accelerated ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE;
     SDL_Renderer* renderer = SDL_CreateRenderer(m_window, index, flags);
     if (!renderer)
     {
