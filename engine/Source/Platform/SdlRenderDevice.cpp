@@ -31,6 +31,10 @@ PixelFormat DescribeFormat(Uint32 format)
     return result;
 }
 
+// Software OpenGL skips what a large opaque quad covers (a backdrop); for
+// small pictures the extra shader builds cost more memory than they save.
+constexpr int LargeTextureSide = 256;
+
 class SdlTexture final : public IRenderTexture
 {
 public:
@@ -79,7 +83,7 @@ public:
             return 0;
         }
         const int pitch = m_width * (m_format.bitsPerPixel / 8);
-        m_opaque = IsOpaque(m_staging.data(), pitch);
+        m_coversBeneath = CoversBeneath(m_staging.data(), pitch);
         const int result = SDL_UpdateTexture(m_texture, nullptr, m_staging.data(), pitch);
         m_staging.clear();
         m_staging.shrink_to_fit();
@@ -91,21 +95,23 @@ public:
         if (m_streaming)
             return IRenderTexture::Update(pixels, pitch);
         m_device->FlushIfUses(m_texture);
-        m_opaque = IsOpaque(pixels, pitch);
+        m_coversBeneath = CoversBeneath(pixels, pitch);
         return SDL_UpdateTexture(m_texture, nullptr, pixels, pitch);
     }
 
     SDL_Texture* Get() const { return m_texture; }
-    // Every pixel written so far is opaque: drawn in opaque colours, it may
-    // replace what is beneath instead of blending, which gives the same
-    // picture at a lower cost.
-    bool IsOpaque() const { return m_opaque; }
+    // Large, and every pixel written so far is opaque: drawn in opaque
+    // colours, it may replace what is beneath instead of blending, which
+    // gives the same picture at a lower cost.
+    bool CoversBeneath() const { return m_coversBeneath; }
 
 private:
     std::int64_t Bytes() const { return std::int64_t(m_width) * m_height * 4; }
 
-    bool IsOpaque(const void* pixels, int pitch) const
+    bool CoversBeneath(const void* pixels, int pitch) const
     {
+        if (m_width < LargeTextureSide || m_height < LargeTextureSide)
+            return false;
         if (m_format.alphaMask == 0)
             return true;
         if (m_format.bitsPerPixel != 32)
@@ -129,7 +135,7 @@ private:
     int m_width;
     int m_height;
     bool m_streaming;
-    bool m_opaque = false;
+    bool m_coversBeneath = false;
     std::vector<unsigned char> m_staging;
 };
 
@@ -383,8 +389,7 @@ int SdlRenderDevice::DrawGeometry(IRenderTexture* texture, const RenderVertex* v
         (native != m_batchTexture || nearest != m_batchNearest || m_vertexCount > MaxBatchVertices))
         result = Flush();
     if (m_vertexCount == 0)
-        m_batchOpaque = sdl && sdl->IsOpaque() && sdl->GetWidth() >= LargeTextureSide &&
-                        sdl->GetHeight() >= LargeTextureSide;
+        m_batchOpaque = sdl && sdl->CoversBeneath();
     m_batchTexture = native;
     m_batchNearest = nearest;
     const std::size_t first = static_cast<std::size_t>(m_vertexCount);
@@ -427,7 +432,8 @@ int SdlRenderDevice::Flush()
         SDL_RenderFlush(m_renderer);
         SDL_SetTextureScaleMode(texture, wanted);
     }
-    SetBlend(texture, m_batchOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (texture)
+        SetBlend(texture, m_batchOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const int result =
         SDL_RenderGeometry(m_renderer, texture, reinterpret_cast<SDL_Vertex*>(m_vertexBuffer.data()),
                            vertexCount, m_indices.data(), static_cast<int>(m_indices.size()));
@@ -438,15 +444,10 @@ int SdlRenderDevice::Flush()
 void SdlRenderDevice::SetBlend(void* texture, int mode)
 {
     const auto wanted = static_cast<SDL_BlendMode>(mode);
+    auto* native = static_cast<SDL_Texture*>(texture);
     SDL_BlendMode current = SDL_BLENDMODE_INVALID;
-    if (texture)
-    {
-        auto* native = static_cast<SDL_Texture*>(texture);
-        if (SDL_GetTextureBlendMode(native, &current) == 0 && current != wanted)
-            SDL_SetTextureBlendMode(native, wanted);
-    }
-    else if (SDL_GetRenderDrawBlendMode(m_renderer, &current) == 0 && current != wanted)
-        SDL_SetRenderDrawBlendMode(m_renderer, wanted);
+    if (SDL_GetTextureBlendMode(native, &current) == 0 && current != wanted)
+        SDL_SetTextureBlendMode(native, wanted);
 }
 
 void SdlRenderDevice::FlushIfUses(const void* texture)
@@ -464,7 +465,6 @@ int SdlRenderDevice::DrawLineStrip(const Vector2<float>* points, int count, std:
     for (int i = 0; i < count; ++i)
         converted[static_cast<std::size_t>(i)] = SDL_FPoint{points[i].x, points[i].y};
     SetDrawColour(argb);
-    SetBlend(nullptr, SDL_BLENDMODE_BLEND);
     return SDL_RenderDrawLinesF(m_renderer, converted.data(), count);
 }
 
@@ -477,7 +477,6 @@ int SdlRenderDevice::DrawPoints(const Vector2<float>* points, int count, std::ui
     for (int i = 0; i < count; ++i)
         converted[static_cast<std::size_t>(i)] = SDL_FPoint{points[i].x, points[i].y};
     SetDrawColour(argb);
-    SetBlend(nullptr, SDL_BLENDMODE_BLEND);
     return SDL_RenderDrawPointsF(m_renderer, converted.data(), count);
 }
 

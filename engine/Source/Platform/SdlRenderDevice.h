@@ -4,9 +4,8 @@
 // changes, the frame is shown or read; a refusal is reported by the call that
 // sent it; geometry showing its texture unscaled goes to the nearest whole
 // pixels, as the 2D canvas draws it, and samples it nearest, anything else
-// linearly; a large opaque texture in opaque colours
-// replaces what is beneath instead of blending: the same picture for less
-// work), lines and points through SDL's line and point calls,
+// linearly; a large opaque texture in opaque colours replaces what is beneath
+// instead of blending: the same picture for less work), lines and points through SDL's line and point calls,
 // clipping through SDL_RenderSetClipRect; every drawing blends by source
 // alpha. The scene keeps its own size: the renderer's logical size scales and
 // letterboxes it onto the window's drawable, and maps mouse positions back. A device reset reported by SDL
@@ -65,11 +64,8 @@ private:
     void LookAtShownSize();
     // Frames looked at after the scene was fitted (about a second).
     static constexpr int LooksAfterChange = 60;
-    // Software OpenGL skips what a large opaque quad covers (a backdrop); for
-    // small pictures the extra shader builds cost more memory than they save.
-    static constexpr int LargeTextureSide = 256;
     void SetDrawColour(std::uint32_t argb);
-    // SDL's blend mode of the texture (null: of untextured drawing), set only when it changes.
+    // The SDL texture's blend mode, set only when it changes.
     void SetBlend(void* texture, int mode);
 
     SDL_Window* m_window;
