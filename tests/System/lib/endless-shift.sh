@@ -1,5 +1,5 @@
 # A saved endless run continued into its shift on a real X server, for the
-# tests of how the game ends mid-shift (EndlessShiftEnds.sh, LostDisplay.sh).
+# tests of how the game ends mid-shift (SignalDuringShift.sh, LostDisplay.sh).
 # Source it after common.sh. The X server's screen is 800 x 600, so that the
 # full-screen scene stands on it pixel for pixel and a scene point is a
 # screen point.
