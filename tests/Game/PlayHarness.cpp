@@ -394,7 +394,8 @@ void PlayHarness::Deliver()
     {
         if (event.type == WindowEvent::Type::Quit)
         {
-            // The loop ends; the program's end shuts the services down.
+            // The loop ends as Application::Run ends; the program's end shuts the services down.
+            window->OnQuit();
             Stop();
             return;
         }
@@ -590,6 +591,16 @@ bool PlayHarness::Close()
     if (!window)
         return m_state->closed;
     window->Close();
+    Deliver();
+    return m_state->closed;
+}
+
+bool PlayHarness::Quit()
+{
+    Brantle::Window* window = GetWindow();
+    if (!window)
+        return m_state->closed;
+    static_cast<Brantle::Platform::HeadlessWindow*>(window->GetHandle())->Push(WindowEvent::Type::Quit);
     Deliver();
     return m_state->closed;
 }

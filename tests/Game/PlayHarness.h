@@ -118,6 +118,10 @@ public:
     // the game ended; afterwards only the log, the folders and Stack() (empty)
     // are left.
     bool Close();
+    // The program is made to end from outside (SIGTERM, SIGINT): the quit
+    // event reaches the loop while the window stands, and the game ends as
+    // the program's loop ends it. True when the game ended.
+    bool Quit();
     bool IsClosed() const;
 
     // Look-ups in the top screen's object database, or in screen's.

@@ -17,6 +17,7 @@
 #include "Graphics/ImageResourceFactory.h"
 #include "Graphics/TrueTypeFontResourceFactory.h"
 #include "Platform/Clock.h"
+#include "Platform/DisplayConnection.h"
 #include "Platform/ExecutableVersion.h"
 #include "Platform/FileSystem.h"
 #include "Platform/Folders.h"
@@ -124,7 +125,10 @@ Application::~Application()
     m_fileSystem.reset();
     // A dangling instance pointer would outlive us otherwise.
     if (s_instance == this)
+    {
+        Platform::SetLostDisplayHook(nullptr);
         s_instance = nullptr;
+    }
 }
 
 Application* Application::GetInstance()
@@ -260,11 +264,18 @@ void Application::RegisterResourceFactories()
 
 void Application::InitWindow()
 {
+    Platform::SetLostDisplayHook(&Application::OnLostDisplay);
     m_window.reset(CreateWindow());
     if (!m_window)
         throw engine_error(__FILE__, __LINE__, "CreateWindow returned no window.");
     m_window->Create();
     m_window->Show();
+}
+
+void Application::OnLostDisplay()
+{
+    if (s_instance && s_instance->m_window)
+        s_instance->m_window->OnQuit();
 }
 
 bool Application::CheckScreen()
@@ -293,7 +304,12 @@ int Application::Run()
         if (handle->PollEvent(event))
         {
             if (event.type == Platform::WindowEvent::Type::Quit)
+            {
+                // After a close the screens were told; a quit while the
+                // window stands came from outside (a signal) and tells them now.
+                m_window->OnQuit();
                 return 0;
+            }
             m_window->WndProc(event);
         }
         else if (m_window->IsActive())

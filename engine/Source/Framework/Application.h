@@ -11,6 +11,9 @@
 // - A frame is drawn when no update is due, and in any case once more than
 //   200 ms passed without a frame while updates ran.
 // - The loop never blocks while the window is active.
+// - The loop ends on the quit event: after the window closed, or from outside
+//   (SIGTERM, SIGINT) while it stands; then every screen is sent the close
+//   request first (Window::OnQuit), as also when the display is lost.
 #pragma once
 
 #include <cstdint>
@@ -142,6 +145,8 @@ protected:
     void InitWindow();
 
 private:
+    // A lost display ends the game at once: the screens save what they keep first.
+    static void OnLostDisplay();
     bool IsAnotherInstanceRunning();
     void ReadVersionInfo();
     void ServiceRaiseRequests();

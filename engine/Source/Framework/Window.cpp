@@ -472,6 +472,15 @@ void Window::OnClose()
     DestroyPlatformWindow();
 }
 
+void Window::OnQuit()
+{
+    if (m_destroyed)
+        return;
+    ConfirmCloseMessage message;
+    for (std::size_t i = m_modes.size(); i-- > 0;)
+        m_modes[i]->SendMessage(message);
+}
+
 void Window::DestroyPlatformWindow()
 {
     if (m_destroyed)

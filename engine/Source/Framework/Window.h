@@ -112,7 +112,8 @@ public:
     virtual int GetHeight() const { return 600; }
     // The application's title.
     virtual std::wstring GetTitle() const;
-    // Handles one event of the message loop (the loop handles the quit event itself).
+    // Handles one event of the message loop (the loop handles the quit event
+    // itself, through OnQuit).
     virtual void WndProc(const Platform::WindowEvent& event);
     virtual void OnActivate(bool active);
     // Developer keys on presses (F2 slow motion with the "cheat" switch, F3
@@ -132,6 +133,12 @@ public:
     // and may cancel; then the application's CanClose() decides. Closing
     // leaves full screen and destroys the platform window; the loop then ends.
     virtual void OnClose();
+    // The program ends without asking (SIGTERM, SIGINT, a lost display):
+    // every screen, top first, still gets "ConfirmCloseMessage", so each
+    // saves what it keeps as on a close, and a cancel keeps nothing alive.
+    // Touches neither the display nor the platform window, which may be
+    // gone. Nothing once the window was closed: its close told the screens.
+    void OnQuit();
 
     // Makes the platform window, hidden. Throws engine_error when it cannot be made.
     void Create();

@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 
 namespace Brantle::Platform
@@ -15,6 +16,27 @@ namespace
 using IOErrorHandler = int (*)(void*);
 using SetIOErrorHandler = IOErrorHandler (*)(IOErrorHandler);
 
+std::atomic<LostDisplayHook> s_hook{nullptr};
+
+void RunHookOnce()
+{
+    // The hook may meet the dead connection again, which calls us again.
+    static std::atomic<bool> ran{false};
+    if (ran.exchange(true))
+        return;
+    LostDisplayHook hook = s_hook.load();
+    if (!hook)
+        return;
+    try
+    {
+        hook();
+    }
+    catch (...)
+    {
+        // Xlib called us: nothing may be thrown through it.
+    }
+}
+
 int OnLostDisplay(void*)
 {
     static const char message[] = "Display: the connection to the X server was lost; the game ends.\n";
@@ -22,8 +44,10 @@ int OnLostDisplay(void*)
     Log::Flush();
     std::fputs(message, stderr);
     std::fflush(stderr);
-    // Nothing may run after this: the profile's files are written whole or
-    // not at all, so ending here loses no more than the unsaved moment.
+    RunHookOnce();
+    Log::Flush();
+    // Nothing else may run after this: the profile's files are written whole
+    // or not at all, so ending here loses no more than the unsaved moment.
     _exit(1);
 }
 } // namespace
@@ -38,5 +62,10 @@ void EndCleanlyOnLostDisplay()
         set(&OnLostDisplay);
     // The handle only pins a library SDL holds anyway.
     dlclose(xlib);
+}
+
+void SetLostDisplayHook(LostDisplayHook hook)
+{
+    s_hook.store(hook);
 }
 } // namespace Brantle::Platform

@@ -1,7 +1,10 @@
 #include "Framework/Application.h"
+#include "WindowFakes.h"
+
 #include "Base/EngineError.h"
 #include "Base/Log.h"
 #include "Base/TextConversion.h"
+#include "Framework/ConfirmCloseMessage.h"
 #include "Framework/Window.h"
 #include "Platform/HeadlessWindow.h"
 #include "Platform/IClock.h"
@@ -430,6 +433,52 @@ TEST(ApplicationTest, CloseRefusedKeepsTheWindow)
     headless.Push(Platform::WindowEvent::Type::Quit);
     EXPECT_EQ(application.Run(), 0);
     EXPECT_FALSE(headless.IsDestroyed());
+}
+
+// Every screen hears of the end once, top first, before the loop returns:
+// a quit from outside (SIGTERM, SIGINT) while the window stands tells them
+// itself, and no cancel keeps the program alive; a close request tells them,
+// and the quit that follows the window's destruction tells them nothing more.
+TEST(ApplicationTest, EveryScreenHearsOfTheEndOnceBeforeTheLoopReturns)
+{
+    using Type = Platform::WindowEvent::Type;
+    struct Case
+    {
+        const char* name;
+        Type event;
+        bool topCancels;
+    };
+    const Case cases[] = {
+        {"quit from outside", Type::Quit, false},
+        {"quit from outside, cancelled", Type::Quit, true},
+        {"close request", Type::Close, false},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        FrameworkTest::Journal journal; // outlives the screens
+        TestApplication application;
+        application.InitWindow();
+        auto* top = new FrameworkTest::RecordingMode(journal, "top", ModeDrawKind::Modal);
+        if (c.topCancels)
+            top->onMessage = [](const Message& message)
+            {
+                if (message.name == ConfirmCloseMessage::GetMessageName())
+                    static_cast<const ConfirmCloseMessage&>(message).Cancel();
+            };
+        Window* window = application.GetWindow();
+        window->RequestModeChange(new FrameworkTest::RecordingMode(journal, "below"), ModeChangePush);
+        window->RequestModeChange(top, ModeChangePush);
+        window->Update(0.02f);
+        application.GetHeadless().Push(c.event);
+        EXPECT_EQ(application.Run(), 0);
+
+        std::vector<std::string> told;
+        for (const std::string& line : journal.lines)
+            if (line.find("ConfirmCloseMessage") != std::string::npos)
+                told.push_back(line);
+        EXPECT_EQ(told, (std::vector<std::string>{"top.ConfirmCloseMessage", "below.ConfirmCloseMessage"}));
+    }
 }
 
 // Deactivated, the window runs two more updates, then the loop stops ticking

@@ -3,6 +3,7 @@
 #include "Game/Level/LevelFixtures.h"
 #include "Game/PlayHarness.h"
 
+#include "Engine/Platform/TempFolder.h"
 #include "Level/EndlessGame.h"
 #include "Level/GameMode.h"
 #include "Level/LevelManager.h"
@@ -152,6 +153,68 @@ TEST_F(GameModeTest, LeavingOrClosingWritesTheTutorialStatus)
     std::filesystem::remove(record);
     EXPECT_TRUE(harness.Close());
     EXPECT_TRUE(std::filesystem::exists(record));
+}
+
+// A quit from outside (SIGTERM, SIGINT, as a desktop's log-out sends) ends
+// the game as a close does: the tutorial status is written, and an endless
+// shift's run is saved, so that the next start continues it; a career level
+// leaves no run behind.
+TEST(GameModeQuitTest, AQuitFromOutsideSavesWhatACloseSaves)
+{
+    for (const bool endless : {false, true})
+    {
+        SCOPED_TRACE(endless ? "endless shift" : "career level");
+        TempFolder home;
+        GameTest::PlayHarnessOptions options;
+        options.userDataHome = home.Path();
+        std::filesystem::path folder;
+        {
+            PlayHarness harness(options);
+            folder = harness.ProfileFolder();
+            LevelManager* manager = LevelManager::Instance();
+            if (endless)
+            {
+                manager->StartEndless();
+                manager->SelectEndlessDepartment(DepartmentType::Fashion);
+                ResetEndlessGame();
+                EndlessGame::Instance()->SetShiftNumber(2);
+                EndlessGame::Instance()->SetTotalDollars(1234);
+                EndlessGame::Instance()->SetUpgradeCash(56);
+                harness.Push(new GameMode(true));
+            }
+            else
+            {
+                manager->LoadProgression();
+                manager->StartCareer();
+                manager->SetCurrentLevel(0, 0);
+                harness.Push(new GameMode(false));
+                harness.Push(nullptr, Brantle::ModeChangePop);
+            }
+            harness.Push(nullptr, Brantle::ModeChangePop);
+            // A hint may cover the level by now: it is told of the end first.
+            harness.StepSeconds(2.0f);
+            ASSERT_EQ(CountOf(harness.Stack(), "GameMode"), 1) << harness.Log();
+            std::filesystem::remove(folder / "TutorialEventStatus.uad");
+            ASSERT_FALSE(std::filesystem::exists(folder / "EndlessSave.uad"));
+
+            ASSERT_TRUE(harness.Quit());
+            EXPECT_TRUE(std::filesystem::exists(folder / "TutorialEventStatus.uad"));
+            EXPECT_EQ(std::filesystem::exists(folder / "EndlessSave.uad"), endless);
+        }
+        if (!endless)
+            continue;
+        // The next start reads the run back as the saved-run prompt's "Yes" does.
+        ResetEndlessGame();
+        PlayHarness harness(options);
+        ASSERT_EQ(harness.ProfileFolder(), folder);
+        LoadEndlessSave();
+        EXPECT_EQ(EndlessGame::Instance()->GetShiftNumber(), 2);
+        EXPECT_EQ(EndlessGame::Instance()->GetTotalDollars(), 1234);
+        EXPECT_EQ(EndlessGame::Instance()->GetUpgradeCash(), 56);
+        EXPECT_FALSE(EndlessGame::Instance()->GetSlots().empty()) << "the shift's goodie places";
+        EXPECT_EQ(harness.CountLogLines("EndlessGame:"), 0) << harness.Log();
+        ResetEndlessGame();
+    }
 }
 
 TEST_F(GameModeTest, Screenshots)
