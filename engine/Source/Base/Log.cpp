@@ -20,9 +20,7 @@ Log::Log() = default;
 
 Log::~Log()
 {
-    if (m_file)
-        std::fclose(m_file);
-    m_file = nullptr;
+    CloseFile();
 }
 
 Log& Log::Get(const char*, int)
@@ -33,7 +31,12 @@ Log& Log::Get(const char*, int)
 
 void Log::Write(const char* text, std::size_t length)
 {
-    if (m_file)
+    if (m_holding)
+    {
+        if (m_held.size() + length <= HeldLimit)
+            m_held.append(text, length);
+    }
+    else if (m_file)
         std::fwrite(text, 1, length, m_file);
     for (Capture* capture = m_capture; capture; capture = capture->m_previous)
         capture->m_text.append(text, length);
@@ -63,19 +66,57 @@ void Log::Flush()
 void Log::Close()
 {
     std::lock_guard<std::mutex> lock(LogMutex());
-    Log& log = Get();
-    if (log.m_file)
-        std::fclose(log.m_file);
-    log.m_file = nullptr;
+    Get().CloseFile();
+}
+
+void Log::CloseFile()
+{
+    if (m_file && m_ownsFile)
+        std::fclose(m_file);
+    else if (m_file)
+        std::fflush(m_file);
+    m_file = nullptr;
+    m_ownsFile = false;
+}
+
+void Log::Replace(std::FILE* file, bool owned)
+{
+    CloseFile();
+    m_file = file;
+    m_ownsFile = owned;
+    if (m_holding && m_file)
+        std::fwrite(m_held.data(), 1, m_held.size(), m_file);
+    m_holding = false;
+    m_held.clear();
 }
 
 void Log::SetFile(std::FILE* file)
 {
     std::lock_guard<std::mutex> lock(LogMutex());
+    Get().Replace(file, true);
+}
+
+void Log::UseStandardError()
+{
+    std::lock_guard<std::mutex> lock(LogMutex());
+    Get().Replace(stderr, false);
+}
+
+void Log::Hold()
+{
+    std::lock_guard<std::mutex> lock(LogMutex());
+    Get().m_holding = true;
+}
+
+void Log::ReleaseHeld()
+{
+    std::lock_guard<std::mutex> lock(LogMutex());
     Log& log = Get();
-    if (log.m_file)
-        std::fclose(log.m_file);
-    log.m_file = file;
+    if (!log.m_holding)
+        return;
+    std::fwrite(log.m_held.data(), 1, log.m_held.size(), stderr);
+    log.m_holding = false;
+    log.m_held.clear();
 }
 
 Log::Capture::Capture()

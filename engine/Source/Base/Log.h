@@ -1,8 +1,11 @@
-// The engine's log: one text file, handed in by whoever starts the program (the
-// Application opens "LOG.TXT" in the start-up folder when it is made, during
-// static initialisation); until then messages reach only the captures. No
-// levels, no time stamps; callers end their lines with "\n" and start them
-// with their subsystem.
+// The engine's log: one text file, handed in by whoever starts the program;
+// until then messages reach only the captures. No levels, no time stamps;
+// callers end their lines with "\n" and start them with their subsystem.
+//
+// The program's log file may belong to another copy that runs in the same
+// folder, so the Application holds the first messages (Hold) until it knows
+// whether this copy owns the file (SetFile) or must write to the standard
+// error stream (UseStandardError).
 //
 // Rules:
 // - A message is formatted into at most 1,023 characters; a longer one is dropped.
@@ -26,9 +29,18 @@ public:
     static void Flush();
     static void Close();
 
-    // Writes to file from now on (the log owns it and closes the one before);
-    // null writes to no file.
+    // Writes to file from now on (the log owns it and closes the one before),
+    // the held messages first; null writes to no file and drops them.
     static void SetFile(std::FILE* file);
+    // Writes to the standard error stream from now on, the held messages first.
+    static void UseStandardError();
+    // Keeps the messages from now on (the first HeldLimit bytes of them) until
+    // SetFile or UseStandardError says where they go.
+    static void Hold();
+    // Ends a hold that nothing ended (the program stops before it knows where
+    // its log goes): the held messages go to the standard error stream.
+    static void ReleaseHeld();
+    static constexpr std::size_t HeldLimit = 64 * 1024;
 
     // While a capture lives, every message written is also appended to it (tests).
     class Capture
@@ -55,7 +67,15 @@ private:
     ~Log();
     void Write(const char* text, std::size_t length);
 
+    // Closes the file when it is the log's, else flushes it.
+    void CloseFile();
+    // Writes to file from now on, the held messages first; under the lock.
+    void Replace(std::FILE* file, bool owned);
+
     std::FILE* m_file = nullptr;
+    bool m_ownsFile = false;
+    bool m_holding = false;
+    std::string m_held;
     Capture* m_capture = nullptr;
 };
 } // namespace Brantle

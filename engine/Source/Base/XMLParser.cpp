@@ -67,6 +67,7 @@ bool XMLParser::CreateParser()
     FreeParser();
     m_queue.clear();
     m_current = m_queue.end();
+    m_error.clear();
     // No encoding argument: the document's byte-order mark or declaration decides.
     XML_Parser parser = XML_ParserCreate(nullptr);
     if (!parser)
@@ -76,10 +77,23 @@ bool XMLParser::CreateParser()
     XML_SetElementHandler(parser, &XMLParserHandlers::StartTag, &XMLParserHandlers::EndTag);
     XML_SetCharacterDataHandler(parser, &XMLParserHandlers::Text);
 
-    while (m_queue.empty() && !m_stream->IsEOF())
+    while (m_queue.empty() && HasMoreInput())
         ParseChunk();
     m_current = m_queue.begin();
+    if (m_current == m_queue.end())
+        ThrowPendingError();
     return true;
+}
+
+bool XMLParser::HasMoreInput() const
+{
+    return m_error.empty() && !m_stream->IsEOF();
+}
+
+void XMLParser::ThrowPendingError() const
+{
+    if (!m_error.empty())
+        throw xml_error(__FILE__, __LINE__, m_error);
 }
 
 bool XMLParser::ParseChunk()
@@ -98,17 +112,21 @@ bool XMLParser::ParseChunk()
     // A stream that stops delivering before its end would otherwise be asked
     // for the same bytes for ever.
     if (bytesRead <= 0 && !final)
-        throw xml_error(__FILE__, __LINE__, ToUtf8(m_name) + ": read error");
+    {
+        m_error = ToUtf8(m_name) + ": read error";
+        return false;
+    }
     if (bytesRead < 0)
         bytesRead = 0;
 
     if (XML_Parse(Handle(m_parser), static_cast<const char*>(data), bytesRead, final) == XML_STATUS_ERROR)
     {
         const XML_LChar* text = XML_ErrorString(XML_GetErrorCode(Handle(m_parser)));
-        // The line lets whoever fixes the file find the fault.
-        throw xml_error(__FILE__, __LINE__,
-                        ToUtf8(m_name) + ": " + (text ? text : "unknown error") + " (line " +
-                            std::to_string(XML_GetCurrentLineNumber(Handle(m_parser))) + ")");
+        // The line lets whoever fixes the file find the fault. The events
+        // expat completed before it are handed out first.
+        m_error = ToUtf8(m_name) + ": " + (text ? text : "unknown error") + " (line " +
+                  std::to_string(XML_GetCurrentLineNumber(Handle(m_parser))) + ")";
+        return false;
     }
     return !final;
 }
@@ -151,11 +169,13 @@ void XMLParser::Next()
     if (AtEnd())
         return;
     auto next = std::next(m_current);
-    while (next == m_queue.end() && !m_stream->IsEOF())
+    while (next == m_queue.end() && HasMoreInput())
     {
         ParseChunk();
         next = std::next(m_current);
     }
+    if (next == m_queue.end())
+        ThrowPendingError();
     m_current = next;
     ++m_count;
 }

@@ -6,7 +6,9 @@
 //       for (; !parser.AtEnd(); parser.Next())
 //           use(parser.Current());
 //
-// Input is read in 512-byte chunks and parsed as the walk needs it. Every event
+// Input is read in 512-byte chunks and parsed as the walk needs it. A damaged
+// document (or a failing stream) still hands out every event completed before
+// the damage; the error is raised by the call that would move past them. Every event
 // stays queued (and every Current() pointer valid) until the parser is
 // destroyed, except that the counting pre-pass of EnableProgress drops its own.
 // The stream is borrowed: the parser neither opens nor closes it. One parser
@@ -56,7 +58,8 @@ public:
 
     // False for a null stream or when no expat parser can be made; otherwise
     // true with Current() on the first event (AtEnd() for an empty stream).
-    // Throws xml_error for a malformed document or a failing stream.
+    // Throws xml_error when the document (or the stream) fails before its
+    // first event.
     bool Open(IStream* stream, const std::wstring& name);
 
     // True when nothing was opened or the document is exhausted.
@@ -64,7 +67,8 @@ public:
     // The current event; only valid while AtEnd() is false.
     Element* Current() const;
     // Moves to the next event, reading more input as needed; nothing at the end.
-    // Throws xml_error for a malformed document or a failing stream.
+    // Throws xml_error when the document (or the stream) fails before the next
+    // event; the parser stays on the last good one.
     void Next();
 
     // From the current start tag: calls visit(Element&) for every start tag
@@ -98,13 +102,18 @@ private:
 
     bool CreateParser();
     void FreeParser();
+    // Parses the next chunk; a failure is kept in m_error, to be raised once
+    // the events before it are used up.
     bool ParseChunk();
+    bool HasMoreInput() const;
+    void ThrowPendingError() const;
 
     void* m_parser = nullptr; // the expat handle, kept out of this header
     IStream* m_stream = nullptr;
     std::list<Element> m_queue;
     std::list<Element>::iterator m_current;
     std::wstring m_name;
+    std::string m_error;
     bool m_countFirst = false;
     int m_total = 0;
     int m_count = 0;

@@ -97,20 +97,14 @@ bool ScanInt(const std::wstring& text, std::size_t& i, int& value)
     value = static_cast<int>(number);
     return true;
 }
-
-// The first application opens LOG.TXT, during static initialisation: before
-// main() changes the current folder.
-void OpenLogFile()
-{
-    static const bool opened = (Log::SetFile(Platform::OpenPrivateFileForWrite("LOG.TXT")), true);
-    (void)opened;
-}
 } // namespace
 
 Application::Application() : m_clock(&Platform::SystemClock::Get())
 {
     Log::Get(); // the log must outlive the application, so it is made first
-    OpenLogFile();
+    // Until CanStart knows whether this copy owns LOG.TXT.
+    static const bool held = (Log::Hold(), true);
+    (void)held;
     SetUpdateRate(50.0f);
     if (s_instance)
         throw engine_error(__FILE__, __LINE__, "More than one instance of Application exists.");
@@ -196,7 +190,21 @@ void Application::FilterFolderName(std::wstring& name)
 
 bool Application::CanStart()
 {
-    return !IsAnotherInstanceRunning();
+    const bool another = IsAnotherInstanceRunning();
+    // A copy that finds the lock held may share the folder of the copy that
+    // holds it: starting LOG.TXT afresh would cut that copy's log.
+    if (m_instanceLock->IsHeldByAnother())
+        Log::UseStandardError();
+    else
+        OpenLogFile(true);
+    return !another;
+}
+
+void Application::OpenLogFile(bool afresh)
+{
+    // A relative name: Init makes the executable's folder current only later.
+    constexpr char name[] = "LOG.TXT";
+    Log::SetFile(afresh ? Platform::OpenPrivateFileForWrite(name) : Platform::OpenPrivateFileForAppend(name));
 }
 
 bool Application::IsAnotherInstanceRunning()

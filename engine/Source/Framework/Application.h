@@ -45,7 +45,10 @@ public:
     Application& operator=(const Application&) = delete;
 
     // True when no other copy runs. When one runs, it is asked to come to the
-    // front and this copy must end (its Shutdown still runs).
+    // front and this copy must end (its Shutdown still runs). Starts the log:
+    // LOG.TXT afresh when this copy holds the single-instance lock (or no lock
+    // can be had), else the standard error stream: another copy's log is never
+    // touched. Until then the log holds its messages.
     virtual bool CanStart();
     // Initialises the engine; commandLine is the arguments joined by spaces.
     // Throws what the steps throw (window creation: engine_error).
@@ -119,6 +122,12 @@ public:
     // Keeps letters, digits, spaces and apostrophes; drops every other ASCII
     // character. Characters beyond ASCII are kept.
     static void FilterFolderName(std::wstring& name);
+
+    // The log goes to LOG.TXT in the start-up folder (the current folder until
+    // Init): started afresh, or (afresh false, for a copy that runs no game
+    // and takes no lock) continued at its end, so that a running copy's lines
+    // stay whole.
+    static void OpenLogFile(bool afresh);
 
 protected:
     enum State

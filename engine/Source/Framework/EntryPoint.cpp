@@ -85,6 +85,12 @@ std::wstring JoinArguments(const std::vector<std::wstring>& arguments)
 
 int EngineMain(int argc, char** argv)
 {
+    // Messages still held when the program ends (it stopped before it knew
+    // where its log goes) are not lost.
+    struct HeldLogRelease
+    {
+        ~HeldLogRelease() { Log::ReleaseHeld(); }
+    } heldLogRelease;
     Application* application = nullptr;
     bool shutDown = false;
     try
@@ -97,9 +103,11 @@ int EngineMain(int argc, char** argv)
         switch (GetScreenSaverMode())
         {
         case ScreenSaverConfigure:
+            Application::OpenLogFile(false);
             ShowScreenSaverMessage(*application, L"does not have any options.");
             return 0;
         case ScreenSaverChangePassword:
+            Application::OpenLogFile(false);
             ShowScreenSaverMessage(*application, L"does not support passwords.");
             return 0;
         case ScreenSaverPreview:

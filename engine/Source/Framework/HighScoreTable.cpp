@@ -145,6 +145,13 @@ bool HighScoreTable::Load()
         return false;
     }
     m_unread = false;
+    // The parser reads no further than the size the stream reports.
+    if (stream->GetSize() > MaxFileSize)
+    {
+        stream.reset();
+        SetAside("\"" + path + "\" is larger than " + std::to_string(MaxFileSize) + " bytes");
+        return false;
+    }
     try
     {
         ReadEntries(stream.get(), GetPath(), m_entries);
@@ -153,12 +160,18 @@ bool HighScoreTable::Load()
     catch (const xml_error& error)
     {
         stream.reset();
-        const std::string setAside = path + ".bad";
-        const bool moved = std::rename(path.c_str(), setAside.c_str()) == 0;
-        BRANTLE_LOG("HighScoreTable: %s; %zu entries kept, the file %s\n", error.what(), m_entries.size(),
-                    moved ? ("set aside as \"" + setAside + "\"").c_str() : "could not be set aside");
+        SetAside(error.what());
         return false;
     }
+}
+
+void HighScoreTable::SetAside(const std::string& reason) const
+{
+    const std::string path = ToUtf8(GetPath());
+    const std::string setAside = path + ".bad";
+    const bool moved = std::rename(path.c_str(), setAside.c_str()) == 0;
+    BRANTLE_LOG("HighScoreTable: %s; %zu entries kept, the file %s\n", reason.c_str(), m_entries.size(),
+                moved ? ("set aside as \"" + setAside + "\"").c_str() : "could not be set aside");
 }
 
 bool HighScoreTable::Save() const

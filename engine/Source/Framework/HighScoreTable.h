@@ -9,8 +9,10 @@
 // dropped. Every save replaces the file atomically.
 //
 // Damage never stops the game: a file that does not parse is logged and set
-// aside as "<name>.uhst.bad", and the table keeps the entries read before the
-// damage. Saving failures are logged; the results stay in memory.
+// aside as "<name>.uhst.bad", and the table keeps every whole entry read
+// before the damage. A file larger than MaxFileSize is set aside the same way,
+// unread: parsing holds some twenty times the file's size in memory.
+// Saving failures are logged; the results stay in memory.
 //
 // Only a file that does not exist gives an empty table. A file that is there
 // but cannot be opened (held by another program, no permission, too many
@@ -24,6 +26,7 @@
 
 #include "Framework/HighScoreEntry.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -35,6 +38,8 @@ class HighScoreTable
 {
 public:
     static constexpr int MaxEntries = 10;
+    // Ten entries with the longest names take a few kilobytes.
+    static constexpr std::uint32_t MaxFileSize = 64u * 1024u;
     static constexpr const wchar_t* FileExtension = L".uhst";
 
     // Loads the table of that name from the application's user-data folder.
@@ -65,8 +70,8 @@ public:
     std::wstring GetField(int rank, const std::wstring& field) const;
 
     // Reads the file again (appending to the entries). False when the file is
-    // missing, could not be read (logged; see above) or was damaged (then it
-    // is set aside as described above).
+    // missing, could not be read (logged; see above), was damaged or too large
+    // (then it is set aside as described above).
     bool Load();
     // Writes the file; false (and logged) when it could not be written, or
     // while the stored file could not be read (it stays as it is).
@@ -81,6 +86,9 @@ public:
                             std::vector<HighScoreEntry>& entries);
 
 private:
+    // Moves the file to "<path>.bad" and logs why.
+    void SetAside(const std::string& reason) const;
+
     std::wstring m_name;
     std::wstring m_folder;
     std::vector<HighScoreEntry> m_entries;

@@ -142,6 +142,9 @@ void Image::Reload(bool keep) const
     }
     m_pixels = std::move(pixels);
     MemoryTally::Add(MemoryTally::DecodedImages, PixelBytes(m_pixels.get(), m_width, m_height));
+    // A write to the new array must reach the texture on its next refresh.
+    if (m_texture)
+        m_texture->RebindPixels(m_pixels.get());
 }
 
 std::unique_ptr<std::uint32_t[]> Image::TakePixels()
@@ -150,7 +153,7 @@ std::unique_ptr<std::uint32_t[]> Image::TakePixels()
     m_source = nullptr;
     MemoryTally::Remove(MemoryTally::DecodedImages, PixelBytes(m_pixels.get(), m_width, m_height));
     if (m_texture)
-        m_texture->DetachPixels();
+        m_texture->RebindPixels(nullptr);
     return std::move(m_pixels);
 }
 
@@ -166,7 +169,7 @@ void Image::DropPixels()
     MemoryTally::Remove(MemoryTally::DecodedImages, PixelBytes(m_pixels.get(), m_width, m_height));
     m_pixels.reset();
     if (m_texture)
-        m_texture->DetachPixels();
+        m_texture->RebindPixels(nullptr);
 }
 
 void Image::MarkDirty()

@@ -60,7 +60,7 @@ public:
     // TextureContainerBase
     bool HasSurface() const override { return m_surface != nullptr; }
     void CopyPixelsToSurface() override;
-    void DetachPixels() override { m_pixels = nullptr; }
+    void RebindPixels(const std::uint32_t* pixels) override { m_pixels = pixels; }
 
     const std::string& GetName() const { return m_name; }
     int GetStage() const { return m_stage; }

@@ -4,6 +4,7 @@
 // device.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 namespace Brantle::Graphics
@@ -20,8 +21,9 @@ public:
     virtual bool HasSurface() const = 0;
     // Uploads the image's current pixels into the surface.
     virtual void CopyPixelsToSurface() = 0;
-    // The image dropped its pixels: the container must not read them again.
-    virtual void DetachPixels() {}
+    // The image's pixel array moved: the container reads pixels from now on
+    // (null: the image dropped them, and they must not be read again).
+    virtual void RebindPixels(const std::uint32_t* pixels) = 0;
 };
 
 // Makes and fills the texture of one image on the current device. Supplied by

@@ -7,17 +7,20 @@
 
 namespace Brantle::Platform
 {
-std::FILE* OpenPrivateFileForWrite(const std::string& path)
+namespace
+{
+std::FILE* OpenPrivateFile(const std::string& path, bool append)
 {
     // O_NONBLOCK keeps a FIFO planted under our name from blocking the open;
     // truncation waits until we know it is a regular file.
-    int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
+    int fd = open(path.c_str(),
+                  O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | (append ? O_APPEND : 0), 0600);
     if (fd < 0)
         return nullptr;
     struct stat info
     {
     };
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || ftruncate(fd, 0) != 0)
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || (!append && ftruncate(fd, 0) != 0))
     {
         close(fd);
         return nullptr;
@@ -25,10 +28,21 @@ std::FILE* OpenPrivateFileForWrite(const std::string& path)
     int flags = fcntl(fd, F_GETFL);
     if (flags >= 0)
         fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    std::FILE* file = fdopen(fd, "w");
+    std::FILE* file = fdopen(fd, append ? "a" : "w");
     if (!file)
         close(fd);
     return file;
+}
+} // namespace
+
+std::FILE* OpenPrivateFileForWrite(const std::string& path)
+{
+    return OpenPrivateFile(path, false);
+}
+
+std::FILE* OpenPrivateFileForAppend(const std::string& path)
+{
+    return OpenPrivateFile(path, true);
 }
 
 ReadFileResult ReadPrivateFile(const std::string& path, std::size_t limit, std::string& bytes)

@@ -1,7 +1,10 @@
 #include "Base/Log.h"
 
+#include "Engine/Platform/TempFolder.h"
+
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 using namespace Brantle;
@@ -46,4 +49,40 @@ TEST(LogTest, TakeHandsOverTheTextAndForgetsIt)
     BRANTLE_LOG("Test: two\n");
     EXPECT_EQ(capture.Take(), "Test: two\n");
     EXPECT_EQ(capture.Take(), "");
+}
+
+// The program holds its first messages until it knows where its log goes:
+// they then come first in the file or on stderr, and are not lost when the
+// program stops before it knows.
+TEST(LogTest, HeldMessagesComeFirstWhereTheLogGoes)
+{
+    TempFolder folder;
+    const std::filesystem::path path = folder.Path() / "LOG.TXT";
+    Log::Hold();
+    BRANTLE_LOG("Test: held\n");
+    Log::SetFile(std::fopen(path.c_str(), "w"));
+    BRANTLE_LOG("Test: written\n");
+    Log::SetFile(nullptr);
+    EXPECT_EQ(TempFolder::ReadAll(path), "Test: held\nTest: written\n");
+
+    Log::Hold();
+    BRANTLE_LOG("Test: held again\n");
+    testing::internal::CaptureStderr();
+    Log::UseStandardError();
+    BRANTLE_LOG("Test: on stderr\n");
+    Log::SetFile(nullptr);
+    BRANTLE_LOG("Test: nowhere\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Test: held again\nTest: on stderr\n");
+
+    // Held up to the limit; released to stderr.
+    Log::Hold();
+    const std::string line(999, 'x');
+    for (std::size_t written = 0; written <= Log::HeldLimit; written += line.size() + 1)
+        BRANTLE_LOG("%s\n", line.c_str());
+    testing::internal::CaptureStderr();
+    Log::ReleaseHeld();
+    BRANTLE_LOG("Test: nowhere\n");
+    const std::string released = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(released.size(), Log::HeldLimit / 1000 * 1000);
+    EXPECT_EQ(released.substr(0, 1000), line + "\n");
 }

@@ -178,6 +178,60 @@ TEST(XMLParserTest, ErrorsStartWithTheStreamName)
     }
 }
 
+// Every event completed before the damage is handed out, wherever the damage
+// lies against the chunks; the error comes with the advance past the last.
+TEST(XMLParserTest, EventsBeforeTheDamageComeFirst)
+{
+    const std::string text(600, 'x'); // more than a chunk
+    struct Case
+    {
+        const char* what;
+        std::string document;
+        bool optimized;
+        std::vector<Event> events;
+    };
+    const std::vector<Case> cases = {
+        {"cut in the first chunk",
+         "<t><a k='1'/><b/><c k='",
+         false,
+         {{Start, L"t"}, {Start, L"a"}, {End, L"a"}, {Start, L"b"}, {End, L"b"}}},
+        {"cut after a chunk",
+         "<t>" + text + "<a/><b",
+         false,
+         {{Start, L"t"}, {Text, L""}, {Start, L"a"}, {End, L"a"}}},
+        {"read whole at once", "<t><a/></u>", true, {{Start, L"t"}, {Start, L"a"}, {End, L"a"}}},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.what);
+        MemoryStream stream(test.document, {.optimized = test.optimized});
+        XMLParser parser;
+        std::vector<Event> events;
+        try
+        {
+            ASSERT_TRUE(parser.Open(&stream, L"Cut"));
+            for (; !parser.AtEnd(); parser.Next())
+                events.push_back({parser.Current()->type, parser.Current()->name});
+            ADD_FAILURE() << "no error";
+        }
+        catch (const xml_error& error)
+        {
+            EXPECT_EQ(std::string(error.what()).rfind("Cut: ", 0), 0u) << error.what();
+        }
+        // Text events are joined: how a run of text is split is not the point.
+        std::vector<Event> joined;
+        for (const Event& event : events)
+        {
+            if (event.type == Text && !joined.empty() && joined.back().type == Text)
+                continue;
+            joined.push_back(event.type == Text ? Event{Text, L""} : event);
+        }
+        EXPECT_EQ(joined, test.events);
+        EXPECT_FALSE(parser.AtEnd()); // on the last good event
+        EXPECT_THROW(parser.Next(), xml_error);
+    }
+}
+
 TEST(XMLParserTest, StreamThatStopsDeliveringRaisesInsteadOfSpinning)
 {
     // 600 bytes, of which the stream hands over only the first 100.

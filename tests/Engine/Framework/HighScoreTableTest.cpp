@@ -223,34 +223,75 @@ TEST_F(HighScoreTableTest, ReadingIsLenient)
     EXPECT_TRUE(fs::exists(TableFile("Luxury")));
 }
 
-TEST_F(HighScoreTableTest, DamagedFileIsSetAside)
+// A damaged or oversized file is moved to ".bad" whole; the table keeps every
+// entry read in full before the damage, and the next result starts a sound file.
+TEST_F(HighScoreTableTest, DamagedOrOversizedFileIsSetAside)
 {
-    const std::vector<std::pair<const char*, std::string>> damaged = {
-        {"cut short",
-         "<highscorestable>\r\n\t<score name=\"A\" score=\"3\" time=\"1\" />\r\n\t<score name=\"B"},
-        {"not XML", std::string("\x00\xff\xfe garbage", 12)},
-        {"only blanks", "   \r\n"},
-        {"two roots", "<a/><b/>"},
-    };
-    for (const auto& [what, bytes] : damaged)
+    std::vector<HighScoreEntry> ten;
+    for (int i = 0; i < HighScoreTable::MaxEntries; ++i)
+        ten.emplace_back(100 - i, L"player" + std::to_wstring(i), 1);
+    const std::string table = HighScoreTable::Format(ten);
+    // Just after the fifth entry's line, and inside the sixth entry.
+    const std::size_t sixth = table.find("\t<score name=\"player5\"");
+    const std::string cutAfterFive = table.substr(0, sixth);
+    const std::string cutInSixth = table.substr(0, sixth + 20);
+    // A well-formed table padded to the limit, and one byte over it.
+    const std::string closing = "</highscorestable>\r\n";
+    const auto padded = [&](std::size_t size)
     {
-        SCOPED_TRACE(what);
+        const std::string head = table.substr(0, table.size() - closing.size());
+        return head + std::string(size - head.size() - closing.size(), ' ') + closing;
+    };
+    const std::vector<std::wstring> firstFive = {L"player0", L"player1", L"player2", L"player3", L"player4"};
+
+    struct Case
+    {
+        const char* what;
+        std::string bytes;
+        std::vector<std::wstring> kept;
+        const char* reason; // the parser's error names the file
+    };
+    const std::vector<Case> cases = {
+        {"cut after the fifth entry", cutAfterFive, firstFive, "Housewares.uhst: "},
+        {"cut inside the sixth entry", cutInSixth, firstFive, "Housewares.uhst: "},
+        {"cut short",
+         "<highscorestable>\r\n\t<score name=\"A\" score=\"3\" time=\"1\" />\r\n\t<score name=\"B",
+         {L"A"},
+         "Housewares.uhst: "},
+        {"not XML", std::string("\x00\xff\xfe garbage", 12), {}, "Housewares.uhst: "},
+        {"only blanks", "   \r\n", {}, "Housewares.uhst: "},
+        {"two roots", "<a/><b/>", {}, "Housewares.uhst: "},
+        {"one byte over the size limit",
+         padded(HighScoreTable::MaxFileSize + 1),
+         {},
+         "is larger than 65536 bytes"},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.what);
         fs::remove(TableFile("Housewares").string() + ".bad");
-        WriteBytes(TableFile("Housewares"), bytes);
+        WriteBytes(TableFile("Housewares"), test.bytes);
         Log::Capture log;
         std::unique_ptr<HighScoreTable> table;
         ASSERT_NO_THROW(table = std::make_unique<HighScoreTable>(L"Housewares", Folder()));
         EXPECT_TRUE(log.Contains("HighScoreTable: ")) << log.Text();
-        EXPECT_TRUE(log.Contains("Housewares.uhst.bad")) << log.Text();
+        EXPECT_TRUE(log.Contains(test.reason)) << log.Text();
+        EXPECT_TRUE(log.Contains("set aside as \"" + TableFile("Housewares").string() + ".bad\""))
+            << log.Text();
         EXPECT_FALSE(fs::exists(TableFile("Housewares")));
-        EXPECT_EQ(ReadBytes(TableFile("Housewares").string() + ".bad"), bytes);
-        EXPECT_LE(table->GetEntries().size(), 1u);
+        EXPECT_EQ(ReadBytes(TableFile("Housewares").string() + ".bad"), test.bytes);
+        EXPECT_EQ(Names(*table), test.kept);
 
-        // The next result starts a sound file again.
+        // The next result starts a sound file again, with the entries kept.
         table->Submit(HighScoreEntry(1, L"new", 1));
         HighScoreTable again(L"Housewares", Folder());
-        EXPECT_EQ(again.GetEntries().size(), table->GetEntries().size());
+        EXPECT_EQ(again.GetEntries().size(), test.kept.size() + 1);
     }
+
+    // A table of exactly the limit is read whole.
+    WriteBytes(TableFile("Housewares"), padded(HighScoreTable::MaxFileSize));
+    EXPECT_EQ(HighScoreTable(L"Housewares", Folder()).GetEntries().size(), ten.size());
+    EXPECT_TRUE(fs::exists(TableFile("Housewares")));
 }
 
 TEST_F(HighScoreTableTest, FailedSaveKeepsTheOldFileAndTheResult)

@@ -2,8 +2,8 @@
 
 #include "Base/Log.h"
 #include "Graphics/Image.h"
-#include "Graphics/TextureContainerBase.h"
 #include "Graphics/RenderState.h"
+#include "Graphics/TextureContainerBase.h"
 #include "Platform/VirtualKeys.h"
 
 #include <gtest/gtest.h>
@@ -286,6 +286,7 @@ struct CountingTexture : Brantle::Graphics::TextureContainerBase
 {
     bool HasSurface() const override { return true; }
     void CopyPixelsToSurface() override {}
+    void RebindPixels(const std::uint32_t*) override {}
 };
 
 struct CountingMaker : Brantle::Graphics::ITextureMaker

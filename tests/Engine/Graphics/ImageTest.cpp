@@ -76,6 +76,7 @@ struct FakeTexture : TextureContainerBase
     ~FakeTexture() override { ++*m_deleted; }
     bool HasSurface() const override { return surface; }
     void CopyPixelsToSurface() override { ++*m_uploads; }
+    void RebindPixels(const std::uint32_t*) override {}
     bool surface = true;
     int* m_uploads;
     int* m_deleted;

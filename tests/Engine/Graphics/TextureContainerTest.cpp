@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace Brantle::Graphics
 {
 namespace
@@ -126,7 +128,8 @@ TEST(TextureContainerTest, ImageLargerThanTheLargestTextureIsScaledIntoIt)
         << csv.Text();
     Log::Capture text;
     TextureContainer::DumpStatistics(false);
-    EXPECT_TRUE(text.Contains("\tWide: 600x100 (234 KB) fit into 256x100 (100 KB) - -134 KB (-134.38%) wasted\n"))
+    EXPECT_TRUE(
+        text.Contains("\tWide: 600x100 (234 KB) fit into 256x100 (100 KB) - -134 KB (-134.38%) wasted\n"))
         << text.Text();
 }
 
@@ -151,6 +154,38 @@ TEST(TextureContainerTest, InvalidateAllDropsEveryTextureAndDrawingMakesOneAgain
     first->GetTexture(*fixture.display);
     EXPECT_EQ(fixture.recording->textures.size(), made + 1);
     EXPECT_EQ(fixture.recording->textures.back()->Pixel(0, 0), 0xFF00FF00u);
+}
+
+// A picture that can be decoded again lets go of its pixels once its texture
+// holds them; a write brings them back, and the texture must upload the new
+// array, not the one it was made from.
+TEST(TextureContainerTest, WritesToPixelsDecodedAgainReachTheTexture)
+{
+    const std::function<void(Image&)> writes[] = {
+        [](Image& image) { image.SetPixel(3, 2, 0xFF00FF00u); },
+        [](Image& image)
+        {
+            image.GetPixels()[2 * image.GetWidth() + 3] = 0xFF00FF00u;
+            image.MarkDirty();
+        },
+    };
+    for (const auto& write : writes)
+    {
+        TextureFixture fixture({8, 8, true, false});
+        auto image = Numbered(5, 3);
+        image->SetPixelSource([] { return Numbered(5, 3)->TakePixels(); });
+        image->GetTexture(*fixture.display);
+        ASSERT_FALSE(image->HasResidentPixels());
+        const std::size_t made = fixture.recording->textures.size();
+
+        write(*image);
+        image->GetTexture(*fixture.display);
+        EXPECT_EQ(fixture.recording->textures.size(), made);
+        RecordingTexture* texture = fixture.recording->textures.back();
+        EXPECT_EQ(texture->Pixel(3, 2), 0xFF00FF00u);
+        EXPECT_EQ(texture->Pixel(3, 3), 0xFF00FF00u); // the edge row repeats it
+        EXPECT_EQ(texture->Pixel(4, 2), image->GetPixel(4, 2));
+    }
 }
 
 TEST(TextureContainerTest, ContainersLeaveTheListWithTheirImages)

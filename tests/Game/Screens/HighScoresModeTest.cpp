@@ -1,8 +1,8 @@
 #include "Screens/HighScoresMode.h"
 
-#include "Game/GameDataFixture.h"
 #include "Foundation/GameDefinitions.h"
 #include "Foundation/GameTextManager.h"
+#include "Game/GameDataFixture.h"
 
 #include "Base/TextConversion.h"
 #include "Engine/Platform/TempFolder.h"
@@ -81,4 +81,36 @@ TEST_F(HighScoresModeTest, TablesAreToppedUpToTen)
     EXPECT_EQ(names[1], L"P0");
     EXPECT_EQ(names[7], L"P6");
     EXPECT_EQ(Entries(L"Garden").size(), 10u);
+}
+
+// At start a cut table keeps its whole entries under the defaults that top it
+// up, and a table too large to read gets the defaults; both files are kept
+// beside as ".bad".
+TEST_F(HighScoresModeTest, DamagedTablesKeepTheirWholeEntries)
+{
+    std::vector<Brantle::HighScoreEntry> results;
+    for (int k = 0; k < 10; ++k)
+        results.emplace_back(1000 - k, L"Real" + std::to_wstring(k), 5);
+    const std::string full = Brantle::HighScoreTable::Format(results);
+    const std::string cut = full.substr(0, full.find("\t<score name=\"Real5\""));
+    const std::string huge = full.substr(0, full.size() - 20) +
+                             std::string(Brantle::HighScoreTable::MaxFileSize, ' ') +
+                             full.substr(full.size() - 20);
+    const std::filesystem::path toys = m_folder.Path() / "Toys.uhst";
+    const std::filesystem::path garden = m_folder.Path() / "Garden.uhst";
+    m_folder.Write("Toys.uhst", cut);
+    m_folder.Write("Garden.uhst", huge);
+
+    HighScoresMode::CreateDefaultScores(m_folder.Path().wstring());
+
+    std::vector<std::wstring> names;
+    for (const auto& entry : Entries(L"Toys"))
+        names.push_back(entry.GetName());
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"Real0", L"Real1", L"Real2", L"Real3", L"Real4", L"P0",
+                                                L"P1", L"P2", L"P3", L"P4"}));
+    const auto defaults = Entries(L"Garden");
+    ASSERT_EQ(defaults.size(), 10u);
+    EXPECT_EQ(defaults[0].GetName(), L"P0");
+    EXPECT_EQ(TempFolder::ReadAll(toys.string() + ".bad"), cut);
+    EXPECT_EQ(TempFolder::ReadAll(garden.string() + ".bad"), huge);
 }
