@@ -416,10 +416,12 @@ def dialogs():
     art.panel(ctx, 10, 10, 70, 16, art.hex_color("#B08050"), radius=5)
     art.disc(ctx, 45, 70, 9, GOLD, line_width=1.5)
     save(surface, "EndlessLoseQuotaJar")
-    surface, ctx = art.canvas(200, 64)
+    # The three mistakes under the sale's well, leaving room below them for
+    # the high-score line above the OK button.
+    surface, ctx = art.canvas(180, 54)
     for i in range(3):
-        art.disc(ctx, 34 + i * 66, 32, 26, art.RED)
-        cross_mark(ctx, 34 + i * 66, 32, 30)
+        art.disc(ctx, 30 + i * 60, 26, 22, art.RED)
+        cross_mark(ctx, 30 + i * 60, 26, 25)
     save(surface, "EndlessLoseMistakes")
 
 
