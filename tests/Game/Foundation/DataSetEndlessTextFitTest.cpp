@@ -121,13 +121,17 @@ RunCeilings CeilingsOf(const std::string& endlessLevel)
     RunCeilings top;
     top.shiftTake = stations * static_cast<int>(static_cast<float>(shiftLength) / slowestCall) * bestPay;
     top.overtime = top.shiftTake - QuillbeckLevel::ComputeShiftQuota(goalStart, increases, 0);
+    // A quota that stops growing below the ceiling would let a run go on for ever.
+    constexpr int EndlessRun = 100000;
     int quota = 0;
     while ((quota = QuillbeckLevel::ComputeShiftQuota(goalStart, increases, top.passedShifts)) <=
-           top.shiftTake)
+               top.shiftTake &&
+           top.passedShifts < EndlessRun)
     {
         top.upgradeCash += top.shiftTake - quota;
         ++top.passedShifts;
     }
+    EXPECT_LT(top.passedShifts, EndlessRun) << endlessLevel << ": the quota never outgrows a shift's take";
     top.lastQuota = quota;
     top.total = (top.passedShifts + 1) * top.shiftTake;
     return top;
@@ -238,35 +242,48 @@ void TakeIn(Rect<float>& rect, int x, int y)
     rect.height = bottom - rect.y;
 }
 
-// A picture whose pixels are mostly see-through (a glow, a spotlight, a
-// starburst, a dimming overlay) lets the text below show through it.
-bool SeeThrough(const Drawn& picture)
+// Whether a picture's pixels are mostly see-through (a glow, a spotlight, a
+// starburst, a dimming overlay), so that the text below shows through it.
+// Measured once per image name for one test's data.
+class SeeThrough
 {
-    static std::map<std::pair<const void*, int>, bool> known;
-    const std::pair<const void*, int> key(picture.image ? static_cast<const void*>(picture.image)
-                                                        : static_cast<const void*>(picture.list),
-                                          picture.item);
-    if (!key.first)
-        return false;
-    auto found = known.find(key);
-    if (found != known.end())
-        return found->second;
-    const int width = picture.image ? picture.image->GetWidth() : picture.list->GetWidth(picture.item);
-    const int height = picture.image ? picture.image->GetHeight() : picture.list->GetHeight(picture.item);
-    long shown = 0;
-    long solid = 0;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-        {
-            const int alpha =
-                picture.image
-                    ? (picture.image->HasAlpha() ? static_cast<int>(picture.image->GetAlpha(x, y)) : 0xFF)
-                    : picture.list->GetAlpha(picture.item, x, y);
-            shown += alpha > 0 ? 1 : 0;
-            solid += alpha >= 0xE0 ? 1 : 0;
-        }
-    return known.emplace(key, solid * 2 < shown).first->second;
-}
+public:
+    bool operator()(const Drawn& picture)
+    {
+        const std::string name = picture.image ? picture.image->GetName() : std::string();
+        if (!name.empty())
+            if (auto found = m_known.find(name); found != m_known.end())
+                return found->second;
+        const bool seeThrough = Measure(picture);
+        if (!name.empty())
+            m_known.emplace(name, seeThrough);
+        return seeThrough;
+    }
+
+private:
+    static bool Measure(const Drawn& picture)
+    {
+        if (!picture.image && !picture.list)
+            return false;
+        const int width = picture.image ? picture.image->GetWidth() : picture.list->GetWidth(picture.item);
+        const int height = picture.image ? picture.image->GetHeight() : picture.list->GetHeight(picture.item);
+        long shown = 0;
+        long solid = 0;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+            {
+                const int alpha =
+                    picture.image
+                        ? (picture.image->HasAlpha() ? static_cast<int>(picture.image->GetAlpha(x, y)) : 0xFF)
+                        : picture.list->GetAlpha(picture.item, x, y);
+                shown += alpha > 0 ? 1 : 0;
+                solid += alpha >= 0xE0 ? 1 : 0;
+            }
+        return solid * 2 < shown;
+    }
+
+    std::map<std::string, bool> m_known;
+};
 
 // The number's glyphs, placed as DollarText::Draw places them.
 std::vector<TextFit::PlacedGlyph> NumberInk(const DollarText& number)
@@ -409,8 +426,13 @@ std::vector<Drawn> ShownOn(Brantle::ApplicationMode& screen)
             if (!button->IsThreeSlice() && button->GetImages() &&
                 button->GetState() < button->GetImages()->GetCount())
             {
-                drawn.list = button->GetImages();
-                drawn.item = button->GetState();
+                if (auto* list = dynamic_cast<Brantle::Graphics::ImageList*>(button->GetImages()))
+                    drawn.image = list->GetImageAt(button->GetState());
+                else
+                {
+                    drawn.list = button->GetImages();
+                    drawn.item = button->GetState();
+                }
             }
             drawn.rect = button->GetBounds();
             drawn.name = NameOf(*button, "button");
@@ -427,7 +449,8 @@ std::vector<Drawn> ShownOn(Brantle::ApplicationMode& screen)
 }
 
 // Empty when every text of the screen reads whole; otherwise one line per fault.
-std::vector<std::string> Faults(const std::string& screen, const std::vector<Drawn>& shown)
+std::vector<std::string> Faults(const std::string& screen, const std::vector<Drawn>& shown,
+                                SeeThrough& seeThrough)
 {
     std::vector<std::string> faults;
     for (const Drawn& text : shown)
@@ -439,7 +462,7 @@ std::vector<std::string> Faults(const std::string& screen, const std::vector<Dra
         // It stands on the smallest picture below it that shows at its anchor.
         const Drawn* box = nullptr;
         for (const Drawn& picture : shown)
-            if (!picture.text && picture.depth < text.depth && !SeeThrough(picture) &&
+            if (!picture.text && picture.depth < text.depth && !seeThrough(picture) &&
                 picture.rect.Contains(text.anchor.x, text.anchor.y) &&
                 Opaque(PixelAt(picture, static_cast<int>(text.anchor.x), static_cast<int>(text.anchor.y))) &&
                 (!box || picture.rect.width * picture.rect.height < box->rect.width * box->rect.height))
@@ -494,7 +517,7 @@ std::vector<std::string> Faults(const std::string& screen, const std::vector<Dra
                 continue;
             }
             // Pictures behind the text's own box do not show there.
-            if (SeeThrough(other) || (box && other.depth <= box->depth))
+            if (seeThrough(other) || (box && other.depth <= box->depth))
                 continue;
             Rect<float> covered;
             std::size_t count = 0;
@@ -535,7 +558,7 @@ protected:
     void ExpectReadable(const std::string& screen)
     {
         ASSERT_NE(harness.Top(), nullptr);
-        for (const std::string& fault : Faults(screen, ShownOn(*harness.Top())))
+        for (const std::string& fault : Faults(screen, ShownOn(*harness.Top()), m_seeThrough))
             ADD_FAILURE() << fault;
     }
 
@@ -551,6 +574,8 @@ protected:
                   (std::vector<std::string>{"GameMode", "EndlessLevelIntroMode"}))
             << harness.Log();
     }
+
+    SeeThrough m_seeThrough;
 };
 
 // The shift intro and the play screen's meter: the quota of the shift that
