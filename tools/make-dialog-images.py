@@ -121,16 +121,28 @@ def pointer_box(data):
     art.rounded_rect(ctx, 2, 2, BOX_W - 7, BOX_H - 7, 14)
     art.fill_path(ctx, BOX_FILL)
     art.outline_path(ctx)
-    # A small light bulb: a hint.
+    # A small light bulb, a hint, hanging from the top edge above the message
+    # (the game writes it from (17, 19)), clear of the arrow in either top
+    # corner and of the close button.
+    bx, by = BOX_W / 2, 12
     ctx.save()
-    art.circle_path(ctx, 20, BOX_H - 22, 8)
-    art.fill_path(ctx, art.YELLOW, preserve=True)
-    art.outline_path(ctx, width=1.5)
-    ctx.rectangle(16, BOX_H - 15, 8, 5)
+    ctx.rectangle(bx - 4, 2, 8, 4.5)
     art.fill_path(ctx, hex_color("#9A8F80"), preserve=True)
     art.outline_path(ctx, width=1.0)
+    art.circle_path(ctx, bx, by, 6)
+    art.fill_path(ctx, art.YELLOW, preserve=True)
+    art.outline_path(ctx, width=1.5)
+    # Its light: short rays either side.
+    ctx.set_source_rgb(*art.ACCENT)
+    ctx.set_line_width(1.5)
+    ctx.set_line_cap(cairo.LINE_CAP_ROUND)
+    for degrees in (-25, 0, 25):
+        a = math.radians(degrees)
+        for side in (-1, 1):
+            ctx.move_to(bx + side * 9 * math.cos(a), by + 9 * math.sin(a))
+            ctx.line_to(bx + side * 13 * math.cos(a), by + 13 * math.sin(a))
+    ctx.stroke()
     ctx.restore()
-    art.sparkle(ctx, 14, BOX_H - 27, 3)
     art.save(surface, out(data, "Dialog", "TutorialPointerBG.png"))
 
 
@@ -163,15 +175,16 @@ def pointer_arrows(data):
 
 
 def close_looks(data):
-    looks = [(art.RED, 1.0, 11), (lighter(art.RED, 0.2), 1.2, 12), (darker(art.RED, 0.15), 0.6, 11),
-             (hex_color("#C9C2B8"), 0.5, 11)]
+    looks = [(art.RED, 1.0, 9), (lighter(art.RED, 0.2), 1.2, 10), (darker(art.RED, 0.15), 0.6, 9),
+             (hex_color("#C9C2B8"), 0.5, 9)]
     for state, (colour, strength, r) in enumerate(looks):
         surface, ctx = art.canvas(BOX_W, BOX_H)
-        cx, cy = BOX_W - 20, 17
+        # On the box's corner, above the end of the message's first line.
+        cx, cy = BOX_W - 13, 12
         art.disc(ctx, cx, cy, r, colour, strength=strength)
-        ctx.set_line_width(3)
+        ctx.set_line_width(2.5)
         ctx.set_source_rgb(1, 1, 1)
-        d = 4.5
+        d = 3.5
         ctx.move_to(cx - d, cy - d)
         ctx.line_to(cx + d, cy + d)
         ctx.move_to(cx + d, cy - d)

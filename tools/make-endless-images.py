@@ -416,10 +416,12 @@ def dialogs():
     art.panel(ctx, 10, 10, 70, 16, art.hex_color("#B08050"), radius=5)
     art.disc(ctx, 45, 70, 9, GOLD, line_width=1.5)
     save(surface, "EndlessLoseQuotaJar")
-    surface, ctx = art.canvas(200, 64)
+    # The three mistakes under the sale's well, leaving room below them for
+    # the high-score line above the OK button.
+    surface, ctx = art.canvas(180, 54)
     for i in range(3):
-        art.disc(ctx, 34 + i * 66, 32, 26, art.RED)
-        cross_mark(ctx, 34 + i * 66, 32, 30)
+        art.disc(ctx, 30 + i * 60, 26, 22, art.RED)
+        cross_mark(ctx, 30 + i * 60, 26, 25)
     save(surface, "EndlessLoseMistakes")
 
 
@@ -457,7 +459,12 @@ def piggy(ctx, cx, cy, s):
 # ---------------------------------------------------------- break room --
 
 OWNED_W, ROW_H = 262, 36
-BUY_W = 270
+# The buy button reaches the board's right edge. Its price tag holds the
+# dearest price centred at 247 (the game's price place) and starts at 208,
+# after the longest goodie label (the game writes it from 54).
+BUY_W = 288
+TAG_TIP, TAG_LEFT, TAG_RIGHT = 208, 216, BUY_W - 10
+INFO_W = 206
 
 
 def break_room():
@@ -509,9 +516,9 @@ def break_room():
         check_mark(ctx, 16, 18, 10)
         save(surface, "EndlessPurchasedInfo%d" % i)
     for i in range(4):
-        surface, ctx = art.canvas(190, 40)
+        surface, ctx = art.canvas(INFO_W, 40)
         if i == 1 or i == 2:
-            art.rounded_rect(ctx, 2, 2, 186, 36, 9)
+            art.rounded_rect(ctx, 2, 2, INFO_W - 4, 36, 9)
             ctx.set_source_rgba(1, 1, 1, 0.18 if i == 1 else 0.1)
             ctx.fill_preserve()
             ctx.set_source_rgba(1, 0.95, 0.6, 0.9)
@@ -525,15 +532,15 @@ def break_room():
         dy = 1 if i == 2 else 0
         art.panel(ctx, 1, 1 + dy, BUY_W - 4, 36, fill, radius=9, line_width=1.5)
         # The price tag on the right end.
-        ctx.move_to(186, 6 + dy)
-        ctx.line_to(BUY_W - 10, 6 + dy)
-        ctx.line_to(BUY_W - 10, 32 + dy)
-        ctx.line_to(186, 32 + dy)
-        ctx.line_to(176, 19 + dy)
+        ctx.move_to(TAG_LEFT, 6 + dy)
+        ctx.line_to(TAG_RIGHT, 6 + dy)
+        ctx.line_to(TAG_RIGHT, 32 + dy)
+        ctx.line_to(TAG_LEFT, 32 + dy)
+        ctx.line_to(TAG_TIP, 19 + dy)
         ctx.close_path()
         art.fill_path(ctx, art.PANEL_CREAM if i != 3 else lighter(GREY, 0.6))
         art.outline_path(ctx, art.OUTLINE, 1.5)
-        art.circle_path(ctx, 186, 19 + dy, 2.5)
+        art.circle_path(ctx, TAG_LEFT - 2, 19 + dy, 2.5)
         art.fill_path(ctx, art.OUTLINE, preserve=False)
         save(surface, "EndlessBuyButton%d" % i)
     surface, ctx = art.canvas(BUY_W, 40)

@@ -12,7 +12,8 @@ and renders the meters' two extra image fonts into data/fonts:
   fonts Futura10, TwCen9         the count and the expert caption
 
 Label places the code relies on: career head labels centred at x 38 (y 14,
-30, 49), endless at x 46 (y 80, 96, 115), the overtime counter at (41, 40).
+30, 49), endless at x 46 (y 80, 96, 115), the overtime counter at (41, 40) on a
+face 66 pixels wide (the game keeps the counter within 60).
 Deterministic. Usage:
     tools/make-hud-images.py [data folder, default data]
 """
@@ -233,13 +234,19 @@ def career_heads(data):
         art.save(surface, out_path(data, name))
 
 
-def overtime_badge(ctx, cx, cy, lit):
-    art.star_path(ctx, cx, cy, 34, 24, points=12)
+# The overtime counter's face: a cream plate across the sun, centred on the
+# counter. The game shrinks the counter to at most 60 pixels wide
+# (DollarMeter), so every amount stands on cream inside the scene.
+FACE_W, FACE_H = 66, 34
+
+
+def overtime_badge(ctx, cx, cy, lit, face_y):
+    art.star_path(ctx, cx, cy, 37, 27, points=12)
     art.fill_path(ctx, art.ACCENT if lit else lighter(art.TEXT, 0.8))
-    art.shade_path(ctx, cx - 34, cy - 34, 68, 68)
+    art.shade_path(ctx, cx - 37, cy - 37, 74, 74)
     art.outline_path(ctx, art.OUTLINE, 2.0)
-    # the counter's face: the gold digits stand on cream
-    art.circle_path(ctx, cx, cy, 22)
+    # the gold digits stand on cream
+    art.rounded_rect(ctx, cx - FACE_W / 2, face_y - FACE_H / 2, FACE_W, FACE_H, 12)
     art.fill_path(ctx, CREAM if lit else lighter(art.TEXT, 0.9))
     art.outline_path(ctx, darker(art.ACCENT, 0.2) if lit else lighter(art.TEXT, 0.6), 1.5)
 
@@ -250,7 +257,7 @@ def endless_heads(data):
                                   ("DollarMeterTopEndlessGoal1", GOLD, True, 1.0)):
         surface, ctx = art.canvas(ENDLESS_W, ENDLESS_H)
         head_plate(ctx, ENDLESS_W, 66, 39, 21, band, glow)
-        overtime_badge(ctx, 41, 36, lit)
+        overtime_badge(ctx, 41, 37, lit, 40)
         art.save(surface, out_path(data, name))
 
 

@@ -139,7 +139,13 @@ void DollarMeter::UpdateText()
     {
         shown = m_goal;
         if (m_overtimeText)
+        {
+            m_overtimeText->SetScale(Vector2<float>(1.0f, 1.0f));
             m_overtimeText->SetValue(m_count - m_goal);
+            const float width = m_overtimeText->GetWidth();
+            if (width > OvertimeWidth)
+                m_overtimeText->SetScale(Vector2<float>(OvertimeWidth / width, OvertimeWidth / width));
+        }
     }
     m_countText->SetText(Dollars(shown));
 }

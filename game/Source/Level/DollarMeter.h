@@ -4,7 +4,8 @@
 // and celebrates: past the goal of a level with an expert goal it switches to
 // the expert tube and caption and fills again towards the expert goal; at the
 // expert goal it adds the super-quota burst. In an endless shift the count
-// stops at the quota and an overtime counter shows the excess. Reaching the
+// stops at the quota and an overtime counter shows the excess, shrunk to fit
+// the face of its badge once the amount is too wide for it. Reaching the
 // goal fires the goal tutorial event with every arriving dollar (it shows once).
 //
 // Children (head sprite, arrival effect, labels, overtime counter) are
@@ -34,6 +35,10 @@ class DollarMeter : public MyMovingObject
 {
 public:
     static constexpr float Depth = 16.0f;
+    // The widest the overtime counter is drawn: the face of the head's badge
+    // (tools/make-hud-images.py) is 66 pixels wide, and the counter, centred
+    // near the scene's left edge, has no more room than that.
+    static constexpr float OvertimeWidth = 60.0f;
     // "DollarMeterImages" items.
     enum Item
     {

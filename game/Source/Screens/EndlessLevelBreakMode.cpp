@@ -44,6 +44,12 @@ constexpr const char* EndlessLevelBreakLayout = "EndlessLevelBreak";
 constexpr float RowStep = 40.0f;
 const Vector2<float> OwnedOrigin(223.0f, 97.0f);
 const Vector2<float> BuyOrigin(486.0f, 97.0f);
+// A buy row from its origin: the icon's centre, the label's left end and the
+// price's centre, which stands on the tag drawn at the right end of the buy
+// button (tools/make-endless-images.py); the longest label ends before the tag.
+const Vector2<float> BuyIconOffset(30.0f, 17.0f);
+const Vector2<float> BuyLabelOffset(54.0f, 18.0f);
+const Vector2<float> BuyPriceOffset(247.0f, 15.0f);
 const Vector2<float> CashLocation(174.0f, 522.0f);
 const Vector2<float> SparkleLocation(180.0f, 469.0f);
 const Vector2<float> CharacterLocation(21.0f, 259.0f);
@@ -277,15 +283,14 @@ void EndlessLevelBreakMode::RebuildGrid()
         const bool affordable = next.cost <= cash;
         const Vector2<float> origin = BuyOrigin + Vector2<float>(0.0f, RowStep * i);
         const Vector2<float> buttonAt = origin + Vector2<float>(0.0f, -5.0f);
-        AddObject(MakeText(RowName("BuyLabel", i), LabelDepth, origin + Vector2<float>(63.0f, 18.0f),
+        AddObject(MakeText(RowName("BuyLabel", i), LabelDepth, origin + BuyLabelOffset,
                            GoodieLabelText(next.type, upgrade ? LabelUpgrade : LabelNew), "Komika12",
                            LabelColor, 0, 1));
-        AddObject(MakeText(RowName("BuyPrice", i), PriceDepth, origin + Vector2<float>(221.0f, 15.0f),
+        AddObject(MakeText(RowName("BuyPrice", i), PriceDepth, origin + BuyPriceOffset,
                            L"$" + std::to_wstring(next.cost), "HouseSampler18", PriceColor, 1, 1));
         AddObject(new GoodieInfoRollover(InternedName(RowName("BuyInfo", i)), InfoDepth, buttonAt,
                                          ImageListNamed("AvailableInfoButtonImages")));
-        AddObject(MakeIcon(RowName("BuyIcon", i), origin + Vector2<float>(34.0f, 17.0f), next.type,
-                           next.state, false));
+        AddObject(MakeIcon(RowName("BuyIcon", i), origin + BuyIconOffset, next.type, next.state, false));
         auto* button = new Brantle::ButtonObject(InternedName(RowName("BuyButton", i)), ButtonDepth, buttonAt,
                                                  ImageListNamed("BuyButtonImages"), 0.0f, nullptr, nullptr,
                                                  Brantle::ColorF(1.0f, 1.0f, 1.0f, 1.0f));

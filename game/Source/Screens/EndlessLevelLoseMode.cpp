@@ -37,8 +37,11 @@ constexpr float SaleDepth = 2.0f;
 constexpr float CountDepth = 7.0f;
 constexpr float EndlessLevelLoseFlightSeconds = 0.25f;
 const Vector2<float> SaleLocation(368.0f, 340.0f);
-const Vector2<float> ShiftsLocation(640.0f, 135.0f);
-const Vector2<float> TotalLocation(640.0f, 177.0f);
+// The run's numbers beside their layout texts "Shifts" and "Earned": the
+// total starts far enough left to hold a long run's seven glyphs on the panel,
+// and both lines stand clear of the bubble below.
+const Vector2<float> ShiftsLocation(640.0f, 124.0f);
+const Vector2<float> TotalLocation(598.0f, 164.0f);
 const Vector2<float> EndlessLevelLoseFlightOffset(400.0f, -80.0f);
 
 // Wait for the bubble, then after delay: show, jump off the place and fly back onto it.

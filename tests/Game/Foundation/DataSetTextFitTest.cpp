@@ -3,6 +3,8 @@
 // plaque and the tutorial boxes, wrapped as the game wraps them in the fonts
 // the game loads. A failure names the layout or text key, the box and how far
 // the text runs out of it.
+#include "Game/Foundation/TextFit.h"
+
 #include "Foundation/SpriteTypeResourceFactory.h"
 
 #include "Foundation/GameDefinitions.h"
@@ -53,80 +55,19 @@ using namespace Quillbeck;
 using Brantle::Rect;
 using Brantle::Vector2;
 using Brantle::Graphics::Font;
+using TextFit::Describe;
+using TextFit::KeysOfDataFiles;
+using TextFit::Overflow;
+using TextFit::TextBounds;
 
 namespace
 {
 const std::string TextFitDataFolder = QUILLBECK_SOURCE_DIR "/data";
 const Rect<float> Scene(0, 0, TutorialEventPointer::SceneWidth, TutorialEventPointer::SceneHeight);
-// Text that touches a box's outline reads as cut off.
-constexpr float Margin = 2.0f;
 
 Font* FontNamed(const char* name)
 {
     return Brantle::ResourcePtr<Font>(name).Get();
-}
-
-// Where the text is drawn, aligned as Graphics::DrawText (one line) and
-// Graphics::DrawWrappedText (wrapWidth > 0) align it, broken into lines by
-// the game's own WrappedTextLines.
-Rect<float> TextBounds(Font& font, const std::wstring& text, Vector2<float> at, int hAlign, int vAlign,
-                       float wrapWidth)
-{
-    using Brantle::Graphics::AlignCentre;
-    using Brantle::Graphics::AlignFar;
-    const int lineHeight = font.GetLineHeight();
-    if (wrapWidth == 0.0f)
-    {
-        const int width = font.GetTextWidth(text.c_str());
-        if (hAlign == AlignCentre || hAlign == AlignFar)
-            at.x -= static_cast<float>(hAlign == AlignCentre ? width / 2 : width);
-        if (vAlign == AlignCentre || vAlign == AlignFar)
-            at.y -= static_cast<float>(vAlign == AlignCentre ? lineHeight / 2 : lineHeight);
-        return Rect<float>(at.x, at.y, static_cast<float>(width), static_cast<float>(lineHeight));
-    }
-    Brantle::Graphics::WrappedTextLines lines;
-    lines.Find(font, text.c_str(), wrapWidth);
-    const int height = font.GetWrappedTextHeight(text.c_str(), wrapWidth);
-    if (vAlign == AlignCentre)
-        at.y -= static_cast<float>(height / 2);
-    else if (vAlign == AlignFar)
-        at.y -= static_cast<float>(height);
-    const float left = static_cast<float>(static_cast<int>(at.x));
-    float first = 1e9f;
-    float last = -1e9f;
-    for (int line = 0; line < lines.GetLineCount(); ++line)
-    {
-        const float width = static_cast<float>(lines.GetLineWidth(line));
-        const float start = hAlign == AlignCentre ? std::floor(left - width / 2.0f)
-                            : hAlign == AlignFar  ? left - width
-                                                  : left;
-        first = std::min(first, start);
-        last = std::max(last, start + width);
-    }
-    return Rect<float>(first, at.y, last - first, static_cast<float>(height));
-}
-
-std::string Describe(const Rect<float>& r)
-{
-    std::ostringstream out;
-    out << "(" << r.x << ", " << r.y << ", " << r.width << " x " << r.height << ")";
-    return out.str();
-}
-
-// Empty when the text lies inside the box less its margin; otherwise the box
-// and the sides the text runs out of, by how many pixels.
-std::string Overflow(const Rect<float>& text, const Rect<float>& box, float margin = Margin)
-{
-    std::ostringstream out;
-    const float sides[4] = {box.x + margin - text.x, text.Right() - (box.Right() - margin),
-                            box.y + margin - text.y, text.Bottom() - (box.Bottom() - margin)};
-    const char* names[4] = {"left", "right", "top", "bottom"};
-    for (int i = 0; i < 4; ++i)
-        if (sides[i] > 0.0f)
-            out << " " << names[i] << " by " << sides[i] << " px";
-    if (out.str().empty())
-        return std::string();
-    return "text " + Describe(text) + " leaves box " + Describe(box) + ":" + out.str();
 }
 
 std::vector<std::string> LayoutGroups()
@@ -143,24 +84,6 @@ std::vector<std::string> LayoutGroups()
     }
     std::sort(groups.begin(), groups.end());
     return groups;
-}
-
-// The text keys that the settings and level files name in this attribute of these elements.
-std::vector<std::string> KeysOfDataFiles(const char* element, const char* attribute)
-{
-    std::vector<std::string> files = {"GameSettings"};
-    XmlReader progression(Brantle::FileSpec(1, L"LevelProgression", L".xml"));
-    for (xmlpp::Node* level : progression.FindNodes(progression.GetRootNode(), "department/level"))
-        files.push_back(progression.GetRequiredAttributeString(level, "name"));
-    std::vector<std::string> keys;
-    for (const std::string& name : files)
-    {
-        XmlReader file(Brantle::FileSpec(1, Brantle::FromUtf8(name), L".xml"));
-        for (xmlpp::Node* node :
-             file.FindNodes(file.GetRootNode(), std::string("//") + element + "[@" + attribute + "]"))
-            keys.push_back(file.GetRequiredAttributeString(node, attribute));
-    }
-    return keys;
 }
 
 std::vector<std::string> NumberedKeys(const std::string& prefix, int count, const std::string& suffix = "")

@@ -262,6 +262,18 @@ TEST_F(HudMetersTest, EndlessCountStopsAtTheQuotaAndOvertimeCountsOn)
     EXPECT_EQ(meter->GetCountText()->GetText(), L"$5");
     EXPECT_EQ(meter->GetOvertimeText()->GetValue(), 7);
     EXPECT_EQ(meter->GetOvertimeText()->GetDigits().front(), DollarText::DollarSignItem);
+    EXPECT_EQ(meter->GetOvertimeText()->GetScale(), Vector2<float>(1.0f, 1.0f));
+
+    // Four figures and more shrink onto the badge's face, centred where the small ones stand.
+    for (int i = 0; i < 1000; ++i)
+        meter->OnDollarArrived();
+    const DollarText* overtime = meter->GetOvertimeText();
+    EXPECT_EQ(overtime->GetValue(), 1007);
+    EXPECT_LT(overtime->GetScale().x, 1.0f);
+    EXPECT_EQ(overtime->GetScale().x, overtime->GetScale().y);
+    EXPECT_LE(overtime->GetWidth(), DollarMeter::OvertimeWidth + 0.01f);
+    EXPECT_GE(overtime->GetWidth(), DollarMeter::OvertimeWidth - 1.0f);
+    EXPECT_NEAR(overtime->GetTopLeft().x + overtime->GetWidth() / 2.0f, 39.0f, 1.0f);
 }
 TEST_F(HudMetersTest, GoalEventFiresOnEveryDollarFromTheGoal)
 {
