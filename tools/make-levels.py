@@ -337,7 +337,7 @@ TUTORIALS = [
     ("CustomerImpatient", 1, 5, False,
      "This customer is getting impatient. Ring up their cart soon!"),
     ("GiftReadyForPurchase", 3, 5, False,
-     "Enough thumbs for a gift! Click the gift box to bring in an extra customer."),
+     "Enough approval for a gift! Click the gift box to bring in an extra customer."),
     ("GiftNotPurchased20CustomersLeft", 3, 6, False,
      "Gifts bring extra customers. Buy one while you still can!"),
     ("ObjectRequest", 16, 20, True,
@@ -363,11 +363,11 @@ TUTORIALS = [
     ("RondoAppears", 19, 22, False,
      "Rondo is on the belt! Drop him in a cart and he fills the gaps himself."),
     ("EndlessQuotaReached", 0, 0, True,
-     "Quota made! Everything you sell from now on is overtime cash for goodies."),
+     "Sales goal made! Everything you sell from now on is extra cash for goodies."),
     ("BuyGoodiesAppears", 0, 0, True,
-     "Spend your overtime cash on goodies for the next shift."),
+     "Spend your extra cash on goodies for the next shift."),
     ("CustomerStationNotUpgraded1", 4, 10, False,
-     "This checkout still has a small cart. Upgrade it when you have the thumbs."),
+     "This checkout still has a small cart. Upgrade it when you have the approval."),
     ("CustomerStationNotUpgraded2", 4, 10, False,
      "Bigger carts hold more and pay more. Upgrade this checkout!"),
     ("CustomerStationNotUpgraded3", 11, 20, False,
@@ -381,7 +381,7 @@ TUTORIALS = [
     ("MistakeEraserReadyForPurchase", 0, 0, True,
      "The mistake eraser is ready! Click it to take back a mistake."),
     ("ClockStopReadyForPurchase", 0, 0, True,
-     "The clock stopper is ready! Click it to freeze the shift clock for a while."),
+     "The clock stop is ready! Click it to freeze the shift clock for a while."),
 ]
 
 

@@ -893,7 +893,7 @@ STORIES = {
                   "The shoppers sing your praises.",
                   "Thank you for working at Quillbeck's!"], None),
     "ExpertEpilogue": ("#D4AF37", "#4B2E83", "Employee of the Year",
-                       ["Expert goals in every department!",
+                       ["Super goals in every department!",
                         "Your portrait now hangs by the doors.",
                         "A true checkout legend."], None),
 }

@@ -8,7 +8,8 @@ customer line into data/images/Owner:
   BoffoBubble.png                   the speech bubble (160 x 130), text centred at (77, 79)
   BoffoJumpingOut<k>.png            the owner out of his frame, fuming (150 x 168)
   BoffoDummyXMeter.png              the empty mistake plate shown while he is out
-  GameNotification{FewCustomers,Goal,ExpertGoal}.png  the big signs (420 x 140)
+  GameNotification{FewCustomers,Goal,ExpertGoal}.png  the big signs (420 x 140), their
+      words from data/text.xml ("gametext.GameNotification<sign>")
   Confetti<k>.png                   a falling sheet of confetti (320 x 220)
   ConfettiStar{Yellow,Pink,Blue}<k>.png  a twinkling star (48 x 48)
   CustomerSilhouette<k>.png         waiting customers (26 x 56)
@@ -22,6 +23,7 @@ import math
 import os
 import random
 import sys
+import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -39,6 +41,15 @@ W, H = 112, 110
 
 def out(data, name):
     return os.path.join(data, "images", "Owner", name + ".png")
+
+
+def sign_words(data):
+    """The signs' captions by sign name, from the text table, so that a sign
+    calls a goal what the plaque and the result screens call it."""
+    root = ET.parse(os.path.join(data, "text.xml")).getroot()
+    prefix = "gametext.GameNotification"
+    return {e.get("id")[len(prefix):]: e.findtext("text") for e in root.iter("textElement")
+            if e.get("id", "").startswith(prefix)}
 
 
 # ------------------------------------------------------------ portrait --
@@ -296,9 +307,10 @@ def main():
     for k in range(4):
         art.save(jumping_out(k), out(data, "BoffoJumpingOut%d" % k))
     art.save(dummy_x_meter(), out(data, "BoffoDummyXMeter"))
-    art.save(notification("Few customers left!", art.ACCENT, 0), out(data, "GameNotificationFewCustomers"))
-    art.save(notification("Goal reached!", art.GREEN, 1), out(data, "GameNotificationGoal"))
-    art.save(notification("Expert goal!", art.PURPLE, 2), out(data, "GameNotificationExpertGoal"))
+    words = sign_words(data)
+    for sign, color, stars in (("FewCustomers", art.ACCENT, 0), ("Goal", art.GREEN, 1),
+                               ("ExpertGoal", art.PURPLE, 2)):
+        art.save(notification(words[sign], color, stars), out(data, "GameNotification" + sign))
     for k, surface in enumerate(confetti_frames(4)):
         art.save(surface, out(data, "Confetti%d" % k))
     for name, color in STAR_COLORS.items():

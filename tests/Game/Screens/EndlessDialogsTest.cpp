@@ -12,6 +12,9 @@
 #include "Screens/HighScoresMode.h"
 #include "Screens/LoadSavedGameMode.h"
 
+#include "Base/TextConversion.h"
+
+#include <cwctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -189,6 +192,35 @@ TEST_F(EndlessDialogsTest, SummaryAddsUpAndOffersOkLast)
     harness.Click("OK");
     harness.StepSeconds(1.0f);
     EXPECT_EQ(harness.Stack(), (std::vector<std::string>{"EmptyMode"}));
+}
+
+// The bubble counts the shifts done, the one just finished included; a
+// "shift" or "shifts" after the count agrees with it.
+TEST_F(EndlessDialogsTest, SummaryCountsOneShiftAndTwoInWordsThatAgree)
+{
+    EndlessGame* run = EndlessGame::Instance();
+    for (const int shifts : {1, 2})
+    {
+        run->SetShiftNumber(shifts);
+        run->SetUpgradeCash(100);
+        harness.Push(new EndlessLevelSummaryMode(100));
+        const std::wstring text = Text("BoffoText");
+        const std::wstring count = std::to_wstring(shifts);
+        const std::size_t at = text.find(count);
+        ASSERT_NE(at, std::wstring::npos) << Brantle::ToUtf8(text);
+        std::size_t i = at + count.size();
+        while (i < text.size() && text[i] == L' ')
+            ++i;
+        std::wstring word;
+        while (i < text.size() && std::iswalpha(text[i]))
+            word += static_cast<wchar_t>(std::towlower(text[i++]));
+        if (shifts == 1)
+            EXPECT_NE(word, L"shifts") << Brantle::ToUtf8(text);
+        else
+            EXPECT_NE(word, L"shift") << Brantle::ToUtf8(text);
+        PopTop();
+        harness.Step();
+    }
 }
 
 TEST_F(EndlessDialogsTest, FirstShiftLossShowsItsNumbersAndLeadsToTheSelectScreen)

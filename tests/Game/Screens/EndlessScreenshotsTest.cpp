@@ -1,6 +1,8 @@
 // Pictures of the endless screens as a player sees them, written to
 // <build>/artifacts under a display (xvfb-run); without one the screenshots
-// are skipped and only the screens' building is checked.
+// are skipped and only the screens' building is checked. The second test
+// shows them at the largest numbers a run can reach.
+#include "Game/EndlessLargestValues.h"
 #include "Game/Screens/EndlessScreensFixture.h"
 
 #include "Framework/ControlObject.h"
@@ -89,6 +91,75 @@ TEST_F(EndlessScreenshotsTest, AllSevenScreens)
     harness.Push(new EndlessUnlockMode);
     harness.StepSeconds(1.3f);
     harness.Screenshot("EndlessUnlock");
+    EXPECT_EQ(harness.CountLogLines("Message box"), 0) << harness.Log();
+}
+
+// EndlessSummaryFirstShift.png, EndlessBreakLargest.png,
+// EndlessLoseFirstPlace.png and EndlessLoseLowerPlace.png: every number at
+// the largest value of GameTest::FindEndlessLargest; the lose screens after
+// too many mistakes, so that their X's show. Its own test, so that each
+// screenshot run stays short.
+class EndlessLargestScreenshotsTest : public EndlessScreenshotsTest
+{
+};
+
+TEST_F(EndlessLargestScreenshotsTest, SummaryBreakAndLoseScreens)
+{
+    const GameTest::EndlessLargest largest = GameTest::FindEndlessLargest();
+    ASSERT_GT(largest.overtime, 0);
+    LevelManager* manager = LevelManager::Instance();
+    EndlessGame* run = EndlessGame::Instance();
+
+    // After a run's first shift all the cash is new.
+    manager->SelectEndlessDepartment(largest.overtimeDepartment);
+    ResetEndlessGame();
+    run->SetShiftNumber(1);
+    run->SetUpgradeCash(largest.overtime);
+    harness.Push(new EndlessLevelSummaryMode(largest.overtime));
+    harness.StepSeconds(3.2f);
+    EXPECT_EQ(Numbers(), (std::vector<int>{largest.overtime, 0, largest.overtime}));
+    harness.Screenshot("EndlessSummaryFirstShift");
+    PopTop();
+
+    // The most rows, each offering its dearest goodie (all before it bought),
+    // with the run's largest savings.
+    manager->SelectEndlessDepartment(largest.slotsDepartment);
+    ResetEndlessGame();
+    StartShift();
+    while (harness.Stack().size() > 1)
+        PopTop();
+    ASSERT_EQ(run->GetSlots().size(), static_cast<std::size_t>(largest.slots));
+    for (EndlessPowerupSlot& slot : run->GetSlots())
+        for (std::size_t i = 1; i < slot.GetPowerups().size(); ++i)
+            slot.PurchaseNextPowerup();
+    run->SetUpgradeCash(largest.upgradeCash);
+    harness.Push(new EndlessLevelBreakMode);
+    EndlessTest::SettleBreak(harness);
+    harness.Move(780, 590);
+    harness.Step(10);
+    harness.Screenshot("EndlessBreakLargest");
+    PopTop();
+
+    // The department with the longest name, the longest run, at the top
+    // place of the table and at its last.
+    manager->SelectEndlessDepartment(DepartmentType::Housewares);
+    const int shift = largest.passedShifts + 1;
+    const struct
+    {
+        int rank;
+        const char* picture;
+    } places[] = {{1, "EndlessLoseFirstPlace"}, {10, "EndlessLoseLowerPlace"}};
+    for (const auto& place : places)
+    {
+        run->SetShiftNumber(shift);
+        run->SetTotalDollars(largest.total);
+        harness.Push(new EndlessLevelLoseMode(true, largest.lastQuota, largest.shiftTake, shift, place.rank));
+        harness.StepSeconds(4.5f);
+        EXPECT_TRUE(Visible("HighScoreText")) << place.picture;
+        harness.Screenshot(place.picture);
+        PopTop();
+        harness.Step();
+    }
     EXPECT_EQ(harness.CountLogLines("Message box"), 0) << harness.Log();
 }
 } // namespace
