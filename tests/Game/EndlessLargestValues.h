@@ -14,6 +14,8 @@
 #include "Base/TextConversion.h"
 #include "Platform/FileSpec.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <map>
 #include <string>
@@ -90,13 +92,17 @@ inline EndlessLargest EndlessLargestOf(const std::string& endlessLevel)
 
     top.shiftTake = stations * static_cast<int>(static_cast<float>(shiftLength) / slowestCall) * bestPay;
     top.overtime = top.shiftTake - Quillbeck::QuillbeckLevel::ComputeShiftQuota(goalStart, increases, 0);
+    // A quota that stops growing below the take would let a run go on for ever.
+    constexpr int EndlessRun = 100000;
     int quota = 0;
     while ((quota = Quillbeck::QuillbeckLevel::ComputeShiftQuota(goalStart, increases, top.passedShifts)) <=
-           top.shiftTake)
+               top.shiftTake &&
+           top.passedShifts < EndlessRun)
     {
         top.upgradeCash += top.shiftTake - quota;
         ++top.passedShifts;
     }
+    EXPECT_LT(top.passedShifts, EndlessRun) << endlessLevel << ": the quota never outgrows a shift's take";
     top.lastQuota = quota;
     top.total = (top.passedShifts + 1) * top.shiftTake;
     return top;

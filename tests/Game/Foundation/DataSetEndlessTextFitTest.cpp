@@ -4,11 +4,8 @@
 // picture's marks, under none of the pictures drawn over it and clear of the
 // other texts. A failure names the screen, the text and what covers it.
 //
-// The largest values come from the data: a shift takes at most what its
-// customer stations pay when each rings up its best cart, full and of one
-// colour, as often as the slowest call of a new customer allows
-// (newCustomerTimeMax); a run passes shifts while their quota stays within
-// that; prices are those of the level files.
+// The largest values come from the data (Game/EndlessLargestValues.h).
+#include "Game/EndlessLargestValues.h"
 #include "Game/Foundation/TextFit.h"
 #include "Game/Screens/EndlessScreensFixture.h"
 
@@ -63,79 +60,7 @@ const Rect<float> FitScene(0.0f, 0.0f, TutorialEventPointer::SceneWidth, Tutoria
 
 // ----------------------------------------------------------- the run's top --
 
-// The most one department's run shows.
-struct RunCeilings
-{
-    int shiftTake = 0;    // the dollars of one shift
-    int overtime = 0;     // a shift's dollars above its quota
-    int passedShifts = 0; // shifts one run passes
-    int lastQuota = 0;    // the quota of the shift that ends it
-    int total = 0;        // the run's total: its score
-    int upgradeCash = 0;  // the cash saved for goodies
-};
-
-// What the GameSettings and the department's endless level file allow.
-RunCeilings CeilingsOf(const std::string& endlessLevel)
-{
-    XmlReader settings(Brantle::FileSpec(1, L"GameSettings", L".xml"));
-    const xmlpp::Node* game = settings.GetRequiredChild(settings.GetRootNode(), "GameSettings");
-    const auto slowestCall = settings.GetRequiredAttribute<float>(game, "newCustomerTimeMax");
-    std::map<int, int> cartPay;
-    for (const xmlpp::Node* state : settings.FindNodes(game, "CustomerStationStates/state"))
-        cartPay[settings.GetRequiredAttribute<int>(state, "id")] =
-            settings.GetRequiredAttribute<int>(state, "baseDollars") +
-            settings.GetRequiredAttribute<int>(state, "fullContainerDollars") +
-            settings.GetRequiredAttribute<int>(state, "sameColorDollars");
-
-    XmlReader level(Brantle::FileSpec(1, Brantle::FromUtf8(endlessLevel), L".xml"));
-    const xmlpp::Node* endless = level.GetRequiredChild(level.GetRootNode(), "EndlessLevelSettings");
-    const int shiftLength = level.GetRequiredAttribute<int>(endless, "shiftLength");
-    const int goalStart = level.GetRequiredAttribute<int>(endless, "shiftDollarGoalStart");
-    std::vector<int> increases;
-    for (const xmlpp::Node* shift : level.FindNodes(endless, "ShiftGoalIncreaseProgression/shift"))
-        increases.push_back(level.GetRequiredAttribute<int>(shift, "goalIncrease"));
-    // The stations of the floor and those a goodie slot adds, at the best state each reaches.
-    int stations = 0;
-    int bestPay = 0;
-    for (const xmlpp::Node* station : level.FindNodes(endless, "LevelLayout/CustomerStation"))
-    {
-        ++stations;
-        bestPay = std::max(bestPay, cartPay[level.GetRequiredAttribute<int>(station, "state")]);
-    }
-    for (const xmlpp::Node* slot : level.FindNodes(endless, "AvailableUpgrades/position"))
-    {
-        bool adds = false;
-        for (const xmlpp::Node* upgrade : level.FindNodes(slot, "upgrade"))
-            if (level.GetRequiredAttributeString(upgrade, "name") ==
-                PowerupTypeNames[PowerupType::CustomerStation])
-            {
-                adds = true;
-                bool found = false;
-                const int state = level.GetAttribute<int>(upgrade, "state", true, &found);
-                if (found)
-                    bestPay = std::max(bestPay, cartPay[state]);
-            }
-        stations += adds ? 1 : 0;
-    }
-
-    RunCeilings top;
-    top.shiftTake = stations * static_cast<int>(static_cast<float>(shiftLength) / slowestCall) * bestPay;
-    top.overtime = top.shiftTake - QuillbeckLevel::ComputeShiftQuota(goalStart, increases, 0);
-    // A quota that stops growing below the ceiling would let a run go on for ever.
-    constexpr int EndlessRun = 100000;
-    int quota = 0;
-    while ((quota = QuillbeckLevel::ComputeShiftQuota(goalStart, increases, top.passedShifts)) <=
-               top.shiftTake &&
-           top.passedShifts < EndlessRun)
-    {
-        top.upgradeCash += top.shiftTake - quota;
-        ++top.passedShifts;
-    }
-    EXPECT_LT(top.passedShifts, EndlessRun) << endlessLevel << ": the quota never outgrows a shift's take";
-    top.lastQuota = quota;
-    top.total = (top.passedShifts + 1) * top.shiftTake;
-    return top;
-}
+using RunCeilings = GameTest::EndlessLargest;
 
 // The ceilings of each department's run, in DepartmentType order.
 std::vector<RunCeilings> EveryDepartment()
@@ -147,26 +72,11 @@ std::vector<RunCeilings> EveryDepartment()
         const std::string name = progression.GetRequiredAttributeString(department, "name");
         for (int type = 0; type < DepartmentType::Count; ++type)
             if (name == DepartmentNames[type])
-                ceilings[static_cast<std::size_t>(type)] = CeilingsOf(progression.GetRequiredAttributeString(
-                    progression.GetRequiredChild(department, "endlesslevel"), "name"));
+                ceilings[static_cast<std::size_t>(type)] =
+                    GameTest::EndlessLargestOf(progression.GetRequiredAttributeString(
+                        progression.GetRequiredChild(department, "endlesslevel"), "name"));
     }
     return ceilings;
-}
-
-// The highest of each ceiling over the departments.
-RunCeilings Highest(const std::vector<RunCeilings>& departments)
-{
-    RunCeilings top;
-    for (const RunCeilings& own : departments)
-    {
-        top.shiftTake = std::max(top.shiftTake, own.shiftTake);
-        top.overtime = std::max(top.overtime, own.overtime);
-        top.passedShifts = std::max(top.passedShifts, own.passedShifts);
-        top.lastQuota = std::max(top.lastQuota, own.lastQuota);
-        top.total = std::max(top.total, own.total);
-        top.upgradeCash = std::max(top.upgradeCash, own.upgradeCash);
-    }
-    return top;
 }
 
 // ------------------------------------------------------ what a screen draws --
@@ -595,7 +505,7 @@ TEST_F(DataSetEndlessTextFitTest, ShiftIntroAndMeterHoldTheLargestQuotaAndOverti
     harness.Step();
     auto* meter = harness.FindAs<DollarMeter>("DollarMeter");
     ASSERT_NE(meter, nullptr);
-    const int dollars = meter->GetGoal() + Highest(departments).overtime;
+    const int dollars = meter->GetGoal() + GameTest::FindEndlessLargest().overtime;
     for (int i = 0; i < dollars; ++i)
         meter->OnDollarArrived();
     harness.Step(2);
@@ -636,7 +546,7 @@ TEST_F(DataSetEndlessTextFitTest, BreakRoomHoldsEveryGoodieAndTheLargestCash)
 
 TEST_F(DataSetEndlessTextFitTest, ShiftSummaryHoldsTheLargestCash)
 {
-    const RunCeilings top = Highest(EveryDepartment());
+    const RunCeilings top = GameTest::FindEndlessLargest();
     EndlessGame* run = EndlessGame::Instance();
     run->SetShiftNumber(top.passedShifts);
     run->SetUpgradeCash(top.upgradeCash);
@@ -648,7 +558,7 @@ TEST_F(DataSetEndlessTextFitTest, ShiftSummaryHoldsTheLargestCash)
 // Both endings, with the run at the top of the table and at a lower place.
 TEST_F(DataSetEndlessTextFitTest, LoseScreenHoldsTheLongestRun)
 {
-    const RunCeilings top = Highest(EveryDepartment());
+    const RunCeilings top = GameTest::FindEndlessLargest();
     for (bool tooManyMistakes : {false, true})
         for (int rank : {1, 2})
         {
@@ -665,7 +575,7 @@ TEST_F(DataSetEndlessTextFitTest, LoseScreenHoldsTheLongestRun)
 
 TEST_F(DataSetEndlessTextFitTest, HighScoresHoldTheLargestScores)
 {
-    const RunCeilings top = Highest(EveryDepartment());
+    const RunCeilings top = GameTest::FindEndlessLargest();
     Brantle::HighScoreTable table(Brantle::FromUtf8(DepartmentNames[DepartmentType::Fashion]));
     for (int rank = 0; rank < Brantle::HighScoreTable::MaxEntries; ++rank)
         table.Submit(Brantle::HighScoreEntry(

@@ -14,6 +14,7 @@
 #include "Level/DollarMeter.h"
 #include "Level/EndlessGame.h"
 #include "Level/GameInterruptMode.h"
+#include "Level/MrBoffoMeter.h"
 #include "Level/TutorialEventManager.h"
 #include "Level/TutorialEventPointer.h"
 
@@ -108,7 +109,8 @@ TEST(HudLargestScreenshotTest, EndlessMetersAndFullTip)
     for (int i = 0; i < largest.shiftsDepartmentTake; ++i)
         dollars->OnDollarArrived();
     // Soon: this late the belt is so fast that goods fall off within a second.
-    harness.Step(10);
+    // Late enough for the owner's words to show in his bubble.
+    harness.StepSeconds(MrBoffoMeter::BubbleTextDelay + 0.1f);
     harness.Screenshot("EndlessHudLastShift");
 
     // The tutorial text that wraps to the most lines in the box, as the box wraps it.
