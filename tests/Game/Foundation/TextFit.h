@@ -29,6 +29,21 @@ using Brantle::Vector2;
 // Text that touches a box's outline reads as cut off.
 constexpr float Margin = 2.0f;
 
+// The top left of one line of text, aligned as Graphics::DrawText aligns it.
+inline Vector2<float> LineStart(Brantle::Graphics::Font& font, const std::wstring& text, Vector2<float> at,
+                                int hAlign, int vAlign)
+{
+    using Brantle::Graphics::AlignCentre;
+    using Brantle::Graphics::AlignFar;
+    const int width = font.GetTextWidth(text.c_str());
+    const int lineHeight = font.GetLineHeight();
+    if (hAlign == AlignCentre || hAlign == AlignFar)
+        at.x -= static_cast<float>(hAlign == AlignCentre ? width / 2 : width);
+    if (vAlign == AlignCentre || vAlign == AlignFar)
+        at.y -= static_cast<float>(vAlign == AlignCentre ? lineHeight / 2 : lineHeight);
+    return at;
+}
+
 // Where the text is drawn, aligned as Graphics::DrawText (one line) and
 // Graphics::DrawWrappedText (wrapWidth > 0) align it, broken into lines by
 // the game's own WrappedTextLines.
@@ -37,15 +52,11 @@ inline Rect<float> TextBounds(Brantle::Graphics::Font& font, const std::wstring&
 {
     using Brantle::Graphics::AlignCentre;
     using Brantle::Graphics::AlignFar;
-    const int lineHeight = font.GetLineHeight();
     if (wrapWidth == 0.0f)
     {
-        const int width = font.GetTextWidth(text.c_str());
-        if (hAlign == AlignCentre || hAlign == AlignFar)
-            at.x -= static_cast<float>(hAlign == AlignCentre ? width / 2 : width);
-        if (vAlign == AlignCentre || vAlign == AlignFar)
-            at.y -= static_cast<float>(vAlign == AlignCentre ? lineHeight / 2 : lineHeight);
-        return Rect<float>(at.x, at.y, static_cast<float>(width), static_cast<float>(lineHeight));
+        at = LineStart(font, text, at, hAlign, vAlign);
+        return Rect<float>(at.x, at.y, static_cast<float>(font.GetTextWidth(text.c_str())),
+                           static_cast<float>(font.GetLineHeight()));
     }
     Brantle::Graphics::WrappedTextLines lines;
     lines.Find(font, text.c_str(), wrapWidth);
@@ -94,14 +105,9 @@ inline std::vector<PlacedGlyph> TextGlyphs(Brantle::Graphics::Font& font, const 
                               Rect<float>(x, y, static_cast<float>(glyph.sourceRect.width),
                                           static_cast<float>(glyph.sourceRect.height))});
     };
-    const int lineHeight = font.GetLineHeight();
     if (wrapWidth == 0.0f)
     {
-        const int width = font.GetTextWidth(text.c_str());
-        if (hAlign == AlignCentre || hAlign == AlignFar)
-            at.x -= static_cast<float>(hAlign == AlignCentre ? width / 2 : width);
-        if (vAlign == AlignCentre || vAlign == AlignFar)
-            at.y -= static_cast<float>(vAlign == AlignCentre ? lineHeight / 2 : lineHeight);
+        at = LineStart(font, text, at, hAlign, vAlign);
         for (std::size_t i = 0; i < text.size(); ++i)
         {
             put(text[i], at.x, at.y);
@@ -109,6 +115,7 @@ inline std::vector<PlacedGlyph> TextGlyphs(Brantle::Graphics::Font& font, const 
         }
         return glyphs;
     }
+    const int lineHeight = font.GetLineHeight();
     Brantle::Graphics::WrappedTextLines lines;
     lines.Find(font, text.c_str(), wrapWidth);
     const int blockHeight = lineHeight * lines.GetLineCount() +
