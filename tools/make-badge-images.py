@@ -18,7 +18,6 @@ Deterministic. Usage:
 import math
 import os
 import sys
-import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -56,15 +55,6 @@ def out(name):
 
 def save(surface, name):
     art.save(surface, out(name))
-
-
-def texts():
-    root = ET.parse(os.path.join(OUT, "text.xml")).getroot()
-    table = {}
-    for element in root.iter("textElement"):
-        node = element.find("text")
-        table[element.get("id")] = node.text if node is not None and node.text else ""
-    return table
 
 
 def badge_origin(i):
@@ -254,7 +244,7 @@ def main():
     global OUT
     if len(sys.argv) > 1:
         OUT = sys.argv[1]
-    t = texts()
+    t = art.text_table(OUT)
     board(t)
     for name in BADGES:
         badge_image(name)

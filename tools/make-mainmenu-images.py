@@ -16,7 +16,6 @@ text table stays the one place for shown text. Deterministic. Usage:
 import math
 import os
 import sys
-import xml.etree.ElementTree as ElementTree
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -33,15 +32,6 @@ BUTTON_W, BUTTON_H = 236, 40
 CAREER_H = 62
 WINDOW = (460, 130, 300, 420)           # the shop window, under the sparkle points
 SIGN = "#F28C28"
-
-
-def load_words(data):
-    tree = ElementTree.parse(os.path.join(data, "text.xml"))
-    words = {}
-    for element in tree.getroot():
-        text = element.find("text")
-        words[element.get("id")] = text.text if text is not None else ""
-    return words
 
 
 # ------------------------------------------------------------- helpers --
@@ -557,7 +547,7 @@ def ui_sparkle(frame):
 
 def main():
     data = sys.argv[1] if len(sys.argv) > 1 else "data"
-    words = load_words(data)
+    words = art.text_table(data)
     images = os.path.join(data, "images")
 
     def put(surface, *parts):

@@ -19,7 +19,6 @@ live in one place. Deterministic. Usage:
 import math
 import os
 import sys
-import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -775,12 +774,6 @@ def credits_pages():
         save(surface, "CreditsPage%d" % n)
 
 
-def load_texts(folder):
-    root = ET.parse(os.path.join(folder, "text.xml")).getroot()
-    for element in root.iter("textElement"):
-        TEXTS[element.get("id")] = element.findtext("text") or ""
-
-
 BUTTONS = [("OK", "gametext.MenusOK", 120), ("Cancel", "gametext.MenusCancel", 120),
            ("New", "gametext.MenusNew", 120), ("Delete", "gametext.MenusDelete", 120),
            ("Prev", "gametext.MenusPrev", 120), ("Next", "gametext.MenusNext", 120),
@@ -794,7 +787,7 @@ def main():
     global OUT
     folder = sys.argv[1] if len(sys.argv) > 1 else "data"
     OUT = os.path.join(folder, "images", "Menus")
-    load_texts(folder)
+    TEXTS.update(art.text_table(folder))
     for name, key, w in BUTTONS:
         button(name, key, w)
     check_box()

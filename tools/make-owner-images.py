@@ -23,7 +23,6 @@ import math
 import os
 import random
 import sys
-import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -41,15 +40,6 @@ W, H = 112, 110
 
 def out(data, name):
     return os.path.join(data, "images", "Owner", name + ".png")
-
-
-def sign_words(data):
-    """The signs' captions by sign name, from the text table, so that a sign
-    calls a goal what the plaque and the result screens call it."""
-    root = ET.parse(os.path.join(data, "text.xml")).getroot()
-    prefix = "gametext.GameNotification"
-    return {e.get("id")[len(prefix):]: e.findtext("text") for e in root.iter("textElement")
-            if e.get("id", "").startswith(prefix)}
 
 
 # ------------------------------------------------------------ portrait --
@@ -307,10 +297,12 @@ def main():
     for k in range(4):
         art.save(jumping_out(k), out(data, "BoffoJumpingOut%d" % k))
     art.save(dummy_x_meter(), out(data, "BoffoDummyXMeter"))
-    words = sign_words(data)
+    # A sign calls a goal what the plaque and the result screens call it.
+    words = art.text_table(data)
     for sign, color, stars in (("FewCustomers", art.ACCENT, 0), ("Goal", art.GREEN, 1),
                                ("ExpertGoal", art.PURPLE, 2)):
-        art.save(notification(words[sign], color, stars), out(data, "GameNotification" + sign))
+        art.save(notification(words["gametext.GameNotification" + sign], color, stars),
+                 out(data, "GameNotification" + sign))
     for k, surface in enumerate(confetti_frames(4)):
         art.save(surface, out(data, "Confetti%d" % k))
     for name, color in STAR_COLORS.items():

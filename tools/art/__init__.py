@@ -9,6 +9,7 @@ palette    the colours (goods, panels, text, accent) and line weights
 themes     the five department themes
 draw       shapes with the soft outline and the top-left light
 labels     the goodie boxes' name plates
+texts      the text table, for words drawn into pictures
 characters the owner, the cashier, the helper and the customers, one look each
 """
 
@@ -16,4 +17,5 @@ from .palette import *  # noqa: F401,F403
 from .themes import THEMES, Theme, theme  # noqa: F401
 from .draw import *  # noqa: F401,F403
 from .labels import *  # noqa: F401,F403
+from .texts import *  # noqa: F401,F403
 from . import characters  # noqa: F401,E402

@@ -456,15 +456,22 @@ void Window::OnRButtonUp(int x, int y)
         top->MouseUp(MouseButton::Right, x, y);
 }
 
-void Window::OnClose()
+bool Window::SendConfirmClose(bool heedCancel)
 {
     ConfirmCloseMessage message;
     for (std::size_t i = m_modes.size(); i-- > 0;)
     {
         m_modes[i]->SendMessage(message);
-        if (message.IsCancelled())
-            return;
+        if (heedCancel && message.IsCancelled())
+            return false;
     }
+    return true;
+}
+
+void Window::OnClose()
+{
+    if (!SendConfirmClose(true))
+        return;
     if (!Application::GetInstance()->CanClose())
         return;
     if (m_displayMode == DisplayModeFullscreen)
@@ -474,11 +481,8 @@ void Window::OnClose()
 
 void Window::OnQuit()
 {
-    if (m_destroyed)
-        return;
-    ConfirmCloseMessage message;
-    for (std::size_t i = m_modes.size(); i-- > 0;)
-        m_modes[i]->SendMessage(message);
+    if (!m_destroyed)
+        SendConfirmClose(false);
 }
 
 void Window::DestroyPlatformWindow()

@@ -209,6 +209,9 @@ private:
     };
 
     void PopMode(ApplicationMode*& activeTop);
+    // "ConfirmCloseMessage" to every screen, top first; false when a screen
+    // cancelled it and heedCancel stops there.
+    bool SendConfirmClose(bool heedCancel);
     void DestroyPlatformWindow();
     void ReleaseDisplay();
     void RebuildDisplay();

@@ -1,6 +1,7 @@
 // The play screen in the real game: Fashion01 and FashionEndless of the data
 // set, and a small fixture folder for broken files.
 #include "Game/Level/LevelFixtures.h"
+#include "Game/Level/StraightToPlay.h"
 #include "Game/PlayHarness.h"
 
 #include "Engine/Platform/TempFolder.h"
@@ -171,9 +172,9 @@ TEST(GameModeQuitTest, AQuitFromOutsideSavesWhatACloseSaves)
         {
             PlayHarness harness(options);
             folder = harness.ProfileFolder();
-            LevelManager* manager = LevelManager::Instance();
             if (endless)
             {
+                LevelManager* manager = LevelManager::Instance();
                 manager->StartEndless();
                 manager->SelectEndlessDepartment(DepartmentType::Fashion);
                 ResetEndlessGame();
@@ -181,16 +182,10 @@ TEST(GameModeQuitTest, AQuitFromOutsideSavesWhatACloseSaves)
                 EndlessGame::Instance()->SetTotalDollars(1234);
                 EndlessGame::Instance()->SetUpgradeCash(56);
                 harness.Push(new GameMode(true));
+                LevelTest::PopToPlay(harness);
             }
             else
-            {
-                manager->LoadProgression();
-                manager->StartCareer();
-                manager->SetCurrentLevel(0, 0);
-                harness.Push(new GameMode(false));
-                harness.Push(nullptr, Brantle::ModeChangePop);
-            }
-            harness.Push(nullptr, Brantle::ModeChangePop);
+                LevelTest::PlayCareerLevel(harness, 0, 0);
             // A hint may cover the level by now: it is told of the end first.
             harness.StepSeconds(2.0f);
             ASSERT_EQ(CountOf(harness.Stack(), "GameMode"), 1) << harness.Log();

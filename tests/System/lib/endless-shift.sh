@@ -33,6 +33,28 @@ make_profile_with_saved_run() {
         >"$profile/EndlessSave.uad"
 }
 
+# The main menu's endless button, then Enter for the saved-run prompt's "Yes".
+click_endless_and_yes() {
+    xdotool mousemove 174 237 click 1
+    sleep 1
+    xdotool key Return
+}
+
+# repeat_until_logged FOLDER PID LINE WHERE NEVER COMMAND...: runs COMMAND once
+# a second until the game's log shows LINE; fails (the game ended WHERE, or
+# NEVER after 30 tries) otherwise.
+repeat_until_logged() {
+    local folder=$1 pid=$2 line=$3 where=$4 never=$5 _
+    shift 5
+    for _ in $(seq 30); do
+        sleep 1
+        "$@"
+        wait_for_log_line "$folder" "$line" 1 "$pid" && return 0
+        kill -0 "$pid" 2>/dev/null || fail "the game ended $where: $(cat "$folder/LOG.TXT")"
+    done
+    fail "$never: $(cat "$folder/LOG.TXT")"
+}
+
 # continue_saved_run FOLDER [OUTPUT]: starts the game in FOLDER on $DISPLAY
 # (what it prints going to the file OUTPUT when given) and plays
 # as a player does up to the saved run's shift: splash cards and the intro
@@ -63,23 +85,11 @@ continue_saved_run() {
     # The menu slides in; the endless button's middle is at (174, 237). Its
     # prompt answers Enter with "Yes"; a click that came too early is
     # simply made again.
-    for _ in $(seq 30); do
-        sleep 1
-        xdotool mousemove 174 237 click 1
-        sleep 1
-        xdotool key Return
-        wait_for_log_line "$folder" "(Quillbeck::LoadSavedGameMode)" 1 "$pid" && break
-        kill -0 "$pid" 2>/dev/null || fail "the game ended in the main menu: $(cat "$log")"
-    done
-    grep -qF "(Quillbeck::LoadSavedGameMode)" "$log" || fail "the saved run was not continued: $(cat "$log")"
+    repeat_until_logged "$folder" "$pid" "(Quillbeck::LoadSavedGameMode)" "in the main menu" \
+        "the saved run was not continued" click_endless_and_yes
     xdotool mousemove 400 300
-    for _ in $(seq 30); do
-        sleep 1
-        xdotool key Return
-        wait_for_log_line "$folder" "(Quillbeck::EndlessLevelIntroMode)" 1 "$pid" && break
-        kill -0 "$pid" 2>/dev/null || fail "the game ended at the shift intro: $(cat "$log")"
-    done
-    grep -qF "(Quillbeck::EndlessLevelIntroMode)" "$log" || fail "the shift intro stays: $(cat "$log")"
+    repeat_until_logged "$folder" "$pid" "(Quillbeck::EndlessLevelIntroMode)" "at the shift intro" \
+        "the shift intro stays" xdotool key Return
     [ ! -e "$profile/EndlessSave.uad" ] || fail "the shift started without taking the saved run"
     grep -q "EndlessGame:" "$log" && fail "the saved run was not read: $(grep "EndlessGame:" "$log")"
     # A few seconds of the shift.
