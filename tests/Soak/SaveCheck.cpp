@@ -30,6 +30,17 @@ bool EndsWith(const std::string& text, const std::string& suffix)
            text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
+// A copy the game set aside: "<file>.bad", or a later one "<file>.bad.<n>".
+bool IsSetAside(const std::string& lower)
+{
+    if (EndsWith(lower, ".bad"))
+        return true;
+    const std::size_t mark = lower.rfind(".bad.");
+    return mark != std::string::npos && mark + 5 < lower.size() &&
+           std::all_of(lower.begin() + static_cast<std::ptrdiff_t>(mark + 5), lower.end(),
+                       [](unsigned char c) { return std::isdigit(c) != 0; });
+}
+
 // Binary records and their exact sizes; every other record is an XML document.
 std::uintmax_t BinaryRecordSize(const std::string& key)
 {
@@ -74,7 +85,7 @@ void CheckProfile(const fs::path& folder, SaveCheckResult& result)
     {
         const std::string name = entry.path().filename().string();
         const std::string lower = Lower(name);
-        if (EndsWith(lower, ".bad"))
+        if (IsSetAside(lower))
         {
             result.problems.push_back(entry.path().string() + ": set aside as damaged");
             continue;
@@ -130,7 +141,7 @@ SaveCheckResult CheckSaves(const fs::path& userDataFolder)
                 CheckProfile(entry.path(), result);
             continue;
         }
-        if (EndsWith(lower, ".bad"))
+        if (IsSetAside(lower))
             result.problems.push_back(entry.path().string() + ": set aside as damaged");
         if (!EndsWith(lower, ".uhst"))
             continue;

@@ -6,13 +6,14 @@
 #include "Base/XMLParser.h"
 #include "Framework/Application.h"
 #include "Platform/AtomicFile.h"
+#include "Platform/DamagedFile.h"
 #include "Platform/FileStream.h"
 #include "Platform/FolderOperations.h"
 #include "Platform/IFileSystem.h"
 #include "Platform/LocalDate.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <optional>
 
 namespace Brantle
 {
@@ -168,10 +169,14 @@ bool HighScoreTable::Load()
 void HighScoreTable::SetAside(const std::string& reason) const
 {
     const std::string path = ToUtf8(GetPath());
-    const std::string setAside = path + ".bad";
-    const bool moved = std::rename(path.c_str(), setAside.c_str()) == 0;
+    const std::optional<std::string> setAside = Platform::SetAsideDamagedFile(path);
     BRANTLE_LOG("HighScoreTable: %s; %zu entries kept, the file %s\n", reason.c_str(), m_entries.size(),
-                moved ? ("set aside as \"" + setAside + "\"").c_str() : "could not be set aside");
+                setAside ? ("set aside as \"" + *setAside + "\"").c_str() : "could not be set aside");
+    // What was kept is written at once: a full table submits nothing, so no
+    // later save would, and the next start would find no file. A file that
+    // could not be moved is left alone: it is the only copy of its bytes.
+    if (setAside && !m_entries.empty())
+        Save();
 }
 
 bool HighScoreTable::Save() const

@@ -9,9 +9,11 @@
 // dropped. Every save replaces the file atomically.
 //
 // Damage never stops the game: a file that does not parse is logged and set
-// aside as "<name>.uhst.bad", and the table keeps every whole entry read
-// before the damage. A file larger than MaxFileSize is set aside the same way,
-// unread: parsing holds some twenty times the file's size in memory.
+// aside beside itself ("<name>.uhst.bad", then ".bad.2" and on: see
+// Platform/DamagedFile.h), and the table keeps every whole entry read before
+// the damage and saves them at once, so the file holds what the log says was
+// kept. A file larger than MaxFileSize is set aside the same way, unread
+// (nothing kept): parsing holds some twenty times the file's size in memory.
 // Saving failures are logged; the results stay in memory.
 //
 // Only a file that does not exist gives an empty table. A file that is there
@@ -86,7 +88,8 @@ public:
                             std::vector<HighScoreEntry>& entries);
 
 private:
-    // Moves the file to "<path>.bad" and logs why.
+    // Sets the file aside and logs why; saves the entries kept, if any, once
+    // the file was moved.
     void SetAside(const std::string& reason) const;
 
     std::wstring m_name;

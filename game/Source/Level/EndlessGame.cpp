@@ -7,13 +7,14 @@
 #include "Foundation/XmlRecord.h"
 #include "Foundation/XmlWriter.h"
 #include "Level/LevelManager.h"
+#include "Platform/DamagedFile.h"
 #include "Resources/UserAccount.h"
 #include "Resources/UserAccounts.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <limits>
+#include <optional>
 
 namespace Quillbeck
 {
@@ -186,9 +187,8 @@ void LoadStatus(const std::wstring& folder, const std::wstring& key, EndlessGame
     // Its bytes are kept for a look; the fresh run is saved only when the game saves it.
     const std::string path =
         Brantle::ToUtf8(GetXmlRecordBasePath(folder, key) + Brantle::UserAccount::RecordExtension);
-    const std::string setAside = path + ".bad";
-    if (std::rename(path.c_str(), setAside.c_str()) == 0)
-        BRANTLE_LOG("EndlessGame: the record was set aside as \"%s\"\n", setAside.c_str());
+    if (const std::optional<std::string> setAside = Brantle::Platform::SetAsideDamagedFile(path))
+        BRANTLE_LOG("EndlessGame: the record was set aside as \"%s\"\n", setAside->c_str());
     else
         BRANTLE_LOG("EndlessGame: the record \"%s\" could not be set aside\n", path.c_str());
 }

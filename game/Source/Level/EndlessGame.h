@@ -87,7 +87,8 @@ void LoadEndlessSave();
 void SaveEndlessSave();
 
 // The profile record functions (see XmlRecord.h). A record Load does not take
-// is set aside as "<key>.uad.bad" (logged), never deleted without a copy.
+// is set aside as "<key>.uad.bad" (then ".bad.2" and on: see
+// Platform/DamagedFile.h; logged), never deleted without a copy.
 void SaveStatus(const std::wstring& folder, const std::wstring& key, EndlessGame& run);
 void LoadStatus(const std::wstring& folder, const std::wstring& key, EndlessGame& run);
 } // namespace Quillbeck

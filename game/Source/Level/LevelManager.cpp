@@ -8,6 +8,7 @@
 #include "Foundation/XmlRecord.h"
 #include "Foundation/XmlWriter.h"
 #include "Level/GameMode.h"
+#include "Platform/DamagedFile.h"
 #include "Resources/ResourceManager.h"
 #include "Resources/UserAccount.h"
 #include "Resources/UserAccounts.h"
@@ -15,7 +16,7 @@
 #include "Screens/LevelSelectMode.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <optional>
 #include <stdexcept>
 
 namespace Quillbeck
@@ -645,10 +646,9 @@ void LevelManager::ReadStatus(const std::wstring& folder, const std::wstring& na
         // for a look, then start the profile's progress over.
         const std::string path =
             Brantle::ToUtf8(GetXmlRecordBasePath(folder, name) + Brantle::UserAccount::RecordExtension);
-        const std::string setAside = path + ".bad";
-        const bool moved = std::rename(path.c_str(), setAside.c_str()) == 0;
+        const std::optional<std::string> setAside = Brantle::Platform::SetAsideDamagedFile(path);
         BRANTLE_LOG("LevelManager: %s; progress starts over, the record %s\n", error.what(),
-                    moved ? ("set aside as \"" + setAside + "\"").c_str() : "could not be set aside");
+                    setAside ? ("set aside as \"" + *setAside + "\"").c_str() : "could not be set aside");
         ResetProgress();
         try
         {

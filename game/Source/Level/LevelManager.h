@@ -14,7 +14,8 @@
 //   </LevelStatus>
 // It is written whenever a progress value really changes ("played" rides
 // along with the next write) and read again on every profile change. A record
-// that is damaged or cannot be opened is set aside as "LevelData.uad.bad",
+// that is damaged or cannot be opened is set aside beside itself as
+// "LevelData.uad.bad" (then ".bad.2" and on: see Platform/DamagedFile.h),
 // logged, and replaced at once by fresh progress.
 //
 // Progression file (root of any name):

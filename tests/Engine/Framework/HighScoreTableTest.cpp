@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
 #include <sys/stat.h>
 
@@ -224,7 +225,8 @@ TEST_F(HighScoreTableTest, ReadingIsLenient)
 }
 
 // A damaged or oversized file is moved to ".bad" whole; the table keeps every
-// entry read in full before the damage, and the next result starts a sound file.
+// entry read in full before the damage and writes them back at once, so a
+// restart finds them; the next result joins them.
 TEST_F(HighScoreTableTest, DamagedOrOversizedFileIsSetAside)
 {
     std::vector<HighScoreEntry> ten;
@@ -242,7 +244,12 @@ TEST_F(HighScoreTableTest, DamagedOrOversizedFileIsSetAside)
         const std::string head = table.substr(0, table.size() - closing.size());
         return head + std::string(size - head.size() - closing.size(), ' ') + closing;
     };
-    const std::vector<std::wstring> firstFive = {L"player0", L"player1", L"player2", L"player3", L"player4"};
+    std::string rootRenamed = table;
+    rootRenamed[1] = 'H';
+    std::vector<std::wstring> allTen;
+    for (const HighScoreEntry& entry : ten)
+        allTen.push_back(entry.GetName());
+    const std::vector<std::wstring> firstFive(allTen.begin(), allTen.begin() + 5);
 
     struct Case
     {
@@ -252,6 +259,11 @@ TEST_F(HighScoreTableTest, DamagedOrOversizedFileIsSetAside)
         const char* reason; // the parser's error names the file
     };
     const std::vector<Case> cases = {
+        // A full table damaged after its last entry keeps all ten.
+        {"closing tag cut", table.substr(0, table.size() - 5), allTen, "Housewares.uhst: "},
+        {"closing tag gone", table.substr(0, table.size() - closing.size()), allTen, "Housewares.uhst: "},
+        {"a byte after the closing tag", table + "x", allTen, "Housewares.uhst: "},
+        {"root tag renamed", rootRenamed, allTen, "Housewares.uhst: "},
         {"cut after the fifth entry", cutAfterFive, firstFive, "Housewares.uhst: "},
         {"cut inside the sixth entry", cutInSixth, firstFive, "Housewares.uhst: "},
         {"cut short",
@@ -278,14 +290,21 @@ TEST_F(HighScoreTableTest, DamagedOrOversizedFileIsSetAside)
         EXPECT_TRUE(log.Contains(test.reason)) << log.Text();
         EXPECT_TRUE(log.Contains("set aside as \"" + TableFile("Housewares").string() + ".bad\""))
             << log.Text();
-        EXPECT_FALSE(fs::exists(TableFile("Housewares")));
         EXPECT_EQ(ReadBytes(TableFile("Housewares").string() + ".bad"), test.bytes);
         EXPECT_EQ(Names(*table), test.kept);
+        // The file holds what the log says was kept; nothing kept, no file.
+        if (test.kept.empty())
+            EXPECT_FALSE(fs::exists(TableFile("Housewares")));
+        else
+            EXPECT_EQ(ReadBytes(TableFile("Housewares")), HighScoreTable::Format(table->GetEntries()));
+        EXPECT_EQ(Names(HighScoreTable(L"Housewares", Folder())), test.kept);
 
-        // The next result starts a sound file again, with the entries kept.
-        table->Submit(HighScoreEntry(1, L"new", 1));
-        HighScoreTable again(L"Housewares", Folder());
-        EXPECT_EQ(again.GetEntries().size(), test.kept.size() + 1);
+        // The next result joins the entries kept.
+        table->Submit(HighScoreEntry(1000, L"new", 1));
+        std::vector<std::wstring> joined = {L"new"};
+        joined.insert(joined.end(), test.kept.begin(), test.kept.end());
+        joined.resize(std::min<std::size_t>(joined.size(), HighScoreTable::MaxEntries));
+        EXPECT_EQ(Names(HighScoreTable(L"Housewares", Folder())), joined);
     }
 
     // A table of exactly the limit is read whole.

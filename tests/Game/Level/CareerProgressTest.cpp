@@ -3,6 +3,7 @@
 #include "Level/EndlessGame.h"
 #include "Level/LevelManager.h"
 
+#include "Base/Log.h"
 #include "Foundation/GameDefinitions.h"
 #include "Foundation/XmlReader.h"
 #include "Game/CareerWalk.h"
@@ -334,7 +335,9 @@ std::string LevelRecord(int departmentCount, int secondHighScore = 0, bool endle
 TEST_F(CareerProgressTest, LevelDataRecord)
 {
     const std::filesystem::path record = RecordPath(LevelManager::RecordName);
-    const std::filesystem::path setAside = record.string() + ".bad";
+    // A copy set aside before is never replaced: the new one goes beside it.
+    const std::filesystem::path earlier = record.string() + ".bad";
+    const std::filesystem::path setAside = record.string() + ".bad.2";
     struct Case
     {
         const char* name;
@@ -352,8 +355,10 @@ TEST_F(CareerProgressTest, LevelDataRecord)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        WriteFile(setAside, "an older one");
+        WriteFile(earlier, "an older one");
+        std::filesystem::remove(setAside);
         WriteFile(record, c.record);
+        Brantle::Log::Capture log;
         Manager()->ReloadForCurrentProfile();
         EXPECT_EQ(Manager()->GetLevel(1, 0).unlocked, !c.damaged);
         EXPECT_EQ(Manager()->GetDepartment(1).endlessLevel.highScore, c.damaged ? 0 : 77);
@@ -365,13 +370,16 @@ TEST_F(CareerProgressTest, LevelDataRecord)
         {
             // Fresh progress is written at once; the old bytes are kept.
             EXPECT_EQ(ReadFile(setAside), c.record);
+            EXPECT_TRUE(log.Contains("set aside as \"" + setAside.string() + "\"")) << log.Text();
             EXPECT_EQ(LevelData().find("unlocked=\"1\""), std::string::npos);
             EXPECT_NE(LevelData().find("<EndlessLevel"), std::string::npos);
         }
         else
         {
             EXPECT_EQ(LevelData(), c.record);
+            EXPECT_FALSE(std::filesystem::exists(setAside));
         }
+        EXPECT_EQ(ReadFile(earlier), "an older one");
     }
 
     // Round trip of what the manager writes.

@@ -83,34 +83,53 @@ TEST_F(HighScoresModeTest, TablesAreToppedUpToTen)
     EXPECT_EQ(Entries(L"Garden").size(), 10u);
 }
 
-// At start a cut table keeps its whole entries under the defaults that top it
-// up, and a table too large to read gets the defaults; both files are kept
-// beside as ".bad".
+// At start a damaged table keeps its whole entries, on disk as well, under the
+// defaults that top it up; a table too large to read gets the defaults. Each
+// file is kept beside as ".bad", and a second start finds the same table.
 TEST_F(HighScoresModeTest, DamagedTablesKeepTheirWholeEntries)
 {
     std::vector<Brantle::HighScoreEntry> results;
+    std::vector<std::wstring> real;
     for (int k = 0; k < 10; ++k)
+    {
         results.emplace_back(1000 - k, L"Real" + std::to_wstring(k), 5);
+        real.push_back(L"Real" + std::to_wstring(k));
+    }
     const std::string full = Brantle::HighScoreTable::Format(results);
-    const std::string cut = full.substr(0, full.find("\t<score name=\"Real5\""));
-    const std::string huge = full.substr(0, full.size() - 20) +
-                             std::string(Brantle::HighScoreTable::MaxFileSize, ' ') +
-                             full.substr(full.size() - 20);
-    const std::filesystem::path toys = m_folder.Path() / "Toys.uhst";
-    const std::filesystem::path garden = m_folder.Path() / "Garden.uhst";
-    m_folder.Write("Toys.uhst", cut);
-    m_folder.Write("Garden.uhst", huge);
+    const std::vector<std::wstring> fiveAndDefaults = {L"Real0", L"Real1", L"Real2", L"Real3", L"Real4",
+                                                       L"P0",    L"P1",    L"P2",    L"P3",    L"P4"};
+    const std::vector<std::wstring> defaults = {L"P0", L"P1", L"P2", L"P3", L"P4",
+                                                L"P5", L"P6", L"P7", L"P8", L"P9"};
+    struct Case
+    {
+        const char* table;
+        std::string bytes;
+        std::vector<std::wstring> names;
+    };
+    const Case cases[] = {
+        {"Toys", full.substr(0, full.size() - 4), real},
+        {"Fashion", full + "x", real},
+        {"Housewares", full.substr(0, full.find("\t<score name=\"Real5\"") + 12), fiveAndDefaults},
+        {"Garden",
+         full.substr(0, full.size() - 20) + std::string(Brantle::HighScoreTable::MaxFileSize, ' ') +
+             full.substr(full.size() - 20),
+         defaults},
+    };
+    for (const Case& c : cases)
+        m_folder.Write(std::string(c.table) + ".uhst", c.bytes);
 
     HighScoresMode::CreateDefaultScores(m_folder.Path().wstring());
+    HighScoresMode::CreateDefaultScores(m_folder.Path().wstring());
 
-    std::vector<std::wstring> names;
-    for (const auto& entry : Entries(L"Toys"))
-        names.push_back(entry.GetName());
-    EXPECT_EQ(names, (std::vector<std::wstring>{L"Real0", L"Real1", L"Real2", L"Real3", L"Real4", L"P0",
-                                                L"P1", L"P2", L"P3", L"P4"}));
-    const auto defaults = Entries(L"Garden");
-    ASSERT_EQ(defaults.size(), 10u);
-    EXPECT_EQ(defaults[0].GetName(), L"P0");
-    EXPECT_EQ(TempFolder::ReadAll(toys.string() + ".bad"), cut);
-    EXPECT_EQ(TempFolder::ReadAll(garden.string() + ".bad"), huge);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.table);
+        std::vector<std::wstring> names;
+        for (const auto& entry : Entries(Brantle::FromUtf8(c.table).c_str()))
+            names.push_back(entry.GetName());
+        EXPECT_EQ(names, c.names);
+        const std::filesystem::path file = m_folder.Path() / (std::string(c.table) + ".uhst");
+        EXPECT_EQ(TempFolder::ReadAll(file.string() + ".bad"), c.bytes);
+        EXPECT_FALSE(std::filesystem::exists(file.string() + ".bad.2"));
+    }
 }

@@ -1,0 +1,21 @@
+// Setting a damaged saved file aside: its bytes are kept beside it for a look
+// instead of being lost to the fresh file that replaces it.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace Brantle::Platform
+{
+// Copies kept of one file: "<path>.bad", then "<path>.bad.2" up to
+// "<path>.bad.5". The earliest copies are the ones most worth keeping (the
+// player's last sound data), and a file damaged on every start must not fill
+// the disk, so once every name is taken the last one is replaced.
+constexpr int MaxSetAsideCopies = 5;
+
+// Renames the file at path to the first of its set-aside names that nothing
+// occupies (the last name when all are taken). Returns the name used; nothing
+// when the file could not be renamed (it is then left where it was). Never
+// throws.
+std::optional<std::string> SetAsideDamagedFile(const std::string& path);
+} // namespace Brantle::Platform
