@@ -206,7 +206,8 @@ void Application::OpenLogFile(bool afresh)
 {
     // A relative name: Init makes the executable's folder current only later.
     constexpr char name[] = "LOG.TXT";
-    if (std::FILE* file = afresh ? Platform::OpenPrivateFileForWrite(name) : Platform::OpenPrivateFileForAppend(name))
+    if (std::FILE* file =
+            afresh ? Platform::OpenPrivateFileForWrite(name) : Platform::OpenPrivateFileForAppend(name))
     {
         Log::SetFile(file);
         return;

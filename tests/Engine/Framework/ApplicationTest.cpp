@@ -4,8 +4,8 @@
 #include "Base/EngineError.h"
 #include "Base/Log.h"
 #include "Base/TextConversion.h"
-#include "Framework/ConfirmCloseMessage.h"
 #include "Engine/Platform/TempFolder.h"
+#include "Framework/ConfirmCloseMessage.h"
 #include "Framework/Window.h"
 #include "Platform/HeadlessWindow.h"
 #include "Platform/IClock.h"
@@ -144,9 +144,9 @@ private:
     std::filesystem::path m_old;
 };
 
-// A log file that notes, as each line is written and as it is closed,
-// whether the single-instance lock is still held by someone else than a
-// probe of its own.
+// A log file that notes, as each piece of text is written and as it is
+// closed, whether the single-instance lock is still held (a probe of its own
+// finds it taken).
 class LockWitness
 {
 public:
@@ -160,7 +160,8 @@ public:
     // Unbuffered, so that each line reaches the witness as it is logged.
     std::FILE* Open()
     {
-        const cookie_io_functions_t functions{nullptr, &LockWitness::WriteText, nullptr, &LockWitness::CloseFile};
+        const cookie_io_functions_t functions{nullptr, &LockWitness::WriteText, nullptr,
+                                              &LockWitness::CloseFile};
         std::FILE* file = fopencookie(this, "w", functions);
         if (file)
             std::setvbuf(file, nullptr, _IONBF, 0);
@@ -604,7 +605,8 @@ TEST(ApplicationTest, AnUnwritableLogGoesToStandardError)
         Log::SetFile(nullptr);
         const std::string path = (std::filesystem::canonical(folder.Path()) / "LOG.TXT").string();
         EXPECT_EQ(testing::internal::GetCapturedStderr(),
-                  "Test: held\nApplication: " + path + " cannot be written, the log goes to stderr\nTest: later\n");
+                  "Test: held\nApplication: " + path +
+                      " cannot be written, the log goes to stderr\nTest: later\n");
     }
 }
 
