@@ -392,14 +392,13 @@ void PlayHarness::Deliver()
     WindowEvent event;
     while (handle->PollEvent(event))
     {
-        if (event.type == WindowEvent::Type::Quit)
+        // Through the loop's own handling: a quit ends it as it ends
+        // Application::Run, and the program's end shuts the services down.
+        if (!m_state->application->HandleEvent(event))
         {
-            // The loop ends as Application::Run ends; the program's end shuts the services down.
-            window->OnQuit();
             Stop();
             return;
         }
-        window->WndProc(event);
     }
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Started in an empty folder the game logs its first line there, and SIGTERM
-# or SIGINT ends it with exit code 0 after its shutdown ran.
+# or SIGINT ends it with exit code 0 after its shutdown ran. Where LOG.TXT
+# cannot be written (a folder of that name) the log goes to stderr whole.
 source "$(dirname "$0")/lib/common.sh"
 
 for signal in TERM INT; do
@@ -17,4 +18,21 @@ for signal in TERM INT; do
     [ -d "$XDG_DATA_HOME/Zorb/Quillbeck" ] || fail "no user-data folder"
     grep -q "Unhandled" "$folder/LOG.TXT" && fail "error logged: $(cat "$folder/LOG.TXT")"
 done
+folder=$work/unwritable
+mkdir -p "$folder/LOG.TXT"
+errors=$work/unwritable.txt
+(cd "$folder" && exec "$game" 2>"$errors") &
+game_pid=$!
+started_pids+=("$game_pid")
+for _ in $(seq 600); do
+    grep -qx "GameApplication: first screen queued" "$errors" && break
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+done
+stop_game "$game_pid" TERM
+[ "$game_status" -eq 0 ] || fail "unwritable log: exit code $game_status"
+[ "$(head -n 1 "$errors")" = "Application: $(cd "$folder" && pwd -P)/LOG.TXT cannot be written, the log goes to stderr" ] ||
+    fail "unwritable log: $(head -n 3 "$errors")"
+grep -qx "Application - Zorb - Quillbeck - Version 1.1.0" "$errors" || fail "unwritable log: no first line"
+grep -qx "Application: shut down" "$errors" || fail "unwritable log: no last line"
 echo "ok"

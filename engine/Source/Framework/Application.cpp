@@ -35,8 +35,10 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cwctype>
 #include <stdexcept>
+#include <system_error>
 
 namespace Brantle
 {
@@ -204,7 +206,17 @@ void Application::OpenLogFile(bool afresh)
 {
     // A relative name: Init makes the executable's folder current only later.
     constexpr char name[] = "LOG.TXT";
-    Log::SetFile(afresh ? Platform::OpenPrivateFileForWrite(name) : Platform::OpenPrivateFileForAppend(name));
+    if (std::FILE* file =
+            afresh ? Platform::OpenPrivateFileForWrite(name) : Platform::OpenPrivateFileForAppend(name))
+    {
+        Log::SetFile(file);
+        return;
+    }
+    // Nothing is dropped, the held start-up messages included.
+    Log::UseStandardError();
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::current_path(error);
+    BRANTLE_LOG("Application: %s cannot be written, the log goes to stderr\n", (folder / name).c_str());
 }
 
 bool Application::IsAnotherInstanceRunning()
@@ -311,14 +323,8 @@ int Application::Run()
         Platform::WindowEvent event;
         if (handle->PollEvent(event))
         {
-            if (event.type == Platform::WindowEvent::Type::Quit)
-            {
-                // After a close the screens were told; a quit while the
-                // window stands came from outside (a signal) and tells them now.
-                m_window->OnQuit();
+            if (!HandleEvent(event))
                 return 0;
-            }
-            m_window->WndProc(event);
         }
         else if (m_window->IsActive())
             Tick();
@@ -330,6 +336,19 @@ int Application::Run()
             ResetTimers();
         }
     }
+}
+
+bool Application::HandleEvent(const Platform::WindowEvent& event)
+{
+    if (event.type == Platform::WindowEvent::Type::Quit)
+    {
+        // After a close the screens were told; a quit while the window
+        // stands came from outside (a signal) and tells them now.
+        m_window->OnQuit();
+        return false;
+    }
+    m_window->WndProc(event);
+    return true;
 }
 
 void Application::ServiceRaiseRequests()
@@ -345,7 +364,6 @@ void Application::Shutdown()
 {
     m_state = StateShutdown;
     m_window.reset();
-    m_instanceLock.reset();
     // Sound stops before the resources go, so no end-of-sound callback replays
     // a sound while its data is freed.
     BASSSoundManager::Shutdown();
@@ -360,6 +378,10 @@ void Application::Shutdown()
     if (!m_keepInternedNames)
         InternedNameTable::Destroy();
     BRANTLE_LOG("Application: shut down\n");
+    // A copy that starts once the lock is free starts LOG.TXT afresh: this
+    // copy's log must be whole and closed by then.
+    Log::Close();
+    m_instanceLock.reset();
 }
 
 void Application::SetUpdateRate(float hz)

@@ -28,6 +28,7 @@ namespace Platform
 {
 class IClock;
 class InstanceLock;
+struct WindowEvent;
 } // namespace Platform
 
 class IFileSystem;
@@ -57,8 +58,14 @@ public:
     virtual bool CheckScreen();
     // The message loop; 0 when it ends on the quit event.
     virtual int Run();
+    // One event of the message loop, handed to the window; false on the quit
+    // event, which ends the loop after the screens were told (Window::OnQuit).
+    bool HandleEvent(const Platform::WindowEvent& event);
     virtual bool IsShuttingDown() const { return m_state >= StateShutdown; }
     // Releases what exists, in reverse order of Init; safe after any step.
+    // Its last line is logged and the log closed before the single-instance
+    // lock goes, so that a copy started as this one ends never finds this
+    // copy's lines in its own fresh LOG.TXT.
     virtual void Shutdown();
     // The game's window; the application owns what it returns.
     virtual Window* CreateWindow() = 0;
@@ -126,7 +133,8 @@ public:
     // The log goes to LOG.TXT in the start-up folder (the current folder until
     // Init): started afresh, or (afresh false, for a copy that runs no game
     // and takes no lock) continued at its end, so that a running copy's lines
-    // stay whole.
+    // stay whole. A LOG.TXT that cannot be written sends the log to the
+    // standard error stream instead, with a line saying so.
     static void OpenLogFile(bool afresh);
 
 protected:

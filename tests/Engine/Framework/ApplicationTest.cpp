@@ -4,13 +4,16 @@
 #include "Base/EngineError.h"
 #include "Base/Log.h"
 #include "Base/TextConversion.h"
+#include "Engine/Platform/TempFolder.h"
 #include "Framework/ConfirmCloseMessage.h"
 #include "Framework/Window.h"
 #include "Platform/HeadlessWindow.h"
 #include "Platform/IClock.h"
+#include "Platform/InstanceLock.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -121,6 +124,71 @@ private:
     std::string m_name;
     std::string m_old;
     bool m_hadValue = false;
+};
+
+// The log opens LOG.TXT in the current folder.
+class CurrentFolderScope
+{
+public:
+    explicit CurrentFolderScope(const std::filesystem::path& folder) : m_old(std::filesystem::current_path())
+    {
+        std::filesystem::current_path(folder);
+    }
+    ~CurrentFolderScope()
+    {
+        std::error_code error;
+        std::filesystem::current_path(m_old, error);
+    }
+
+private:
+    std::filesystem::path m_old;
+};
+
+// A log file that notes, as each piece of text is written and as it is
+// closed, whether the single-instance lock is still held (a probe of its own
+// finds it taken).
+class LockWitness
+{
+public:
+    LockWitness(std::filesystem::path folder, std::string name)
+        : m_folder(std::move(folder)), m_name(std::move(name))
+    {
+    }
+
+    bool IsLockHeld() const { return Platform::InstanceLock(m_folder, m_name).IsHeldByAnother(); }
+
+    // Unbuffered, so that each line reaches the witness as it is logged.
+    std::FILE* Open()
+    {
+        const cookie_io_functions_t functions{nullptr, &LockWitness::WriteText, nullptr,
+                                              &LockWitness::CloseFile};
+        std::FILE* file = fopencookie(this, "w", functions);
+        if (file)
+            std::setvbuf(file, nullptr, _IONBF, 0);
+        return file;
+    }
+
+    std::string writtenWhileHeld;
+    std::string writtenAfterRelease;
+    bool closedWhileHeld = false;
+    bool closedAfterRelease = false;
+
+private:
+    static ssize_t WriteText(void* cookie, const char* text, std::size_t size)
+    {
+        auto* witness = static_cast<LockWitness*>(cookie);
+        (witness->IsLockHeld() ? witness->writtenWhileHeld : witness->writtenAfterRelease).append(text, size);
+        return static_cast<ssize_t>(size);
+    }
+    static int CloseFile(void* cookie)
+    {
+        auto* witness = static_cast<LockWitness*>(cookie);
+        (witness->IsLockHeld() ? witness->closedWhileHeld : witness->closedAfterRelease) = true;
+        return 0;
+    }
+
+    std::filesystem::path m_folder;
+    std::string m_name;
 };
 
 struct TickStep
@@ -515,4 +583,62 @@ TEST(ApplicationTest, InactiveWindowDrawsOnlyWhenAskedTo)
     EXPECT_EQ(window.updates, 2);
     EXPECT_EQ(window.draws, drawsWhenInactive + 1);
     EXPECT_FALSE(application.IsRepaintRequested());
+}
+
+// A LOG.TXT that cannot be written (here a folder of that name) loses no
+// message: the log goes to stderr, the held start-up messages first, with a
+// line naming the file; also for the screen saver's switches, which append.
+TEST(ApplicationTest, AnUnwritableLogGoesToStandardError)
+{
+    for (const bool afresh : {true, false})
+    {
+        SCOPED_TRACE(afresh ? "afresh" : "appending");
+        TempFolder folder;
+        std::filesystem::create_directory(folder.Path() / "LOG.TXT");
+        CurrentFolderScope current(folder.Path());
+        Log::SetFile(nullptr); // forgets what earlier tests left held
+        Log::Hold();
+        BRANTLE_LOG("Test: held\n");
+        testing::internal::CaptureStderr();
+        Application::OpenLogFile(afresh);
+        BRANTLE_LOG("Test: later\n");
+        Log::SetFile(nullptr);
+        const std::string path = (std::filesystem::canonical(folder.Path()) / "LOG.TXT").string();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "Test: held\nApplication: " + path +
+                      " cannot be written, the log goes to stderr\nTest: later\n");
+    }
+}
+
+// A copy started as this one ends takes the lock and starts LOG.TXT afresh:
+// the shutdown's last line is written and the log closed before the lock goes.
+TEST(ApplicationTest, TheLockIsHeldUntilTheLogIsClosed)
+{
+    class KeepingApplication : public TestApplication
+    {
+    public:
+        KeepingApplication() { KeepInternedNamesAtShutdown(); } // other tests keep names in statics
+    };
+    TempFolder folder;
+    const std::filesystem::path runtime = folder.Path() / "runtime";
+    std::filesystem::create_directory(runtime);
+    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+    ScopedEnvironment runtimeFolder("XDG_RUNTIME_DIR", runtime.c_str());
+    CurrentFolderScope current(folder.Path());
+
+    KeepingApplication application;
+    ASSERT_TRUE(application.CanStart());
+    LockWitness witness(runtime, ToUtf8(application.GetTitle() + application.GetVersion()));
+    ASSERT_TRUE(witness.IsLockHeld());
+    struct LogDetach
+    {
+        ~LogDetach() { Log::SetFile(nullptr); } // never leaves the log with a dead witness
+    } detach;
+    Log::SetFile(witness.Open());
+    application.Shutdown();
+    EXPECT_TRUE(witness.writtenWhileHeld.ends_with("Application: shut down\n")) << witness.writtenWhileHeld;
+    EXPECT_EQ(witness.writtenAfterRelease, "");
+    EXPECT_TRUE(witness.closedWhileHeld);
+    EXPECT_FALSE(witness.closedAfterRelease);
+    EXPECT_FALSE(witness.IsLockHeld());
 }

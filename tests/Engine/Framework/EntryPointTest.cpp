@@ -1,6 +1,7 @@
 // The program's entry after an error: the report comes first, then the
 // application shuts down as after a normal end, and the exit status says the
-// program failed.
+// program failed. Messages still held at the end (the program never learned
+// where its log goes) reach stderr.
 #include "Framework/EntryPoint.h"
 
 #include "Base/EngineError.h"
@@ -23,6 +24,7 @@ namespace
 enum class Stage
 {
     None,
+    Start,
     Init,
     Run,
     Shutdown,
@@ -42,7 +44,12 @@ public:
         KeepInternedNamesAtShutdown(); // other tests of this process keep names in statics
     }
 
-    bool CanStart() override { return true; }
+    // Chooses no place for the log: what is logged stays held.
+    bool CanStart() override
+    {
+        Step(Stage::Start, "start");
+        return true;
+    }
     void Init(const std::wstring&) override
     {
         InitWindow();
@@ -93,11 +100,12 @@ TEST(EntryPointTest, AnErrorIsReportedThenTheProgramShutsDownAndFails)
         std::vector<std::string> steps;
     };
     const Case cases[] = {
-        {"no error", Stage::None, 0, {"init", "run", "shutdown"}},
-        {"init", Stage::Init, 1, {"init", "shutdown after the report"}},
-        {"loop", Stage::Run, 1, {"init", "run", "shutdown after the report"}},
+        {"no error", Stage::None, 0, {"start", "init", "run", "shutdown"}},
+        {"start", Stage::Start, 1, {"start", "shutdown after the report"}},
+        {"init", Stage::Init, 1, {"start", "init", "shutdown after the report"}},
+        {"loop", Stage::Run, 1, {"start", "init", "run", "shutdown after the report"}},
         // The game's own steps are not run twice; the engine's release what is left.
-        {"shutdown", Stage::Shutdown, 1, {"init", "run", "shutdown"}},
+        {"shutdown", Stage::Shutdown, 1, {"start", "init", "run", "shutdown"}},
     };
     for (const Case& c : cases)
     {
@@ -106,6 +114,9 @@ TEST(EntryPointTest, AnErrorIsReportedThenTheProgramShutsDownAndFails)
         FailingApplication application(c.failAt, log);
         char program[] = "quillbeck";
         char* argv[] = {program, nullptr};
+        Log::SetFile(nullptr); // forgets what earlier tests left held
+        Log::Hold();           // as the application holds its first messages
+        BRANTLE_LOG("Test: held\n");
         testing::internal::CaptureStderr();
         EXPECT_EQ(EngineMain(1, argv), c.status);
         const std::string shown = testing::internal::GetCapturedStderr();
@@ -114,6 +125,9 @@ TEST(EntryPointTest, AnErrorIsReportedThenTheProgramShutsDownAndFails)
         EXPECT_EQ(Application::GetWindow(), nullptr);
         EXPECT_TRUE(application.IsShuttingDown());
         EXPECT_EQ(log.Contains("Application: shut down"), true);
+        // The program ended before it knew where its log goes: nothing held is lost.
+        EXPECT_NE(shown.find("Test: held\n"), std::string::npos) << shown;
+        EXPECT_NE(shown.find("Application: shut down\n"), std::string::npos) << shown;
         if (c.status != 0)
         {
             EXPECT_NE(shown.find("Unhandled Exception"), std::string::npos) << shown;
