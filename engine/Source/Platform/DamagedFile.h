@@ -9,7 +9,7 @@ namespace Brantle::Platform
 {
 // Copies kept of one file: "<path>.bad", then "<path>.bad.2" up to
 // "<path>.bad.5". The earliest copies are the ones most worth keeping (the
-// player's last sound data), and a file damaged on every start must not fill
+// player's last good data), and a file damaged on every start must not fill
 // the disk, so once every name is taken the last one is replaced.
 constexpr int MaxSetAsideCopies = 5;
 
