@@ -341,7 +341,7 @@ TUTORIALS = [
     ("GiftNotPurchased20CustomersLeft", 3, 6, False,
      "Gifts bring extra customers. Buy one while you still can!"),
     ("ObjectRequest", 16, 20, True,
-     "This customer asks for what the bubble shows. Bring exactly that for extra cash."),
+     "This customer wants what the bubble shows. Bring exactly that for extra cash."),
     ("CartUpgradeReadyForPurchase", 4, 6, False,
      "A bigger cart is ready! Click it to upgrade this checkout."),
     ("SweetsReadyForPurchase", 7, 9, False,
