@@ -294,7 +294,7 @@ TEST_F(EndlessLevelBreakTest, EveryIconStaysInsideItsRow)
     constexpr float DividerRight = 484.0f;
     // Rows the board holds at once, with room to spare.
     constexpr int RowsAtOnce = 7;
-    // The icon's solid pixels that fall outside the frame, as "x..x, y..y"; "" when none.
+    // Where the icon's solid pixels leave the frame; "" when none do.
     auto overflow = [this](const std::string& icon, const Brantle::Rect<float>& frame) -> std::string
     {
         auto* sprite = harness.FindAs<Brantle::ImageSpriteObject>(icon);
@@ -323,7 +323,8 @@ TEST_F(EndlessLevelBreakTest, EveryIconStaysInsideItsRow)
             }
         if (left > right)
             return "";
-        auto span = [](float from, float to) { return std::to_string(from) + ".." + std::to_string(to); };
+        auto span = [](float from, float to)
+        { return testing::PrintToString(from) + ".." + testing::PrintToString(to); };
         return "pixels at x " + span(left, right) + ", y " + span(top, bottom) + " outside x " +
                span(frame.x, frame.x + frame.width) + ", y " + span(frame.y, frame.y + frame.height);
     };
