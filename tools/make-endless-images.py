@@ -588,19 +588,22 @@ def poster(d):
 
 
 def icon(i, name):
+    # The break room draws the icons at their own scale on rows 36 high, next
+    # to the column divider: an icon drawn at full size keeps within about
+    # 10..38 down and 7..40 across, as the scaled ones do.
     s = 48
     surface, ctx = art.canvas(s, s)
     c = s / 2
     if name == "CustomerStation":
-        art.panel(ctx, 8, 18, 32, 20, art.BLUE, radius=4)
-        for wx in (14, 34):
-            art.disc(ctx, wx, 40, 4, art.OUTLINE, shadow=False, line_width=1)
-        ctx.move_to(6, 14)
-        ctx.line_to(12, 18)
+        art.panel(ctx, 9, 14, 30, 18, art.BLUE, radius=4)
+        for wx in (15, 33):
+            art.disc(ctx, wx, 35, 3.5, art.OUTLINE, shadow=False, line_width=1)
+        ctx.move_to(7, 10)
+        ctx.line_to(12, 14)
         art.outline_path(ctx, art.OUTLINE, 3)
     elif name == "BeltStopper":
-        art.disc(ctx, c, c, 18, art.RED)
-        art.panel(ctx, 14, 20, 20, 8, art.WHITE, radius=2, line_width=1.2, shadow=False)
+        art.disc(ctx, c, c, 13, art.RED)
+        art.panel(ctx, c - 7, c - 3, 14, 6, art.WHITE, radius=1.5, line_width=1.2, shadow=False)
     elif name in ("AdBar", "BannerAdBar"):
         w = 40 if name == "BannerAdBar" else 30
         art.panel(ctx, c - w / 2, 12, w, 24, art.YELLOW if name == "AdBar" else art.ACCENT, radius=4)
@@ -633,14 +636,14 @@ def icon(i, name):
             art.fill_path(ctx, art.YELLOW, preserve=False)
     elif name == "Returns":
         ctx.new_path()
-        ctx.arc(c, c, 14, math.pi * 0.2, math.pi * 1.7)
-        ctx.set_line_width(6)
+        ctx.arc(c, c + 1, 11, math.pi * 0.2, math.pi * 1.7)
+        ctx.set_line_width(5)
         ctx.set_source_rgb(*art.OUTLINE)
         ctx.stroke_preserve()
-        ctx.set_line_width(4)
+        ctx.set_line_width(3.5)
         ctx.set_source_rgb(*art.GREEN)
         ctx.stroke()
-        arrow(ctx, c + 10, c - 12, 14, 1, art.GREEN)
+        arrow(ctx, c + 8, c - 8, 11, 1, art.GREEN)
     elif name == "WrappingPaper":
         art.panel(ctx, 10, 8, 28, 32, art.PURPLE, radius=3)
         art.stripes(ctx, 10, 8, 28, 32, 8, 3, (1, 1, 1, 0.45))

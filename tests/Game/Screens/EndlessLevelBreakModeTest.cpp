@@ -15,6 +15,9 @@
 #include "Screens/EndlessLevelBreakMode.h"
 #include "Screens/EndlessLevelIntroMode.h"
 
+#include <algorithm>
+#include <cmath>
+
 using namespace Quillbeck;
 using EndlessTest::Last;
 
@@ -279,6 +282,75 @@ TEST_F(EndlessLevelBreakTest, IconsFallBackFromStateToLookToPlain)
     EXPECT_EQ(
         EndlessLevelBreakMode::GoodieLabelText(PowerupType::CustomerStation, EndlessLevelBreakMode::LabelNew),
         GameText("gametext.CustomerStation.New"));
+}
+
+// Every goodie's icon, owned and for sale, keeps its solid pixels (the soft
+// drop shadow may spill) inside its row's frame, on its own side of the
+// divider between the columns.
+TEST_F(EndlessLevelBreakTest, EveryIconStaysInsideItsRow)
+{
+    // tools/make-endless-images.py draws the divider from x 482 to 484.
+    constexpr float DividerLeft = 482.0f;
+    constexpr float DividerRight = 484.0f;
+    // Rows the board holds at once, with room to spare.
+    constexpr int RowsAtOnce = 7;
+    // Where the icon's solid pixels leave the frame; "" when none do.
+    auto overflow = [this](const std::string& icon, const Brantle::Rect<float>& frame) -> std::string
+    {
+        auto* sprite = harness.FindAs<Brantle::ImageSpriteObject>(icon);
+        if (!sprite || !sprite->GetImage())
+            return "no picture";
+        const Brantle::Graphics::Image& image = *sprite->GetImage();
+        const Brantle::Vector2<float> corner(std::floor(sprite->GetLocation().x),
+                                             std::floor(sprite->GetLocation().y));
+        // Drawn into int(size x scale) pixels from the whole pixel of its location.
+        const float across = std::floor(static_cast<float>(image.GetWidth()) * sprite->GetScale().x) /
+                             static_cast<float>(image.GetWidth());
+        const float down = std::floor(static_cast<float>(image.GetHeight()) * sprite->GetScale().y) /
+                           static_cast<float>(image.GetHeight());
+        float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f;
+        for (int y = 0; y < image.GetHeight(); ++y)
+            for (int x = 0; x < image.GetWidth(); ++x)
+            {
+                if (image.HasAlpha() && image.GetAlpha(x, y) < 128)
+                    continue;
+                const float sceneX = corner.x + (static_cast<float>(x) + 0.5f) * across;
+                const float sceneY = corner.y + (static_cast<float>(y) + 0.5f) * down;
+                if (frame.Contains(sceneX, sceneY))
+                    continue;
+                left = std::min(left, sceneX), right = std::max(right, sceneX);
+                top = std::min(top, sceneY), bottom = std::max(bottom, sceneY);
+            }
+        if (left > right)
+            return "";
+        auto span = [](float from, float to)
+        { return testing::PrintToString(from) + ".." + testing::PrintToString(to); };
+        return "pixels at x " + span(left, right) + ", y " + span(top, bottom) + " outside x " +
+               span(frame.x, frame.x + frame.width) + ", y " + span(frame.y, frame.y + frame.height);
+    };
+    for (int first = 0; first < PowerupType::Count; first += RowsAtOnce)
+    {
+        std::vector<EndlessPowerupSlot> slots;
+        for (int type = first; type < std::min(first + RowsAtOnce, static_cast<int>(PowerupType::Count));
+             ++type)
+            slots.push_back(Slot({Goodie(type, 1, true), Goodie(type, 1)}));
+        ASSERT_NE(Open(0, slots), nullptr) << harness.Log();
+        for (int row = 0; row < static_cast<int>(slots.size()); ++row)
+        {
+            const std::string index = std::to_string(row);
+            Brantle::Rect<float> owned =
+                harness.FindAs<Brantle::ControlObject>("OwnedInfo " + index)->GetBounds();
+            owned.width = std::min(owned.x + owned.width, DividerLeft) - owned.x;
+            Brantle::Rect<float> buy =
+                harness.FindAs<Brantle::ControlObject>("BuyButton " + index)->GetBounds();
+            const float buyRight = buy.x + buy.width;
+            buy.x = std::max(buy.x, DividerRight);
+            buy.width = buyRight - buy.x;
+            EXPECT_EQ(overflow("OwnedIcon " + index, owned), "") << PowerupTypeNames[first + row] << " owned";
+            EXPECT_EQ(overflow("BuyIcon " + index, buy), "") << PowerupTypeNames[first + row] << " for sale";
+        }
+        PopTop();
+    }
 }
 
 TEST_F(EndlessLevelBreakTest, NextShiftActsOnceAndStartsTheNextShift)

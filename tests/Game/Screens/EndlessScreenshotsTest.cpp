@@ -95,10 +95,10 @@ TEST_F(EndlessScreenshotsTest, AllSevenScreens)
 }
 
 // EndlessSummaryFirstShift.png, EndlessBreakLargest.png,
-// EndlessLoseFirstPlace.png and EndlessLoseLowerPlace.png: every number at
-// the largest value of GameTest::FindEndlessLargest; the lose screens after
-// too many mistakes, so that their X's show. Its own test, so that each
-// screenshot run stays short.
+// EndlessBreakAllBought.png, EndlessLoseFirstPlace.png and
+// EndlessLoseLowerPlace.png: every number at the largest value of
+// GameTest::FindEndlessLargest; the lose screens after too many mistakes, so
+// that their X's show. Its own test, so that each screenshot run stays short.
 class EndlessLargestScreenshotsTest : public EndlessScreenshotsTest
 {
 };
@@ -138,6 +138,16 @@ TEST_F(EndlessLargestScreenshotsTest, SummaryBreakAndLoseScreens)
     harness.Move(780, 590);
     harness.Step(10);
     harness.Screenshot("EndlessBreakLargest");
+    PopTop();
+
+    // The same rows with every goodie bought: only owned goodies show.
+    for (EndlessPowerupSlot& slot : run->GetSlots())
+        slot.PurchaseNextPowerup();
+    harness.Push(new EndlessLevelBreakMode);
+    EndlessTest::SettleBreak(harness);
+    harness.Move(780, 590);
+    harness.Step(10);
+    harness.Screenshot("EndlessBreakAllBought");
     PopTop();
 
     // The department with the longest name, the longest run, at the top
