@@ -11,14 +11,12 @@
 #include "Framework/IVisible.h"
 #include "Level/LevelManager.h"
 #include "Level/TutorialEventManager.h"
-#include "Platform/KeyboardState.h"
 #include "Platform/VirtualKeys.h"
 #include "Resources/UserAccount.h"
 #include "Resources/UserAccounts.h"
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -49,19 +47,6 @@ inline bool StepUntilTop(PlayHarness& harness, const std::string& name, int limi
         harness.Step();
     }
     return !harness.Stack().empty() && harness.Stack().back() == name;
-}
-
-// Letters and digits typed into the focused field (Shift for capitals).
-inline void Type(PlayHarness& harness, const std::string& text)
-{
-    for (char c : text)
-    {
-        Brantle::Platform::KeyModifiers modifiers;
-        modifiers.shift = std::isupper(static_cast<unsigned char>(c)) != 0;
-        Brantle::Platform::SetKeyModifiersOverride(&modifiers);
-        harness.Key(std::toupper(static_cast<unsigned char>(c)));
-        Brantle::Platform::SetKeyModifiersOverride(nullptr);
-    }
 }
 
 // A main-menu button clicked once the menu's panels have dropped in.

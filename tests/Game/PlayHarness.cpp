@@ -37,6 +37,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <map>
@@ -555,26 +556,38 @@ void PlayHarness::Release(float x, float y, Brantle::MouseButton button)
     Send(event);
 }
 
-void PlayHarness::Key(int virtualKey)
+void PlayHarness::Key(int virtualKey, const Brantle::Platform::KeyModifiers& modifiers)
 {
-    KeyDown(virtualKey);
-    KeyUp(virtualKey);
+    KeyDown(virtualKey, modifiers);
+    KeyUp(virtualKey, modifiers);
 }
 
-void PlayHarness::KeyDown(int virtualKey)
+void PlayHarness::KeyDown(int virtualKey, const Brantle::Platform::KeyModifiers& modifiers)
 {
     WindowEvent event;
     event.type = WindowEvent::Type::KeyDown;
     event.virtualKey = virtualKey;
+    event.modifiers = modifiers;
     Send(event);
 }
 
-void PlayHarness::KeyUp(int virtualKey)
+void PlayHarness::KeyUp(int virtualKey, const Brantle::Platform::KeyModifiers& modifiers)
 {
     WindowEvent event;
     event.type = WindowEvent::Type::KeyUp;
     event.virtualKey = virtualKey;
+    event.modifiers = modifiers;
     Send(event);
+}
+
+void PlayHarness::Type(const std::string& text)
+{
+    for (char c : text)
+    {
+        Brantle::Platform::KeyModifiers modifiers;
+        modifiers.shift = std::isupper(static_cast<unsigned char>(c)) != 0;
+        Key(std::toupper(static_cast<unsigned char>(c)), modifiers);
+    }
 }
 
 void PlayHarness::Focus(bool active)

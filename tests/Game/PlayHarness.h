@@ -105,10 +105,14 @@ public:
     void Press(float x, float y, Brantle::MouseButton button = Brantle::MouseButton::Left);
     void Move(float x, float y);
     void Release(float x, float y, Brantle::MouseButton button = Brantle::MouseButton::Left);
-    // A virtual-key code (Platform/VirtualKeys.h) down and up.
-    void Key(int virtualKey);
-    void KeyDown(int virtualKey);
-    void KeyUp(int virtualKey);
+    // A virtual-key code (Platform/VirtualKeys.h) down and up, its events
+    // carrying the modifiers they were pressed with.
+    void Key(int virtualKey, const Brantle::Platform::KeyModifiers& modifiers = {});
+    void KeyDown(int virtualKey, const Brantle::Platform::KeyModifiers& modifiers = {});
+    void KeyUp(int virtualKey, const Brantle::Platform::KeyModifiers& modifiers = {});
+    // Letters, digits and spaces typed as a player would: Shift in the key
+    // events of capitals.
+    void Type(const std::string& text);
     // The window gains (true) or loses the focus: the activation signal runs
     // and the sound output is paused or resumed.
     void Focus(bool active);

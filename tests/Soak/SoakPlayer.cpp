@@ -5,7 +5,6 @@
 #include "Framework/ImageSpriteObject.h"
 #include "Graphics/Image.h"
 #include "Graphics/TextureContainer.h"
-#include "Platform/KeyboardState.h"
 #include "Platform/VirtualKeys.h"
 #include "Resources/UserAccount.h"
 #include "Resources/UserAccounts.h"
@@ -117,18 +116,6 @@ void SoakPlayer::PressDepartmentCard(int department)
     m_harness.Release(x, y);
 }
 
-void SoakPlayer::TypeName(const std::string& text)
-{
-    for (char c : text)
-    {
-        Brantle::Platform::KeyModifiers modifiers;
-        modifiers.shift = std::isupper(static_cast<unsigned char>(c)) != 0;
-        Brantle::Platform::SetKeyModifiersOverride(&modifiers);
-        m_harness.Key(std::toupper(static_cast<unsigned char>(c)));
-        Brantle::Platform::SetKeyModifiersOverride(nullptr);
-    }
-}
-
 // The profile list holds at most ten; the soak keeps a few and lets the
 // oldest go (the list screen's delete is walked by the profile tests).
 void SoakPlayer::LeaveProfileRoom()
@@ -235,7 +222,7 @@ void SoakPlayer::Act(const std::string& screen)
         if (!m_nameTyped)
         {
             ++m_counts.profiles;
-            TypeName("Soak" + std::to_string(m_counts.profiles));
+            m_harness.Type("Soak" + std::to_string(m_counts.profiles));
             m_nameTyped = true;
             m_profileMade = m_phase == Phase::NewProfile;
         }

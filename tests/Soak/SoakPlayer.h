@@ -56,7 +56,6 @@ private:
     void Enter(const std::string& screen);
     void Act(const std::string& screen);
     bool Press(const std::string& name);
-    void TypeName(const std::string& text);
     void PressDepartmentCard(int department);
     void LeaveProfileRoom();
 

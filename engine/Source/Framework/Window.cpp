@@ -16,6 +16,7 @@
 #include "Graphics/RenderState.h"
 #include "Graphics/TextureContainer.h"
 #include "Platform/HeapMemory.h"
+#include "Platform/KeyboardState.h"
 #include "Platform/VirtualKeys.h"
 
 #include <algorithm>
@@ -42,6 +43,20 @@ constexpr float SlowMotionRate = 2.0f;
 constexpr float SlowMotionStep = 0.04f;
 // Updates that still run after the window lost the focus.
 constexpr int UpdatesAfterDeactivation = 2;
+
+// While a key event is handed on, its modifiers are the ones a text field
+// types with: by then SDL's own state may be that of a later key.
+class KeyEventModifiersScope
+{
+public:
+    explicit KeyEventModifiersScope(const Platform::KeyModifiers& modifiers)
+    {
+        Platform::SetKeyEventModifiers(&modifiers);
+    }
+    ~KeyEventModifiersScope() { Platform::SetKeyEventModifiers(nullptr); }
+    KeyEventModifiersScope(const KeyEventModifiersScope&) = delete;
+    KeyEventModifiersScope& operator=(const KeyEventModifiersScope&) = delete;
+};
 } // namespace
 
 Window::Window() : Window(Backend{}) {}
@@ -287,12 +302,18 @@ void Window::WndProc(const Platform::WindowEvent& event)
         break;
     case Type::KeyDown:
     case Type::KeyUp:
+    {
+        const KeyEventModifiersScope scope(event.modifiers);
         OnKey(event.virtualKey, event.type == Type::KeyDown, event.repeat);
         break;
+    }
     case Type::SysKeyDown:
     case Type::SysKeyUp:
+    {
+        const KeyEventModifiersScope scope(event.modifiers);
         OnSysKey(event.virtualKey, event.type == Type::SysKeyDown, event.repeat);
         break;
+    }
     case Type::MouseMove:
         OnMouseMove(event.x, event.y);
         break;

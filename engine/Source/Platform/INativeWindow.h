@@ -6,10 +6,14 @@
 //
 // Keys arrive as Windows virtual-key codes (VK_RETURN 0x0D, 'A' 0x41, VK_F3
 // 0x72 ...). A key pressed or released while Alt is held (and Ctrl is not),
-// Alt itself and F10 are system keys, as Alt+Enter is. There is no character
-// input. Mouse positions are in scene coordinates (0 .. 799, 0 .. 599 inside
-// the scene; the letterbox bars around a scaled scene give positions outside it).
+// Alt itself and F10 are system keys, as Alt+Enter is. Each key event carries
+// the modifier and lock state it came with, which may differ from the state
+// when it is handled. There is no character input. Mouse positions are in
+// scene coordinates (0 .. 799, 0 .. 599 inside the scene; the letterbox bars
+// around a scaled scene give positions outside it).
 #pragma once
+
+#include "Platform/KeyboardState.h"
 
 #include <cstdint>
 #include <memory>
@@ -31,10 +35,10 @@ struct WindowEvent
         Expose,      // the window needs repainting
         Move,        // the window moved or changed size
         Maximize,    // the user maximised the window
-        KeyDown,     // virtualKey, repeat
-        KeyUp,       // virtualKey
-        SysKeyDown,  // virtualKey, repeat
-        SysKeyUp,    // virtualKey
+        KeyDown,     // virtualKey, repeat, modifiers
+        KeyUp,       // virtualKey, modifiers
+        SysKeyDown,  // virtualKey, repeat, modifiers
+        SysKeyUp,    // virtualKey, modifiers
         MouseMove,   // x, y
         MouseLeave,  // only after TrackMouseLeave(), once per call
         LButtonDown, // x, y
@@ -46,6 +50,9 @@ struct WindowEvent
     int virtualKey = 0;
     // A key held down: the platform repeats its KeyDown.
     bool repeat = false;
+    // Key events: Shift, Ctrl, Alt, Caps Lock and Num Lock as they were when
+    // the key went down or up.
+    KeyModifiers modifiers{};
     int x = 0;
     int y = 0;
 };

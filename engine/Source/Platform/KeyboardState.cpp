@@ -1,5 +1,7 @@
 #include "Platform/KeyboardState.h"
 
+#include "Platform/SdlKeyTranslation.h"
+
 #include <SDL.h>
 
 #include <optional>
@@ -13,22 +15,21 @@ std::optional<KeyModifiers>& Override()
     static std::optional<KeyModifiers> modifiers;
     return modifiers;
 }
+
+std::optional<KeyModifiers>& KeyEventState()
+{
+    static std::optional<KeyModifiers> modifiers;
+    return modifiers;
+}
 } // namespace
 
 KeyModifiers GetKeyModifiers()
 {
     if (Override())
         return *Override();
-    KeyModifiers modifiers;
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0)
-        return modifiers;
-    const SDL_Keymod state = SDL_GetModState();
-    modifiers.shift = (state & KMOD_SHIFT) != 0;
-    modifiers.control = (state & KMOD_CTRL) != 0;
-    modifiers.alt = (state & KMOD_ALT) != 0;
-    modifiers.capsLock = (state & KMOD_CAPS) != 0;
-    modifiers.numLock = (state & KMOD_NUM) != 0;
-    return modifiers;
+        return KeyModifiers();
+    return KeyModifiersFromSdl(SDL_GetModState());
 }
 
 void SetKeyModifiersOverride(const KeyModifiers* modifiers)
@@ -37,5 +38,20 @@ void SetKeyModifiersOverride(const KeyModifiers* modifiers)
         Override() = *modifiers;
     else
         Override().reset();
+}
+
+KeyModifiers GetKeyEventModifiers()
+{
+    if (KeyEventState())
+        return *KeyEventState();
+    return GetKeyModifiers();
+}
+
+void SetKeyEventModifiers(const KeyModifiers* modifiers)
+{
+    if (modifiers)
+        KeyEventState() = *modifiers;
+    else
+        KeyEventState().reset();
 }
 } // namespace Brantle::Platform

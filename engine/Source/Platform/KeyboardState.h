@@ -15,11 +15,22 @@ struct KeyModifiers
     bool numLock = false;
 };
 
-// As the window's event queue last saw them (the state goes with the key
-// event being handled). All clear before the video system is up.
+// The state now, as the window's event queue last saw it: SDL takes in every
+// waiting event at once, so this may already be later than the key being
+// handled (Shift let go after a capital). All clear before the video system
+// is up.
 KeyModifiers GetKeyModifiers();
 
 // Tests and scripted input: GetKeyModifiers answers a copy of *modifiers
 // until it is called with null. UI thread only.
 void SetKeyModifiersOverride(const KeyModifiers* modifiers);
+
+// The state the key event being handled was pressed or released with, while
+// the window hands one on; GetKeyModifiers() outside a key event. Whatever
+// turns keys into characters asks this.
+KeyModifiers GetKeyEventModifiers();
+
+// The window: the key event's state while it hands the event on (a copy),
+// null once done. UI thread only.
+void SetKeyEventModifiers(const KeyModifiers* modifiers);
 } // namespace Brantle::Platform

@@ -123,4 +123,15 @@ int VirtualKeyFromSdlKey(std::int32_t keycode, int scancode)
     // A character of another layout ('ö', 'é' ...) or a key SDL names only by position.
     return FromScancode(scancode);
 }
+
+KeyModifiers KeyModifiersFromSdl(std::uint16_t mod)
+{
+    KeyModifiers modifiers;
+    modifiers.shift = (mod & KMOD_SHIFT) != 0;
+    modifiers.control = (mod & KMOD_CTRL) != 0;
+    modifiers.alt = (mod & KMOD_ALT) != 0;
+    modifiers.capsLock = (mod & KMOD_CAPS) != 0;
+    modifiers.numLock = (mod & KMOD_NUM) != 0;
+    return modifiers;
+}
 } // namespace Brantle::Platform

@@ -268,10 +268,12 @@ WindowEvent SdlWindow::Translate(const SDL_Event& sdl)
         event.virtualKey = VirtualKeyFromSdlKey(sdl.key.keysym.sym, sdl.key.keysym.scancode);
         if (event.virtualKey == 0)
             break;
-        const Uint16 mod = sdl.key.keysym.mod;
+        // The state of this key, not SDL's state now, which is that of the
+        // newest event SDL took in.
+        event.modifiers = KeyModifiersFromSdl(sdl.key.keysym.mod);
         // As the desktop the engine was made for reports them: keys under Alt
         // (without Ctrl, which makes AltGr characters), Alt itself and F10.
-        const bool system = ((mod & KMOD_ALT) != 0 && (mod & KMOD_CTRL) == 0) ||
+        const bool system = (event.modifiers.alt && !event.modifiers.control) ||
                             event.virtualKey == VK_MENU || event.virtualKey == VK_F10;
         const bool down = sdl.type == SDL_KEYDOWN;
         event.type =

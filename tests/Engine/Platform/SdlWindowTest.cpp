@@ -87,6 +87,47 @@ TEST_F(SdlWindowTest, KeysUnderAltAreSystemKeys)
     }
 }
 
+// A key event carries the state it was pressed with, whatever SDL's state is
+// by the time the event is translated.
+TEST_F(SdlWindowTest, KeyEventsCarryTheirOwnModifiers)
+{
+    struct Case
+    {
+        const char* what;
+        Uint16 mod;
+        KeyModifiers expected; // shift, control, alt, caps lock, num lock
+    };
+    const Case cases[] = {
+        {"none", KMOD_NONE, {}},
+        {"left Shift", KMOD_LSHIFT, {true, false, false, false, false}},
+        {"right Shift", KMOD_RSHIFT, {true, false, false, false, false}},
+        {"right Ctrl", KMOD_RCTRL, {false, true, false, false, false}},
+        {"left Alt", KMOD_LALT, {false, false, true, false, false}},
+        {"Caps Lock", KMOD_CAPS, {false, false, false, true, false}},
+        {"Num Lock", KMOD_NUM, {false, false, false, false, true}},
+        {"Shift with Caps Lock and Num Lock",
+         KMOD_LSHIFT | KMOD_CAPS | KMOD_NUM,
+         {true, false, false, true, true}},
+        {"Windows key only", KMOD_LGUI, {}},
+    };
+    SDL_SetModState(KMOD_NONE);
+    for (const Case& c : cases)
+        for (Uint32 type : {Uint32(SDL_KEYDOWN), Uint32(SDL_KEYUP)})
+        {
+            const KeyModifiers got =
+                window.Translate(KeyEvent(type, SDLK_r, SDL_SCANCODE_R, c.mod)).modifiers;
+            EXPECT_EQ(got.shift, c.expected.shift) << c.what;
+            EXPECT_EQ(got.control, c.expected.control) << c.what;
+            EXPECT_EQ(got.alt, c.expected.alt) << c.what;
+            EXPECT_EQ(got.capsLock, c.expected.capsLock) << c.what;
+            EXPECT_EQ(got.numLock, c.expected.numLock) << c.what;
+        }
+    // Shift held now does not reach a key pressed without it.
+    SDL_SetModState(KMOD_LSHIFT);
+    EXPECT_FALSE(window.Translate(KeyEvent(SDL_KEYDOWN, SDLK_r, SDL_SCANCODE_R, KMOD_NONE)).modifiers.shift);
+    SDL_SetModState(KMOD_NONE);
+}
+
 TEST_F(SdlWindowTest, MouseAndWindowEvents)
 {
     SDL_Event motion{};

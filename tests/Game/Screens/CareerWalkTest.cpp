@@ -72,7 +72,7 @@ TEST(CareerWalkTest, NewPlayerLosesTheFirstLevelRetriesAndWinsIt)
     ASSERT_TRUE(StepUntilTop(harness, "NewAccountMode", 15000)) << harness.Log();
     EXPECT_EQ(harness.Stack(), (std::vector<std::string>{"MainMenuMode", "NewAccountMode"}));
     harness.StepSeconds(0.8f);
-    Type(harness, "Ann");
+    harness.Type("Ann");
     harness.Step();
     harness.Click("OK");
     ASSERT_TRUE(StepUntilTop(harness, "MainMenuMode", 100));

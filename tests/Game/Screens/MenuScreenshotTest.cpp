@@ -39,7 +39,7 @@ TEST(MenuScreenshotTest, Screens)
     harness.Step(5);
     harness.Screenshot("Account");
     shoot(new NewAccountMode(harness.TopAs<AccountMode>()), "NewAccountMode");
-    MenuTest::Type(harness, "Robin");
+    harness.Type("Robin");
     harness.Step(30);
     harness.Screenshot("NewAccount");
     pop();

@@ -143,7 +143,7 @@ TEST(AccountModeTest, NewProfileIsHighlightedUntilOk)
     harness.StepSeconds(MenuTest::SlideSeconds);
     ASSERT_EQ(harness.Stack().back(), "NewAccountMode");
     EXPECT_TRUE(IsEnabled(harness, "Cancel"));
-    MenuTest::Type(harness, "Ann");
+    harness.Type("Ann");
     harness.Step();
     harness.Click("OK");
     harness.StepSeconds(MenuTest::SlideSeconds);
@@ -175,7 +175,7 @@ TEST(NewAccountModeTest, FirstStartReplacesTheAutomaticProfile)
     harness.StepSeconds(MenuTest::SlideSeconds);
     ASSERT_EQ(harness.Stack().back(), "NewAccountMode");
 
-    MenuTest::Type(harness, "Player");
+    harness.Type("Player");
     harness.Step();
     harness.Click("OK");
     harness.StepSeconds(MenuTest::SlideSeconds);
@@ -188,7 +188,7 @@ TEST(NewAccountModeTest, FirstStartReplacesTheAutomaticProfile)
 
     for (int k = 0; k < 6; ++k)
         harness.Key(Brantle::VK_BACK);
-    MenuTest::Type(harness, "Ann");
+    harness.Type("Ann");
     harness.Step();
     harness.Key(Brantle::VK_RETURN);
     harness.StepSeconds(MenuTest::SlideSeconds);

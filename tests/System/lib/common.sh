@@ -125,6 +125,24 @@ find_game_window() {
     fail "no game window after 30 s"
 }
 
+# skip_to_main_menu FOLDER PID: plays the game PID started in FOLDER on
+# $DISPLAY as a player does up to its main menu: splash cards and the intro
+# movie skipped by a key, keys only until the loading screen so that none
+# reaches the menu or the first start's name box. Fails when the game ends on
+# the way or shows no main menu after 120 s.
+skip_to_main_menu() {
+    local log=$1/LOG.TXT pid=$2 _
+    for _ in $(seq 600); do
+        grep -q "MainMenuMode: entered" "$log" 2>/dev/null && return 0
+        kill -0 "$pid" 2>/dev/null || fail "the game ended before its main menu: $(cat "$log" 2>/dev/null)"
+        if [ -s "$log" ] && ! grep -q "LoadingMode: worker started" "$log"; then
+            xdotool key space
+        fi
+        sleep 0.2
+    done
+    grep -q "MainMenuMode: entered" "$log" || fail "no main menu after 120 s: $(cat "$log")"
+}
+
 # run_screenshot_test PROGRAM FILTER: runs the gtest PROGRAM with FILTER in a real
 # SDL window under Xvfb, with screenshots switched on; sets screenshot_output to
 # the file holding what it printed. Skips the test (exit 0) without xvfb-run.

@@ -71,17 +71,8 @@ continue_saved_run() {
     else
         start_game "$folder"
     fi
-    local pid=$game_pid _
-    for _ in $(seq 600); do
-        grep -q "MainMenuMode: entered" "$log" 2>/dev/null && break
-        kill -0 "$pid" 2>/dev/null || fail "the game ended before its main menu: $(cat "$log" 2>/dev/null)"
-        # Keys only until the loading screen: none may reach the menu.
-        if [ -s "$log" ] && ! grep -q "LoadingMode: worker started" "$log"; then
-            xdotool key space
-        fi
-        sleep 0.2
-    done
-    grep -q "MainMenuMode: entered" "$log" || fail "no main menu after 120 s: $(cat "$log")"
+    local pid=$game_pid
+    skip_to_main_menu "$folder" "$pid"
     # The menu slides in; the endless button's middle is at (174, 237). Its
     # prompt answers Enter with "Yes"; a click that came too early is
     # simply made again.

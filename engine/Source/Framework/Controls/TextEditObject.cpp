@@ -189,7 +189,7 @@ MessageResult TextEditObject::KeyDown(int virtualKey)
     {
         // Backspace or Left at the start and Delete at the end arrive here
         // too, and type nothing.
-        const wchar_t typed = KeyboardLayout::TranslateKey(virtualKey, Platform::GetKeyModifiers());
+        const wchar_t typed = KeyboardLayout::TranslateKey(virtualKey, Platform::GetKeyEventModifiers());
         if (typed < 32)
             return MessageResult::NotHandled;
         const bool characterKey = IsLetterOrDigitCode(virtualKey) || virtualKey == VK_SPACE;

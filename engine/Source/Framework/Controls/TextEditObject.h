@@ -6,7 +6,8 @@
 // 0.5 s hidden, phase counted from the field's creation).
 //
 // Keys: Backspace, Delete, Home, End, Left and Right edit; letter, digit and
-// space keys insert what the US layout gives them (KeyboardLayout), other
+// space keys insert what the US layout gives them (KeyboardLayout) with the
+// modifiers the key event came with (Platform::GetKeyEventModifiers), other
 // keys insert only punctuation. Enter, Tab and Escape are left to other
 // objects. A key that would make the text longer than the character limit or
 // wider than the width limit is refused. Every handled key, also a pure caret

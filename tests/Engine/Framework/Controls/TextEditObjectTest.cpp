@@ -2,10 +2,14 @@
 
 #include "Base/EngineError.h"
 #include "Engine/Framework/Controls/ControlTestSupport.h"
+#include "Engine/Framework/WindowFakes.h"
 #include "Framework/Controls/ButtonObject.h"
 #include "Platform/KeyboardState.h"
+#include "Platform/VirtualKeys.h"
 
 #include <gtest/gtest.h>
+
+#include <cwctype>
 
 using namespace ControlTest;
 using Brantle::Graphics::Testing::CanvasCall;
@@ -307,4 +311,94 @@ TEST_F(TextEditObjectTest, FieldImagesAndFontAreRequiredTheCaretIsNot)
     EXPECT_EQ(field->GetText(), L"a");
 }
 
+// Keys through the window, as the loop hands them on: by the time a key is
+// handled the modifiers held may already be those of the next key, so the
+// field types with the ones its event carries.
+class TextEditThroughWindowTest : public ::testing::Test
+{
+protected:
+    TextEditThroughWindowTest()
+    {
+        FrameworkTest::RecordingMode* screen = rig.Mode("screen");
+        rig.window->RequestModeChange(screen, ModeChangePush);
+        rig.window->Update(0.02f);
+        field = new TextEditObject(InternedName("Name"), 1.0f, Vector2<float>(100, 50), fieldImages.get(),
+                                   &caretImage, 400, &font, ColorF::Black);
+        screen->AddObject(field);
+        screen->SetFocus(field);
+    }
+    ~TextEditThroughWindowTest() override { Platform::SetKeyModifiersOverride(nullptr); }
+
+    // The key down and up through the window with the event's modifiers, while
+    // the modifiers held now are others.
+    void Press(Platform::WindowEvent::Type down, int key, const char* inEvent, const char* heldNow)
+    {
+        const KeyModifiers held = Modifiers(heldNow);
+        Platform::SetKeyModifiersOverride(&held);
+        Platform::WindowEvent event;
+        event.type = down;
+        event.virtualKey = key;
+        event.modifiers = Modifiers(inEvent);
+        rig.window->WndProc(event);
+        event.type = down == Platform::WindowEvent::Type::KeyDown ? Platform::WindowEvent::Type::KeyUp
+                                                                  : Platform::WindowEvent::Type::SysKeyUp;
+        rig.window->WndProc(event);
+    }
+
+    // Declared before the rig: the screen's field draws on them until the window goes.
+    std::unique_ptr<Graphics::ImageList> fieldImages = MakeFieldImages(5);
+    Graphics::Image caretImage{"caret", 2, 12};
+    FakeFont font{12};
+    FrameworkTest::WindowRig rig;
+    TextEditObject* field = nullptr;
+};
+
+TEST_F(TextEditThroughWindowTest, TheKeyEventsModifiersDecideTheCharacter)
+{
+    using Type = Platform::WindowEvent::Type;
+    struct Case
+    {
+        const char* what;
+        Type type;
+        int key;
+        const char* inEvent; // S shift, C ctrl, A alt, L caps lock, N num lock
+        const char* heldNow;
+        const wchar_t* typed; // empty: nothing typed
+    } cases[] = {
+        {"Shift in the event, none held now", Type::KeyDown, 'R', "S", "", L"R"},
+        {"no Shift in the event, Shift held now", Type::KeyDown, 'R', "", "S", L"r"},
+        {"Caps Lock on in the event, off now", Type::KeyDown, 'R', "L", "", L"R"},
+        {"Caps Lock off in the event, on now", Type::KeyDown, 'R', "", "L", L"r"},
+        {"shifted digit, Shift let go", Type::KeyDown, '1', "S", "", L"!"},
+        {"keypad with Num Lock in the event", Type::KeyDown, VK_NUMPAD0 + 1, "N", "", L"1"},
+        {"keypad without Num Lock in the event", Type::KeyDown, VK_NUMPAD0 + 1, "", "N", L""},
+        {"Alt in the event, let go now", Type::SysKeyDown, 'R', "A", "", L""},
+        {"Ctrl in the event, let go now", Type::KeyDown, 'R', "C", "", L""},
+    };
+    for (const Case& c : cases)
+    {
+        field->SetText(L"");
+        Press(c.type, c.key, c.inEvent, c.heldNow);
+        EXPECT_EQ(field->GetText(), c.typed) << c.what;
+    }
+}
+
+TEST_F(TextEditThroughWindowTest, AMixedCaseNameComesOutAsTyped)
+{
+    // Each key handled while the modifiers of a neighbour are held: the worst
+    // a fast typist on a busy machine gives.
+    const std::wstring name = L"RoBiN HoOd";
+    for (wchar_t c : name)
+    {
+        const bool capital = c >= L'A' && c <= L'Z';
+        Press(Platform::WindowEvent::Type::KeyDown, std::towupper(c), capital ? "S" : "", capital ? "" : "S");
+    }
+    EXPECT_EQ(field->GetText(), name);
+
+    // Outside a key event the field goes by the modifiers held now.
+    const KeyModifiers shift = Modifiers("S");
+    Platform::SetKeyModifiersOverride(&shift);
+    EXPECT_EQ(field->KeyDown('X'), MessageResult::Handled);
+    EXPECT_EQ(field->GetText(), name + L"X");
+}
 } // namespace
