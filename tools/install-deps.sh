@@ -11,6 +11,7 @@ packages=(
   clang libclang-rt-14-dev libpixman-1-dev libsdl2-mixer-dev
   xdotool evilwm # the window test under Xvfb (tests/System/WindowUnderX.sh)
   x11-utils # xdpyinfo: the display tests check that their Xvfb answers
+  x11-xkb-utils # setxkbmap, xkbcomp: the typed-name test sets and checks a US keymap
   python3-cairo python3-numpy vorbis-tools # the data tools (make data)
   libcairo2-dev # the movie player draws its frames with cairo
 )
