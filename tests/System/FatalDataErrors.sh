@@ -104,6 +104,9 @@ menu_settled() {
 career_error() {
     local folder=$work/$1 box= settled=0
     mkdir -p "$folder"
+    # The pointer leaves Career, where the case before clicked: moved before
+    # the window is up, SDL may still place the first click where it rested.
+    xdotool mousemove 790 300
     (cd "$folder" && exec "$game" 2>"$folder/stderr") &
     game_pid=$!
     started_pids+=("$game_pid")
