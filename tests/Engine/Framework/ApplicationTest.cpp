@@ -23,6 +23,8 @@
 #include <sstream>
 #include <string>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 #include <vector>
 
@@ -736,5 +738,56 @@ TEST(ApplicationTest, ACopyThatFindsTheLockHeldNeverRunsBesideTheHolder)
             EXPECT_TRUE(Platform::InstanceLock(runtime, name).IsHeldByAnother()); // by the application
         else
             EXPECT_FALSE(std::filesystem::exists(folder.Path() / "LOG.TXT"));
+    }
+}
+
+// A raise request is answered only in a pass with no event waiting: a quit
+// already queued (a signal) ends the loop first, so the asking copy gets no
+// answer and waits for the lock instead of ending with the running copy.
+TEST(ApplicationTest, ARaiseRequestIsNotAnsweredWithAQuitQueued)
+{
+    for (const bool quitQueued : {true, false})
+    {
+        SCOPED_TRACE(quitQueued ? "quit queued" : "quit later");
+        TempFolder folder;
+        const std::filesystem::path runtime = folder.Path() / "runtime";
+        std::filesystem::create_directory(runtime);
+        std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+        ScopedEnvironment runtimeFolder("XDG_RUNTIME_DIR", runtime.c_str());
+        CurrentFolderScope current(folder.Path());
+        struct LogDetach
+        {
+            ~LogDetach() { Log::SetFile(nullptr); }
+        } detach;
+
+        TestApplication application;
+        ASSERT_TRUE(application.CanStart());
+        application.InitWindow();
+        const std::string socketPath =
+            (runtime / ToUtf8(application.GetTitle() + application.GetVersion() + L".socket")).string();
+        const int request = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        socketPath.copy(address.sun_path, sizeof address.sun_path - 1);
+        ASSERT_EQ(connect(request, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        ASSERT_EQ(send(request, "raise", 5, 0), 5);
+        shutdown(request, SHUT_WR);
+
+        Platform::HeadlessWindow& headless = application.GetHeadless();
+        int passes = 0;
+        if (quitQueued)
+            headless.Push(Platform::WindowEvent::Type::Quit);
+        else
+            application.onIteration = [&]()
+            {
+                if (++passes == 3)
+                    headless.Push(Platform::WindowEvent::Type::Quit);
+            };
+        EXPECT_EQ(application.Run(), 0);
+        char answer[8] = {};
+        const ssize_t count = recv(request, answer, sizeof answer - 1, MSG_DONTWAIT);
+        close(request);
+        EXPECT_EQ(std::string(answer, count > 0 ? static_cast<std::size_t>(count) : 0),
+                  quitQueued ? "" : "ok");
     }
 }
