@@ -228,7 +228,7 @@ bool Application::IsAnotherInstanceRunning()
     if (folder.empty())
         folder = GetUserDataFolder() / "Instance";
     m_instanceLock = std::make_unique<Platform::InstanceLock>(folder, ToUtf8(m_title + m_version));
-    // No lock to be had (no private folder): the copy starts as before.
+    // No lock to be had (no private folder for it): the copy starts without one.
     if (!m_instanceLock->IsHeldByAnother())
         return false;
     switch (m_instanceLock->AskHolderToComeForward(*m_clock, HolderAnswerWaitMs))
