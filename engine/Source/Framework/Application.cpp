@@ -52,6 +52,8 @@ constexpr std::uint32_t ForcedFrameMs = 200;
 constexpr std::uint32_t MaxCatchUpSteps = 5;
 // While inactive the loop wakes this often to answer raise requests.
 constexpr std::uint32_t IdleWakeMs = 100;
+// How long a copy that finds the lock held waits for the holder's answer.
+constexpr std::uint32_t HolderAnswerWaitMs = 5000;
 
 // The millisecond clock wraps after 49.7 days: compare times by their difference.
 bool IsBefore(std::uint32_t earlier, std::uint32_t later)
@@ -193,9 +195,10 @@ void Application::FilterFolderName(std::wstring& name)
 bool Application::CanStart()
 {
     const bool another = IsAnotherInstanceRunning();
-    // A copy that finds the lock held may share the folder of the copy that
-    // holds it: starting LOG.TXT afresh would cut that copy's log.
-    if (m_instanceLock->IsHeldByAnother())
+    // A copy that does not start may share the folder of the copy that holds
+    // the lock: starting LOG.TXT afresh would cut that copy's log, and
+    // appending would be overwritten by its writes. Its reason goes to stderr.
+    if (another)
         Log::UseStandardError();
     else
         OpenLogFile(true);
@@ -225,8 +228,25 @@ bool Application::IsAnotherInstanceRunning()
     if (folder.empty())
         folder = GetUserDataFolder() / "Instance";
     m_instanceLock = std::make_unique<Platform::InstanceLock>(folder, ToUtf8(m_title + m_version));
-    // A holder that cannot be reached is treated as absent: this copy starts.
-    return m_instanceLock->IsHeldByAnother() && m_instanceLock->SendRaise();
+    // No lock to be had (no private folder for it): the copy starts without one.
+    if (!m_instanceLock->IsHeldByAnother())
+        return false;
+    switch (m_instanceLock->AskHolderToComeForward(*m_clock, HolderAnswerWaitMs))
+    {
+    case Platform::InstanceLock::HolderAnswer::CameForward:
+        BRANTLE_LOG("Application: another copy is running; it was asked to come forward\n");
+        return true;
+    case Platform::InstanceLock::HolderAnswer::Ended:
+        BRANTLE_LOG("Application: the copy that ran ended without answering; this copy starts\n");
+        return false;
+    case Platform::InstanceLock::HolderAnswer::Silent:
+        break;
+    }
+    // Never run beside a holder: both copies would write the same saves.
+    BRANTLE_LOG(
+        "Application: another copy holds %s but did not answer within %u s; this copy does not start\n",
+        m_instanceLock->GetLockPath().c_str(), HolderAnswerWaitMs / 1000);
+    return true;
 }
 
 void Application::Init(const std::wstring& commandLine)
@@ -319,14 +339,18 @@ int Application::Run()
     for (;;)
     {
         OnLoopIteration();
-        ServiceRaiseRequests();
         Platform::WindowEvent event;
         if (handle->PollEvent(event))
         {
             if (!HandleEvent(event))
                 return 0;
+            continue;
         }
-        else if (m_window->IsActive())
+        // Only with no event waiting: a quit already queued (a signal) ends
+        // the loop before a raise request is answered, so the asking copy
+        // waits for the lock instead of ending too.
+        ServiceRaiseRequests();
+        if (m_window->IsActive())
             Tick();
         else if (m_repaintRequested)
             m_window->Draw();

@@ -45,11 +45,14 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    // True when no other copy runs. When one runs, it is asked to come to the
-    // front and this copy must end (its Shutdown still runs). Starts the log:
-    // LOG.TXT afresh when this copy holds the single-instance lock (or no lock
-    // can be had), else the standard error stream: another copy's log is never
-    // touched. Until then the log holds its messages.
+    // True when this copy may start: it holds the single-instance lock, or no
+    // lock can be had. When another copy holds it, that copy is asked to come
+    // to the front; this copy ends (false; its Shutdown still runs) once the
+    // holder answers, or when neither an answer comes nor the lock comes free
+    // within 5 s, and starts when the lock comes free first (the holder was
+    // ending). Starts the log: LOG.TXT afresh when this copy starts, else the
+    // standard error stream, which then says why this copy ends: another
+    // copy's log is never touched. Until then the log holds its messages.
     virtual bool CanStart();
     // Initialises the engine; commandLine is the arguments joined by spaces.
     // Throws what the steps throw (window creation: engine_error).

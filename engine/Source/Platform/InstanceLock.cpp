@@ -1,6 +1,7 @@
 #include "Platform/InstanceLock.h"
 
 #include "Base/Log.h"
+#include "Platform/IClock.h"
 
 #include <cerrno>
 #include <cstring>
@@ -17,7 +18,10 @@ namespace Brantle::Platform
 namespace
 {
 constexpr char RaiseRequest[] = "raise";
+constexpr char RaiseTaken[] = "ok";
 constexpr int RaiseReadTimeoutMs = 100;
+// How often a waiting copy looks for the holder's answer and the lock.
+constexpr std::uint32_t AnswerPollMs = 50;
 
 std::string SafeName(const std::string& name)
 {
@@ -79,6 +83,55 @@ std::string ReadRequest(int fd)
     }
     return request;
 }
+
+// Connects to the holder's socket and sends "raise", closing this side for
+// writing so the holder reads it at once; the open connection, or -1.
+int SendRaise(const std::filesystem::path& socketPath)
+{
+    sockaddr_un address;
+    if (socketPath.empty() || !FillAddress(socketPath, address))
+        return -1;
+    // Non-blocking: a holder whose queue is full must not hang this copy.
+    int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return -1;
+    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && PeerIsThisUser(fd) &&
+        send(fd, RaiseRequest, sizeof RaiseRequest - 1, MSG_NOSIGNAL) ==
+            static_cast<ssize_t>(sizeof RaiseRequest - 1) &&
+        shutdown(fd, SHUT_WR) == 0)
+        return fd;
+    close(fd);
+    return -1;
+}
+
+enum class Reply
+{
+    None,   // nothing yet
+    Taken,  // the holder answered "ok"
+    Closed, // the connection ended without it
+};
+
+// Reads what the holder answered so far without waiting.
+Reply ReadReply(int fd, std::string& reply)
+{
+    for (;;)
+    {
+        char buffer[8];
+        const ssize_t count = recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (count > 0)
+        {
+            reply.append(buffer, static_cast<std::size_t>(count));
+            if (reply == RaiseTaken)
+                return Reply::Taken;
+            if (reply.size() >= sizeof RaiseTaken)
+                return Reply::Closed;
+            continue;
+        }
+        if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+            return Reply::None;
+        return Reply::Closed; // the end of the stream, or a reset when the listener closed
+    }
+}
 } // namespace
 
 InstanceLock::InstanceLock(const std::filesystem::path& folder, const std::string& name)
@@ -90,20 +143,31 @@ InstanceLock::InstanceLock(const std::filesystem::path& folder, const std::strin
     }
     const std::string safe = SafeName(name);
     m_socketPath = folder / (safe + ".socket");
-    m_lockFd = open((folder / (safe + ".lock")).c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    m_lockPath = folder / (safe + ".lock");
+    m_lockFd = open(m_lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (m_lockFd < 0)
         return;
-    if (flock(m_lockFd, LOCK_EX | LOCK_NB) == 0)
+    if (TryTake())
+        return;
+    // Kept open while another holds the lock: AskHolderToComeForward tries again.
+    m_heldByAnother = errno == EWOULDBLOCK;
+    if (!m_heldByAnother)
     {
-        m_held = true;
-        Listen();
-    }
-    else
-    {
-        m_heldByAnother = errno == EWOULDBLOCK;
         close(m_lockFd);
         m_lockFd = -1;
     }
+}
+
+bool InstanceLock::TryTake()
+{
+    if (m_held)
+        return true;
+    if (m_lockFd < 0 || flock(m_lockFd, LOCK_EX | LOCK_NB) != 0)
+        return false;
+    m_held = true;
+    m_heldByAnother = false;
+    Listen();
+    return true;
 }
 
 InstanceLock::~InstanceLock()
@@ -139,21 +203,49 @@ void InstanceLock::Listen()
     }
 }
 
-bool InstanceLock::SendRaise() const
+InstanceLock::HolderAnswer InstanceLock::AskHolderToComeForward(IClock& clock, std::uint32_t limitMs)
 {
-    sockaddr_un address;
-    if (m_socketPath.empty() || !FillAddress(m_socketPath, address))
-        return false;
-    // Non-blocking: a holder whose queue is full must not hang this copy.
-    int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return false;
-    bool sent = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-                PeerIsThisUser(fd) &&
-                send(fd, RaiseRequest, sizeof RaiseRequest - 1, MSG_NOSIGNAL) ==
-                    static_cast<ssize_t>(sizeof RaiseRequest - 1);
-    close(fd);
-    return sent;
+    if (m_lockFd < 0)
+        return HolderAnswer::Silent;
+    const std::uint32_t start = clock.GetMilliseconds();
+    int request = -1;
+    std::string reply;
+    HolderAnswer answer = HolderAnswer::Silent;
+    for (;;)
+    {
+        if (TryTake())
+        {
+            answer = HolderAnswer::Ended;
+            break;
+        }
+        if (request < 0)
+        {
+            request = SendRaise(m_socketPath);
+            reply.clear();
+        }
+        if (request >= 0)
+        {
+            const Reply state = ReadReply(request, reply);
+            if (state == Reply::Taken)
+            {
+                answer = HolderAnswer::CameForward;
+                break;
+            }
+            if (state == Reply::Closed)
+            {
+                // The holder is ending, or its socket went: the lock comes
+                // free soon, or the next round asks whoever holds it then.
+                close(request);
+                request = -1;
+            }
+        }
+        if (clock.GetMilliseconds() - start >= limitMs)
+            break;
+        clock.Sleep(AnswerPollMs);
+    }
+    if (request >= 0)
+        close(request);
+    return answer;
 }
 
 bool InstanceLock::TakeRaiseRequest()
@@ -167,7 +259,11 @@ bool InstanceLock::TakeRaiseRequest()
         if (fd < 0)
             break;
         if (PeerIsThisUser(fd) && ReadRequest(fd) == RaiseRequest)
+        {
+            // The asking copy ends on this answer; if it left already, nothing is lost.
+            send(fd, RaiseTaken, sizeof RaiseTaken - 1, MSG_NOSIGNAL);
             raise = true;
+        }
         close(fd);
     }
     return raise;

@@ -15,9 +15,16 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 #include <vector>
 
@@ -31,12 +38,15 @@ public:
     std::uint32_t GetMilliseconds() override { return now; }
     void Sleep(std::uint32_t milliseconds) override
     {
+        if (onSleep)
+            onSleep();
         now += milliseconds;
         slept += milliseconds;
     }
 
     std::uint32_t now = 0;
     std::uint32_t slept = 0;
+    std::function<void()> onSleep; // what other processes do meanwhile
 };
 
 std::unique_ptr<Platform::INativeWindow> MakeHeadless(const std::wstring&, int, int)
@@ -641,4 +651,143 @@ TEST(ApplicationTest, TheLockIsHeldUntilTheLogIsClosed)
     EXPECT_TRUE(witness.closedWhileHeld);
     EXPECT_FALSE(witness.closedAfterRelease);
     EXPECT_FALSE(witness.IsLockHeld());
+}
+
+// A copy that finds the lock held never runs beside the holder: it ends, saying
+// why on stderr and leaving LOG.TXT alone, once the holder took its request or
+// when no answer comes within 5 s (the holder stopped, or its socket is gone);
+// it starts, holding the lock and with LOG.TXT afresh, when the holder ends
+// without taking the request (a signal ended it as this copy started).
+TEST(ApplicationTest, ACopyThatFindsTheLockHeldNeverRunsBesideTheHolder)
+{
+    enum class Holder
+    {
+        Running,      // its loop takes the request
+        Ending,       // it ends without taking it
+        Stopped,      // it never takes it
+        WithoutSocket // the lock file alone
+    };
+    struct Case
+    {
+        const char* name;
+        Holder holder;
+        bool starts;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"running", Holder::Running, false,
+         "Application: another copy is running; it was asked to come forward\n"},
+        {"ending", Holder::Ending, true,
+         "Application: the copy that ran ended without answering; this copy starts\n"},
+        {"stopped", Holder::Stopped, false, "did not answer within 5 s; this copy does not start\n"},
+        {"without socket", Holder::WithoutSocket, false,
+         "did not answer within 5 s; this copy does not start\n"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const std::filesystem::path runtime = folder.Path() / "runtime";
+        std::filesystem::create_directory(runtime);
+        std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+        ScopedEnvironment runtimeFolder("XDG_RUNTIME_DIR", runtime.c_str());
+        CurrentFolderScope current(folder.Path());
+
+        TestApplication application;
+        const std::string name = ToUtf8(application.GetTitle() + application.GetVersion());
+        std::optional<Platform::InstanceLock> holder(std::in_place, runtime, name);
+        ASSERT_TRUE(holder->IsHeld());
+        int bareLock = -1;
+        if (c.holder == Holder::WithoutSocket)
+        {
+            holder.reset();
+            bareLock = open((runtime / (name + ".lock")).c_str(), O_RDWR | O_CLOEXEC);
+            ASSERT_EQ(flock(bareLock, LOCK_EX | LOCK_NB), 0);
+        }
+        bool raised = false;
+        application.clock.onSleep = [&]()
+        {
+            if (c.holder == Holder::Running)
+                raised = holder->TakeRaiseRequest() || raised;
+            else if (c.holder == Holder::Ending)
+                holder.reset();
+        };
+
+        struct LogDetach
+        {
+            ~LogDetach() { Log::SetFile(nullptr); }
+        } detach;
+        Log::SetFile(nullptr); // forgets what earlier tests left held
+        Log::Hold();
+        testing::internal::CaptureStderr();
+        const std::uint32_t start = application.clock.now;
+        const bool starts = application.CanStart();
+        Log::SetFile(nullptr);
+        const std::string err = testing::internal::GetCapturedStderr();
+        if (bareLock >= 0)
+            close(bareLock);
+
+        EXPECT_EQ(starts, c.starts);
+        EXPECT_EQ(raised, c.holder == Holder::Running);
+        EXPECT_EQ(application.clock.now - start >= 5000, c.holder >= Holder::Stopped);
+        std::stringstream log;
+        log << std::ifstream(folder.Path() / "LOG.TXT").rdbuf();
+        const std::string& told = c.starts ? log.str() : err;
+        EXPECT_NE(told.find(c.message), std::string::npos) << told;
+        if (c.starts)
+            EXPECT_TRUE(Platform::InstanceLock(runtime, name).IsHeldByAnother()); // by the application
+        else
+            EXPECT_FALSE(std::filesystem::exists(folder.Path() / "LOG.TXT"));
+    }
+}
+
+// A raise request is answered only in a pass with no event waiting: a quit
+// already queued (a signal) ends the loop first, so the asking copy gets no
+// answer and waits for the lock instead of ending with the running copy.
+TEST(ApplicationTest, ARaiseRequestIsNotAnsweredWithAQuitQueued)
+{
+    for (const bool quitQueued : {true, false})
+    {
+        SCOPED_TRACE(quitQueued ? "quit queued" : "quit later");
+        TempFolder folder;
+        const std::filesystem::path runtime = folder.Path() / "runtime";
+        std::filesystem::create_directory(runtime);
+        std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+        ScopedEnvironment runtimeFolder("XDG_RUNTIME_DIR", runtime.c_str());
+        CurrentFolderScope current(folder.Path());
+        struct LogDetach
+        {
+            ~LogDetach() { Log::SetFile(nullptr); }
+        } detach;
+
+        TestApplication application;
+        ASSERT_TRUE(application.CanStart());
+        application.InitWindow();
+        const std::string socketPath =
+            (runtime / ToUtf8(application.GetTitle() + application.GetVersion() + L".socket")).string();
+        const int request = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        socketPath.copy(address.sun_path, sizeof address.sun_path - 1);
+        ASSERT_EQ(connect(request, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        ASSERT_EQ(send(request, "raise", 5, 0), 5);
+        shutdown(request, SHUT_WR);
+
+        Platform::HeadlessWindow& headless = application.GetHeadless();
+        int passes = 0;
+        if (quitQueued)
+            headless.Push(Platform::WindowEvent::Type::Quit);
+        else
+            application.onIteration = [&]()
+            {
+                if (++passes == 3)
+                    headless.Push(Platform::WindowEvent::Type::Quit);
+            };
+        EXPECT_EQ(application.Run(), 0);
+        char answer[8] = {};
+        const ssize_t count = recv(request, answer, sizeof answer - 1, MSG_DONTWAIT);
+        close(request);
+        EXPECT_EQ(std::string(answer, count > 0 ? static_cast<std::size_t>(count) : 0),
+                  quitQueued ? "" : "ok");
+    }
 }
