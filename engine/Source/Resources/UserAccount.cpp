@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <set>
 
 namespace Brantle
 {
@@ -39,6 +40,25 @@ bool HasExtension(const std::wstring& key)
 {
     std::size_t dot = key.find_last_of(L'.');
     return dot != std::wstring::npos && key.find_first_of(L"/", dot) == std::wstring::npos;
+}
+
+// "<folder>/<key>", plus the extension when the key has none.
+std::wstring RecordPathIn(const std::wstring& folder, const std::wstring& key)
+{
+    std::wstring path = folder;
+    if (!path.empty() && path.back() != L'/')
+        path += L'/';
+    path += key;
+    if (!HasExtension(key))
+        path += UserAccount::RecordExtension;
+    return path;
+}
+
+// The paths of the held records.
+std::set<std::wstring>& HeldRecords()
+{
+    static std::set<std::wstring> held;
+    return held;
 }
 } // namespace
 
@@ -106,13 +126,7 @@ std::wstring UserAccount::GetRecordPath(const std::wstring& key) const
 {
     if (IsInMemory())
         return {};
-    std::wstring path = m_folder;
-    if (!path.empty() && path.back() != L'/')
-        path += L'/';
-    path += key;
-    if (!HasExtension(key))
-        path += RecordExtension;
-    return path;
+    return RecordPathIn(m_folder, key);
 }
 
 FileSpec UserAccount::GetRecordFileSpec(const std::wstring& key) const
@@ -127,8 +141,32 @@ bool UserAccount::HasRecord(const std::wstring& key) const
 
 void UserAccount::DeleteRecord(const std::wstring& key)
 {
-    if (!IsInMemory())
+    if (!IsInMemory() && !LeaveHeldRecord(key))
         std::remove(ToUtf8(GetRecordPath(key)).c_str());
+}
+
+void UserAccount::HoldRecord(const std::wstring& folder, const std::wstring& key)
+{
+    HeldRecords().insert(RecordPathIn(folder, key));
+}
+
+bool UserAccount::IsRecordHeld(const std::wstring& folder, const std::wstring& key)
+{
+    return HeldRecords().count(RecordPathIn(folder, key)) != 0;
+}
+
+void UserAccount::ReleaseHeldRecords()
+{
+    HeldRecords().clear();
+}
+
+bool UserAccount::LeaveHeldRecord(const std::wstring& key) const
+{
+    if (!IsRecordHeld(m_folder, key))
+        return false;
+    BRANTLE_LOG("UserAccount: record \"%s\" is damaged and could not be set aside; left as it is\n",
+                ToUtf8(GetRecordPath(key)).c_str());
+    return true;
 }
 
 UserAccount::RecordState UserAccount::ReadRecordPart(const std::wstring& key, void* data, std::size_t size,

@@ -78,7 +78,18 @@ public:
     FileSpec GetRecordFileSpec(const std::wstring& key) const;
 
     bool HasRecord(const std::wstring& key) const;
+    // Nothing for a held record (below).
     void DeleteRecord(const std::wstring& key);
+
+    // A record its reader found damaged and could not set aside holds the
+    // only copy of its bytes: the reader holds it (by the profile folder and
+    // key it was given), and until the profiles are read again
+    // (InitUserAccounts, ShutdownUserAccounts) SaveRecordFile and DeleteRecord
+    // leave it as it is (logged each time). The player's progress of that
+    // session is then kept in memory only.
+    static void HoldRecord(const std::wstring& folder, const std::wstring& key);
+    static bool IsRecordHeld(const std::wstring& folder, const std::wstring& key);
+    static void ReleaseHeldRecords();
 
     // Fills *value from the record key. A record that is missing, not a regular
     // file (logged) or whose size is not exactly sizeof(T) (logged) reads as
@@ -106,10 +117,11 @@ public:
     // SaveStatus writes the file GetRecordPath(key) (atomically, through
     // Platform::WriteFileAtomically); LoadStatus reads GetRecordFileSpec(key).
     // Whatever they throw passes through. An in-memory profile saves nothing,
-    // and a missing record is not loaded (the object keeps its defaults).
+    // nor does a held record (HoldRecord), and a missing record is not loaded (the
+    // object keeps its defaults).
     template <class T> void SaveRecordFile(const std::wstring& key, T& object) const
     {
-        if (!IsInMemory())
+        if (!IsInMemory() && !LeaveHeldRecord(key))
             SaveStatus(m_folder, key, object);
     }
     // True when the record existed and was loaded.
@@ -130,6 +142,8 @@ private:
     struct InMemoryTag
     {
     };
+    // True (logged) when key is held: the write or removal is left out.
+    bool LeaveHeldRecord(const std::wstring& key) const;
     UserAccount(InMemoryTag, std::wstring name);
 
     enum class RecordState

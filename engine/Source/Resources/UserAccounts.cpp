@@ -101,6 +101,7 @@ void InitUserAccounts(const std::wstring& userDataFolder)
 {
     AccountState& state = State();
     state.accounts.clear();
+    UserAccount::ReleaseHeldRecords();
     // Profiles never go to a folder relative to wherever the program happens to run.
     state.folder = userDataFolder.empty() || userDataFolder.front() != L'/' ? std::wstring() : userDataFolder;
     if (state.folder.empty())
@@ -146,6 +147,7 @@ void InitUserAccounts(const std::wstring& userDataFolder)
 void ShutdownUserAccounts()
 {
     State().accounts.clear();
+    UserAccount::ReleaseHeldRecords();
 }
 
 const std::wstring& GetUserAccountsFolder()

@@ -23,9 +23,11 @@ class UserAccount;
 // becomes current. Otherwise, when no profile is marked current, the first
 // becomes current. Profiles are listed in name order of their folders. An empty
 // or relative folder gives the in-memory "Player". The application's own
-// overload, over its user-data folder, is in Framework/Application.h.
+// overload, over its user-data folder, is in Framework/Application.h. No
+// record is held after it.
 void InitUserAccounts(const std::wstring& userDataFolder);
-// Deletes the profile objects (their files stay). Listeners stay registered.
+// Deletes the profile objects (their files stay) and releases the held
+// records (UserAccount::HoldRecord). Listeners stay registered.
 void ShutdownUserAccounts();
 
 // The folder InitUserAccounts searched; empty before it.

@@ -190,6 +190,12 @@ void LoadStatus(const std::wstring& folder, const std::wstring& key, EndlessGame
     if (const std::optional<std::string> setAside = Brantle::Platform::SetAsideDamagedFile(path))
         BRANTLE_LOG("EndlessGame: the record was set aside as \"%s\"\n", setAside->c_str());
     else
-        BRANTLE_LOG("EndlessGame: the record \"%s\" could not be set aside\n", path.c_str());
+    {
+        // Its bytes have no other copy: neither the shift's start nor a save may remove them.
+        Brantle::UserAccount::HoldRecord(folder, key);
+        BRANTLE_LOG("EndlessGame: the record \"%s\" could not be set aside and is left as it is: the run "
+                    "is not saved this session\n",
+                    path.c_str());
+    }
 }
 } // namespace Quillbeck

@@ -88,7 +88,9 @@ void SaveEndlessSave();
 
 // The profile record functions (see XmlRecord.h). A record Load does not take
 // is set aside as "<key>.uad.bad" (then ".bad.2" and on: see
-// Platform/DamagedFile.h; logged), never deleted without a copy.
+// Platform/DamagedFile.h; logged), never deleted without a copy: one that
+// cannot be set aside is held (UserAccount::HoldRecord), so the run is not
+// saved over it nor is it deleted that session.
 void SaveStatus(const std::wstring& folder, const std::wstring& key, EndlessGame& run);
 void LoadStatus(const std::wstring& folder, const std::wstring& key, EndlessGame& run);
 } // namespace Quillbeck

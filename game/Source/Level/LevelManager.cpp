@@ -647,9 +647,23 @@ void LevelManager::ReadStatus(const std::wstring& folder, const std::wstring& na
         const std::string path =
             Brantle::ToUtf8(GetXmlRecordBasePath(folder, name) + Brantle::UserAccount::RecordExtension);
         const std::optional<std::string> setAside = Brantle::Platform::SetAsideDamagedFile(path);
-        BRANTLE_LOG("LevelManager: %s; progress starts over, the record %s\n", error.what(),
-                    setAside ? ("set aside as \"" + *setAside + "\"").c_str() : "could not be set aside");
         ResetProgress();
+        if (setAside)
+            BRANTLE_LOG("LevelManager: %s; progress starts over, the record set aside as \"%s\"\n",
+                        error.what(), setAside->c_str());
+        else
+        {
+            // Its bytes have no other copy: nothing may write over them.
+            Brantle::UserAccount::HoldRecord(folder, name);
+            BRANTLE_LOG(
+                "LevelManager: %s; progress starts over, the record \"%s\" could not be set aside and "
+                "is left as it is: progress is not saved this session\n",
+                error.what(), path.c_str());
+        }
+        if (Brantle::UserAccount::IsRecordHeld(folder, name))
+            return;
+        // A write that fails loses nothing: the damaged record gave no progress, and
+        // its bytes are in the set-aside copy.
         try
         {
             WriteStatus(folder, name);

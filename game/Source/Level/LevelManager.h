@@ -16,7 +16,9 @@
 // along with the next write) and read again on every profile change. A record
 // that is damaged or cannot be opened is set aside beside itself as
 // "LevelData.uad.bad" (then ".bad.2" and on: see Platform/DamagedFile.h),
-// logged, and replaced at once by fresh progress.
+// logged, and replaced at once by fresh progress. One that cannot be set
+// aside is held (UserAccount::HoldRecord): left as it is, with the session's
+// progress kept in memory only.
 //
 // Progression file (root of any name):
 //   <LevelProgression prologue="..." epilogue="..." expertEpilogue="...">   all optional
@@ -194,7 +196,8 @@ public:
 
     // The "LevelData" record in folder (see above). Reading expects the
     // progression just read; a damaged or unopenable record is set aside,
-    // logged and rewritten with fresh progress, and nothing is thrown for it.
+    // logged and rewritten with fresh progress (or, when it cannot be set
+    // aside, held and left as it is), and nothing is thrown for it.
     // Writing replaces the file atomically (a file that cannot be written is
     // logged); only libxml2 refusing the document throws FileWriteException.
     void ReadStatus(const std::wstring& folder, const std::wstring& name);

@@ -22,6 +22,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -553,6 +554,104 @@ TEST_F(CareerProgressTest, EndlessSaveRecord)
     ResetEndlessGame();
     SaveEndlessSave();
     EXPECT_TRUE(EndlessSaveExists());
+}
+
+// Takes the five set-aside names of record, the last as a folder, so that no
+// copy of it can be set aside; the copies' bytes by name.
+std::map<std::string, std::string> TakeSetAsideNames(const std::filesystem::path& record)
+{
+    std::map<std::string, std::string> copies;
+    for (const char* suffix : {".bad", ".bad.2", ".bad.3", ".bad.4"})
+    {
+        copies[suffix] = std::string("copy ") + suffix;
+        WriteFile(record.string() + suffix, copies[suffix]);
+    }
+    std::filesystem::create_directory(record.string() + ".bad.5");
+    WriteFile(record.string() + ".bad.5/inside", "in the way");
+    return copies;
+}
+
+// A damaged record that cannot be set aside holds the only copy of its bytes:
+// the session plays on with fresh progress that is never saved over it nor
+// removes it; the next session, with a free name, sets it aside as usual.
+TEST_F(CareerProgressTest, ADamagedRecordThatCannotBeSetAsideIsLeftAsItIs)
+{
+    ASSERT_NE(Brantle::CreateUserAccount(L"Second"), nullptr);
+    const std::wstring first = Brantle::GetCurrentUserAccount()->GetName();
+    struct Case
+    {
+        const char* name;
+        const wchar_t* key;
+        std::string damaged;
+        std::string logged;
+        std::function<void()> read;
+        // What a session that saves does after the read.
+        std::function<void()> playOn;
+    };
+    const Case cases[] = {
+        {"level progress", LevelManager::RecordName, LevelRecord(2, -5),
+         "could not be set aside and is left as it is: progress is not saved this session",
+         [] { Manager()->ReloadForCurrentProfile(); },
+         [first]
+         {
+             EXPECT_FALSE(Manager()->GetLevel(0, 1).unlocked);
+             // A career start, a won level and what follows it.
+             Manager()->SetCurrentLevel(0, 0);
+             Manager()->UnlockCurrentLevel();
+             Manager()->MarkPrologueSeen();
+             Manager()->MarkCurrentIntroSeen();
+             Manager()->RecordLevelResult(500, true);
+             Manager()->SetLevelUnlocked(0, 1, true);
+             Manager()->SelectEndlessDepartment(DepartmentType::Toys);
+             Manager()->RecordEndlessScore(70);
+             EXPECT_EQ(Manager()->GetLevel(0, 0).highScore, 500);
+             // Another profile and back reads the record again.
+             Brantle::SetCurrentUserAccount(L"Second");
+             Manager()->SetLevelUnlocked(0, 0, true);
+             Brantle::SetCurrentUserAccount(first);
+             Manager()->SetLevelScore(0, 1, 20, false);
+         }},
+        {"endless run", EndlessSaveRecordName, EndlessRecord("deptIndex=\"1\" shiftNumber=\"oops\""),
+         "could not be set aside and is left as it is: the run is not saved this session",
+         [] { LoadEndlessSave(); },
+         []
+         {
+             EXPECT_EQ(EndlessGame::Instance()->GetShiftNumber(), 0);
+             // A shift's start removes the saved run; leaving the run saves it.
+             Brantle::GetCurrentUserAccount()->DeleteRecord(EndlessSaveRecordName);
+             EndlessGame::Instance()->SetShiftNumber(4);
+             SaveEndlessSave();
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path record = RecordPath(c.key);
+        WriteFile(record, c.damaged);
+        const std::map<std::string, std::string> copies = TakeSetAsideNames(record);
+        {
+            Brantle::Log::Capture log;
+            c.read();
+            c.playOn();
+            EXPECT_TRUE(log.Contains("\"" + record.string() + "\" " + c.logged)) << log.Text();
+        }
+        EXPECT_EQ(ReadFile(record), c.damaged);
+        for (const auto& [suffix, bytes] : copies)
+            EXPECT_EQ(ReadFile(record.string() + suffix), bytes) << suffix;
+        EXPECT_EQ(ReadFile(record.string() + ".bad.5/inside"), "in the way");
+
+        // The next start, with the last name free again.
+        Brantle::ShutdownUserAccounts();
+        std::filesystem::remove_all(record.string() + ".bad.5");
+        Brantle::InitUserAccounts(UserFolder().wstring());
+        ASSERT_EQ(Brantle::GetCurrentUserAccount()->GetName(), first);
+        c.read();
+        EXPECT_EQ(ReadFile(record.string() + ".bad.5"), c.damaged);
+        c.playOn();
+        EXPECT_TRUE(std::filesystem::exists(record));
+        EXPECT_NE(ReadFile(record), c.damaged);
+        std::filesystem::remove(record);
+    }
 }
 
 TEST(EndlessPowerupSlotTest, HelpersFollowThePurchases)

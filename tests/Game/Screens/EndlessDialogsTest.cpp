@@ -1,6 +1,7 @@
 // The endless dialogs in the real game: the saved-run prompt, the shift
 // intro, the shift summary and the lose screen, through their buttons.
 #include "Game/Screens/EndlessScreensFixture.h"
+#include "Game/Screens/MenuScreenTestHelpers.h"
 
 #include "Framework/Controls/ButtonObject.h"
 #include "Framework/HighScoreTables.h"
@@ -17,6 +18,7 @@
 #include <cwctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 
@@ -25,6 +27,12 @@ using EndlessTest::Last;
 
 namespace
 {
+std::string ReadFile(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
 class EndlessDialogsTest : public EndlessTest::EndlessScreenTest
 {
 protected:
@@ -135,11 +143,13 @@ TEST_F(EndlessDialogsTest, DamagedSaveAnsweredYesStartsAFreshRun)
                 "cost=\"-500\" purchased=\"0\"/></EndlessPowerupSlot></EndlessGame>"},
     };
     harness.Step();
+    // A copy set aside before is never replaced: each new one goes beside it.
+    std::ofstream(SaveFile().string() + ".bad", std::ios::binary) << "an earlier run";
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
         ResetEndlessGame();
-        std::filesystem::remove(SaveFile().string() + ".bad");
+        std::filesystem::remove(SaveFile().string() + ".bad.2");
         std::ofstream(SaveFile(), std::ios::binary) << c.save;
         const std::map<std::string, std::string> before = ProfileFiles();
         OpenPrompt();
@@ -150,11 +160,77 @@ TEST_F(EndlessDialogsTest, DamagedSaveAnsweredYesStartsAFreshRun)
         EXPECT_LE(EndlessGame::Instance()->GetSlots().size(), EndlessGame::MaxSlots);
         std::map<std::string, std::string> expected = before;
         expected.erase("EndlessSave.uad");
-        expected["EndlessSave.uad.bad"] = c.save;
+        expected["EndlessSave.uad.bad.2"] = c.save;
         EXPECT_EQ(ProfileFiles(), expected);
         EXPECT_NE(harness.Log().find("set aside as"), std::string::npos) << harness.Log();
         while (harness.Stack().size() > 1)
             harness.Push(nullptr, Brantle::ModeChangePop);
+    }
+}
+
+// A damaged save whose set-aside names are all taken (the last a folder) is
+// the only copy of its bytes: the fresh run's shift leaves it, and however the
+// run ends it is not saved over it.
+TEST(EndlessDamagedSaveTest, ASaveThatCannotBeSetAsideOutlivesTheRun)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(GameTest::PlayHarness&)> end;
+    };
+    const auto pauseMenu = [](GameTest::PlayHarness& harness, const std::string& button)
+    {
+        harness.Key(Brantle::VK_ESCAPE);
+        harness.StepSeconds(MenuTest::SlideSeconds);
+        harness.Click(button);
+        harness.StepSeconds(MenuTest::SlideSeconds);
+        harness.Click("Yes");
+        harness.StepSeconds(MenuTest::SlideSeconds);
+    };
+    const Case cases[] = {
+        {"close request", [](GameTest::PlayHarness& harness) { EXPECT_TRUE(harness.Close()); }},
+        {"SIGTERM", [](GameTest::PlayHarness& harness) { EXPECT_TRUE(harness.Quit()); }},
+        {"pause menu, main menu", [&](GameTest::PlayHarness& harness) { pauseMenu(harness, "MainMenu"); }},
+        {"pause menu, quit", [&](GameTest::PlayHarness& harness) { pauseMenu(harness, "Quit"); }},
+    };
+    const std::string damaged = "<EndlessGame deptIndex=\"0\" shiftNumber=\"oops";
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        GameTest::PlayHarness harness;
+        EndlessTest::SelectProfileAgain();
+        LevelManager::Instance()->StartEndless();
+        ResetEndlessGame();
+        const std::string save = (harness.ProfileFolder() / "EndlessSave.uad").string();
+        std::ofstream(save, std::ios::binary) << damaged;
+        for (const char* suffix : {".bad", ".bad.2", ".bad.3", ".bad.4"})
+            std::ofstream(save + suffix, std::ios::binary) << suffix;
+        std::filesystem::create_directories(save + ".bad.5/inside");
+
+        harness.Push(new LoadSavedGameMode);
+        harness.StepSeconds(0.7f);
+        harness.Click("Yes");
+        for (int i = 0; i < 100 && harness.Stack().back() != "EndlessLevelIntroMode"; ++i)
+            harness.Step();
+        ASSERT_EQ(harness.Stack().back(), "EndlessLevelIntroMode") << harness.Log();
+        EXPECT_EQ(harness.TopAs<EndlessLevelIntroMode>()->GetShiftNumber(), 1);
+        harness.Push(nullptr, Brantle::ModeChangePop);
+        harness.Step(5);
+        ASSERT_EQ(harness.Stack().back(), "GameMode");
+        c.end(harness);
+        if (!harness.IsClosed())
+            EXPECT_TRUE(harness.Close());
+
+        EXPECT_EQ(ReadFile(save), damaged);
+        for (const char* suffix : {".bad", ".bad.2", ".bad.3", ".bad.4"})
+            EXPECT_EQ(ReadFile(save + suffix), suffix);
+        EXPECT_TRUE(std::filesystem::is_directory(save + ".bad.5/inside"));
+        EXPECT_NE(harness.Log().find("\"" + save +
+                                     "\" could not be set aside and is left as it is: the run is "
+                                     "not saved this session"),
+                  std::string::npos)
+            << harness.Log();
+        ResetEndlessGame();
     }
 }
 
