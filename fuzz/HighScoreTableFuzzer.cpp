@@ -24,7 +24,9 @@ std::vector<HighScoreEntry> Read(const std::string& text, bool mustParse)
     Testing::MemoryStream stream(text);
     try
     {
-        HighScoreTable::ReadEntries(&stream, L"Fuzz", entries);
+        // Everything the writer makes is a whole entry.
+        if (!HighScoreTable::ReadEntries(&stream, L"Fuzz", entries).empty() && mustParse)
+            __builtin_trap();
     }
     catch (const xml_error&)
     {

@@ -13,6 +13,7 @@
 #include "Platform/LocalDate.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace Brantle
@@ -76,6 +77,32 @@ std::string Escape(const std::wstring& text)
         }
     }
     return ToUtf8(escaped);
+}
+
+// The value of a number attribute exactly as the table writes it: decimal
+// digits after an optional minus, within int's range.
+std::optional<int> ReadWholeNumber(const AttributeContainer& element, const wchar_t* attribute)
+{
+    if (!element.HasAttribute(attribute))
+        return std::nullopt;
+    const std::wstring text = element.GetString(attribute);
+    const bool negative = !text.empty() && text[0] == L'-';
+    const std::size_t first = negative ? 1 : 0;
+    // Eleven digits already pass int's range.
+    if (text.size() == first || text.size() - first > 10)
+        return std::nullopt;
+    long long value = 0;
+    for (std::size_t i = first; i < text.size(); ++i)
+    {
+        if (text[i] < L'0' || text[i] > L'9')
+            return std::nullopt;
+        value = value * 10 + (text[i] - L'0');
+    }
+    if (negative)
+        value = -value;
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(value);
 }
 
 std::wstring UserDataFolder()
@@ -146,6 +173,7 @@ bool HighScoreTable::Load()
         return false;
     }
     m_unread = false;
+    m_damagedInPlace = false;
     // The parser reads no further than the size the stream reports.
     if (stream->GetSize() > MaxFileSize)
     {
@@ -153,30 +181,56 @@ bool HighScoreTable::Load()
         SetAside("\"" + path + "\" is larger than " + std::to_string(MaxFileSize) + " bytes");
         return false;
     }
+    std::string damage;
     try
     {
-        ReadEntries(stream.get(), GetPath(), m_entries);
-        return true;
+        damage = ReadEntries(stream.get(), GetPath(), m_entries);
     }
     catch (const xml_error& error)
     {
-        stream.reset();
-        SetAside(error.what());
-        return false;
+        damage = error.what();
     }
+    if (damage.empty())
+        return true;
+    stream.reset();
+    SetAside(damage);
+    return false;
 }
 
-void HighScoreTable::SetAside(const std::string& reason) const
+void HighScoreTable::SetAside(const std::string& reason)
 {
     const std::string path = ToUtf8(GetPath());
     const std::optional<std::string> setAside = Platform::SetAsideDamagedFile(path);
-    BRANTLE_LOG("HighScoreTable: %s; %zu entries kept, the file %s\n", reason.c_str(), m_entries.size(),
-                setAside ? ("set aside as \"" + *setAside + "\"").c_str() : "could not be set aside");
+    if (!setAside)
+    {
+        m_damagedInPlace = true;
+        BRANTLE_LOG("HighScoreTable: %s; %zu entries kept, the file could not be set aside, so it is not "
+                    "saved over\n",
+                    reason.c_str(), m_entries.size());
+        return;
+    }
     // What was kept is written at once: a full table submits nothing, so no
-    // later save would, and the next start would find no file. A file that
-    // could not be moved is left alone: it is the only copy of its bytes.
-    if (setAside && !m_entries.empty())
-        Save();
+    // later save would, and the next start would find no file.
+    if (m_entries.empty() || Save())
+    {
+        BRANTLE_LOG("HighScoreTable: %s; %zu entries kept, the file set aside as \"%s\"\n", reason.c_str(),
+                    m_entries.size(), setAside->c_str());
+        return;
+    }
+    // Entries that could not be written would be lost at the next start,
+    // which finds no file: the damaged file goes back to be read again then.
+    if (Platform::PutBackSetAsideFile(*setAside, path))
+    {
+        m_damagedInPlace = true;
+        BRANTLE_LOG("HighScoreTable: %s; the %zu entries kept could not be written, so the file is back in "
+                    "place, to be read again at the next start, and is not saved over\n",
+                    reason.c_str(), m_entries.size());
+        return;
+    }
+    BRANTLE_LOG(
+        "HighScoreTable: %s; the %zu entries kept could not be written, and the file could not be put "
+        "back from \"%s\"\n",
+        reason.c_str(), m_entries.size(), setAside->c_str());
 }
 
 bool HighScoreTable::Save() const
@@ -185,6 +239,13 @@ bool HighScoreTable::Save() const
     if (m_unread)
     {
         BRANTLE_LOG("HighScoreTable: \"%s\" was not read, so it is not overwritten\n", path.c_str());
+        return false;
+    }
+    if (m_damagedInPlace)
+    {
+        BRANTLE_LOG("HighScoreTable: \"%s\" is damaged and holds the only copy of its bytes, so it is not "
+                    "overwritten\n",
+                    path.c_str());
         return false;
     }
     const std::string text = Format(m_entries);
@@ -210,23 +271,54 @@ std::string HighScoreTable::Format(const std::vector<HighScoreEntry>& entries)
     return text;
 }
 
-void HighScoreTable::ReadEntries(IStream* stream, const std::wstring& streamName,
-                                 std::vector<HighScoreEntry>& entries)
+std::string HighScoreTable::ReadEntries(IStream* stream, const std::wstring& streamName,
+                                        std::vector<HighScoreEntry>& entries)
 {
+    std::string damage;
+    const auto noteDamage = [&](const std::string& what)
+    {
+        if (damage.empty())
+            damage = ToUtf8(streamName) + ": " + what;
+    };
     XMLParser parser;
     if (!parser.Open(stream, streamName))
-        return;
+        return damage;
+    // 1 inside the root (whatever its name), 2 inside an entry.
+    int depth = 0;
     for (; !parser.AtEnd(); parser.Next())
     {
         const XMLParser::Element* element = parser.Current();
-        if (element->type != XMLParser::Element::StartTag || element->name != L"score")
+        if (element->type == XMLParser::Element::EndTag)
+        {
+            --depth;
             continue;
-        HighScoreEntry entry(element->GetInt(L"score", 0), element->GetString(L"name"),
-                             element->GetInt(L"time", 0));
+        }
+        if (element->type == XMLParser::Element::Text)
+        {
+            if (depth > 0 && element->name.find_first_not_of(L" \t\r\n") != std::wstring::npos)
+                noteDamage("text that is not an entry");
+            continue;
+        }
+        if (++depth == 1)
+            continue;
+        if (depth > 2 || element->name != L"score")
+        {
+            noteDamage("element \"" + ToUtf8(element->name) + "\" is not an entry");
+            continue;
+        }
+        std::optional<int> score, time;
+        if (!element->HasAttribute(L"name") || !(score = ReadWholeNumber(*element, L"score")) ||
+            !(time = ReadWholeNumber(*element, L"time")))
+        {
+            noteDamage("an entry without a name, or whose score or time is not a whole number");
+            continue;
+        }
+        HighScoreEntry entry(*score, element->GetString(L"name"), *time);
         for (const auto& [key, value] : element->GetAttributes())
             if (!IsReservedAttribute(key))
                 entry.SetAttribute(key, value);
         entries.push_back(std::move(entry));
     }
+    return damage;
 }
 } // namespace Brantle

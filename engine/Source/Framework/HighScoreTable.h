@@ -8,13 +8,21 @@
 // with "&", quote, "<" and ">" escaped and characters XML does not allow
 // dropped. Every save replaces the file atomically.
 //
-// Damage never stops the game: a file that does not parse is logged and set
-// aside beside itself ("<name>.uhst.bad", then ".bad.2" and on: see
-// Platform/DamagedFile.h), and the table keeps every whole entry read before
-// the damage and saves them at once, so the file holds what the log says was
-// kept. A file larger than MaxFileSize is set aside the same way, unread
-// (nothing kept): parsing holds some twenty times the file's size in memory.
-// Saving failures are logged; the results stay in memory.
+// Damage never stops the game: a file that does not parse, or holds anything
+// under its root that is not a whole entry (another element, text, an entry
+// without a name or whose score or time is not a whole number), is logged and
+// set aside beside itself ("<name>.uhst.bad", then ".bad.2" and on: see
+// Platform/DamagedFile.h), and the table keeps every whole entry (of a file
+// that does not parse, those read before the damage) and saves them at once,
+// so the file holds what the log says was kept. A file larger than
+// MaxFileSize is set aside the same way, unread (nothing kept): parsing holds
+// some twenty times the file's size in memory. Saving failures are logged;
+// the results stay in memory.
+//
+// A damaged file is the only copy of its bytes until it is set aside, so it
+// is never written over by this table: not when it could not be set aside,
+// and not when the entries kept could not be saved, in which case it is moved
+// back to its own name to be read again at the next start.
 //
 // Only a file that does not exist gives an empty table. A file that is there
 // but cannot be opened (held by another program, no permission, too many
@@ -76,26 +84,33 @@ public:
     // (then it is set aside as described above).
     bool Load();
     // Writes the file; false (and logged) when it could not be written, or
-    // while the stored file could not be read (it stays as it is).
+    // while the stored file could not be read or is damaged and still in
+    // place (it stays as it is).
     bool Save() const;
 
     // The file's exact bytes for entries.
     static std::string Format(const std::vector<HighScoreEntry>& entries);
-    // Appends an entry for every element "score" of the document in stream.
-    // Throws xml_error when the document is malformed; the entries read
-    // before the damage stay appended.
-    static void ReadEntries(IStream* stream, const std::wstring& streamName,
-                            std::vector<HighScoreEntry>& entries);
+    // Appends an entry for every whole entry under the document's root
+    // (whatever the root's name): an element "score" with a name and a score
+    // and time in decimal; its other attributes are extras. Returns, starting
+    // with streamName and ": ", the first thing under the root that is no
+    // whole entry; empty when there is none. Throws xml_error when the
+    // document is malformed; the entries read before the damage stay appended.
+    static std::string ReadEntries(IStream* stream, const std::wstring& streamName,
+                                   std::vector<HighScoreEntry>& entries);
 
 private:
     // Sets the file aside and logs why; saves the entries kept, if any, once
-    // the file was moved.
-    void SetAside(const std::string& reason) const;
+    // the file was moved, and moves it back when they could not be saved.
+    void SetAside(const std::string& reason);
 
     std::wstring m_name;
     std::wstring m_folder;
     std::vector<HighScoreEntry> m_entries;
     // The stored file exists but the last Load could not read it.
     bool m_unread = false;
+    // The last Load found the file damaged and it is still there, the only
+    // copy of its bytes: never saved over.
+    bool m_damagedInPlace = false;
 };
 } // namespace Brantle

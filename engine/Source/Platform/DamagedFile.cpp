@@ -36,4 +36,9 @@ std::optional<std::string> SetAsideDamagedFile(const std::string& path)
         return std::nullopt;
     return setAside;
 }
+
+bool PutBackSetAsideFile(const std::string& setAside, const std::string& path)
+{
+    return IsFreeName(path) && std::rename(setAside.c_str(), path.c_str()) == 0;
+}
 } // namespace Brantle::Platform

@@ -18,4 +18,10 @@ constexpr int MaxSetAsideCopies = 5;
 // when the file could not be renamed (it is then left where it was). Never
 // throws.
 std::optional<std::string> SetAsideDamagedFile(const std::string& path);
+
+// Moves a set-aside copy back to path, for when what was to replace the
+// damaged file could not be written: read again at the next start, its bytes
+// are not left where nothing reads them. False (nothing moved) when anything
+// occupies path or the rename fails. Never throws.
+bool PutBackSetAsideFile(const std::string& setAside, const std::string& path);
 } // namespace Brantle::Platform

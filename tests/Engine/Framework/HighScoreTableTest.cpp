@@ -203,30 +203,34 @@ TEST_F(HighScoreTableTest, Fields)
     EXPECT_EQ(HighScoreTable(L"Garden", Folder()).GetEntries().size(), 2u);
 }
 
-TEST_F(HighScoreTableTest, ReadingIsLenient)
+// What the table does not write but a sound file may hold: a declaration,
+// another root name, comments, blank text, an entry with an end tag.
+TEST_F(HighScoreTableTest, SoundFileVariants)
 {
-    WriteBytes(TableFile("Luxury"),
-               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-               "<scores>\n"
-               "  <group><score name=\"deep\" score=\"12abc\" time=\"x\" extra=\"e\"/></group>\n"
-               "  <Score name=\"wrong case\" score=\"1\"/>\n"
-               "  <score/>\n"
-               "  text <!-- comment -->\n"
-               "</scores>\n");
+    const std::string bytes = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                              "<scores>\n"
+                              "  <!-- comment -->\n"
+                              "  <score name=\"a\" score=\"-12\" time=\"0\" extra=\"e\"> </score>\n"
+                              "\t<score time=\"-2147483648\" score=\"2147483647\" name=\"\"/>\n"
+                              "</scores>\n";
+    WriteBytes(TableFile("Luxury"), bytes);
+    Log::Capture log;
     HighScoreTable table(L"Luxury", Folder());
+    EXPECT_EQ(log.Text(), "");
     ASSERT_EQ(table.GetEntries().size(), 2u);
-    EXPECT_EQ(table.GetEntries()[0].GetName(), L"deep");
-    EXPECT_EQ(table.GetEntries()[0].GetScore(), 12);
-    EXPECT_EQ(table.GetEntries()[0].GetTime(), 0);
+    EXPECT_EQ(table.GetEntries()[0].GetName(), L"a");
+    EXPECT_EQ(table.GetEntries()[0].GetScore(), -12);
     EXPECT_EQ(table.GetEntries()[0].GetExtras(), (HighScoreEntry::Extras{{L"extra", L"e"}}));
-    EXPECT_EQ(table.GetEntries()[1].GetName(), L"");
-    EXPECT_EQ(table.GetEntries()[1].GetScore(), 0);
-    EXPECT_TRUE(fs::exists(TableFile("Luxury")));
+    EXPECT_EQ(table.GetEntries()[1].GetScore(), 2147483647);
+    EXPECT_EQ(table.GetEntries()[1].GetTime(), -2147483648LL);
+    EXPECT_EQ(ReadBytes(TableFile("Luxury")), bytes);
+    EXPECT_FALSE(fs::exists(TableFile("Luxury").string() + ".bad"));
 }
 
 // A damaged or oversized file is moved to ".bad" whole; the table keeps every
-// entry read in full before the damage and writes them back at once, so a
-// restart finds them; the next result joins them.
+// whole entry (of a file that does not parse, those before the damage) and
+// writes them back at once, so a restart finds them; the next result joins
+// them.
 TEST_F(HighScoreTableTest, DamagedOrOversizedFileIsSetAside)
 {
     std::vector<HighScoreEntry> ten;
@@ -250,6 +254,14 @@ TEST_F(HighScoreTableTest, DamagedOrOversizedFileIsSetAside)
     for (const HighScoreEntry& entry : ten)
         allTen.push_back(entry.GetName());
     const std::vector<std::wstring> firstFive(allTen.begin(), allTen.begin() + 5);
+    // Well-formed damage to the sixth entry's line: the other nine are whole.
+    std::vector<std::wstring> allButSixth = allTen;
+    allButSixth.erase(allButSixth.begin() + 5);
+    const auto sixthLine = [&](const std::string& from, const std::string& to)
+    {
+        const std::size_t at = table.find(from, sixth);
+        return table.substr(0, at) + to + table.substr(at + from.size());
+    };
 
     struct Case
     {
@@ -273,6 +285,23 @@ TEST_F(HighScoreTableTest, DamagedOrOversizedFileIsSetAside)
         {"not XML", std::string("\x00\xff\xfe garbage", 12), {}, "Housewares.uhst: "},
         {"only blanks", "   \r\n", {}, "Housewares.uhst: "},
         {"two roots", "<a/><b/>", {}, "Housewares.uhst: "},
+        {"entry tag changed", sixthLine("<score", "<scorE"), allButSixth,
+         "element \"scorE\" is not an entry"},
+        {"entry tag lost a byte", sixthLine("<score", "<sore"), allButSixth,
+         "element \"sore\" is not an entry"},
+        {"entry nested in another element",
+         sixthLine("\t<score name=\"player5\" score=\"95\" time=\"1\" />",
+                   "<x><score name=\"player5\" score=\"95\" time=\"1\" /></x>"),
+         allButSixth, "element \"x\" is not an entry"},
+        {"an element inside an entry", sixthLine(" />", "><x/></score>"), allTen,
+         "element \"x\" is not an entry"},
+        {"text between entries", sixthLine("\t", "x"), allTen, "Housewares.uhst: text that is not an entry"},
+        {"name attribute renamed", sixthLine("name=", "nbme="), allButSixth, "an entry without a name"},
+        {"score not a number", sixthLine("score=\"95\"", "score=\"9x\""), allButSixth, "not a whole number"},
+        {"score out of range", sixthLine("score=\"95\"", "score=\"2147483648\""), allButSixth,
+         "not a whole number"},
+        {"time missing", sixthLine(" time=\"1\"", ""), allButSixth, "not a whole number"},
+        {"time empty", sixthLine("time=\"1\"", "time=\"\""), allButSixth, "not a whole number"},
         {"one byte over the size limit",
          padded(HighScoreTable::MaxFileSize + 1),
          {},
@@ -328,6 +357,99 @@ TEST_F(HighScoreTableTest, FailedSaveKeepsTheOldFileAndTheResult)
         EXPECT_EQ(ReadBytes(TableFile("Toys")), before);
         table.Clear();
         table.Load();
+    }
+}
+
+// A damaged file holds the only copy of its bytes until it is set aside: when
+// the entries it kept cannot be written (here the temporary file's name is
+// taken), it goes back under its own name and is not saved over, so the next
+// start with a working disk keeps them; and a file that could not be set aside
+// (every copy's name taken, the last a folder) is never saved over.
+TEST_F(HighScoreTableTest, ADamagedFileIsNeverSavedOverInPlace)
+{
+    std::vector<HighScoreEntry> ten;
+    for (int i = 0; i < HighScoreTable::MaxEntries; ++i)
+        ten.emplace_back(100 - i, L"player" + std::to_wstring(i), 1);
+    const std::string table = HighScoreTable::Format(ten);
+    std::vector<std::wstring> allTen;
+    for (const HighScoreEntry& entry : ten)
+        allTen.push_back(entry.GetName());
+    const std::size_t sixth = table.find("\t<score name=\"player5\"");
+    std::string tagDamaged = table;
+    tagDamaged[sixth + 6] = 'E';
+    std::vector<std::wstring> allButSixth = allTen;
+    allButSixth.erase(allButSixth.begin() + 5);
+
+    struct Case
+    {
+        const char* what;
+        std::string bytes;
+        std::vector<std::wstring> kept;
+    };
+    const std::vector<Case> cases = {
+        {"a byte appended", table + "x", allTen},
+        {"cut after the fifth entry", table.substr(0, sixth), {allTen.begin(), allTen.begin() + 5}},
+        {"an entry tag changed", tagDamaged, allButSixth},
+        {"not XML", "garbage", {}},
+    };
+    const std::string file = TableFile("Toys").string();
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.what);
+        for (const char* copy : {".bad", ".bad.2", ".bad.3", ".bad.4", ".bad.5", ".tmp"})
+            fs::remove_all(file + copy);
+
+        // The write refused: with entries kept, the file goes back.
+        fs::create_directory(file + ".tmp");
+        WriteBytes(file, test.bytes);
+        {
+            Log::Capture log;
+            HighScoreTable refused(L"Toys", Folder());
+            EXPECT_EQ(Names(refused), test.kept);
+            refused.Submit(HighScoreEntry(1000, L"meanwhile", 2));
+            HighScoreTables(Folder()).Submit(L"Toys", HighScoreEntry(1000, L"other", 2));
+            if (!test.kept.empty())
+            {
+                EXPECT_TRUE(log.Contains("entries kept could not be written, so the file is back in place"))
+                    << log.Text();
+                EXPECT_EQ(ReadBytes(file), test.bytes);
+                EXPECT_FALSE(fs::exists(file + ".bad"));
+            }
+        }
+        fs::remove(file + ".tmp");
+        if (!test.kept.empty())
+        {
+            // The next start with a working disk keeps them.
+            EXPECT_EQ(Names(HighScoreTable(L"Toys", Folder())), test.kept);
+            EXPECT_EQ(ReadBytes(file + ".bad"), test.bytes);
+            EXPECT_EQ(ReadBytes(file),
+                      HighScoreTable::Format(HighScoreTable(L"Toys", Folder()).GetEntries()));
+        }
+
+        // No name to set it aside under: the file stays as it is.
+        for (const char* copy : {".bad", ".bad.2", ".bad.3", ".bad.4"})
+            WriteBytes(file + copy, copy);
+        fs::remove(file + ".bad.5");
+        fs::create_directory(file + ".bad.5");
+        WriteBytes(file + ".bad.5/inside", "x");
+        WriteBytes(file, test.bytes);
+        {
+            Log::Capture log;
+            HighScoreTable stuck(L"Toys", Folder());
+            EXPECT_TRUE(log.Contains("the file could not be set aside, so it is not saved over"))
+                << log.Text();
+            EXPECT_EQ(ReadBytes(file), test.bytes);
+            EXPECT_EQ(Names(stuck), test.kept);
+            EXPECT_EQ(stuck.Submit(HighScoreEntry(1000, L"meanwhile", 2)), 1);
+            EXPECT_FALSE(stuck.Save());
+            HighScoreTables(Folder()).Submit(L"Toys", HighScoreEntry(1000, L"other", 2));
+            EXPECT_TRUE(
+                log.Contains("is damaged and holds the only copy of its bytes, so it is not overwritten"))
+                << log.Text();
+        }
+        EXPECT_EQ(ReadBytes(file), test.bytes);
+        EXPECT_EQ(ReadBytes(file + ".bad"), ".bad");
+        EXPECT_EQ(ReadBytes(file + ".bad.4"), ".bad.4");
     }
 }
 

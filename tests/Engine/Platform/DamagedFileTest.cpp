@@ -83,3 +83,24 @@ TEST(DamagedFileTest, OccupiedNamesAndFailures)
     EXPECT_EQ(TempFolder::ReadAll(record), "damaged again");
     EXPECT_TRUE(fs::exists(record + ".bad.5/inside"));
 }
+
+// A copy goes back only to a free name: nothing there is replaced.
+TEST(DamagedFileTest, PutBackOnlyToAFreeName)
+{
+    TempFolder folder;
+    const std::string record = (folder.Path() / "Toys.uhst").string();
+    folder.Write("Toys.uhst", "damaged");
+    const std::optional<std::string> copy = SetAsideDamagedFile(record);
+    ASSERT_TRUE(copy);
+
+    folder.Write("Toys.uhst", "newer");
+    EXPECT_FALSE(PutBackSetAsideFile(*copy, record));
+    EXPECT_EQ(TempFolder::ReadAll(record), "newer");
+    EXPECT_EQ(TempFolder::ReadAll(*copy), "damaged");
+
+    fs::remove(record);
+    EXPECT_TRUE(PutBackSetAsideFile(*copy, record));
+    EXPECT_EQ(TempFolder::ReadAll(record), "damaged");
+    EXPECT_FALSE(fs::exists(*copy));
+    EXPECT_FALSE(PutBackSetAsideFile(*copy, record));
+}

@@ -84,7 +84,8 @@ TEST_F(HighScoresModeTest, TablesAreToppedUpToTen)
 }
 
 // At start a damaged table keeps its whole entries, on disk as well, under the
-// defaults that top it up; a table too large to read gets the defaults. Each
+// defaults that top it up (a damaged entry tag loses only that entry); a
+// table too large to read gets the defaults. Each
 // file is kept beside as ".bad", and a second start finds the same table.
 TEST_F(HighScoresModeTest, DamagedTablesKeepTheirWholeEntries)
 {
@@ -100,6 +101,11 @@ TEST_F(HighScoresModeTest, DamagedTablesKeepTheirWholeEntries)
                                                        L"P0",    L"P1",    L"P2",    L"P3",    L"P4"};
     const std::vector<std::wstring> defaults = {L"P0", L"P1", L"P2", L"P3", L"P4",
                                                 L"P5", L"P6", L"P7", L"P8", L"P9"};
+    std::string tagDamaged = full;
+    tagDamaged[full.find("\t<score name=\"Real3\"") + 6] = 'E';
+    std::vector<std::wstring> allButFourth = real;
+    allButFourth.erase(allButFourth.begin() + 3);
+    allButFourth.push_back(L"P0");
     struct Case
     {
         const char* table;
@@ -114,6 +120,7 @@ TEST_F(HighScoresModeTest, DamagedTablesKeepTheirWholeEntries)
          full.substr(0, full.size() - 20) + std::string(Brantle::HighScoreTable::MaxFileSize, ' ') +
              full.substr(full.size() - 20),
          defaults},
+        {"Luxury", tagDamaged, allButFourth},
     };
     for (const Case& c : cases)
         m_folder.Write(std::string(c.table) + ".uhst", c.bytes);
@@ -132,4 +139,42 @@ TEST_F(HighScoresModeTest, DamagedTablesKeepTheirWholeEntries)
         EXPECT_EQ(TempFolder::ReadAll(file.string() + ".bad"), c.bytes);
         EXPECT_FALSE(std::filesystem::exists(file.string() + ".bad.2"));
     }
+}
+
+// A damaged table that cannot be set aside, or whose kept entries cannot be
+// written (the temporary file's name taken), stays as it is: the defaults
+// never go over it. Once the disk takes the write, the next start keeps its
+// whole entries.
+TEST_F(HighScoresModeTest, DamagedTablesThatCannotBeReplacedStayAsTheyAre)
+{
+    std::vector<Brantle::HighScoreEntry> results;
+    for (int k = 0; k < 10; ++k)
+        results.emplace_back(1000 - k, L"Real" + std::to_wstring(k), 5);
+    const std::string full = Brantle::HighScoreTable::Format(results);
+    const std::string cutAfterFive = full.substr(0, full.find("\t<score name=\"Real5\""));
+    const std::filesystem::path folder = m_folder.Path();
+    const auto file = [&](const char* name) { return (folder / name).string(); };
+
+    m_folder.Write("Toys.uhst", cutAfterFive);
+    std::filesystem::create_directory(file("Toys.uhst.tmp"));
+    m_folder.Write("Garden.uhst", "garbage");
+    for (const char* copy : {".bad", ".bad.2", ".bad.3", ".bad.4"})
+        m_folder.Write(std::string("Garden.uhst") + copy, copy);
+    m_folder.Write("Garden.uhst.bad.5/inside", "x");
+
+    HighScoresMode::CreateDefaultScores(folder.wstring());
+    EXPECT_EQ(TempFolder::ReadAll(file("Toys.uhst")), cutAfterFive);
+    EXPECT_FALSE(std::filesystem::exists(file("Toys.uhst.bad")));
+    EXPECT_EQ(TempFolder::ReadAll(file("Garden.uhst")), "garbage");
+
+    std::filesystem::remove(file("Toys.uhst.tmp"));
+    HighScoresMode::CreateDefaultScores(folder.wstring());
+    std::vector<std::wstring> names;
+    for (const auto& entry : Entries(L"Toys"))
+        names.push_back(entry.GetName());
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"Real0", L"Real1", L"Real2", L"Real3", L"Real4", L"P0",
+                                                L"P1", L"P2", L"P3", L"P4"}));
+    EXPECT_EQ(TempFolder::ReadAll(file("Toys.uhst.bad")), cutAfterFive);
+    EXPECT_EQ(TempFolder::ReadAll(file("Garden.uhst")), "garbage");
+    EXPECT_EQ(TempFolder::ReadAll(file("Garden.uhst.bad")), ".bad");
 }
