@@ -196,6 +196,12 @@ int ToPixel(float value)
 {
     return static_cast<int>(std::lround(value));
 }
+
+// Keys under Alt (without Ctrl) come as system keys, as the desktop reports them.
+bool IsSystemKey(const Brantle::Platform::KeyModifiers& modifiers)
+{
+    return modifiers.alt && !modifiers.control;
+}
 } // namespace
 
 // The game's application with the harness's folders, seed, window and first screen.
@@ -565,7 +571,7 @@ void PlayHarness::Key(int virtualKey, const Brantle::Platform::KeyModifiers& mod
 void PlayHarness::KeyDown(int virtualKey, const Brantle::Platform::KeyModifiers& modifiers)
 {
     WindowEvent event;
-    event.type = WindowEvent::Type::KeyDown;
+    event.type = IsSystemKey(modifiers) ? WindowEvent::Type::SysKeyDown : WindowEvent::Type::KeyDown;
     event.virtualKey = virtualKey;
     event.modifiers = modifiers;
     Send(event);
@@ -574,7 +580,7 @@ void PlayHarness::KeyDown(int virtualKey, const Brantle::Platform::KeyModifiers&
 void PlayHarness::KeyUp(int virtualKey, const Brantle::Platform::KeyModifiers& modifiers)
 {
     WindowEvent event;
-    event.type = WindowEvent::Type::KeyUp;
+    event.type = IsSystemKey(modifiers) ? WindowEvent::Type::SysKeyUp : WindowEvent::Type::KeyUp;
     event.virtualKey = virtualKey;
     event.modifiers = modifiers;
     Send(event);

@@ -106,7 +106,8 @@ public:
     void Move(float x, float y);
     void Release(float x, float y, Brantle::MouseButton button = Brantle::MouseButton::Left);
     // A virtual-key code (Platform/VirtualKeys.h) down and up, its events
-    // carrying the modifiers they were pressed with.
+    // carrying the modifiers they were pressed with; under Alt (without Ctrl)
+    // they are system keys, as the desktop reports them.
     void Key(int virtualKey, const Brantle::Platform::KeyModifiers& modifiers = {});
     void KeyDown(int virtualKey, const Brantle::Platform::KeyModifiers& modifiers = {});
     void KeyUp(int virtualKey, const Brantle::Platform::KeyModifiers& modifiers = {});

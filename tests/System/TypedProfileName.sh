@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The name a new player types is the name kept: on a fresh profile the first
-# screen's name box gets a mixed-case name typed quickly through the X
-# server's US keymap (capitals through Shift, 50 ms a key, as a quick typist
-# on a busy machine sends them), Enter takes it, and the profile record holds
-# exactly that name. Three starts. Runs under its own Xvfb; skips (exit 77)
-# when xvfb-run, xdotool or the XKB tools are missing.
+# screen's name box gets a mixed-case name typed through the X server's US
+# keymap (capitals through Shift), Enter right after takes it, and the profile
+# record holds exactly that name. Three starts type 50 ms a key, as a quick
+# typist sends them; one types the whole name at once, so that the letters
+# and Enter reach the game in one batch. Runs under its own Xvfb; skips
+# (exit 77) when xvfb-run, xdotool or the XKB tools are missing.
 source "$(dirname "$0")/lib/common.sh"
 if [ -z "${QUILLBECK_IN_XVFB:-}" ]; then
     require_tools xvfb-run xdotool setxkbmap xkbcomp
@@ -21,8 +22,12 @@ xkbcomp -xkb "$DISPLAY" - 2>/dev/null | tr -d ' \n' | grep -qE 'key<AD04>\{[^}]*
     fail "the X server's keymap has no capital R on the Shift level of its R key"
 
 user_data=$XDG_DATA_HOME/Zorb/Quillbeck
-names=("RoBiN HoOd" "mAdE bY HaNd" "QuIlLbEcK Xy")
-for run in 0 1 2; do
+# Milliseconds between keys. At a key a millisecond SDL can miss a release of
+# Shift, and the key after a capital then comes shifted: the fast name keeps
+# its one capital last.
+names=("RoBiN HoOd" "mAdE bY HaNd" "QuIlLbEcK Xy" "kim lanE")
+delays=(50 50 50 1)
+for run in "${!names[@]}"; do
     name=${names[$run]}
     folder=$work/run-$run
     rm -rf "$XDG_DATA_HOME"
@@ -32,7 +37,7 @@ for run in 0 1 2; do
     pid=$game_pid
     skip_to_main_menu "$folder" "$pid"
     # The name box has the focus from the pass that entered the menu on.
-    xdotool type --delay 50 "$name"
+    xdotool type --delay "${delays[$run]}" "$name"
     xdotool key Return
 
     # The typed profile replaces the automatic "Player".

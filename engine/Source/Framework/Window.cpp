@@ -411,9 +411,15 @@ void Window::OnSysKey(int virtualKey, bool down, bool repeat)
         DestroyPlatformWindow();
         return;
     }
-    // A held Alt+Enter repeats; one press switches once.
-    if (down && !repeat && virtualKey == VK_RETURN)
-        SetDisplayMode(m_displayMode == DisplayModeWindowed ? DisplayModeFullscreen : DisplayModeWindowed);
+    // Alt+Enter is the window's alone: a screen taking it for Enter would
+    // also confirm its dialog. A held Alt+Enter repeats; one press switches once.
+    if (virtualKey == VK_RETURN)
+    {
+        if (down && !repeat)
+            SetDisplayMode(m_displayMode == DisplayModeWindowed ? DisplayModeFullscreen
+                                                                : DisplayModeWindowed);
+        return;
+    }
     if (ApplicationMode* top = GetTopMode())
     {
         if (down)

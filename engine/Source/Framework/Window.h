@@ -121,8 +121,8 @@ public:
     // the frame-rate overlay, F7/F9 texture statistics as text/CSV, F8 drops
     // every texture), then the key to the top screen.
     virtual void OnKey(int virtualKey, bool down, bool repeat);
-    // Alt+Enter toggles full screen (once per press, not on repeats), then the
-    // key goes to the top screen.
+    // Alt+Enter toggles full screen (once per press, not on repeats) and goes
+    // no further; other system keys go to the top screen.
     virtual void OnSysKey(int virtualKey, bool down, bool repeat);
     virtual void OnMouseMove(int x, int y);
     virtual void OnMouseLeave();

@@ -47,6 +47,7 @@ void NewAccountMode::Enter()
     // A player naming the first profile must name it.
     RequireLayoutObject<Brantle::ButtonObject>(*this, NewAccountLayout, "Cancel")
         ->SetEnabled(m_owner != nullptr);
+    UpdateOkButton();
     SlidingWindowMode::Enter();
 }
 
@@ -56,19 +57,22 @@ void NewAccountMode::Activate()
     SetFocus(RequireLayoutObject<Brantle::TextEditObject>(*this, NewAccountLayout, "AccountNameField"));
 }
 
-void NewAccountMode::Update(float dt)
+void NewAccountMode::UpdateOkButton()
 {
     RequireLayoutObject<Brantle::ButtonObject>(*this, NewAccountLayout, "OK")
         ->SetEnabled(
             !RequireLayoutObject<Brantle::TextEditObject>(*this, NewAccountLayout, "AccountNameField")
                  ->GetText()
                  .empty());
-    SlidingWindowMode::Update(dt);
 }
 
 void NewAccountMode::HandleMessage(const Brantle::Message& message)
 {
     SlidingWindowMode::HandleMessage(message);
+    // OK follows the name key by key: an Enter that comes in the same batch
+    // of events as the letters, before any update, finds it on.
+    if (message.name == Brantle::TextEditObject::ChangeMessageName())
+        UpdateOkButton();
     if (m_leaving)
         return;
     const Brantle::InternedName name = ClickedButtonName(*this, message);

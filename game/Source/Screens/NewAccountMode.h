@@ -17,11 +17,12 @@ public:
     explicit NewAccountMode(AccountMode* owner = nullptr);
 
     void HandleMessage(const Brantle::Message& message) override;
-    void Update(float dt) override;
     void Enter() override;
     void Activate() override;
 
 private:
+    // OK is on while the name field holds a name.
+    void UpdateOkButton();
     void Confirm();
 
     AccountMode* m_owner;

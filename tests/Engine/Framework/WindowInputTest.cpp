@@ -4,6 +4,7 @@
 #include "Framework/ConfirmCloseMessage.h"
 #include "Framework/ScreenSaver.h"
 #include "Platform/Debugger.h"
+#include "Platform/KeyboardState.h"
 #include "Platform/VirtualKeys.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,24 @@ struct StackedRig : WindowRig
         journal.lines.clear();
     }
     RecordingMode* top;
+};
+
+// A screen whose key handling fails; it notes whether Shift was in force then.
+class KeyFailingScreen : public ApplicationMode
+{
+public:
+    KeyFailingScreen() : ApplicationMode(ModeDrawKind::Opaque) {}
+    MessageResult KeyDown(int) override { Fail(); }
+    MessageResult KeyUp(int) override { Fail(); }
+
+    static inline bool shiftInHandler = false;
+
+private:
+    [[noreturn]] static void Fail()
+    {
+        shiftInHandler = Platform::GetKeyEventModifiers().shift;
+        throw engine_error(__FILE__, __LINE__, "the key handler failed");
+    }
 };
 
 // Sets the screen-saver switch for one test.
@@ -175,18 +194,19 @@ TEST(WindowInputTest, AltEnterSwitchesTheDisplayModeAndStoresIt)
     EXPECT_TRUE(rig.Headless().IsFullscreen());
     EXPECT_EQ(rig.Lines("display.Init"), InputLines{"display.InitFullscreen 800x600x32 3D"});
     EXPECT_EQ(rig.store.saved, std::vector<int>{DisplayModeFullscreen});
-    // Screens hear of it top first, and the key goes on to the top screen.
+    // Screens hear of it top first.
     EXPECT_EQ(rig.Lines("top.WindowModeChange").size(), 1u);
     const InputLines lines = rig.journal.lines;
     EXPECT_LT(std::find(lines.begin(), lines.end(), "top.WindowModeChange"),
               std::find(lines.begin(), lines.end(), "below.WindowModeChange"));
-    EXPECT_EQ(rig.Lines("top.KeyDown"), InputLines{"top.KeyDown 13"});
 
     // A held Alt+Enter repeats its press: no further switch.
     rig.window->WndProc(Key(Type::SysKeyDown, VK_RETURN, true));
     EXPECT_EQ(rig.window->GetDisplayMode(), DisplayModeFullscreen);
 
     rig.window->WndProc(Key(Type::SysKeyUp, VK_RETURN));
+    // The key stays with the window: a dialog would take it for Enter.
+    EXPECT_EQ(rig.Lines("top.Key"), InputLines{});
     rig.window->WndProc(Key(Type::SysKeyDown, VK_RETURN));
     EXPECT_EQ(rig.window->GetDisplayMode(), DisplayModeWindowed);
     EXPECT_FALSE(rig.Headless().IsFullscreen());
@@ -203,6 +223,43 @@ TEST(WindowInputTest, AltEnterSwitchesTheDisplayModeAndStoresIt)
     EXPECT_EQ(rig.window->GetDisplayMode(), DisplayModeFullscreen);
     EXPECT_EQ(rig.store.saved,
               (std::vector<int>{DisplayModeFullscreen, DisplayModeWindowed, DisplayModeFullscreen}));
+}
+
+// While a key event is handed on its own modifiers are in force; they are
+// cleared also when the screen's handler throws, so that nothing typed later
+// goes by a key long gone.
+TEST(WindowInputTest, AThrowingKeyHandlerLeavesNoKeyModifiersBehind)
+{
+    WindowRig rig;
+    rig.window->RequestModeChange(new KeyFailingScreen, ModeChangePush);
+    rig.window->Update(0.02f);
+    const Platform::KeyModifiers heldNow;
+    Platform::SetKeyModifiersOverride(&heldNow);
+    const struct
+    {
+        const char* what;
+        Type type;
+        bool alt;
+    } cases[] = {
+        {"key down", Type::KeyDown, false},
+        {"key up", Type::KeyUp, false},
+        {"system key down", Type::SysKeyDown, true},
+        {"system key up", Type::SysKeyUp, true},
+    };
+    for (const auto& c : cases)
+    {
+        Platform::WindowEvent event = Key(c.type, 'R');
+        event.modifiers.shift = true;
+        event.modifiers.alt = c.alt;
+        KeyFailingScreen::shiftInHandler = false;
+        EXPECT_THROW(rig.window->WndProc(event), engine_error) << c.what;
+        EXPECT_TRUE(KeyFailingScreen::shiftInHandler) << c.what;
+        EXPECT_FALSE(Platform::GetKeyEventModifiers().shift) << c.what;
+        EXPECT_FALSE(Platform::GetKeyEventModifiers().alt) << c.what;
+        // Whatever this test finds, the next one starts clean.
+        Platform::SetKeyEventModifiers(nullptr);
+    }
+    Platform::SetKeyModifiersOverride(nullptr);
 }
 
 TEST(WindowInputTest, TheProfilesDisplayModeIsLoadedAndFollowsProfileSwitches)

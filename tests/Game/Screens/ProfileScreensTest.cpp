@@ -5,6 +5,7 @@
 #include "Base/EngineError.h"
 #include "Engine/Platform/TempFolder.h"
 #include "Foundation/GameTextManager.h"
+#include "Framework/Controls/TextEditObject.h"
 #include "Framework/ImageSpriteObject.h"
 #include "Framework/TextSpriteObject.h"
 #include "Resources/UserAccount.h"
@@ -200,6 +201,62 @@ TEST(NewAccountModeTest, FirstStartReplacesTheAutomaticProfile)
     for (const auto& entry : std::filesystem::directory_iterator(harness.UserDataFolder()))
         folders += entry.is_directory() ? 1 : 0;
     EXPECT_EQ(folders, 1);
+}
+
+// Letters and Enter come in one batch of events, with no update between
+// them: Enter takes the name as soon as the box holds one, and refuses the
+// box once it is empty again.
+TEST(NewAccountModeTest, EnterInTheSameBatchAsTheLettersTakesTheName)
+{
+    GameTest::PlayHarnessOptions options;
+    options.profileName = "Player";
+    PlayHarness harness(options);
+    harness.Push(new MainMenuMode());
+    harness.Push(new NewAccountMode(nullptr));
+    harness.Type("K");
+    harness.Key(Brantle::VK_BACK);
+    harness.Key(Brantle::VK_RETURN);
+    harness.StepSeconds(MenuTest::SlideSeconds);
+    ASSERT_EQ(harness.Stack().back(), "NewAccountMode");
+    EXPECT_EQ(ProfileNames(), std::vector<std::wstring>{L"Player"});
+
+    harness.Type("Kim");
+    harness.Key(Brantle::VK_RETURN);
+    harness.StepSeconds(MenuTest::SlideSeconds);
+    EXPECT_EQ(harness.Stack().back(), "MainMenuMode");
+    EXPECT_EQ(ProfileNames(), std::vector<std::wstring>{L"Kim"});
+    EXPECT_EQ(CurrentName(), L"Kim");
+}
+
+// Alt+Enter in the name box only switches the display: the box keeps its
+// text and the focus, and no profile is made.
+TEST(NewAccountModeTest, AltEnterOnlySwitchesTheDisplay)
+{
+    GameTest::PlayHarnessOptions options;
+    options.profileName = "Player";
+    PlayHarness harness(options);
+    harness.Push(new MainMenuMode());
+    harness.Push(new NewAccountMode(nullptr));
+    harness.StepSeconds(MenuTest::SlideSeconds);
+    harness.Type("Ab");
+    harness.Step();
+    ASSERT_TRUE(IsEnabled(harness, "OK"));
+
+    const int displayMode = harness.GetWindow()->GetDisplayMode();
+    Brantle::Platform::KeyModifiers alt;
+    alt.alt = true;
+    harness.Key(Brantle::VK_RETURN, alt);
+    harness.StepSeconds(MenuTest::SlideSeconds);
+    EXPECT_NE(harness.GetWindow()->GetDisplayMode(), displayMode);
+    ASSERT_EQ(harness.Stack().back(), "NewAccountMode");
+    EXPECT_EQ(ProfileNames(), std::vector<std::wstring>{L"Player"});
+    EXPECT_EQ(harness.FindAs<Brantle::TextEditObject>("AccountNameField")->GetText(), L"Ab");
+
+    harness.Type("c");
+    harness.Key(Brantle::VK_RETURN);
+    harness.StepSeconds(MenuTest::SlideSeconds);
+    EXPECT_EQ(harness.Stack().back(), "MainMenuMode");
+    EXPECT_EQ(ProfileNames(), std::vector<std::wstring>{L"Abc"});
 }
 
 // A layout without an object the screen changes stops with the engine's
