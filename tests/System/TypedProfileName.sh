@@ -21,7 +21,8 @@ xkbcomp -xkb "$DISPLAY" - 2>/dev/null | tr -d ' \n' | grep -qE 'key<AD04>\{[^}]*
     fail "the X server's keymap has no capital R on the Shift level of its R key"
 
 user_data=$XDG_DATA_HOME/Zorb/Quillbeck
-names=("RoBiN HoOd" "mAdE bY HaNd" "QuIlLbEcK Xy")
+# Names narrow enough for every screen that shows them (the box refuses wider).
+names=("RoBiN HoO" "jIll rItTi" "QuIlL bEcK")
 for run in 0 1 2; do
     name=${names[$run]}
     folder=$work/run-$run
