@@ -26,8 +26,8 @@ public:
     static constexpr float ScoreRight = 556.0f;
     static constexpr const char* RowFont = "Komika15";
 
-    // The largest score a row keeps room for: no endless run comes near a
-    // million dollars (the belt speeds up every shift, the quota grows).
+    // The largest score a row keeps room for: above the largest run total
+    // the endless levels allow (each shift's quota outgrows its best take).
     static constexpr int WidestScore = 999999;
 
     // A row's name ends clear of a score up to WidestScore.
