@@ -22,10 +22,11 @@ xkbcomp -xkb "$DISPLAY" - 2>/dev/null | tr -d ' \n' | grep -qE 'key<AD04>\{[^}]*
     fail "the X server's keymap has no capital R on the Shift level of its R key"
 
 user_data=$XDG_DATA_HOME/Zorb/Quillbeck
-# Milliseconds between keys. At a key a millisecond SDL can miss a release of
-# Shift, and the key after a capital then comes shifted: the fast name keeps
-# its one capital last.
-names=("RoBiN HoOd" "mAdE bY HaNd" "QuIlLbEcK Xy" "kim lanE")
+# Names narrow enough for every screen that shows them (the box refuses wider),
+# and the milliseconds between their keys. At a key a millisecond SDL can miss
+# a release of Shift, and the key after a capital then comes shifted: the fast
+# name keeps its one capital last.
+names=("RoBiN HoO" "jIll rItTi" "QuIlL bEcK" "kim lanE")
 delays=(50 50 50 1)
 for run in "${!names[@]}"; do
     name=${names[$run]}

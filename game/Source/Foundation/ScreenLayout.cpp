@@ -37,6 +37,27 @@ Brantle::Layout* CreateScreenLayout(const char* layoutName)
     return layout;
 }
 
+std::optional<Brantle::LayoutEntry> FindLayoutEntry(const char* layoutName, const char* objectName)
+{
+    const Brantle::Layout* layout = Brantle::Layout::Get(Brantle::InternedName(layoutName));
+    const Brantle::InternedName name(objectName);
+    for (std::size_t i = 0; i < layout->GetEntryCount(); ++i)
+    {
+        Brantle::LayoutEntry entry(layout->GetName(), layout->GetElementName(i), layout->GetEntry(i));
+        if (entry.GetName() == name)
+            return entry;
+    }
+    return std::nullopt;
+}
+
+Brantle::LayoutEntry RequireLayoutEntry(const char* layoutName, const char* objectName)
+{
+    std::optional<Brantle::LayoutEntry> entry = FindLayoutEntry(layoutName, objectName);
+    if (!entry)
+        ThrowMissingLayoutObject(layoutName, objectName, nullptr);
+    return *entry;
+}
+
 void ThrowMissingLayoutObject(const char* layoutName, const char* objectName, const std::type_info* wrongKind)
 {
     std::string message = std::string("Layout \"") + layoutName + "\" ";

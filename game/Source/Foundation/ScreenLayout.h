@@ -8,8 +8,10 @@
 // UI thread only.
 #pragma once
 
+#include "Framework/Controls/LayoutEntry.h"
 #include "Framework/ObjectDatabase.h"
 
+#include <optional>
 #include <string>
 #include <typeinfo>
 
@@ -30,6 +32,14 @@ void LoadScreenGroup(const wchar_t* group);
 // objects created in the current screen. The layout remembers only these
 // objects afterwards, not those of a screen that used it before.
 Brantle::Layout* CreateScreenLayout(const char* layoutName);
+
+// The entry of the loaded layout (engine_error when there is none) that
+// builds the object of that name, for a screen that needs where another
+// screen puts it; none when the layout has no such object. The entry refers
+// to the layout, which lives as long as its group stays loaded.
+std::optional<Brantle::LayoutEntry> FindLayoutEntry(const char* layoutName, const char* objectName);
+// The same; throws as RequireLayoutObject when there is no such object.
+Brantle::LayoutEntry RequireLayoutEntry(const char* layoutName, const char* objectName);
 
 // Throws engine_error: Layout "<layout>" has no object "<name>" (or: its
 // object "<name>" is not a <kind>).

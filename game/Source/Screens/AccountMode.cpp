@@ -42,10 +42,10 @@ void AccountMode::Enter()
     LoadScreenGroup(L"Account");
     CreateScreenLayout(AccountLayout);
 
-    Brantle::ResourcePtr<Brantle::Graphics::Font> font("Komika15");
+    Brantle::ResourcePtr<Brantle::Graphics::Font> font(NameFont);
     for (int row = 0; row < RowCount; ++row)
         AddObject(new Brantle::TextSpriteObject(Brantle::InternedName(RowName(row)), 4.0f,
-                                                Brantle::Vector2<float>(253.0f, 150.0f + RowHeight * row),
+                                                Brantle::Vector2<float>(NameX, 150.0f + RowHeight * row),
                                                 std::wstring(), font.Get(), Brantle::ColorF(1, 1, 1, 1),
                                                 0.0f));
 
@@ -70,6 +70,12 @@ void AccountMode::Enter()
     blink->SetLocation(Brantle::Vector2<float>(84.0f, 321.0f));
     blink->AddTask(
         new Brantle::RepeatingTask(new RandomDelayTask(0.5f, 3.0f), new AnimationTask("default", true)));
+}
+
+PlayerNameRoom AccountMode::GetPlayerNameRoom()
+{
+    return {Brantle::ResourcePtr<Brantle::Graphics::Font>(NameFont).Get(),
+            static_cast<int>(ListX + ListWidth - NameX) - PlayerNameRoom::Gap};
 }
 
 void AccountMode::Activate()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Framework/ApplicationMode.h"
+#include "Screens/PlayerNameRoom.h"
 
 #include <string>
 
@@ -19,6 +20,12 @@ public:
     static constexpr float ListY = 148.0f;
     static constexpr float ListWidth = 242.0f;
     static constexpr float ListHeight = RowCount * RowHeight;
+    // Where each row's name starts, and its font.
+    static constexpr float NameX = 253.0f;
+    static constexpr const char* NameFont = "Komika15";
+
+    // A row's name ends within the list.
+    static PlayerNameRoom GetPlayerNameRoom();
 
     AccountMode();
 

@@ -7,8 +7,11 @@
 #include "Framework/Message.h"
 #include "Framework/TextSpriteObject.h"
 #include "Framework/Window.h"
+#include "Graphics/Image.h"
 #include "Resources/ResourceManager.h"
 #include "Resources/UserAccounts.h"
+
+#include <algorithm>
 
 namespace Quillbeck
 {
@@ -39,6 +42,33 @@ void DeleteAccountMode::Enter()
             dynamic_cast<Brantle::TextSpriteObject*>(FindObject(Brantle::InternedName("ProfileNameText"))))
         nameText->SetText(m_profileName);
     SlidingWindowMode::Enter();
+}
+
+PlayerNameRoom DeleteAccountMode::GetPlayerNameRoom()
+{
+    LoadScreenGroup(L"DeleteAccount");
+    const std::optional<Brantle::LayoutEntry> name = FindLayoutEntry(DeleteAccountLayout, "ProfileNameText");
+    const std::optional<Brantle::LayoutEntry> panel = FindLayoutEntry(DeleteAccountLayout, "Panel");
+    const Brantle::Graphics::Image* picture = panel ? panel->FindImage(L"src") : nullptr;
+    if (!name || !picture)
+        return {};
+    const float left = panel->GetLocation().x + PlayerNameRoom::Gap;
+    const float right =
+        panel->GetLocation().x + static_cast<float>(picture->GetWidth()) - PlayerNameRoom::Gap;
+    const float x = name->GetLocation().x;
+    float width = right - x;
+    switch (Brantle::LayoutEntry::ParseHAlign(name->GetString(L"halign")))
+    {
+    case 1:
+        width = 2.0f * std::min(x - left, right - x);
+        break;
+    case 2:
+        width = x - left;
+        break;
+    default:
+        break;
+    }
+    return {name->FindFont(L"font"), std::max(0, static_cast<int>(width))};
 }
 
 void DeleteAccountMode::HandleMessage(const Brantle::Message& message)

@@ -1,6 +1,7 @@
 // Asks before deleting a profile, and deletes it on "OK".
 #pragma once
 
+#include "Screens/PlayerNameRoom.h"
 #include "Screens/SlidingWindowMode.h"
 
 #include <string>
@@ -11,6 +12,11 @@ class DeleteAccountMode : public SlidingWindowMode
 {
 public:
     explicit DeleteAccountMode(const std::wstring& profileName);
+
+    // The name ("ProfileNameText", aligned as the layout says) stays within
+    // the panel's picture ("Panel"). Loads the group; no limit when the layout
+    // has no name text or no panel picture.
+    static PlayerNameRoom GetPlayerNameRoom();
 
     const std::wstring& GetProfileName() const { return m_profileName; }
 

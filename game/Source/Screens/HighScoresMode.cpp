@@ -7,6 +7,7 @@
 #include "Foundation/RandomDelayTask.h"
 #include "Foundation/ScreenLayout.h"
 
+#include "Base/MessageFormatter.h"
 #include "Base/TextConversion.h"
 #include "Framework/AlphaTask.h"
 #include "Framework/Controls/ButtonObject.h"
@@ -87,7 +88,7 @@ void HighScoresMode::Enter()
 void HighScoresMode::ShowPage(int table)
 {
     const Brantle::HighScoreTable scores(Brantle::FromUtf8(DepartmentNames[table]));
-    Brantle::ResourcePtr<Brantle::Graphics::Font> font("Komika15");
+    Brantle::ResourcePtr<Brantle::Graphics::Font> font(RowFont);
     for (int rank = 1; rank <= RowCount; ++rank)
     {
         const float baseline = 174.0f + 28.0f * static_cast<float>(rank - 1);
@@ -98,8 +99,8 @@ void HighScoresMode::ShowPage(int table)
             float x;
             int hAlign;
             bool dollars; // the endless tables hold the money a run took in
-        } columns[2] = {{"HighScoreName" + std::to_string(rank), L"Name", 283.0f, 0, false},
-                        {"HighScoreScore" + std::to_string(rank), L"Score", 556.0f, 2, true}};
+        } columns[2] = {{"HighScoreName" + std::to_string(rank), L"Name", NameX, 0, false},
+                        {"HighScoreScore" + std::to_string(rank), L"Score", ScoreRight, 2, true}};
         for (const auto& column : columns)
         {
             auto* text =
@@ -115,7 +116,7 @@ void HighScoresMode::ShowPage(int table)
             }
             std::wstring value = scores.GetField(rank, column.field);
             if (column.dollars && !value.empty())
-                value = L"$" + value;
+                value = ScoreText(value);
             text->SetText(value);
         }
     }
@@ -135,6 +136,29 @@ void HighScoresMode::ShowPage(int table)
         ->SetEnabled(table < TableCount - 1);
     RequireLayoutObject<Brantle::ButtonObject>(*this, HighScoresLayout, "Prev")->SetEnabled(table > 0);
     m_page = table;
+}
+
+PlayerNameRoom HighScoresMode::GetPlayerNameRoom()
+{
+    Brantle::ResourcePtr<Brantle::Graphics::Font> font(RowFont);
+    if (!font)
+        return {};
+    // WidestScore as the table formats it, every digit as wide as the widest one.
+    wchar_t widestDigit = L'0';
+    for (wchar_t digit = L'1'; digit <= L'9'; ++digit)
+        if (font->GetAdvance(digit, 0) > font->GetAdvance(widestDigit, 0))
+            widestDigit = digit;
+    std::wstring score = (Brantle::MessageFormatter(L"%1%") % WidestScore).Str();
+    for (wchar_t& c : score)
+        if (c >= L'0' && c <= L'9')
+            c = widestDigit;
+    const int widestScore = font->GetTextWidth(ScoreText(score).c_str());
+    return {font.Get(), static_cast<int>(ScoreRight - NameX) - widestScore - PlayerNameRoom::Gap};
+}
+
+std::wstring HighScoresMode::ScoreText(const std::wstring& score)
+{
+    return L"$" + score;
 }
 
 void HighScoresMode::SetStars(bool on)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Screens/PagedMode.h"
+#include "Screens/PlayerNameRoom.h"
 
 #include <string>
 
@@ -20,6 +21,19 @@ public:
     static constexpr const char* DefaultNameKeyPrefix = "scorestext.DefaultPlayer.";
     static constexpr int TableCount = 5;
     static constexpr int RowCount = 10;
+    // A row: the name starts at NameX, the score ends at ScoreRight, both in RowFont.
+    static constexpr float NameX = 283.0f;
+    static constexpr float ScoreRight = 556.0f;
+    static constexpr const char* RowFont = "Komika15";
+
+    // The largest score a row keeps room for: above the largest run total
+    // the endless levels allow (each shift's quota outgrows its best take).
+    static constexpr int WidestScore = 999999;
+
+    // A row's name ends clear of a score up to WidestScore.
+    static PlayerNameRoom GetPlayerNameRoom();
+    // The score as a row shows it: "$" and the table's text of it.
+    static std::wstring ScoreText(const std::wstring& score);
 
     // Tops each department's table ("Fashion", "Toys", "Housewares", "Garden",
     // "Luxury") up to ten entries: a table with n entries gets the default

@@ -119,6 +119,15 @@ void MainMenuMode::Enter()
     BuildLogos();
 }
 
+PlayerNameRoom MainMenuMode::GetPlayerNameRoom()
+{
+    LoadScreenGroup(L"MainMenu");
+    const Brantle::LayoutEntry name = RequireLayoutEntry(AccountLayout, "PlayerName");
+    const Brantle::LayoutEntry button = RequireLayoutEntry(AccountLayout, "AccountMode");
+    return {name.FindFont(L"font"),
+            static_cast<int>(button.GetLocation().x - name.GetLocation().x) - PlayerNameRoom::Gap};
+}
+
 void MainMenuMode::BuildCareerSign()
 {
     auto* career = RequireLayoutObject<Brantle::ButtonObject>(*this, MainLayout, "CareerMode");

@@ -14,6 +14,7 @@
 #include "Base/InternedName.h"
 #include "Base/Vector2.h"
 #include "Framework/ApplicationMode.h"
+#include "Screens/PlayerNameRoom.h"
 
 #include <string>
 #include <vector>
@@ -47,6 +48,10 @@ public:
     // 0 of each list) in a row centred on centre, LogoGap pixels apart.
     static std::vector<Brantle::Vector2<int>> LayOutLogos(const std::vector<Brantle::Vector2<int>>& sizes,
                                                           const Brantle::Vector2<float>& centre);
+    // The profile name's room: from "PlayerName" to the profile button
+    // ("AccountMode") of the layout, in the name's font. Loads the group;
+    // throws its load errors and engine_error when the layout lacks either.
+    static PlayerNameRoom GetPlayerNameRoom();
     // n for an object named "LogoButton n" (n plain decimal digits that fit
     // an int); -1 for any other name.
     static int ParseLogoButton(Brantle::InternedName name);

@@ -14,6 +14,13 @@
 #include "Resources/UserAccount.h"
 #include "Resources/UserAccounts.h"
 #include "Screens/AccountMode.h"
+#include "Screens/DeleteAccountMode.h"
+#include "Screens/HighScoresMode.h"
+#include "Screens/MainMenuMode.h"
+#include "Screens/PlayerNameRoom.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace Quillbeck
 {
@@ -42,8 +49,18 @@ void NewAccountMode::Enter()
     AttachLayout(layout);
     RequireLayoutObject<Brantle::TextSpriteObject>(*this, NewAccountLayout, "TitleText")
         ->SetText(GameTextManager::Instance()->GetText("gametext.NewProfileLabel"));
-    RequireLayoutObject<Brantle::TextEditObject>(*this, NewAccountLayout, "AccountNameField")
-        ->SetMaxCharacters(MaxNameCharacters);
+    auto* field = RequireLayoutObject<Brantle::TextEditObject>(*this, NewAccountLayout, "AccountNameField");
+    field->SetMaxCharacters(MaxNameCharacters);
+    // Measured in each screen's own font, so that every screen shows every name whole.
+    const std::vector<PlayerNameRoom> rooms = {
+        MainMenuMode::GetPlayerNameRoom(), AccountMode::GetPlayerNameRoom(),
+        HighScoresMode::GetPlayerNameRoom(), DeleteAccountMode::GetPlayerNameRoom()};
+    field->SetTextCheck(
+        [rooms](const std::wstring& name)
+        {
+            return std::all_of(rooms.begin(), rooms.end(),
+                               [&name](const PlayerNameRoom& room) { return room.Fits(name); });
+        });
     // A player naming the first profile must name it.
     RequireLayoutObject<Brantle::ButtonObject>(*this, NewAccountLayout, "Cancel")
         ->SetEnabled(m_owner != nullptr);

@@ -1,6 +1,8 @@
 // The new-profile dialog: a name field, "OK" and "Cancel". Opened from the
 // profile list (its owner), or without an owner on a first start, where the
 // named profile replaces the one the start-up made and "Cancel" is off.
+// The field takes at most MaxNameCharacters, and refuses a key that would
+// make the name too wide for the room of any screen that shows it.
 #pragma once
 
 #include "Screens/SlidingWindowMode.h"

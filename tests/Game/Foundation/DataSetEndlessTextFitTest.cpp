@@ -576,6 +576,8 @@ TEST_F(DataSetEndlessTextFitTest, LoseScreenHoldsTheLongestRun)
 TEST_F(DataSetEndlessTextFitTest, HighScoresHoldTheLargestScores)
 {
     const RunCeilings top = GameTest::FindEndlessLargest();
+    // A player's name is kept clear of scores up to WidestScore.
+    EXPECT_LE(top.total, HighScoresMode::WidestScore);
     Brantle::HighScoreTable table(Brantle::FromUtf8(DepartmentNames[DepartmentType::Fashion]));
     for (int rank = 0; rank < Brantle::HighScoreTable::MaxEntries; ++rank)
         table.Submit(Brantle::HighScoreEntry(

@@ -3,18 +3,27 @@
 #include "Game/Screens/MenuScreenTestHelpers.h"
 
 #include "Base/EngineError.h"
+#include "Base/TextConversion.h"
 #include "Engine/Platform/TempFolder.h"
+#include "Foundation/GameDefinitions.h"
 #include "Foundation/GameTextManager.h"
 #include "Framework/Controls/TextEditObject.h"
+#include "Framework/HighScoreTable.h"
 #include "Framework/ImageSpriteObject.h"
 #include "Framework/TextSpriteObject.h"
+#include "Graphics/Font.h"
+#include "Graphics/Image.h"
 #include "Resources/UserAccount.h"
 #include "Resources/UserAccounts.h"
 #include "Screens/AccountMode.h"
+#include "Screens/DeleteAccountMode.h"
+#include "Screens/HighScoresMode.h"
 #include "Screens/MainMenuMode.h"
 #include "Screens/NewAccountMode.h"
+#include "Screens/PlayerNameRoom.h"
 
 #include <filesystem>
+#include <limits>
 
 using namespace Quillbeck;
 using GameTest::PlayHarness;
@@ -257,6 +266,119 @@ TEST(NewAccountModeTest, AltEnterOnlySwitchesTheDisplay)
     harness.StepSeconds(MenuTest::SlideSeconds);
     EXPECT_EQ(harness.Stack().back(), "MainMenuMode");
     EXPECT_EQ(ProfileNames(), std::vector<std::wstring>{L"Abc"});
+// Where a text sprite draws its text: left and right edge.
+std::pair<float, float> TextSpan(const Brantle::TextSpriteObject& text, const std::wstring& shown)
+{
+    const float width = static_cast<float>(text.GetFont()->GetTextWidth(shown.c_str()));
+    const float left = text.GetLocation().x - (text.GetHAlign() == 1   ? width / 2
+                                               : text.GetHAlign() == 2 ? width
+                                                                       : 0);
+    return {left, left + width};
+}
+
+// One screen that shows the player's name: the name's text, where it must
+// end (the left edge of what stands beside it, or the right edge of its
+// panel) and, for a centred name, where it must start.
+struct NamePlace
+{
+    std::string screen;
+    Brantle::TextSpriteObject* text;
+    float start;
+    float end;
+};
+
+// Whether the text drawn in place's font stays within its room, kept clear
+// by PlayerNameRoom::Gap of what stands beside it.
+bool FitsWithGap(const NamePlace& place, const std::wstring& text)
+{
+    const auto [left, right] = TextSpan(*place.text, text);
+    return left >= place.start + PlayerNameRoom::Gap && right <= place.end - PlayerNameRoom::Gap;
+}
+
+// The name box takes a name only as wide as every screen that shows it draws
+// whole: wide letters stop where the narrowest screen's room ends, narrow
+// ones keep all twelve. Each screen is then looked at as the player sees it,
+// in its own font: the main menu beside the profile button, the profile
+// list, a high-score row beside the largest score and the delete question.
+TEST(NewAccountModeTest, NameShowsWholeOnEveryScreen)
+{
+    struct Case
+    {
+        const char* typed;
+        bool whole;
+    };
+    for (const Case& c : {Case{"WWWWWWWWWWWW", false}, Case{"MMMMMMMMMMMM", false},
+                          Case{"iiiiiiiiiiii", true}, Case{"Jill Li Till", true}})
+    {
+        SCOPED_TRACE(c.typed);
+        const std::wstring typed = Brantle::FromUtf8(c.typed);
+        PlayHarness harness;
+        harness.Push(new MainMenuMode());
+        PushList(harness);
+        harness.Click("New");
+        harness.StepSeconds(MenuTest::SlideSeconds);
+        harness.Type(c.typed);
+        harness.Step();
+        const std::wstring kept = harness.FindAs<Brantle::TextEditObject>("AccountNameField")->GetText();
+        if (c.whole)
+            EXPECT_EQ(kept, typed);
+        else
+        {
+            EXPECT_LT(kept.size(), typed.size());
+            EXPECT_FALSE(kept.empty());
+            EXPECT_EQ(kept, typed.substr(0, kept.size()));
+        }
+        harness.Key(Brantle::VK_RETURN);
+        harness.StepSeconds(MenuTest::SlideSeconds);
+        ASSERT_EQ(harness.Stack().back(), "AccountMode");
+
+        // Each screen is measured while it is up.
+        bool tight = false;
+        const auto check = [&](const NamePlace& place)
+        {
+            SCOPED_TRACE(place.screen);
+            ASSERT_NE(place.text, nullptr);
+            EXPECT_EQ(place.text->GetText(), kept);
+            const auto [left, right] = TextSpan(*place.text, kept);
+            EXPECT_GE(left, place.start);
+            EXPECT_LE(right, place.end);
+            EXPECT_TRUE(FitsWithGap(place, kept));
+            if (!c.whole)
+                tight |= !FitsWithGap(place, kept + typed[kept.size()]);
+        };
+        const int row = HighlightedRow(harness);
+        ASSERT_GE(row, 0);
+        check({"AccountMode", harness.FindAs<Brantle::TextSpriteObject>("Name" + std::to_string(row)),
+               AccountMode::ListX, AccountMode::ListX + AccountMode::ListWidth});
+
+        harness.Click("Delete");
+        harness.StepSeconds(MenuTest::SlideSeconds);
+        ASSERT_EQ(harness.Stack().back(), "DeleteAccountMode");
+        auto* panel = harness.FindAs<Brantle::ImageSpriteObject>("Panel");
+        check({"DeleteAccountMode", harness.FindAs<Brantle::TextSpriteObject>("ProfileNameText"),
+               panel->GetLocation().x,
+               panel->GetLocation().x + static_cast<float>(panel->GetImage()->GetWidth())});
+        harness.Key(Brantle::VK_ESCAPE);
+        harness.StepSeconds(MenuTest::SlideSeconds);
+
+        harness.Click("OK");
+        harness.StepSeconds(2.0f);
+        ASSERT_EQ(harness.Stack().back(), "MainMenuMode");
+        check({"MainMenuMode", harness.FindAs<Brantle::TextSpriteObject>("PlayerName"),
+               -std::numeric_limits<float>::infinity(),
+               harness.FindAs<Brantle::ButtonObject>("AccountMode")->GetBounds().x});
+
+        const int rank = Brantle::HighScoreTable(Brantle::FromUtf8(DepartmentNames[0]))
+                             .Submit(Brantle::HighScoreEntry(HighScoresMode::WidestScore, kept, 0));
+        ASSERT_EQ(rank, 1);
+        harness.Push(new HighScoresMode(0, rank));
+        auto* score = harness.FindAs<Brantle::TextSpriteObject>("HighScoreScore1");
+        check({"HighScoresMode", harness.FindAs<Brantle::TextSpriteObject>("HighScoreName1"),
+               -std::numeric_limits<float>::infinity(), TextSpan(*score, score->GetText()).first});
+
+        // The box stopped at the first letter that does not fit somewhere.
+        EXPECT_EQ(tight, !c.whole);
+    }
 }
 
 // A layout without an object the screen changes stops with the engine's

@@ -203,6 +203,8 @@ MessageResult TextEditObject::KeyDown(int virtualKey)
         return MessageResult::NotHandled;
     if (m_maxStringWidth >= 0 && GetFont()->GetTextWidth(text.c_str()) > m_maxStringWidth)
         return MessageResult::NotHandled;
+    if (m_textCheck && !m_textCheck(text))
+        return MessageResult::NotHandled;
 
     m_caretIndex = caret;
     SetText(text);

@@ -9,10 +9,10 @@
 // space keys insert what the US layout gives them (KeyboardLayout) with the
 // modifiers the key event came with (Platform::GetKeyEventModifiers), other
 // keys insert only punctuation. Enter, Tab and Escape are left to other
-// objects. A key that would make the text longer than the character limit or
-// wider than the width limit is refused. Every handled key, also a pure caret
-// move, sends "TextEditChange" (sender: the field's handle); refused keys
-// answer NotHandled and change nothing.
+// objects. A key that would make the text longer than the character limit,
+// wider than the width limit or unacceptable to the text check is refused.
+// Every handled key, also a pure caret move, sends "TextEditChange" (sender:
+// the field's handle); refused keys answer NotHandled and change nothing.
 //
 // A click inside takes the focus; a click elsewhere does not take it away
 // (screens call SetFocus / ClearFocus). The field images, caret image and
@@ -24,6 +24,7 @@
 #include "Graphics/ImageList.h"
 #include "Graphics/ImageListAnimation.h"
 
+#include <functional>
 #include <string>
 
 namespace Brantle
@@ -65,6 +66,11 @@ public:
     // no limit. Only later keys are checked against it.
     void SetMaxStringWidth(int maxStringWidth) { m_maxStringWidth = maxStringWidth; }
     int GetMaxStringWidth() const { return m_maxStringWidth; }
+    // A limit the field cannot measure itself (the width of the text where a
+    // screen shows it elsewhere, in another font): false refuses the edited
+    // text. Empty (the default): every text passes. Only later keys are
+    // checked against it.
+    void SetTextCheck(std::function<bool(const std::wstring&)> check) { m_textCheck = std::move(check); }
 
     // The text area's top-left relative to the field, its width and height.
     const Vector2<float>& GetTextOrigin() const { return m_textOrigin; }
@@ -99,5 +105,6 @@ private:
     std::wstring m_text;
     int m_maxCharacters = -1;
     int m_maxStringWidth = -1;
+    std::function<bool(const std::wstring&)> m_textCheck;
 };
 } // namespace Brantle

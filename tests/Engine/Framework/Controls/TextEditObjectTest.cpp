@@ -181,6 +181,28 @@ TEST_F(TextEditObjectTest, TheCharacterLimitRefusesTheNinthLetter)
     EXPECT_EQ(field->GetText(), L"abcdefg");
 }
 
+// The check sees the whole edited text (here with a letter typed mid-text);
+// a text it refuses leaves the field as it was and sends nothing.
+TEST_F(TextEditObjectTest, TheTextCheckRefusesWhatItDoesNotAccept)
+{
+    TextEditObject* field = AddField(L"abd", 2);
+    std::vector<std::wstring> seen;
+    field->SetTextCheck(
+        [&seen](const std::wstring& text)
+        {
+            seen.push_back(text);
+            return text.find(L'z') == std::wstring::npos;
+        });
+    EXPECT_EQ(field->KeyDown('C'), MessageResult::Handled);
+    EXPECT_EQ(field->GetText(), L"abcd");
+    journal.lines.clear();
+    EXPECT_EQ(field->KeyDown('Z'), MessageResult::NotHandled);
+    EXPECT_EQ(field->GetText(), L"abcd");
+    EXPECT_EQ(field->GetCaretIndex(), 3);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_EQ(seen, (std::vector<std::wstring>{L"abcd", L"abczd"}));
+}
+
 TEST_F(TextEditObjectTest, SetTextCutsToTheLimitAndClampsTheCaretSilently)
 {
     TextEditObject* field = AddField(L"abcdefg", 7);
