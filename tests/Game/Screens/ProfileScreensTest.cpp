@@ -266,6 +266,8 @@ TEST(NewAccountModeTest, AltEnterOnlySwitchesTheDisplay)
     harness.StepSeconds(MenuTest::SlideSeconds);
     EXPECT_EQ(harness.Stack().back(), "MainMenuMode");
     EXPECT_EQ(ProfileNames(), std::vector<std::wstring>{L"Abc"});
+}
+
 // Where a text sprite draws its text: left and right edge.
 std::pair<float, float> TextSpan(const Brantle::TextSpriteObject& text, const std::wstring& shown)
 {
