@@ -124,6 +124,9 @@ public:
     // Alt+Enter toggles full screen (once per press, not on repeats), then the
     // key goes to the top screen.
     virtual void OnSysKey(int virtualKey, bool down, bool repeat);
+    // Typed characters, to the top screen (after the key down that typed
+    // them; the event's modifiers answer Platform::GetKeyEventModifiers).
+    virtual void OnText(const std::wstring& text);
     virtual void OnMouseMove(int x, int y);
     virtual void OnMouseLeave();
     virtual void OnLButtonDown(int x, int y);
