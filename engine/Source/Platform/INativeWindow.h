@@ -61,7 +61,7 @@ struct WindowEvent
     int x = 0;
     int y = 0;
     // Text: the characters typed, one or more.
-    std::wstring text;
+    std::wstring text{};
 };
 
 class INativeWindow

@@ -34,6 +34,16 @@ float ItemHeight(const Graphics::IImageList* images, int i)
     return static_cast<float>(images->GetHeight(i));
 }
 
+// Keys that type a character on some layout: letters, digits, the space
+// bar, the keypad's digits and operators and the punctuation keys.
+bool IsCharacterKey(int virtualKey)
+{
+    return (virtualKey >= 'A' && virtualKey <= 'Z') || (virtualKey >= '0' && virtualKey <= '9') ||
+           virtualKey == VK_SPACE || (virtualKey >= VK_NUMPAD0 && virtualKey <= VK_DIVIDE) ||
+           (virtualKey >= VK_OEM_1 && virtualKey <= VK_OEM_3) ||
+           (virtualKey >= VK_OEM_4 && virtualKey <= 0xDF) || virtualKey == VK_OEM_102;
+}
+
 // The characters every font can hold: image fonts have codes below 256 only.
 bool IsPrintableLatin1(wchar_t c)
 {
@@ -181,9 +191,14 @@ MessageResult TextEditObject::KeyDown(int virtualKey)
         caret = std::min(caret + 1, length);
     else
     {
-        // The characters a key types arrive as text, whatever its position;
-        // Backspace or Left at the start and Delete at the end arrive here too.
-        return MessageResult::NotHandled;
+        // The characters a key types arrive as text, whatever its place on
+        // the keyboard. The field still takes the keys that type, so that they
+        // reach no other object while the player types; shortcuts under Ctrl
+        // or Alt pass on. Backspace or Left at the start and Delete at the end
+        // arrive here too, and are refused.
+        const Platform::KeyModifiers modifiers = Platform::GetKeyEventModifiers();
+        const bool typing = IsCharacterKey(virtualKey) && !modifiers.control && !modifiers.alt;
+        return typing ? MessageResult::Handled : MessageResult::NotHandled;
     }
 
     if (m_maxCharacters >= 0 && text.size() > static_cast<std::size_t>(m_maxCharacters))

@@ -5,10 +5,11 @@
 // the keyboard focus it takes keys and blinks its caret image (0.5 s shown,
 // 0.5 s hidden, phase counted from the field's creation).
 //
-// Keys: Backspace, Delete, Home, End, Left and Right edit; every other key
-// (Enter, Tab, Escape, letters, shortcuts) is left to other objects. The
-// characters come as text (TextInput), as the desktop's keyboard layout typed
-// them; text typed with Ctrl or Alt held (Platform::GetKeyEventModifiers; AltGr
+// Keys: Backspace, Delete, Home, End, Left and Right edit; the keys that type
+// (letters, digits, space, punctuation, keypad) are taken without typing, and
+// every other key (Enter, Tab, Escape, F-keys, keys under Ctrl or Alt) is left
+// to other objects. The characters come as text (TextInput), as the desktop's
+// keyboard layout typed them; text typed with Ctrl or Alt held (Platform::GetKeyEventModifiers; AltGr
 // is no Alt there) is refused. A character is inserted only when it is
 // printable Latin-1 (U+0020 to U+007E, U+00A0 to U+00FF: what every font of
 // the engine can hold) and the field's font draws it; others are refused,
