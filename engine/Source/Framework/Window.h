@@ -113,8 +113,8 @@ public:
     // The application's title.
     virtual std::wstring GetTitle() const;
     // Handles one event of the message loop (the loop handles the quit event
-    // itself, through OnQuit). While a key event is handed on, the key's own
-    // modifiers answer Platform::GetKeyEventModifiers.
+    // itself, through OnQuit). While a key or text event is handed on, the
+    // key's own modifiers answer Platform::GetKeyEventModifiers.
     virtual void WndProc(const Platform::WindowEvent& event);
     virtual void OnActivate(bool active);
     // Developer keys on presses (F2 slow motion with the "cheat" switch, F3
