@@ -2,13 +2,16 @@
 """Renders the game's image fonts from DejaVu Sans Bold (fonts-dejavu-core)
 into data/fonts: for each font a strip "<Name>.png" (one row of white glyphs
 on transparent, tinted by the text colour when drawn) and its metrics
-"<Name>.txt" in the image-font format:
+"<Name>.txt" in the image-font format, written as UTF-8:
 
     top height spacing mode spaceWidth count
     then one record per glyph: character position width
 
 (mode 1: proportional; each glyph advances by its width plus spacing.)
-Only the printable ASCII characters are rendered. Deterministic. Usage:
+The printable ASCII and Latin-1 characters (U+0021 to U+007E, U+00A0 to
+U+00FF) are rendered, so that European names show whole. Fonts: Futura8 and
+Futura12 (department and level names), Futura10 and TwCen9 (the dollar
+meter's count and expert caption). Deterministic. Usage:
     tools/make-fonts.py [data folder, default data]
 """
 
@@ -26,8 +29,11 @@ import art  # noqa: E402
 FONTS = [
     ("Futura8", 9.0, 0),
     ("Futura12", 13.0, 0),
+    ("Futura10", 11.0, 0),
+    # The expert caption ("SUPER GOAL") has to fit the meter's plaque.
+    ("TwCen9", 8.5, 0),
 ]
-CHARACTERS = [chr(c) for c in range(33, 127)]
+CHARACTERS = [chr(c) for c in list(range(0x21, 0x7F)) + list(range(0xA0, 0x100))]
 GAP = 2  # pixels between glyphs in the strip
 
 
@@ -53,7 +59,8 @@ def make_font(name, size, spacing, folder):
         ext = probe.text_extents(ch)
         left = min(0, int(math.floor(ext.x_bearing)))
         right = max(int(round(ext.x_advance)), int(math.ceil(ext.x_bearing + ext.width)))
-        cells.append((ch, left, right - left))
+        # The no-break space draws nothing but still takes its cell.
+        cells.append((ch, left, max(1, right - left)))
     space = int(round(probe.text_extents(" ").x_advance))
 
     width = sum(w for _, _, w in cells) + GAP * (len(cells) + 1)
@@ -74,7 +81,7 @@ def make_font(name, size, spacing, folder):
     art.save(surface, os.path.join(folder, name + ".png"))
     lines = ["0 %d %d 1 %d %d" % (height, spacing, space, len(records))]
     lines += ["%s %d %d" % record for record in records]
-    with open(os.path.join(folder, name + ".txt"), "w", newline="\n") as out:
+    with open(os.path.join(folder, name + ".txt"), "w", encoding="utf-8", newline="\n") as out:
         out.write("\n".join(lines) + "\n")
     print("wrote %s: height %d, %d glyphs" % (name, height, len(records)))
 

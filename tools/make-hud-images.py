@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the play screen's meters and the digit images into data/images/Hud,
-and renders the meters' two extra image fonts into data/fonts:
+"""Draws the play screen's meters and the digit images into data/images/Hud
+(the meters' image fonts Futura10 and TwCen9 come from tools/make-fonts.py):
 
   ApprovalMeter{Background,Full,Thumbs}.png   the approval meter (132 x 40);
       the thumb row is revealed from the left to 31, 51, 71, 91 and 124 pixels
@@ -9,7 +9,6 @@ and renders the meters' two extra image fonts into data/fonts:
   DollarMeterIncrease<k>.png     the "+$" pop over the head while dollars arrive
   DollarMeterSuperQuota<k>.png   the sparkle ring around the expert goal
   DollarText{Small,Big,Fancy,SmallFancy}<0-9,Dollar>.png   digits and "$"
-  fonts Futura10, TwCen9         the count and the expert caption
 
 Label places the code relies on: career head labels centred at x 38 (y 14,
 30, 49), endless at x 46 (y 80, 96, 115), the overtime counter at (41, 40) on a
@@ -18,7 +17,6 @@ Deterministic. Usage:
     tools/make-hud-images.py [data folder, default data]
 """
 
-import importlib.util
 import math
 import os
 import sys
@@ -358,15 +356,6 @@ def main():
     digit_images(data, "Big", 24, False)
     digit_images(data, "Fancy", 30, True)
     digit_images(data, "SmallFancy", 19, True)
-
-    spec = importlib.util.spec_from_file_location(
-        "make_fonts", os.path.join(os.path.dirname(os.path.abspath(__file__)), "make-fonts.py"))
-    fonts = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(fonts)
-    folder = os.path.join(data, "fonts")
-    fonts.make_font("Futura10", 11.0, 0, folder)
-    # The expert caption ("SUPER GOAL") has to fit the meter's plaque.
-    fonts.make_font("TwCen9", 8.5, 0, folder)
     print("wrote the HUD images")
 
 

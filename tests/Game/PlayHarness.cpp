@@ -588,12 +588,31 @@ void PlayHarness::KeyUp(int virtualKey, const Brantle::Platform::KeyModifiers& m
 
 void PlayHarness::Type(const std::string& text)
 {
-    for (char c : text)
+    for (wchar_t c : Brantle::FromUtf8(text))
     {
+        const bool key =
+            (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z') || (c >= L'0' && c <= L'9') || c == L' ';
+        if (!key)
+        {
+            Text(std::wstring(1, c));
+            continue;
+        }
         Brantle::Platform::KeyModifiers modifiers;
-        modifiers.shift = std::isupper(static_cast<unsigned char>(c)) != 0;
-        Key(std::toupper(static_cast<unsigned char>(c)), modifiers);
+        modifiers.shift = c >= L'A' && c <= L'Z';
+        const int virtualKey = std::toupper(static_cast<int>(c));
+        KeyDown(virtualKey, modifiers);
+        Text(std::wstring(1, c), modifiers);
+        KeyUp(virtualKey, modifiers);
     }
+}
+
+void PlayHarness::Text(const std::wstring& text, const Brantle::Platform::KeyModifiers& modifiers)
+{
+    WindowEvent event;
+    event.type = WindowEvent::Type::Text;
+    event.text = text;
+    event.modifiers = modifiers;
+    Send(event);
 }
 
 void PlayHarness::Focus(bool active)

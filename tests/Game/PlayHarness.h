@@ -111,9 +111,13 @@ public:
     void Key(int virtualKey, const Brantle::Platform::KeyModifiers& modifiers = {});
     void KeyDown(int virtualKey, const Brantle::Platform::KeyModifiers& modifiers = {});
     void KeyUp(int virtualKey, const Brantle::Platform::KeyModifiers& modifiers = {});
-    // Letters, digits and spaces typed as a player would: Shift in the key
-    // events of capitals.
+    // UTF-8 text typed as a player would, each character as SDL hands it on:
+    // a letter, digit or space as its key down (Shift with capitals), the
+    // character as text, its key up; any other character as text alone, as
+    // the layout's key, compose or AltGr sequence ends.
     void Type(const std::string& text);
+    // One text event, carrying the modifiers of the key that typed it.
+    void Text(const std::wstring& text, const Brantle::Platform::KeyModifiers& modifiers = {});
     // The window gains (true) or loses the focus: the activation signal runs
     // and the sound output is paused or resumed.
     void Focus(bool active);

@@ -125,6 +125,11 @@ MessageResult ObjectDatabase::KeyUp(int virtualKey)
     return DispatchInput(m_focus, false, [&](IInputHandler& handler) { return handler.KeyUp(virtualKey); });
 }
 
+MessageResult ObjectDatabase::TextInput(const std::wstring& text)
+{
+    return DispatchInput(m_focus, false, [&](IInputHandler& handler) { return handler.TextInput(text); });
+}
+
 MessageResult ObjectDatabase::MouseMove(int x, int y)
 {
     UpdateHover(x, y);

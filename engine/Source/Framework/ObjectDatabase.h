@@ -26,6 +26,7 @@
 #include <functional>
 #include <list>
 #include <map>
+#include <string>
 #include <typeinfo>
 #include <vector>
 
@@ -67,6 +68,8 @@ public:
     // until one answers Handled.
     virtual MessageResult KeyDown(int virtualKey);
     virtual MessageResult KeyUp(int virtualKey);
+    // Typed text takes the same way as keys.
+    virtual MessageResult TextInput(const std::wstring& text);
     // Mouse events go to the captured object first, which swallows them when
     // it accepts input before and after the call; otherwise along the same
     // walk as keys. A move first

@@ -314,6 +314,12 @@ void Window::WndProc(const Platform::WindowEvent& event)
         OnSysKey(event.virtualKey, event.type == Type::SysKeyDown, event.repeat);
         break;
     }
+    case Type::Text:
+    {
+        const KeyEventModifiersScope scope(event.modifiers);
+        OnText(event.text);
+        break;
+    }
     case Type::MouseMove:
         OnMouseMove(event.x, event.y);
         break;
@@ -427,6 +433,15 @@ void Window::OnSysKey(int virtualKey, bool down, bool repeat)
         else
             top->KeyUp(virtualKey);
     }
+}
+
+void Window::OnText(const std::wstring& text)
+{
+    // The screen saver ended on the key down that typed it.
+    if (IsScreenSaver())
+        return;
+    if (ApplicationMode* top = GetTopMode())
+        top->TextInput(text);
 }
 
 void Window::OnMouseMove(int x, int y)

@@ -113,8 +113,8 @@ public:
     // The application's title.
     virtual std::wstring GetTitle() const;
     // Handles one event of the message loop (the loop handles the quit event
-    // itself, through OnQuit). While a key event is handed on, the key's own
-    // modifiers answer Platform::GetKeyEventModifiers.
+    // itself, through OnQuit). While a key or text event is handed on, the
+    // key's own modifiers answer Platform::GetKeyEventModifiers.
     virtual void WndProc(const Platform::WindowEvent& event);
     virtual void OnActivate(bool active);
     // Developer keys on presses (F2 slow motion with the "cheat" switch, F3
@@ -124,6 +124,9 @@ public:
     // Alt+Enter toggles full screen (once per press, not on repeats) and goes
     // no further; other system keys go to the top screen.
     virtual void OnSysKey(int virtualKey, bool down, bool repeat);
+    // Typed characters, to the top screen (after the key down that typed
+    // them; the event's modifiers answer Platform::GetKeyEventModifiers).
+    virtual void OnText(const std::wstring& text);
     virtual void OnMouseMove(int x, int y);
     virtual void OnMouseLeave();
     virtual void OnLButtonDown(int x, int y);

@@ -12,6 +12,15 @@ int Font::GetTextWidth(const wchar_t* text)
     return width;
 }
 
+bool Font::HasGlyph(wchar_t c)
+{
+    if (c == L' ')
+        return true;
+    Glyph glyph;
+    GetGlyph(c, &glyph);
+    return glyph.image && glyph.sourceRect.width > 0;
+}
+
 int Font::GetWrappedTextHeight(const wchar_t* text, float maxWidth)
 {
     if (!text || text[0] == 0)

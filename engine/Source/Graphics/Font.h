@@ -24,6 +24,9 @@ public:
     // Pixels from the start of c to the start of next (next is 0 at the end of
     // a text).
     virtual int GetAdvance(wchar_t c, wchar_t next) = 0;
+    // Whether the font draws c as itself rather than leaving it out or showing
+    // a stand-in shape. Here: c has a glyph image of some width, or is the space.
+    virtual bool HasGlyph(wchar_t c);
 
     // The sum of the advances of the text's characters, each paired with the
     // one after it.

@@ -40,6 +40,11 @@ void ImageFont::GetGlyph(wchar_t c, Glyph* out)
                                 m_widths[c], m_height);
 }
 
+bool ImageFont::HasGlyph(wchar_t c)
+{
+    return c == L' ' || (InTable(c) && m_widths[c] > 0);
+}
+
 int ImageFont::GetAdvance(wchar_t c, wchar_t next)
 {
     if (!InTable(c) || !InTable(next))

@@ -41,6 +41,9 @@ public:
     // Fixed: spacing. Proportional: spacing + the glyph's width (spaceWidth for
     // the space) + the pair's kerning. 0 when either character is 256 or above.
     int GetAdvance(wchar_t c, wchar_t next) override;
+    // A code below 256 the metrics listed (a width above 0), or the space;
+    // whether the sheet loaded does not count.
+    bool HasGlyph(wchar_t c) override;
 
     Image* GetSheet() const { return m_sheet.get(); }
     int GetPosition(int code) const { return m_positions[code]; }

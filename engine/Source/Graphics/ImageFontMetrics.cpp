@@ -1,5 +1,7 @@
 #include "Graphics/ImageFontMetrics.h"
 
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 
@@ -38,12 +40,33 @@ public:
         return true;
     }
 
-    bool ReadCharacter(unsigned char& value)
+    // A character below 256; code is what was read, also when it is larger.
+    bool ReadCharacter(std::uint32_t& code)
     {
         SkipBlanks();
         if (m_position >= m_end)
             return false;
-        value = static_cast<unsigned char>(*m_position++);
+        const auto byte = [this](std::ptrdiff_t i) { return static_cast<unsigned char>(m_position[i]); };
+        const auto continuation = [&](std::ptrdiff_t i)
+        { return m_end - m_position > i && (byte(i) & 0xC0) == 0x80; };
+        const unsigned char lead = byte(0);
+        // A byte that starts no whole UTF-8 sequence stands for itself.
+        int length = 1;
+        if (lead >= 0xC2 && lead <= 0xDF && continuation(1))
+            length = 2;
+        else if (lead >= 0xE0 && lead <= 0xEF && continuation(1) && continuation(2))
+            length = 3;
+        else if (lead >= 0xF0 && lead <= 0xF4 && continuation(1) && continuation(2) && continuation(3))
+            length = 4;
+        if (length == 1)
+            code = lead;
+        else
+        {
+            code = lead & (0x7F >> length);
+            for (int i = 1; i < length; ++i)
+                code = code << 6 | (byte(i) & 0x3F);
+        }
+        m_position += length;
         return true;
     }
 
@@ -100,10 +123,18 @@ bool ImageFontMetrics::Parse(const char* text, std::size_t size, std::string& er
     for (int i = 0; i < count; ++i)
     {
         Record record;
-        if (!reader.ReadCharacter(record.character) || !reader.ReadInt(record.position) ||
-            !reader.ReadInt(record.width))
+        std::uint32_t code = 0;
+        if (!reader.ReadCharacter(code) || !reader.ReadInt(record.position) || !reader.ReadInt(record.width))
             return Fail(error, "glyph record " + std::to_string(i + 1) + " of " + std::to_string(count) +
                                    " is missing or incomplete");
+        if (code > 0xFF)
+        {
+            char name[16];
+            std::snprintf(name, sizeof name, "U+%04X", static_cast<unsigned>(code));
+            return Fail(error,
+                        "glyph record " + std::to_string(i + 1) + " lists " + name + ", beyond U+00FF");
+        }
+        record.character = static_cast<unsigned char>(code);
         if (record.position < 0)
             return Fail(error, "glyph record " + std::to_string(i + 1) + " has a negative position");
         if (!InRange(record.width, 1, MaxGlyphSize))

@@ -4,8 +4,10 @@
 //   count records: character position width
 //   mode 2 only: count x count kerning values, row i for the i-th listed
 //   character as the first of a pair, column j for the j-th as the second.
-// A character is one non-blank byte and stands for the code of that byte
-// (0..255); the space cannot be listed, hence spaceWidth. Mode 0 advances every
+// A character is one non-blank character of the code range 0..255: a UTF-8
+// sequence of it ("\xC3\xB6" for U+00F6), else one byte standing for its own
+// code (a Latin-1 file); a UTF-8 character beyond U+00FF is an error. The
+// space cannot be listed, hence spaceWidth. Mode 0 advances every
 // character by spacing, mode 1 by spacing + width, mode 2 adds the kerning.
 // Kerning values are kept as signed bytes. The text ends at its end or at a
 // zero byte.
@@ -45,6 +47,7 @@ struct ImageFontMetrics
 
     // Reads text (size bytes, need not be zero-terminated). False, with the
     // reason in error, for a malformed file: a missing or non-numeric item, a
+    // character beyond U+00FF, a
     // mode other than 0, 1 or 2, a count outside 0..256 or larger than the
     // records present, a height or width outside 1..1024, a negative top or
     // position, spacing or spaceWidth outside -1024..1024, or a short kerning table.

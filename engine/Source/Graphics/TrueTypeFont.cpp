@@ -188,6 +188,11 @@ void TrueTypeFont::GetGlyph(wchar_t c, Glyph* out)
     *out = glyph;
 }
 
+bool TrueTypeFont::HasGlyph(wchar_t c)
+{
+    return m_rasterizer && m_rasterizer->HasCharacter(c);
+}
+
 int TrueTypeFont::GetAdvance(wchar_t c, wchar_t next)
 {
     Glyph glyph;

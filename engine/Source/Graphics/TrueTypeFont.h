@@ -50,6 +50,8 @@ public:
     int GetLineHeight() override { return m_lineHeight; }
     // The width of c's glyph rectangle (next is not used).
     int GetAdvance(wchar_t c, wchar_t next) override;
+    // The face maps c to a glyph of its own (not its missing-glyph shape).
+    bool HasGlyph(wchar_t c) override;
 
     // Sides of this font's sheets: 64, 128 or 256.
     int GetSheetSize() const { return m_sheetSize; }

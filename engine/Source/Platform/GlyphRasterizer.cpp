@@ -228,6 +228,12 @@ int GlyphRasterizer::MeasureCharacter(wchar_t c)
     return std::max(m_impl->Load(c), 0);
 }
 
+bool GlyphRasterizer::HasCharacter(wchar_t c)
+{
+    std::lock_guard<std::mutex> guard(FreeTypeLibrary::GetLock());
+    return FT_Get_Char_Index(m_impl->face, static_cast<FT_ULong>(static_cast<std::uint32_t>(c))) != 0;
+}
+
 int GlyphRasterizer::RenderCharacter(wchar_t c, unsigned char* cell, int size)
 {
     if (!cell || size <= 0)

@@ -53,6 +53,8 @@ public:
     // Pixels the pen moves after c (0 for a character that cannot be loaded;
     // characters the face lacks use its missing-glyph shape).
     int MeasureCharacter(wchar_t c);
+    // The face has a glyph of its own for c.
+    bool HasCharacter(wchar_t c);
     // Clears cell (size x size bytes, rows size bytes apart) and draws c into
     // it, clipped to the cell. Returns c's advance, as MeasureCharacter.
     int RenderCharacter(wchar_t c, unsigned char* cell, int size);

@@ -8,7 +8,11 @@
 // 0x72 ...). A key pressed or released while Alt is held (and Ctrl is not),
 // Alt itself and F10 are system keys, as Alt+Enter is. Each key event carries
 // the modifier and lock state it came with, which may differ from the state
-// when it is handled. There is no character input. Mouse positions are in
+// when it is handled. Characters arrive apart from the keys, as the desktop's
+// keyboard layout (dead keys, compose, AltGr) makes them: a Text event follows
+// the key down that typed it and carries that key's modifiers, Alt cleared
+// when it served as AltGr. Keys that type nothing (Enter, Tab, Escape,
+// Backspace, F-keys) and keys under Ctrl give no text. Mouse positions are in
 // scene coordinates (0 .. 799, 0 .. 599 inside the scene; the letterbox bars
 // around a scaled scene give positions outside it).
 #pragma once
@@ -45,6 +49,7 @@ struct WindowEvent
         LButtonUp,
         RButtonDown,
         RButtonUp,
+        Text, // text, modifiers
     };
     Type type = Type::Other;
     int virtualKey = 0;
@@ -55,6 +60,8 @@ struct WindowEvent
     KeyModifiers modifiers{};
     int x = 0;
     int y = 0;
+    // Text: the characters typed, one or more.
+    std::wstring text{};
 };
 
 class INativeWindow

@@ -134,4 +134,23 @@ KeyModifiers KeyModifiersFromSdl(std::uint16_t mod)
     modifiers.numLock = (mod & KMOD_NUM) != 0;
     return modifiers;
 }
+
+KeyModifiers TextModifiersFromSdl(std::uint16_t keyMod, std::int32_t keycode, const std::wstring& text)
+{
+    KeyModifiers modifiers = KeyModifiersFromSdl(keyMod);
+    const bool rightAltOnly = (keyMod & KMOD_RALT) != 0 && (keyMod & KMOD_LALT) == 0;
+    if (!rightAltOnly)
+        return modifiers;
+    // Key codes of character keys are the layout's unshifted characters.
+    const auto lower = [](wchar_t c)
+    {
+        const bool upper = (c >= L'A' && c <= L'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7);
+        return upper ? static_cast<wchar_t>(c + 0x20) : c;
+    };
+    const bool ownCharacter = text.size() == 1 && (keycode & SDLK_SCANCODE_MASK) == 0 &&
+                              static_cast<std::int32_t>(lower(text[0])) == keycode;
+    if (!ownCharacter)
+        modifiers.alt = false;
+    return modifiers;
+}
 } // namespace Brantle::Platform

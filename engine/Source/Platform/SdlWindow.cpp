@@ -53,6 +53,9 @@ SdlWindow::SdlWindow(const std::wstring& title, int width, int height) : m_width
         throw engine_error(__FILE__, __LINE__, "Creating the main window failed.\n" + reason);
     }
     m_windowId = SDL_GetWindowID(m_window);
+    // Characters come as text events, as the desktop's layout makes them.
+    // SDL starts text input with its video on most desktops; not on all.
+    SDL_StartTextInput();
 }
 
 SdlWindow::~SdlWindow()
@@ -265,6 +268,11 @@ WindowEvent SdlWindow::Translate(const SDL_Event& sdl)
     case SDL_KEYDOWN:
     case SDL_KEYUP:
     {
+        if (sdl.type == SDL_KEYDOWN)
+        {
+            m_lastKeyMod = sdl.key.keysym.mod;
+            m_lastKeycode = sdl.key.keysym.sym;
+        }
         event.virtualKey = VirtualKeyFromSdlKey(sdl.key.keysym.sym, sdl.key.keysym.scancode);
         if (event.virtualKey == 0)
             break;
@@ -281,6 +289,13 @@ WindowEvent SdlWindow::Translate(const SDL_Event& sdl)
         event.repeat = down && sdl.key.repeat != 0;
         break;
     }
+    case SDL_TEXTINPUT:
+        event.text = FromUtf8(sdl.text.text);
+        if (event.text.empty())
+            break;
+        event.type = Type::Text;
+        event.modifiers = TextModifiersFromSdl(m_lastKeyMod, m_lastKeycode, event.text);
+        break;
     case SDL_MOUSEMOTION:
         event.type = Type::MouseMove;
         event.x = sdl.motion.x;

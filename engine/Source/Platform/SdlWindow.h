@@ -62,5 +62,8 @@ private:
     // screen in full screen and the centred scene size otherwise.
     bool m_bare = false;
     SDL_Rect m_place{};
+    // The last key down, whose modifiers the text it typed carries.
+    std::uint16_t m_lastKeyMod = 0;
+    std::int32_t m_lastKeycode = 0;
 };
 } // namespace Brantle::Platform

@@ -185,6 +185,44 @@ TEST(ImageFontTest, AFontWhoseSheetDidNotLoadMeasuresButDrawsNothing)
     EXPECT_TRUE(canvas.calls.empty());
 }
 
+// Metrics files are UTF-8, as the font tool writes them: a Latin-1 character
+// of two bytes is one glyph of its code; a lone byte of an older file stands
+// for its own code.
+TEST(ImageFontTest, Latin1CharactersOfTheMetricsFileHaveGlyphs)
+{
+    const std::string metrics = "0 12 1 1 4 4\n"
+                                "A 0 10\n"
+                                "\xC3\xB6 10 10\n" // o umlaut in UTF-8
+                                "\xC2\xA0 20 10\n" // the no-break space
+                                "\xDF 30 10\n";    // a sharp s byte
+    auto font = BuildFont(metrics, MakeStrip(4, 10, 0, 12));
+    ASSERT_NE(font, nullptr);
+    const struct
+    {
+        wchar_t c;
+        int glyph; // in the strip; -1: none
+    } cases[] = {{L'A', 0}, {0xF6, 1}, {0xA0, 2}, {0xDF, 3}, {0xC3, -1}, {0xB6, -1}, {L'B', -1}, {0x416, -1}};
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(font->HasGlyph(c.c), c.glyph >= 0) << int(c.c);
+        EXPECT_EQ(font->GetAdvance(c.c, 0), c.glyph >= 0 ? 11 : (c.c < 256 ? 1 : 0)) << int(c.c);
+        if (c.glyph < 0)
+            continue;
+        Glyph glyph;
+        font->GetGlyph(c.c, &glyph);
+        ASSERT_NE(glyph.image, nullptr);
+        EXPECT_EQ(glyph.image->GetPixel(glyph.sourceRect.x, glyph.sourceRect.y), GlyphColor(c.glyph))
+            << int(c.c);
+    }
+    EXPECT_TRUE(font->HasGlyph(L' '));
+
+    ImageFontMetrics beyond;
+    std::string error;
+    const std::string cyrillic = "0 12 1 1 4 1 \xD0\x96 0 10";
+    EXPECT_FALSE(beyond.Parse(cyrillic.data(), cyrillic.size(), error));
+    EXPECT_EQ(error, "glyph record 1 lists U+0416, beyond U+00FF");
+}
+
 TEST(ImageFontTest, BadMetricsFilesGiveNoFontAndALogLine)
 {
     const std::string many = []

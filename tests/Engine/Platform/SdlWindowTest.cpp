@@ -128,6 +128,55 @@ TEST_F(SdlWindowTest, KeyEventsCarryTheirOwnModifiers)
     SDL_SetModState(KMOD_NONE);
 }
 
+// Text comes from SDL's text events, as the layout typed it, with the
+// modifiers of the key down before it; the right Alt that typed a character
+// of its own is AltGr, not Alt.
+TEST_F(SdlWindowTest, TextEventsCarryTheModifiersOfTheirKey)
+{
+    struct Case
+    {
+        const char* what;
+        SDL_Keycode key; // the key down before the text
+        Uint16 mod;
+        const char* text; // UTF-8, as SDL hands it on
+        const wchar_t* expected;
+        bool shift;
+        bool control;
+        bool alt;
+    };
+    const Case cases[] = {
+        {"o umlaut of a German layout", 0xF6, KMOD_NONE, "\xC3\xB6", L"\u00F6", false, false, false},
+        {"sharp s", 0xDF, KMOD_NONE, "\xC3\x9F", L"\u00DF", false, false, false},
+        {"capital through Shift", SDLK_s, KMOD_LSHIFT, "S", L"S", true, false, false},
+        {"a dead key's e", SDLK_e, KMOD_NONE, "\xC3\xA9", L"\u00E9", false, false, false},
+        {"AltGr+Q of a German layout", SDLK_q, KMOD_RALT, "@", L"@", false, false, false},
+        {"AltGr with Shift", SDLK_q, KMOD_RALT | KMOD_LSHIFT, "\xCE\xA9", L"\u03A9", true, false, false},
+        {"right Alt giving the key's own letter", SDLK_a, KMOD_RALT, "a", L"a", false, false, true},
+        {"right Alt and Shift giving its capital", SDLK_a, KMOD_RALT | KMOD_RSHIFT, "A", L"A", true, false,
+         true},
+        {"left Alt", SDLK_a, KMOD_LALT, "a", L"a", false, false, true},
+        {"both Alts", SDLK_q, KMOD_LALT | KMOD_RALT, "@", L"@", false, false, true},
+        {"Ctrl", SDLK_a, KMOD_LCTRL, "a", L"a", false, true, false},
+        {"several characters", SDLK_g, KMOD_NONE, "J\xC3\xB6rg", L"J\u00F6rg", false, false, false},
+    };
+    for (const Case& c : cases)
+    {
+        window.Translate(KeyEvent(SDL_KEYDOWN, c.key, SDL_SCANCODE_UNKNOWN, c.mod));
+        SDL_Event text{};
+        text.type = SDL_TEXTINPUT;
+        std::strncpy(text.text.text, c.text, sizeof text.text.text - 1);
+        const WindowEvent event = window.Translate(text);
+        EXPECT_EQ(event.type, Type::Text) << c.what;
+        EXPECT_EQ(event.text, c.expected) << c.what;
+        EXPECT_EQ(event.modifiers.shift, c.shift) << c.what;
+        EXPECT_EQ(event.modifiers.control, c.control) << c.what;
+        EXPECT_EQ(event.modifiers.alt, c.alt) << c.what;
+    }
+    SDL_Event empty{};
+    empty.type = SDL_TEXTINPUT;
+    EXPECT_EQ(window.Translate(empty).type, Type::Other);
+}
+
 TEST_F(SdlWindowTest, MouseAndWindowEvents)
 {
     SDL_Event motion{};

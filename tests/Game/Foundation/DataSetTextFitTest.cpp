@@ -461,3 +461,26 @@ TEST_F(DataSetTextFitTest, TutorialBoxesStayInTheSceneAndHoldTheirTexts)
             << "tutorial text " << key;
     }
 }
+
+// Every character a name may hold (printable Latin-1) has a glyph of its own
+// in each image font and in each font that shows a player's name: the main
+// menu, the profile list and its dialogs, the name box and the high scores.
+TEST_F(DataSetTextFitTest, FontsDrawEveryCharacterANameMayHold)
+{
+    const char* const fonts[] = {"Futura8",          "Futura10", "Futura12",      "TwCen9",
+                                 "MainMenuNameFont", "Komika15", "MenusBoldFont", "MenusTitleFont"};
+    for (const char* name : fonts)
+    {
+        Font* font = FontNamed(name);
+        ASSERT_NE(font, nullptr) << name;
+        std::wstring missing;
+        for (wchar_t c = 0x20; c <= 0xFF; ++c)
+        {
+            if (c >= 0x7F && c < 0xA0)
+                continue;
+            if (!font->HasGlyph(c) || font->GetAdvance(c, 0) <= 0)
+                missing += c;
+        }
+        EXPECT_EQ(missing, L"") << name;
+    }
+}

@@ -383,6 +383,53 @@ TEST(NewAccountModeTest, NameShowsWholeOnEveryScreen)
     }
 }
 
+// A name typed on a German layout, with a character no font of the game
+// draws in between: the profile record (UTF-16LE), a score table written and
+// read back, and the screens that show the name keep exactly what the player
+// typed.
+TEST(NewAccountModeTest, ANameOfAnotherLayoutIsKeptAsTyped)
+{
+    const std::wstring name = L"J\u00F6rg Stra\u00DFe";
+    GameTest::PlayHarnessOptions options;
+    options.profileName = "Player";
+    PlayHarness harness(options);
+    harness.Push(new MainMenuMode());
+    harness.Push(new NewAccountMode(nullptr));
+    harness.StepSeconds(MenuTest::SlideSeconds);
+    harness.Type("J\u00F6rg Stra\u00DF");
+    harness.Text(L"\u0416"); // Cyrillic: refused
+    harness.Type("e");
+    EXPECT_EQ(harness.FindAs<Brantle::TextEditObject>("AccountNameField")->GetText(), name);
+    harness.Step();
+    harness.Key(Brantle::VK_RETURN);
+    harness.StepSeconds(MenuTest::SlideSeconds);
+
+    ASSERT_EQ(harness.Stack().back(), "MainMenuMode");
+    EXPECT_EQ(CurrentName(), name);
+    EXPECT_EQ(harness.FindAs<Brantle::TextSpriteObject>("PlayerName")->GetText(), name);
+    std::vector<std::filesystem::path> records;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(harness.UserDataFolder()))
+        if (entry.path().filename() == "AccountInformation.uad")
+            records.push_back(entry.path());
+    ASSERT_EQ(records.size(), 1u);
+    const std::string record = TempFolder::ReadAll(records[0]);
+    const std::string utf16 = std::string("J\0\xF6\0r\0g\0 \0S\0t\0r\0a\0\xDF\0e\0\0\0", 24);
+    EXPECT_EQ(record.substr(0, utf16.size()), utf16);
+
+    {
+        Brantle::HighScoreTable table(L"Fashion");
+        EXPECT_EQ(table.Submit(Brantle::HighScoreEntry(999999, CurrentName(), 5)), 1);
+    }
+    EXPECT_EQ(Brantle::HighScoreTable(L"Fashion").GetEntries()[0].GetName(), name);
+    harness.Push(new HighScoresMode(0, 1));
+    harness.Step();
+    EXPECT_EQ(harness.FindAs<Brantle::TextSpriteObject>("HighScoreName1")->GetText(), name);
+
+    harness.Push(new AccountMode());
+    harness.Step();
+    EXPECT_EQ(harness.FindAs<Brantle::TextSpriteObject>("Name0")->GetText(), name);
+}
+
 // A layout without an object the screen changes stops with the engine's
 // error naming both, not a crash.
 TEST(AccountModeTest, LayoutWithoutTitleIsAnError)

@@ -4,7 +4,6 @@
 
 #include "Base/EngineError.h"
 #include "Framework/Controls/ControlImages.h"
-#include "Framework/Controls/KeyboardLayout.h"
 #include "Graphics/DrawParams.h"
 #include "Graphics/Font.h"
 #include "Graphics/Image.h"
@@ -35,13 +34,20 @@ float ItemHeight(const Graphics::IImageList* images, int i)
     return static_cast<float>(images->GetHeight(i));
 }
 
-// The key code read as a character of the C locale. The keypad digits
-// (0x61 to 0x69, 'a' to 'i') and F1 to F11 (0x70 to 0x7A, 'p' to 'z') count
-// as letters, the keypad 0 (0x60, '`') does not.
-bool IsLetterOrDigitCode(int virtualKey)
+// Keys that type a character on some layout: letters, digits, the space
+// bar, the keypad's digits and operators and the punctuation keys.
+bool IsCharacterKey(int virtualKey)
 {
-    return (virtualKey >= 'A' && virtualKey <= 'Z') || (virtualKey >= 'a' && virtualKey <= 'z') ||
-           (virtualKey >= '0' && virtualKey <= '9');
+    return (virtualKey >= 'A' && virtualKey <= 'Z') || (virtualKey >= '0' && virtualKey <= '9') ||
+           virtualKey == VK_SPACE || (virtualKey >= VK_NUMPAD0 && virtualKey <= VK_DIVIDE) ||
+           (virtualKey >= VK_OEM_1 && virtualKey <= VK_OEM_3) ||
+           (virtualKey >= VK_OEM_4 && virtualKey <= 0xDF) || virtualKey == VK_OEM_102;
+}
+
+// The characters every font can hold: image fonts have codes below 256 only.
+bool IsPrintableLatin1(wchar_t c)
+{
+    return (c >= 0x20 && c <= 0x7E) || (c >= 0xA0 && c <= 0xFF);
 }
 } // namespace
 
@@ -183,20 +189,16 @@ MessageResult TextEditObject::KeyDown(int virtualKey)
         --caret;
     else if (virtualKey == VK_RIGHT)
         caret = std::min(caret + 1, length);
-    else if (virtualKey == VK_RETURN || virtualKey == VK_TAB || virtualKey == VK_ESCAPE)
-        return MessageResult::NotHandled;
     else
     {
-        // Backspace or Left at the start and Delete at the end arrive here
-        // too, and type nothing.
-        const wchar_t typed = KeyboardLayout::TranslateKey(virtualKey, Platform::GetKeyEventModifiers());
-        if (typed < 32)
-            return MessageResult::NotHandled;
-        const bool characterKey = IsLetterOrDigitCode(virtualKey) || virtualKey == VK_SPACE;
-        if (!characterKey && !KeyboardLayout::IsPunctuation(typed))
-            return MessageResult::NotHandled;
-        text.insert(static_cast<std::size_t>(caret), 1, typed);
-        ++caret;
+        // The characters a key types arrive as text, whatever its place on
+        // the keyboard. The field still takes the keys that type, so that they
+        // reach no other object while the player types; shortcuts under Ctrl
+        // or Alt pass on. Backspace or Left at the start and Delete at the end
+        // arrive here too, and are refused.
+        const Platform::KeyModifiers modifiers = Platform::GetKeyEventModifiers();
+        const bool typing = IsCharacterKey(virtualKey) && !modifiers.control && !modifiers.alt;
+        return typing ? MessageResult::Handled : MessageResult::NotHandled;
     }
 
     if (m_maxCharacters >= 0 && text.size() > static_cast<std::size_t>(m_maxCharacters))
@@ -204,6 +206,45 @@ MessageResult TextEditObject::KeyDown(int virtualKey)
     if (m_maxStringWidth >= 0 && GetFont()->GetTextWidth(text.c_str()) > m_maxStringWidth)
         return MessageResult::NotHandled;
     if (m_textCheck && !m_textCheck(text))
+        return MessageResult::NotHandled;
+
+    m_caretIndex = caret;
+    SetText(text);
+    SendControlMessage(ChangeMessageName());
+    return MessageResult::Handled;
+}
+
+bool TextEditObject::CanType(wchar_t c) const
+{
+    return IsPrintableLatin1(c) && GetFont()->HasGlyph(c);
+}
+
+MessageResult TextEditObject::TextInput(const std::wstring& typed)
+{
+    if (!HasFocus())
+        return MessageResult::NotHandled;
+    const Platform::KeyModifiers modifiers = Platform::GetKeyEventModifiers();
+    if (modifiers.control || modifiers.alt)
+        return MessageResult::NotHandled;
+
+    std::wstring text = m_text;
+    int caret = m_caretIndex;
+    for (wchar_t c : typed)
+    {
+        if (!CanType(c))
+            continue;
+        std::wstring longer = text;
+        longer.insert(static_cast<std::size_t>(caret), 1, c);
+        if (m_maxCharacters >= 0 && longer.size() > static_cast<std::size_t>(m_maxCharacters))
+            continue;
+        if (m_maxStringWidth >= 0 && GetFont()->GetTextWidth(longer.c_str()) > m_maxStringWidth)
+            continue;
+        if (m_textCheck && !m_textCheck(longer))
+            continue;
+        text = std::move(longer);
+        ++caret;
+    }
+    if (caret == m_caretIndex)
         return MessageResult::NotHandled;
 
     m_caretIndex = caret;

@@ -5,14 +5,20 @@
 // the keyboard focus it takes keys and blinks its caret image (0.5 s shown,
 // 0.5 s hidden, phase counted from the field's creation).
 //
-// Keys: Backspace, Delete, Home, End, Left and Right edit; letter, digit and
-// space keys insert what the US layout gives them (KeyboardLayout) with the
-// modifiers the key event came with (Platform::GetKeyEventModifiers), other
-// keys insert only punctuation. Enter, Tab and Escape are left to other
-// objects. A key that would make the text longer than the character limit,
-// wider than the width limit or unacceptable to the text check is refused.
-// Every handled key, also a pure caret move, sends "TextEditChange" (sender:
-// the field's handle); refused keys answer NotHandled and change nothing.
+// Keys: Backspace, Delete, Home, End, Left and Right edit; the keys that type
+// (letters, digits, space, punctuation, keypad) are taken without typing, and
+// every other key (Enter, Tab, Escape, F-keys, keys under Ctrl or Alt) is left
+// to other objects. The characters come as text (TextInput), as the desktop's
+// keyboard layout typed them; text typed with Ctrl or Alt held
+// (Platform::GetKeyEventModifiers; AltGr is no Alt there) is refused. A
+// character is inserted only when it is printable Latin-1 (U+0020 to U+007E,
+// U+00A0 to U+00FF: what every font of the engine can hold) and the field's
+// font draws it; others are refused, never replaced. An edit that would make
+// the text longer than the character limit, wider than the width limit or
+// unacceptable to the text check is refused. Every handled key, also a pure
+// caret move, and every text that inserted something sends "TextEditChange"
+// (sender: the field's handle); refused ones answer NotHandled and change
+// nothing.
 //
 // A click inside takes the focus; a click elsewhere does not take it away
 // (screens call SetFocus / ClearFocus). The field images, caret image and
@@ -87,6 +93,11 @@ public:
     void Draw() override;
     // Only with the focus; see above.
     MessageResult KeyDown(int virtualKey) override;
+    // Only with the focus: inserts at the caret each character that may be
+    // typed and keeps within the limits, skipping the others.
+    MessageResult TextInput(const std::wstring& text) override;
+    // A printable Latin-1 character the field's font draws.
+    bool CanType(wchar_t c) const;
     // Either button: a click inside takes the focus (Handled).
     MessageResult MouseDown(MouseButton button, int x, int y) override;
 

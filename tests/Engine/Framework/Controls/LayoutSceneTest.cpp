@@ -137,6 +137,10 @@ protected:
                 modifiers.shift = input.kind == Input::ShiftKey;
                 Platform::SetKeyModifiersOverride(&modifiers);
                 m_screen.KeyDown(input.x);
+                // A letter key's character follows it as text, as the layout typed it.
+                if (input.x >= 'A' && input.x <= 'Z')
+                    m_screen.TextInput(std::wstring(
+                        1, static_cast<wchar_t>(modifiers.shift ? input.x : input.x - 'A' + 'a')));
                 m_screen.KeyUp(input.x);
                 break;
             }

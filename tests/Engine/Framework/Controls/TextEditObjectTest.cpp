@@ -9,8 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cwctype>
-
 using namespace ControlTest;
 using Brantle::Graphics::Testing::CanvasCall;
 using Brantle::Graphics::Testing::FakeFont;
@@ -79,68 +77,114 @@ private:
     KeyModifiers m_modifiers;
 };
 
+// Keys edit; none of them types, whatever its place on the keyboard: the
+// characters come as text. The keys that type are taken, so that they reach
+// no other object; under Ctrl or Alt they pass on as shortcuts.
 TEST_F(TextEditObjectTest, KeyTable)
 {
+    enum Answer
+    {
+        Refused,
+        Taken, // handled without a change or a message
+        Edited,
+    };
     struct Case
     {
         const char* what;
-        const char* held; // S shift, C ctrl, A alt, L caps lock, N num lock
+        const char* held; // S shift, C ctrl, A alt, N num lock
         int key;
-        int caret;           // in "ab" before the key
-        const wchar_t* text; // null: refused
+        int caret; // in "ab" before the key
+        Answer answer;
+        const wchar_t* text; // after the key
         int caretAfter;
     } cases[] = {
-        {"letter", "", 'Q', 1, L"aqb", 2},
-        {"shifted letter", "S", 'Q', 1, L"aQb", 2},
-        {"letter with caps lock", "L", 'Q', 1, L"aQb", 2},
-        {"shifted letter with caps lock", "SL", 'Q', 1, L"aqb", 2},
-        {"digit", "", '7', 1, L"a7b", 2},
-        {"shifted 1", "S", '1', 1, L"a!b", 2},
-        {"shifted 2", "S", '2', 1, L"a@b", 2},
-        {"shifted 0", "S", '0', 1, L"a)b", 2},
-        {"space", "", 0x20, 1, L"a b", 2},
-        {"period", "", 0xBE, 1, L"a.b", 2},
-        {"shifted period", "S", 0xBE, 1, L"a>b", 2},
-        {"shifted quote", "S", 0xDE, 1, L"a\"b", 2},
-        {"shifted semicolon", "S", 0xBA, 1, L"a:b", 2},
-        {"keypad 1 with num lock", "N", 0x61, 1, L"a1b", 2},
-        {"keypad 9 with num lock", "N", 0x69, 1, L"a9b", 2},
-        {"keypad 1 without num lock", "", 0x61, 1, nullptr, 1},
-        {"keypad 0 is no punctuation", "N", 0x60, 1, nullptr, 1},
-        {"keypad *", "", 0x6A, 1, L"a*b", 2},
-        {"keypad +", "", 0x6B, 1, L"a+b", 2},
-        {"keypad -", "N", 0x6D, 1, L"a-b", 2},
-        {"keypad .", "N", 0x6E, 1, L"a.b", 2},
-        {"keypad /", "", 0x6F, 1, L"a/b", 2},
-        {"keypad separator", "N", 0x6C, 1, nullptr, 1},
-        {"F1", "", 0x70, 1, nullptr, 1},
-        {"F11", "", 0x7A, 1, nullptr, 1},
-        {"F12", "", 0x7B, 1, nullptr, 1},
-        {"Ctrl with a letter", "C", 'A', 1, nullptr, 1},
-        {"Alt with a digit", "A", '1', 1, nullptr, 1},
-        {"Ctrl with punctuation", "C", 0xBD, 1, nullptr, 1},
-        {"Enter", "", 0x0D, 1, nullptr, 1},
-        {"Tab", "", 0x09, 1, nullptr, 1},
-        {"Escape", "", 0x1B, 1, nullptr, 1},
-        {"Insert", "", 0x2D, 1, nullptr, 1},
-        {"Up", "", 0x26, 1, nullptr, 1},
-        {"Backspace", "", 0x08, 1, L"b", 0},
-        {"Backspace at 0", "", 0x08, 0, nullptr, 0},
-        {"Delete", "", 0x2E, 1, L"a", 1},
-        {"Delete at the end", "", 0x2E, 2, nullptr, 2},
-        {"Home", "", 0x24, 2, L"ab", 0},
-        {"Home at 0", "", 0x24, 0, L"ab", 0},
-        {"End", "", 0x23, 0, L"ab", 2},
-        {"Left", "", 0x25, 1, L"ab", 0},
-        {"Left at 0", "", 0x25, 0, nullptr, 0},
-        {"Right", "", 0x27, 1, L"ab", 2},
-        {"Right at the end", "", 0x27, 2, L"ab", 2},
+        {"letter", "", 'Q', 1, Taken, L"ab", 1},
+        {"shifted letter", "S", 'Q', 1, Taken, L"ab", 1},
+        {"digit", "", '7', 1, Taken, L"ab", 1},
+        {"space", "", 0x20, 1, Taken, L"ab", 1},
+        {"period", "", 0xBE, 1, Taken, L"ab", 1},
+        {"semicolon, the o umlaut of a German layout", "", 0xBA, 1, Taken, L"ab", 1},
+        {"the key left of Z", "", 0xE2, 1, Taken, L"ab", 1},
+        {"keypad 1", "N", 0x61, 1, Taken, L"ab", 1},
+        {"keypad *", "", 0x6A, 1, Taken, L"ab", 1},
+        {"Ctrl with a letter", "C", 'A', 1, Refused, L"ab", 1},
+        {"Alt with a digit", "A", '1', 1, Refused, L"ab", 1},
+        {"Ctrl with punctuation", "C", 0xBD, 1, Refused, L"ab", 1},
+        {"F1", "", 0x70, 1, Refused, L"ab", 1},
+        {"F12", "", 0x7B, 1, Refused, L"ab", 1},
+        {"Enter", "", 0x0D, 1, Refused, L"ab", 1},
+        {"Tab", "", 0x09, 1, Refused, L"ab", 1},
+        {"Escape", "", 0x1B, 1, Refused, L"ab", 1},
+        {"Insert", "", 0x2D, 1, Refused, L"ab", 1},
+        {"Up", "", 0x26, 1, Refused, L"ab", 1},
+        {"Backspace", "", 0x08, 1, Edited, L"b", 0},
+        {"Backspace at 0", "", 0x08, 0, Refused, L"ab", 0},
+        {"Delete", "", 0x2E, 1, Edited, L"a", 1},
+        {"Delete at the end", "", 0x2E, 2, Refused, L"ab", 2},
+        {"Home", "", 0x24, 2, Edited, L"ab", 0},
+        {"Home at 0", "", 0x24, 0, Edited, L"ab", 0},
+        {"End", "", 0x23, 0, Edited, L"ab", 2},
+        {"Left", "", 0x25, 1, Edited, L"ab", 0},
+        {"Left at 0", "", 0x25, 0, Refused, L"ab", 0},
+        {"Right", "", 0x27, 1, Edited, L"ab", 2},
+        {"Right at the end", "", 0x27, 2, Edited, L"ab", 2},
     };
     for (const Case& c : cases)
     {
         Hold(c.held);
         TextEditObject* field = AddField(L"ab", c.caret);
         const MessageResult result = field->KeyDown(c.key);
+        EXPECT_EQ(result, c.answer == Refused ? MessageResult::NotHandled : MessageResult::Handled) << c.what;
+        EXPECT_EQ(field->GetText(), c.text) << c.what;
+        EXPECT_EQ(field->GetCaretIndex(), c.caretAfter) << c.what;
+        EXPECT_EQ(Messages(),
+                  c.answer == Edited ? std::vector<std::string>{TextEditChange} : std::vector<std::string>{})
+            << c.what;
+        field->Remove();
+        screen.Update(0.02f);
+    }
+}
+
+// Typed text goes in at the caret as it came, character by character; what
+// is no printable Latin-1 or what the font cannot draw is left out, never
+// replaced, and text typed under Ctrl or Alt types nothing.
+TEST_F(TextEditObjectTest, TextTable)
+{
+    font.widths[L'\u00FE'] = 0; // this font has no thorn
+    struct Case
+    {
+        const char* what;
+        const char* held; // S shift, C ctrl, A alt
+        const wchar_t* typed;
+        const wchar_t* text; // null: refused
+        int caretAfter;
+    } cases[] = {
+        {"o umlaut", "", L"\u00F6", L"a\u00F6b", 2},
+        {"sharp s", "", L"\u00DF", L"a\u00DFb", 2},
+        {"e acute", "", L"\u00E9", L"a\u00E9b", 2},
+        {"at sign", "", L"@", L"a@b", 2},
+        {"capital", "S", L"\u00C4", L"a\u00C4b", 2},
+        {"space", "", L" ", L"a b", 2},
+        {"tilde", "", L"~", L"a~b", 2},
+        {"y diaeresis, the last of Latin-1", "", L"\u00FF", L"a\u00FFb", 2},
+        {"no-break space", "", L"\u00A0", L"a\u00A0b", 2},
+        {"several", "", L"\u00F6\u00DF", L"a\u00F6\u00DFb", 3},
+        {"Cyrillic", "", L"\u0416", nullptr, 1},
+        {"Chinese", "", L"\u4E2D", nullptr, 1},
+        {"euro sign", "", L"\u20AC", nullptr, 1},
+        {"a control character of Latin-1", "", L"\u0085", nullptr, 1},
+        {"tab", "", L"\t", nullptr, 1},
+        {"delete", "", L"\u007F", nullptr, 1},
+        {"a character the font lacks", "", L"\u00FE", nullptr, 1},
+        {"Cyrillic between letters", "", L"x\u0416y", L"axyb", 3},
+        {"under Ctrl", "C", L"a", nullptr, 1},
+        {"under Alt", "A", L"\u00F6", nullptr, 1},
+    };
+    for (const Case& c : cases)
+    {
+        Hold(c.held);
+        TextEditObject* field = AddField(L"ab", 1);
+        const MessageResult result = field->TextInput(c.typed);
         EXPECT_EQ(result, c.text ? MessageResult::Handled : MessageResult::NotHandled) << c.what;
         EXPECT_EQ(field->GetText(), c.text ? c.text : L"ab") << c.what;
         EXPECT_EQ(field->GetCaretIndex(), c.caretAfter) << c.what;
@@ -156,13 +200,13 @@ TEST_F(TextEditObjectTest, TheWidthLimitHoldsAlsoForAMiddleInsertion)
     font.widths[L'w'] = 11;
     TextEditObject* field = AddField(L"abcdefghi", 4); // 90 pixels
     field->SetMaxStringWidth(100);
-    EXPECT_EQ(field->KeyDown('W'), MessageResult::NotHandled); // would make 101
+    EXPECT_EQ(field->TextInput(L"w"), MessageResult::NotHandled); // would make 101
     EXPECT_EQ(field->GetText(), L"abcdefghi");
     EXPECT_EQ(field->GetCaretIndex(), 4);
     EXPECT_TRUE(Messages().empty());
-    EXPECT_EQ(field->KeyDown('X'), MessageResult::Handled); // exactly 100
+    EXPECT_EQ(field->TextInput(L"x"), MessageResult::Handled); // exactly 100
     EXPECT_EQ(field->GetText(), L"abcdxefghi");
-    EXPECT_EQ(field->KeyDown('Y'), MessageResult::NotHandled);
+    EXPECT_EQ(field->TextInput(L"y"), MessageResult::NotHandled);
     EXPECT_EQ(field->KeyDown(0x08), MessageResult::Handled); // deleting still works
     EXPECT_EQ(field->GetText(), L"abcdefghi");
 }
@@ -171,10 +215,14 @@ TEST_F(TextEditObjectTest, TheCharacterLimitRefusesTheNinthLetter)
 {
     TextEditObject* field = AddField();
     field->SetMaxCharacters(8);
-    for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(field->KeyDown('A' + i), MessageResult::Handled);
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(field->TextInput(std::wstring(1, L'a' + i)), MessageResult::Handled);
     journal.lines.clear();
-    EXPECT_EQ(field->KeyDown('Z'), MessageResult::NotHandled);
+    // Of a text typed at once, what fits goes in.
+    EXPECT_EQ(field->TextInput(L"hi"), MessageResult::Handled);
+    EXPECT_EQ(field->GetText(), L"abcdefgh");
+    journal.lines.clear();
+    EXPECT_EQ(field->TextInput(L"z"), MessageResult::NotHandled);
     EXPECT_EQ(field->GetText(), L"abcdefgh");
     EXPECT_TRUE(Messages().empty());
     EXPECT_EQ(field->KeyDown(0x08), MessageResult::Handled);
@@ -221,7 +269,7 @@ TEST_F(TextEditObjectTest, TheTextScrollsToKeepTheCaretInTheArea)
 {
     TextEditObject* field = AddField();
     for (int i = 0; i < 10; ++i)
-        field->KeyDown('A' + i);
+        field->TextInput(std::wstring(1, L'a' + i));
     // The caret, 100 pixels into the text, stays at the area's right edge.
     EXPECT_EQ(field->GetCaretPosition().x, 104);
     EXPECT_EQ(field->GetScroll(), -20);
@@ -255,7 +303,8 @@ TEST_F(TextEditObjectTest, OnlyTheFocusedFieldTakesKeysAndShowsItsBlinkingCaret)
                 calls.push_back(call);
         return calls;
     };
-    EXPECT_EQ(field->KeyDown('C'), MessageResult::NotHandled);
+    EXPECT_EQ(field->TextInput(L"c"), MessageResult::NotHandled);
+    EXPECT_EQ(field->KeyDown(0x24), MessageResult::NotHandled);
     EXPECT_TRUE(caretCalls().empty());
 
     EXPECT_EQ(screen.MouseDown(MouseButton::Left, 120, 60), MessageResult::Handled);
@@ -282,7 +331,7 @@ TEST_F(TextEditObjectTest, EnterIsLeftToAButtonWithThatKey)
                                             nullptr, nullptr, ColorF::Black));
     ok->SetKeyCode(0x0D);
     screen.Update(0.02f);
-    EXPECT_EQ(screen.KeyDown('K'), MessageResult::Handled);
+    EXPECT_EQ(screen.TextInput(L"k"), MessageResult::Handled);
     EXPECT_EQ(screen.KeyDown(0x0D), MessageResult::Handled);
     EXPECT_EQ(Messages(), (std::vector<std::string>{TextEditChange, "screen:ButtonClick:Ok"}));
 }
@@ -328,14 +377,14 @@ TEST_F(TextEditObjectTest, FieldImagesAndFontAreRequiredTheCaretIsNot)
     TextEditObject* field = Add(new TextEditObject(InternedName("Name"), 1.0f, Vector2<float>(100, 50),
                                                    fieldImages.get(), nullptr, 88, &font, ColorF::Black));
     field->SetFocus();
-    field->KeyDown('A');
+    field->TextInput(L"a");
     field->Draw(); // nothing to blink
     EXPECT_EQ(field->GetText(), L"a");
 }
 
-// Keys through the window, as the loop hands them on: by the time a key is
-// handled the modifiers held may already be those of the next key, so the
-// field types with the ones its event carries.
+// Keys and text through the window, as the loop hands them on: by the time
+// text is handled the modifiers held may already be those of the next key, so
+// the field goes by the ones its event carries.
 class TextEditThroughWindowTest : public ::testing::Test
 {
 protected:
@@ -351,9 +400,10 @@ protected:
     }
     ~TextEditThroughWindowTest() override { Platform::SetKeyModifiersOverride(nullptr); }
 
-    // The key down and up through the window with the event's modifiers, while
-    // the modifiers held now are others.
-    void Press(Platform::WindowEvent::Type down, int key, const char* inEvent, const char* heldNow)
+    // As SDL hands a key on: its down, the text it typed (none: null), its up,
+    // all with the event's modifiers, while the modifiers held now are others.
+    void Press(Platform::WindowEvent::Type down, int key, const wchar_t* text, const char* inEvent,
+               const char* heldNow)
     {
         const KeyModifiers held = Modifiers(heldNow);
         Platform::SetKeyModifiersOverride(&held);
@@ -362,6 +412,13 @@ protected:
         event.virtualKey = key;
         event.modifiers = Modifiers(inEvent);
         rig.window->WndProc(event);
+        if (text)
+        {
+            Platform::WindowEvent typed = event;
+            typed.type = Platform::WindowEvent::Type::Text;
+            typed.text = text;
+            rig.window->WndProc(typed);
+        }
         event.type = down == Platform::WindowEvent::Type::KeyDown ? Platform::WindowEvent::Type::KeyUp
                                                                   : Platform::WindowEvent::Type::SysKeyUp;
         rig.window->WndProc(event);
@@ -375,7 +432,7 @@ protected:
     TextEditObject* field = nullptr;
 };
 
-TEST_F(TextEditThroughWindowTest, TheKeyEventsModifiersDecideTheCharacter)
+TEST_F(TextEditThroughWindowTest, TheTextEventsModifiersDecide)
 {
     using Type = Platform::WindowEvent::Type;
     struct Case
@@ -383,44 +440,46 @@ TEST_F(TextEditThroughWindowTest, TheKeyEventsModifiersDecideTheCharacter)
         const char* what;
         Type type;
         int key;
+        const wchar_t* text; // the text event after the key down; null: none
         const char* inEvent; // S shift, C ctrl, A alt, L caps lock, N num lock
         const char* heldNow;
         const wchar_t* typed; // empty: nothing typed
     } cases[] = {
-        {"Shift in the event, none held now", Type::KeyDown, 'R', "S", "", L"R"},
-        {"no Shift in the event, Shift held now", Type::KeyDown, 'R', "", "S", L"r"},
-        {"Caps Lock on in the event, off now", Type::KeyDown, 'R', "L", "", L"R"},
-        {"Caps Lock off in the event, on now", Type::KeyDown, 'R', "", "L", L"r"},
-        {"shifted digit, Shift let go", Type::KeyDown, '1', "S", "", L"!"},
-        {"keypad with Num Lock in the event", Type::KeyDown, VK_NUMPAD0 + 1, "N", "", L"1"},
-        {"keypad without Num Lock in the event", Type::KeyDown, VK_NUMPAD0 + 1, "", "N", L""},
-        {"Alt in the event, let go now", Type::SysKeyDown, 'R', "A", "", L""},
-        {"Ctrl in the event, let go now", Type::KeyDown, 'R', "C", "", L""},
+        {"a letter key without text", Type::KeyDown, 'R', nullptr, "", "", L""},
+        {"a key of a German layout without text", Type::KeyDown, 0xBA, nullptr, "", "", L""},
+        {"its text", Type::KeyDown, 0xBA, L"\u00F6", "", "", L"\u00F6"},
+        {"text with Ctrl held now, not in the event", Type::KeyDown, 'R', L"r", "", "C", L"r"},
+        {"text with Alt held now, not in the event", Type::KeyDown, 'R', L"r", "", "A", L"r"},
+        {"AltGr text, a system key", Type::SysKeyDown, 'Q', L"@", "", "A", L"@"},
+        {"Alt in the event, let go now", Type::SysKeyDown, 'R', L"r", "A", "", L""},
+        {"Ctrl in the event, let go now", Type::KeyDown, 'R', L"r", "C", "", L""},
     };
     for (const Case& c : cases)
     {
         field->SetText(L"");
-        Press(c.type, c.key, c.inEvent, c.heldNow);
+        Press(c.type, c.key, c.text, c.inEvent, c.heldNow);
         EXPECT_EQ(field->GetText(), c.typed) << c.what;
     }
 }
 
-TEST_F(TextEditThroughWindowTest, AMixedCaseNameComesOutAsTyped)
+TEST_F(TextEditThroughWindowTest, ANameOfAGermanLayoutComesOutAsTyped)
 {
-    // Each key handled while the modifiers of a neighbour are held: the worst
-    // a fast typist on a busy machine gives.
-    const std::wstring name = L"RoBiN HoOd";
-    for (wchar_t c : name)
+    // The keys' codes are those of their places on a US keyboard; the text
+    // is what the layout gives them.
+    const struct
     {
-        const bool capital = c >= L'A' && c <= L'Z';
-        Press(Platform::WindowEvent::Type::KeyDown, std::towupper(c), capital ? "S" : "", capital ? "" : "S");
-    }
-    EXPECT_EQ(field->GetText(), name);
-
-    // Outside a key event the field goes by the modifiers held now.
-    const KeyModifiers shift = Modifiers("S");
-    Platform::SetKeyModifiersOverride(&shift);
-    EXPECT_EQ(field->KeyDown('X'), MessageResult::Handled);
-    EXPECT_EQ(field->GetText(), name + L"X");
+        int key;
+        const wchar_t* text;
+        const char* held;
+    } keys[] = {
+        {'J', L"J", "S"}, {0xBA, L"\u00F6", ""}, {'R', L"r", ""}, {'G', L"g", ""},
+        {' ', L" ", ""},  {'S', L"S", "S"},      {'T', L"t", ""}, {'R', L"r", ""},
+        {'A', L"a", ""},  {0xBD, L"\u00DF", ""}, {'E', L"e", ""},
+    };
+    for (const auto& key : keys)
+        Press(Platform::WindowEvent::Type::KeyDown, key.key, key.text, key.held, "");
+    EXPECT_EQ(field->GetText(), L"J\u00F6rg Stra\u00DFe");
+    Press(Platform::WindowEvent::Type::KeyDown, VK_BACK, nullptr, "", "");
+    EXPECT_EQ(field->GetText(), L"J\u00F6rg Stra\u00DF");
 }
 } // namespace

@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# A name typed on a German keyboard layout is the name kept and shown: on a
+# fresh profile the first screen's name box gets "Jörg Straße" typed through
+# the X server's German keymap (ö and ß on their own keys), Enter takes it,
+# the profile record holds exactly that name (UTF-16LE) and the main menu
+# shows it; its screenshot is kept as artifacts/TypedNameOnGermanLayout.png
+# beside the game's bin folder. Runs under its own Xvfb; skips (exit 77) when
+# xvfb-run, xdotool, the XKB tools or ImageMagick's import are missing.
+source "$(dirname "$0")/lib/common.sh"
+if [ -z "${QUILLBECK_IN_XVFB:-}" ]; then
+    require_tools xvfb-run xdotool setxkbmap xkbcomp import
+    status=0
+    QUILLBECK_IN_XVFB=1 xvfb_run '-screen 0 800x600x24' bash "$0" "$@" || status=$?
+    exit "$status"
+fi
+
+on_x_display
+name="Jörg Straße"
+screenshot=$(dirname "$game")/../artifacts/TypedNameOnGermanLayout.png
+mkdir -p "$(dirname "$screenshot")"
+rm -f "$screenshot"
+user_data=$XDG_DATA_HOME/Zorb/Quillbeck
+folder=$work/run
+# The server keeps its keymap while clients come and go (-noreset).
+setxkbmap -layout de
+xkbcomp -xkb "$DISPLAY" - 2>/dev/null | tr -d ' \n' | grep -qE 'key<AC10>\{[^}]*symbols\[Group1\]=\[odiaeresis,' ||
+    fail "the X server's keymap has no ö on the key right of L"
+xdotool mousemove 400 300
+start_game "$folder"
+pid=$game_pid
+skip_to_main_menu "$folder" "$pid"
+xdotool type --delay 50 "$name"
+# Enter apart from the letters, once the game has seen them.
+sleep 1
+xdotool key Return
+
+record=
+for _ in $(seq 300); do
+    record=$(find "$user_data" -name AccountInformation.uad 2>/dev/null | head -n 1 || true)
+    if [ -n "$record" ] && [ "$(find "$user_data" -name AccountInformation.uad | wc -l)" -eq 1 ] &&
+        ! cmp -s <(head -c 12 "$record") <(printf 'P\0l\0a\0y\0e\0r\0'); then
+        break
+    fi
+    kill -0 "$pid" 2>/dev/null || fail "the game ended at the name box: $(cat "$folder/LOG.TXT")"
+    sleep 0.1
+done
+# The name box slides out; the menu then shows the name.
+sleep 3
+import -window root "$screenshot" || fail "no screenshot"
+stop_game "$pid" TERM
+[ "$game_status" -eq 0 ] || fail "exit code $game_status: $(tail -n 20 "$folder/LOG.TXT")"
+
+records=("$user_data"/USR*.TMP/AccountInformation.uad)
+[ ${#records[@]} -eq 1 ] || fail "${#records[@]} profiles: ${records[*]}"
+expected=$work/expected.uad
+units=$(printf '%s' "$name" | iconv -f UTF-8 -t UTF-16LE | wc -c)
+{
+    printf '%s' "$name" | iconv -f UTF-8 -t UTF-16LE
+    head -c $((128 - units)) /dev/zero
+    printf '\1\0'
+} >"$expected"
+if ! cmp -s "$expected" "${records[0]}"; then
+    kept=$(head -c 128 "${records[0]}" | iconv -f UTF-16LE -t UTF-8 | tr -d '\0')
+    fail "typed \"$name\", the profile keeps \"$kept\""
+fi
+echo "ok: screenshot $screenshot"
