@@ -30,37 +30,14 @@ start_game "$folder"
 pid=$game_pid
 skip_to_main_menu "$folder" "$pid"
 xdotool type --delay 50 "$name"
-# Enter apart from the letters, once the game has seen them.
-sleep 1
 xdotool key Return
 
-record=
-for _ in $(seq 300); do
-    record=$(find "$user_data" -name AccountInformation.uad 2>/dev/null | head -n 1 || true)
-    if [ -n "$record" ] && [ "$(find "$user_data" -name AccountInformation.uad | wc -l)" -eq 1 ] &&
-        ! cmp -s <(head -c 12 "$record") <(printf 'P\0l\0a\0y\0e\0r\0'); then
-        break
-    fi
-    kill -0 "$pid" 2>/dev/null || fail "the game ended at the name box: $(cat "$folder/LOG.TXT")"
-    sleep 0.1
-done
+wait_for_named_profile "$user_data" "$folder" "$pid"
 # The name box slides out; the menu then shows the name.
 sleep 3
 import -window root "$screenshot" || fail "no screenshot"
 stop_game "$pid" TERM
 [ "$game_status" -eq 0 ] || fail "exit code $game_status: $(tail -n 20 "$folder/LOG.TXT")"
 
-records=("$user_data"/USR*.TMP/AccountInformation.uad)
-[ ${#records[@]} -eq 1 ] || fail "${#records[@]} profiles: ${records[*]}"
-expected=$work/expected.uad
-units=$(printf '%s' "$name" | iconv -f UTF-8 -t UTF-16LE | wc -c)
-{
-    printf '%s' "$name" | iconv -f UTF-8 -t UTF-16LE
-    head -c $((128 - units)) /dev/zero
-    printf '\1\0'
-} >"$expected"
-if ! cmp -s "$expected" "${records[0]}"; then
-    kept=$(head -c 128 "${records[0]}" | iconv -f UTF-16LE -t UTF-8 | tr -d '\0')
-    fail "typed \"$name\", the profile keeps \"$kept\""
-fi
+expect_profile_name "$user_data" "$name"
 echo "ok: screenshot $screenshot"

@@ -42,31 +42,10 @@ for run in "${!names[@]}"; do
     xdotool key Return
 
     # The typed profile replaces the automatic "Player".
-    record=
-    for _ in $(seq 300); do
-        record=$(find "$user_data" -name AccountInformation.uad 2>/dev/null | head -n 1 || true)
-        if [ -n "$record" ] && [ "$(find "$user_data" -name AccountInformation.uad | wc -l)" -eq 1 ] &&
-            ! cmp -s <(head -c 12 "$record") <(printf 'P\0l\0a\0y\0e\0r\0'); then
-            break
-        fi
-        kill -0 "$pid" 2>/dev/null || fail "the game ended at the name box: $(cat "$folder/LOG.TXT")"
-        sleep 0.1
-    done
+    wait_for_named_profile "$user_data" "$folder" "$pid"
     stop_game "$pid" TERM
     [ "$game_status" -eq 0 ] || fail "exit code $game_status: $(tail -n 20 "$folder/LOG.TXT")"
 
-    records=("$user_data"/USR*.TMP/AccountInformation.uad)
-    [ ${#records[@]} -eq 1 ] || fail "run $run: ${#records[@]} profiles: ${records[*]}"
-    # The name in UTF-16LE, zero units up to 128 bytes, current = 1, reserved = 0.
-    expected=$work/expected-$run.uad
-    {
-        printf '%s' "$name" | iconv -f UTF-8 -t UTF-16LE
-        head -c $((128 - 2 * ${#name})) /dev/zero
-        printf '\1\0'
-    } >"$expected"
-    if ! cmp -s "$expected" "${records[0]}"; then
-        kept=$(head -c 128 "${records[0]}" | iconv -f UTF-16LE -t UTF-8 | tr -d '\0')
-        fail "typed \"$name\", the profile keeps \"$kept\""
-    fi
+    expect_profile_name "$user_data" "$name"
 done
 echo "ok"

@@ -174,3 +174,39 @@ run_screenshot_test() {
     grep -q "\[  PASSED  \] 1 test" "$screenshot_output" ||
         fail "$filter did not run: $(tail -n 30 "$screenshot_output")"
 }
+
+# wait_for_named_profile USER_DATA FOLDER PID: waits (30 s) until the one
+# profile record there holds a typed name in place of the automatic "Player";
+# fails when the game in FOLDER ends first.
+wait_for_named_profile() {
+    local record
+    for _ in $(seq 300); do
+        record=$(find "$1" -name AccountInformation.uad 2>/dev/null | head -n 1 || true)
+        if [ -n "$record" ] && [ "$(find "$1" -name AccountInformation.uad | wc -l)" -eq 1 ] &&
+            ! cmp -s <(head -c 12 "$record") <(printf 'P\0l\0a\0y\0e\0r\0'); then
+            return 0
+        fi
+        kill -0 "$3" 2>/dev/null || fail "the game ended at the name box: $(cat "$2/LOG.TXT")"
+        sleep 0.1
+    done
+}
+
+# expect_profile_name USER_DATA NAME: the only profile record there holds
+# exactly NAME: UTF-16LE, zero units up to 128 bytes, current = 1, reserved = 0.
+expect_profile_name() {
+    local records=("$1"/USR*.TMP/AccountInformation.uad)
+    [ ${#records[@]} -eq 1 ] || fail "${#records[@]} profiles: ${records[*]}"
+    local expected units
+    expected=$(mktemp -p "$work")
+    units=$(printf '%s' "$2" | iconv -f UTF-8 -t UTF-16LE | wc -c)
+    {
+        printf '%s' "$2" | iconv -f UTF-8 -t UTF-16LE
+        head -c $((128 - units)) /dev/zero
+        printf '\1\0'
+    } >"$expected"
+    if ! cmp -s "$expected" "${records[0]}"; then
+        local kept
+        kept=$(head -c 128 "${records[0]}" | iconv -f UTF-16LE -t UTF-8 | tr -d '\0')
+        fail "typed \"$2\", the profile keeps \"$kept\""
+    fi
+}

@@ -241,10 +241,10 @@ TEST_F(TextEditObjectTest, TheTextCheckRefusesWhatItDoesNotAccept)
             seen.push_back(text);
             return text.find(L'z') == std::wstring::npos;
         });
-    EXPECT_EQ(field->KeyDown('C'), MessageResult::Handled);
+    EXPECT_EQ(field->TextInput(L"c"), MessageResult::Handled);
     EXPECT_EQ(field->GetText(), L"abcd");
     journal.lines.clear();
-    EXPECT_EQ(field->KeyDown('Z'), MessageResult::NotHandled);
+    EXPECT_EQ(field->TextInput(L"z"), MessageResult::NotHandled);
     EXPECT_EQ(field->GetText(), L"abcd");
     EXPECT_EQ(field->GetCaretIndex(), 3);
     EXPECT_TRUE(Messages().empty());
