@@ -3,6 +3,8 @@
 #include "Resources/IResourceLoadProgress.h"
 #include "Resources/ResourceManager.h"
 
+#include "Platform/QuitSignalsBlockedScope.h"
+
 #include <exception>
 #include <stdexcept>
 
@@ -34,6 +36,7 @@ void ResourceLoadThread::Start(std::vector<Group> groups, ResourceManager* manag
         throw std::logic_error("ResourceLoadThread: a load was already started");
     if (!manager)
         manager = ResourceManager::Instance();
+    const Platform::QuitSignalsBlockedScope mainThreadSignals;
     m_thread = std::thread(&ResourceLoadThread::Run, this, std::move(groups), manager);
 }
 

@@ -4,6 +4,7 @@
 
 #include "Base/InternedName.h"
 #include "Base/Log.h"
+#include "Platform/QuitSignalsBlockedScope.h"
 #include "Resources/IResourceFactory.h"
 #include "Resources/ResourceManager.h"
 #include "Resources/ResourcePtr.h"
@@ -33,6 +34,18 @@ public:
 
 private:
     Thrown m_thrown;
+};
+
+// Says, by what it throws, whether the worker blocks the quit signals.
+class SignalMaskReportingFactory : public IResourceFactory
+{
+public:
+    IResourceDescriptor* Create(const std::wstring&, const InternedName&, const IAttributeContainer&,
+                                XMLParser&) override
+    {
+        throw std::runtime_error(Platform::QuitSignalsBlockedScope::AreBlockedInThisThread() ? "blocked"
+                                                                                             : "open");
+    }
 };
 
 class ResourceLoadThreadTest : public ::testing::Test
@@ -107,6 +120,18 @@ TEST_F(ResourceLoadThreadTest, FactoryErrorsAreCaughtWithTheirText)
     EXPECT_EQ(loader.GetErrorText(), "int factory refused");
     EXPECT_LT(loader.GetProgress(), 1.0f);
     EXPECT_EQ(m_files.GetOpenStreams(), 0);
+}
+
+// A SIGTERM to the game must reach the main loop, not the loading worker.
+TEST_F(ResourceLoadThreadTest, TheWorkerLeavesTheQuitSignalsToTheMainThread)
+{
+    ASSERT_FALSE(Platform::QuitSignalsBlockedScope::AreBlockedInThisThread());
+    ResourceManager::Instance()->RegisterFactory(L"int", new SignalMaskReportingFactory());
+    ResourceLoadThread loader;
+    loader.Start({{L"First", false}});
+    PollUntilFinished(loader);
+    EXPECT_EQ(loader.GetErrorText(), "blocked");
+    EXPECT_FALSE(Platform::QuitSignalsBlockedScope::AreBlockedInThisThread()) << "the starter's mask";
 }
 
 TEST_F(ResourceLoadThreadTest, AnythingThrownIsCaughtAsUnknownError)

@@ -1,6 +1,7 @@
 #include "Platform/Audio/AudioDevice.h"
 #include "Base/Log.h"
 #include "Platform/Audio/AudioMixer.h"
+#include "Platform/QuitSignalsBlockedScope.h"
 
 #include <SDL.h>
 
@@ -202,7 +203,10 @@ AudioError AudioDevice::Open(int device)
     state.reopenCount = 0;
     SDL_AddEventWatch(&State::WatchEvents, &state);
     SDL_PauseAudioDevice(id, 0);
-    state.service = std::thread([&state] { state.Serve(); });
+    {
+        const QuitSignalsBlockedScope mainThreadSignals;
+        state.service = std::thread([&state] { state.Serve(); });
+    }
     state.open = true;
     return Report(AudioError::None);
 }

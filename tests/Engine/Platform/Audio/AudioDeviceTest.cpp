@@ -5,6 +5,7 @@
 #include "../TempFolder.h"
 #include "Base/Log.h"
 #include "Platform/Audio/AudioMixer.h"
+#include "Platform/QuitSignalsBlockedScope.h"
 #include "Support/ScopedEnvironment.h"
 #include "Support/WaitFor.h"
 #include "TestSounds.h"
@@ -88,12 +89,17 @@ TEST_F(AudioDeviceTest, EndSyncsRunOffTheAudioThread)
         // The threads of the first two calls, those made while playing: Close
         // delivers whatever fired after them on its caller's thread.
         std::thread::id threads[2];
+        // Whether they block the quit signals, which belong to the main loop.
+        bool quitSignalsBlocked[2] = {false, false};
         AudioMixer* mixer = nullptr;
         static void OnEnd(AudioHandle, AudioHandle channel, std::uint64_t user)
         {
             auto* seen = reinterpret_cast<Seen*>(user);
             if (const int call = seen->calls; call < 2)
+            {
                 seen->threads[call] = std::this_thread::get_id();
+                seen->quitSignalsBlocked[call] = QuitSignalsBlockedScope::AreBlockedInThisThread();
+            }
             // A callback may play again, as the sound manager does for repeating sounds.
             seen->mixer->Play(channel, true);
             ++seen->calls;
@@ -114,6 +120,7 @@ TEST_F(AudioDeviceTest, EndSyncsRunOffTheAudioThread)
         EXPECT_NE(thread, m_mixer.GetMixThread());
         EXPECT_NE(thread, std::this_thread::get_id());
     }
+    EXPECT_TRUE(seen.quitSignalsBlocked[0] && seen.quitSignalsBlocked[1]);
 }
 
 TEST_F(AudioDeviceTest, PauseHoldsEveryChannelAndStartGoesOn)
