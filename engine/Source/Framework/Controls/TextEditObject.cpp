@@ -201,17 +201,22 @@ MessageResult TextEditObject::KeyDown(int virtualKey)
         return typing ? MessageResult::Handled : MessageResult::NotHandled;
     }
 
-    if (m_maxCharacters >= 0 && text.size() > static_cast<std::size_t>(m_maxCharacters))
-        return MessageResult::NotHandled;
-    if (m_maxStringWidth >= 0 && GetFont()->GetTextWidth(text.c_str()) > m_maxStringWidth)
-        return MessageResult::NotHandled;
-    if (m_textCheck && !m_textCheck(text))
+    if (!WithinLimits(text))
         return MessageResult::NotHandled;
 
     m_caretIndex = caret;
     SetText(text);
     SendControlMessage(ChangeMessageName());
     return MessageResult::Handled;
+}
+
+bool TextEditObject::WithinLimits(const std::wstring& text) const
+{
+    if (m_maxCharacters >= 0 && text.size() > static_cast<std::size_t>(m_maxCharacters))
+        return false;
+    if (m_maxStringWidth >= 0 && GetFont()->GetTextWidth(text.c_str()) > m_maxStringWidth)
+        return false;
+    return !m_textCheck || m_textCheck(text);
 }
 
 bool TextEditObject::CanType(wchar_t c) const
@@ -235,11 +240,7 @@ MessageResult TextEditObject::TextInput(const std::wstring& typed)
             continue;
         std::wstring longer = text;
         longer.insert(static_cast<std::size_t>(caret), 1, c);
-        if (m_maxCharacters >= 0 && longer.size() > static_cast<std::size_t>(m_maxCharacters))
-            continue;
-        if (m_maxStringWidth >= 0 && GetFont()->GetTextWidth(longer.c_str()) > m_maxStringWidth)
-            continue;
-        if (m_textCheck && !m_textCheck(longer))
+        if (!WithinLimits(longer))
             continue;
         text = std::move(longer);
         ++caret;

@@ -102,6 +102,10 @@ public:
     MessageResult MouseDown(MouseButton button, int x, int y) override;
 
 private:
+    // The edited text keeps within the character limit, the width limit and
+    // the text check.
+    bool WithinLimits(const std::wstring& text) const;
+
     Graphics::IImageList* m_fieldImages;
     Vector2<float> m_textOrigin;
     float m_textAreaWidth = 0.0f;
