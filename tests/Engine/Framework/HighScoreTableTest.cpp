@@ -414,6 +414,12 @@ TEST_F(HighScoreTableTest, ADamagedFileIsNeverSavedOverInPlace)
                     << log.Text();
                 EXPECT_EQ(ReadBytes(file), test.bytes);
                 EXPECT_FALSE(fs::exists(file + ".bad"));
+                // The disk takes writes again, but the file put back is the
+                // only copy of its bytes: a later result is not saved over it.
+                fs::remove(file + ".tmp");
+                refused.Submit(HighScoreEntry(2000, L"later", 3));
+                EXPECT_EQ(ReadBytes(file), test.bytes);
+                EXPECT_FALSE(fs::exists(file + ".bad"));
             }
         }
         fs::remove(file + ".tmp");
