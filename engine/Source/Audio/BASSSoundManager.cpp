@@ -320,7 +320,7 @@ void ApplyVolumesAndSave()
             if (channel.channel)
                 ApplyVolume(channel);
     if (UserAccount* account = GetCurrentUserAccount())
-        account->WriteRecord(SoundSettings::RecordKey, &module.settings);
+        account->WriteRecord(SoundSettings::RecordKey, &module.settings, "the sound settings are not saved");
 }
 
 template <typename T> T ReadSetting(T SoundSettings::*field)

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <system_error>
 
 namespace Brantle
 {
@@ -130,19 +131,34 @@ std::wstring HighScoreTable::GetPath() const
 
 int HighScoreTable::Submit(const HighScoreEntry& entry)
 {
-    // Ten stored results must never be replaced by the ones given since.
-    if (m_unread)
-        Load();
-    m_entries.push_back(entry);
-    std::stable_sort(m_entries.begin(), m_entries.end(),
-                     [](const HighScoreEntry& a, const HighScoreEntry& b) { return b < a; });
-    if (m_entries.size() > static_cast<std::size_t>(MaxEntries))
-        m_entries.erase(m_entries.begin() + MaxEntries, m_entries.end());
-    Save();
+    SubmitAll({entry});
     for (std::size_t i = 0; i < m_entries.size(); ++i)
         if (m_entries[i].IsSameResult(entry))
             return static_cast<int>(i) + 1;
     return -1;
+}
+
+void HighScoreTable::SubmitAll(const std::vector<HighScoreEntry>& entries)
+{
+    // Ten stored results must never be replaced by the ones given since.
+    if (m_unread)
+        Load();
+    AddEntries(entries);
+    // A table still unread is not saved, as Load has just logged.
+    if (!m_unread)
+        Save();
+}
+
+void HighScoreTable::AddEntries(const std::vector<HighScoreEntry>& entries)
+{
+    for (const HighScoreEntry& entry : entries)
+    {
+        m_entries.push_back(entry);
+        std::stable_sort(m_entries.begin(), m_entries.end(),
+                         [](const HighScoreEntry& a, const HighScoreEntry& b) { return b < a; });
+        if (m_entries.size() > static_cast<std::size_t>(MaxEntries))
+            m_entries.erase(m_entries.begin() + MaxEntries, m_entries.end());
+    }
 }
 
 std::wstring HighScoreTable::GetField(int rank, const std::wstring& field) const
@@ -200,13 +216,15 @@ bool HighScoreTable::Load()
 void HighScoreTable::SetAside(const std::string& reason)
 {
     const std::string path = ToUtf8(GetPath());
-    const std::optional<std::string> setAside = Platform::SetAsideDamagedFile(path);
+    std::error_code error;
+    const std::optional<std::string> setAside = Platform::SetAsideDamagedFile(path, error);
     if (!setAside)
     {
         m_damagedInPlace = true;
-        BRANTLE_LOG("HighScoreTable: %s; %zu entries kept, the file could not be set aside, so it is not "
-                    "saved over\n",
-                    reason.c_str(), m_entries.size());
+        BRANTLE_LOG(
+            "HighScoreTable: %s; %zu entries kept, the file could not be set aside (%s), so it is not "
+            "saved over\n",
+            reason.c_str(), m_entries.size(), error.message().c_str());
         return;
     }
     // What was kept is written at once: a full table submits nothing, so no
@@ -219,7 +237,7 @@ void HighScoreTable::SetAside(const std::string& reason)
     }
     // Entries that could not be written would be lost at the next start,
     // which finds no file: the damaged file goes back to be read again then.
-    if (Platform::PutBackSetAsideFile(*setAside, path))
+    if (Platform::PutBackSetAsideFile(*setAside, path, error))
     {
         m_damagedInPlace = true;
         BRANTLE_LOG("HighScoreTable: %s; the %zu entries kept could not be written, so the file is back in "
@@ -229,8 +247,8 @@ void HighScoreTable::SetAside(const std::string& reason)
     }
     BRANTLE_LOG(
         "HighScoreTable: %s; the %zu entries kept could not be written, and the file could not be put "
-        "back from \"%s\"\n",
-        reason.c_str(), m_entries.size(), setAside->c_str());
+        "back from \"%s\" (%s)\n",
+        reason.c_str(), m_entries.size(), setAside->c_str(), error.message().c_str());
 }
 
 bool HighScoreTable::Save() const
@@ -249,9 +267,11 @@ bool HighScoreTable::Save() const
         return false;
     }
     const std::string text = Format(m_entries);
-    if (Platform::WriteFileAtomically(path, text.data(), text.size()))
+    std::error_code error;
+    if (Platform::WriteFileAtomically(path, text.data(), text.size(), error))
         return true;
-    BRANTLE_LOG("HighScoreTable: could not save \"%s\"\n", path.c_str());
+    BRANTLE_LOG("HighScoreTable: could not save \"%s\" (%s): the %s high scores are not saved\n",
+                path.c_str(), error.message().c_str(), ToUtf8(m_name).c_str());
     return false;
 }
 

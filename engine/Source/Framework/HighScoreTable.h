@@ -16,8 +16,8 @@
 // that does not parse, those read before the damage) and saves them at once,
 // so the file holds what the log says was kept. A file larger than
 // MaxFileSize is set aside the same way, unread (nothing kept): parsing holds
-// some twenty times the file's size in memory. Saving failures are logged;
-// the results stay in memory.
+// some twenty times the file's size in memory. Saving failures are logged
+// with the system's reason; the results stay in memory.
 //
 // A damaged file is the only copy of its bytes until it is set aside, so it
 // is never written over by this table: not when it could not be set aside,
@@ -61,9 +61,13 @@ public:
     // Reads the stored file first when it could not be read before. Adds the
     // entry, sorts best first (higher score, then the later time; equal
     // results keep their order, the new one behind), keeps the best ten and
-    // saves. Returns the 1-based place of the first entry that is the same
+    // saves (not while the file still cannot be read; the read logs that).
+    // Returns the 1-based place of the first entry that is the same
     // result as the one given, or -1 when it did not make the table.
     int Submit(const HighScoreEntry& entry);
+    // Submit for each entry in turn, saved once: the log says once for the
+    // lot when the table cannot be saved.
+    void SubmitAll(const std::vector<HighScoreEntry>& entries);
 
     // Forgets every entry; the file stays until the next save.
     void Clear() { m_entries.clear(); }
@@ -100,6 +104,8 @@ public:
                                    std::vector<HighScoreEntry>& entries);
 
 private:
+    // Adds each entry in turn as Submit does, without saving.
+    void AddEntries(const std::vector<HighScoreEntry>& entries);
     // Sets the file aside and logs why; saves the entries kept, if any, once
     // the file was moved, and moves it back when they could not be saved.
     void SetAside(const std::string& reason);

@@ -28,7 +28,7 @@ void ProfileDisplayModeStore::Save(int mode)
     if (const UserAccount* account = GetCurrentUserAccount())
     {
         const std::int32_t value = mode;
-        account->WriteRecord(RecordKey, &value);
+        account->WriteRecord(RecordKey, &value, "the choice of full screen or window is not saved");
     }
 }
 

@@ -38,22 +38,37 @@ void SetAtomicWriteFault(AtomicWriteFault fault)
     s_fault = fault;
 }
 
-bool WriteFileAtomically(const std::string& path, const void* data, std::size_t size)
+bool WriteFileAtomically(const std::string& path, const void* data, std::size_t size, std::error_code& error)
 {
+    error.clear();
     const std::string temporary = path + ".tmp";
     std::FILE* file = OpenPrivateFileForWrite(temporary);
     if (!file)
+    {
+        error = std::error_code(errno, std::system_category());
         return false;
+    }
 
+    // The first step that fails gives the reason.
+    const auto step = [&error](bool done)
+    {
+        if (!done && !error)
+            error = std::error_code(errno, std::system_category());
+    };
     const AtomicWriteFault fault = s_fault;
     const std::size_t toWrite = fault == AtomicWriteFault::HalfWritten ? size / 2 : size;
-    bool written = toWrite == 0 || std::fwrite(data, 1, toWrite, file) == toWrite;
-    written = std::fflush(file) == 0 && written;
-    written = fsync(fileno(file)) == 0 && written;
-    written = std::fclose(file) == 0 && written;
+    step(toWrite == 0 || std::fwrite(data, 1, toWrite, file) == toWrite);
+    step(std::fflush(file) == 0);
+    step(fsync(fileno(file)) == 0);
+    step(std::fclose(file) == 0);
     if (fault != AtomicWriteFault::None)
+    {
+        error = std::make_error_code(std::errc::io_error);
         return false;
-    if (!written || std::rename(temporary.c_str(), path.c_str()) != 0)
+    }
+    if (!error)
+        step(std::rename(temporary.c_str(), path.c_str()) == 0);
+    if (error)
     {
         std::remove(temporary.c_str());
         return false;

@@ -6,16 +6,20 @@
 
 #include <cstddef>
 #include <string>
+#include <system_error>
 
 namespace Brantle::Platform
 {
 // Writes size bytes to path atomically (mode 0600; a symbolic link at the
-// temporary name is refused). Returns false when any step fails; the file at
-// path is then unchanged and the temporary file is removed. Never throws.
-bool WriteFileAtomically(const std::string& path, const void* data, std::size_t size);
+// temporary name is refused). Returns false when any step fails, with error
+// saying why (the system's error; EEXIST when something other than a regular
+// file holds the temporary name); the file at path is then unchanged and the
+// temporary file is removed. Never throws.
+bool WriteFileAtomically(const std::string& path, const void* data, std::size_t size, std::error_code& error);
 
 // Test hook: makes the next writes stop at a point, as a crash there would.
-// The write then reports failure and, like a crash, leaves the temporary file.
+// The write then reports failure (an input/output error) and, like a crash,
+// leaves the temporary file.
 enum class AtomicWriteFault
 {
     None,

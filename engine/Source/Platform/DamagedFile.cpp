@@ -24,8 +24,9 @@ bool IsFreeName(const std::string& path)
 }
 } // namespace
 
-std::optional<std::string> SetAsideDamagedFile(const std::string& path)
+std::optional<std::string> SetAsideDamagedFile(const std::string& path, std::error_code& error)
 {
+    error.clear();
     // One game runs at a time (the instance lock), so a free name stays free
     // until the rename.
     int copy = 1;
@@ -33,12 +34,20 @@ std::optional<std::string> SetAsideDamagedFile(const std::string& path)
         ++copy;
     std::string setAside = SetAsideCopyName(path, copy);
     if (std::rename(path.c_str(), setAside.c_str()) != 0)
+    {
+        error = std::error_code(errno, std::system_category());
         return std::nullopt;
+    }
     return setAside;
 }
 
-bool PutBackSetAsideFile(const std::string& setAside, const std::string& path)
+bool PutBackSetAsideFile(const std::string& setAside, const std::string& path, std::error_code& error)
 {
-    return IsFreeName(path) && std::rename(setAside.c_str(), path.c_str()) == 0;
+    error.clear();
+    if (!IsFreeName(path))
+        error = std::make_error_code(std::errc::file_exists);
+    else if (std::rename(setAside.c_str(), path.c_str()) != 0)
+        error = std::error_code(errno, std::system_category());
+    return !error;
 }
 } // namespace Brantle::Platform

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <system_error>
 
 namespace Brantle::Platform
 {
@@ -15,13 +16,14 @@ constexpr int MaxSetAsideCopies = 5;
 
 // Renames the file at path to the first of its set-aside names that nothing
 // occupies (the last name when all are taken). Returns the name used; nothing
-// when the file could not be renamed (it is then left where it was). Never
-// throws.
-std::optional<std::string> SetAsideDamagedFile(const std::string& path);
+// when the file could not be renamed (it is then left where it was, and error
+// says why). Never throws.
+std::optional<std::string> SetAsideDamagedFile(const std::string& path, std::error_code& error);
 
 // Moves a set-aside copy back to path, for when what was to replace the
 // damaged file could not be written: read again at the next start, its bytes
-// are not left where nothing reads them. False (nothing moved) when anything
-// occupies path or the rename fails. Never throws.
-bool PutBackSetAsideFile(const std::string& setAside, const std::string& path);
+// are not left where nothing reads them. False (nothing moved, error says
+// why: EEXIST when anything occupies path) when it could not be moved. Never
+// throws.
+bool PutBackSetAsideFile(const std::string& setAside, const std::string& path, std::error_code& error);
 } // namespace Brantle::Platform

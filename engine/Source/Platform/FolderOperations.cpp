@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace Brantle::Platform
 {
@@ -55,10 +56,18 @@ bool IsMissing(const std::string& path)
     return stat(path.c_str(), &info) != 0 && errno == ENOENT;
 }
 
-bool RemoveFolderTree(const std::string& path)
+bool RemoveFolderTree(const std::string& path, std::error_code& error)
 {
-    std::error_code error;
+    error.clear();
     std::filesystem::remove_all(path, error);
+    return !error;
+}
+
+bool RemoveFile(const std::string& path, std::error_code& error)
+{
+    error.clear();
+    if (unlink(path.c_str()) != 0 && errno != ENOENT)
+        error = std::error_code(errno, std::system_category());
     return !error;
 }
 } // namespace Brantle::Platform

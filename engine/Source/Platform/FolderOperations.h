@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace Brantle::Platform
@@ -37,6 +38,10 @@ bool IsRegularFile(const std::string& path);
 bool IsMissing(const std::string& path);
 
 // Removes a folder with everything in it; a link inside is removed, never
-// followed. False when anything is left.
-bool RemoveFolderTree(const std::string& path);
+// followed. False when anything is left, with error saying why.
+bool RemoveFolderTree(const std::string& path, std::error_code& error);
+
+// Removes the file (or link) at path. True when nothing is left there,
+// including when nothing was; otherwise false with error saying why.
+bool RemoveFile(const std::string& path, std::error_code& error);
 } // namespace Brantle::Platform

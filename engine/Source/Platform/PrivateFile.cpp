@@ -20,9 +20,17 @@ std::FILE* OpenPrivateFile(const std::string& path, bool append)
     struct stat info
     {
     };
-    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || (!append && ftruncate(fd, 0) != 0))
+    int refused = 0;
+    if (fstat(fd, &info) != 0)
+        refused = errno;
+    else if (!S_ISREG(info.st_mode))
+        refused = EEXIST; // what open(O_EXCL) says of a name a pipe or device holds
+    else if (!append && ftruncate(fd, 0) != 0)
+        refused = errno;
+    if (refused != 0)
     {
         close(fd);
+        errno = refused;
         return nullptr;
     }
     int flags = fcntl(fd, F_GETFL);
@@ -30,7 +38,11 @@ std::FILE* OpenPrivateFile(const std::string& path, bool append)
         fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     std::FILE* file = fdopen(fd, append ? "a" : "w");
     if (!file)
+    {
+        const int reason = errno;
         close(fd);
+        errno = reason;
+    }
     return file;
 }
 } // namespace

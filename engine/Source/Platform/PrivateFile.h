@@ -9,7 +9,8 @@
 namespace Brantle::Platform
 {
 // Opens path for writing with truncation, mode 0600, without following a
-// symbolic link; refuses anything that is not a regular file. Null on failure.
+// symbolic link; refuses anything that is not a regular file. Null on failure,
+// with errno saying why (EEXIST when something else holds the name).
 std::FILE* OpenPrivateFileForWrite(const std::string& path);
 // The same without truncation: every write goes to the file's end.
 std::FILE* OpenPrivateFileForAppend(const std::string& path);

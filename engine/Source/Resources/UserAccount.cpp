@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <set>
+#include <system_error>
 
 namespace Brantle
 {
@@ -119,7 +120,8 @@ bool UserAccount::SaveAccountInformation()
         record[2 * i + 1] = static_cast<std::uint8_t>(units[i] >> 8);
     }
     record[CurrentOffset] = m_current ? 1 : 0;
-    return WriteRecord(AccountInformationKey, &record);
+    return WriteRecord(AccountInformationKey, &record,
+                       "the profile's name and whether it is chosen are not saved");
 }
 
 std::wstring UserAccount::GetRecordPath(const std::wstring& key) const
@@ -139,10 +141,17 @@ bool UserAccount::HasRecord(const std::wstring& key) const
     return !IsInMemory() && Platform::IsRegularFile(ToUtf8(GetRecordPath(key)));
 }
 
-void UserAccount::DeleteRecord(const std::wstring& key)
+bool UserAccount::DeleteRecord(const std::wstring& key, const char* lost)
 {
-    if (!IsInMemory() && !LeaveHeldRecord(key))
-        std::remove(ToUtf8(GetRecordPath(key)).c_str());
+    if (IsInMemory() || LeaveHeldRecord(key))
+        return true;
+    const std::string path = ToUtf8(GetRecordPath(key));
+    std::error_code error;
+    if (Platform::RemoveFile(path, error))
+        return true;
+    BRANTLE_LOG("UserAccount: could not remove record \"%s\" (%s): %s\n", path.c_str(),
+                error.message().c_str(), lost);
+    return false;
 }
 
 void UserAccount::HoldRecord(const std::wstring& folder, const std::wstring& key)
@@ -208,14 +217,17 @@ bool UserAccount::ReadRecordBytes(const std::wstring& key, void* data, std::size
     return false;
 }
 
-bool UserAccount::WriteRecordBytes(const std::wstring& key, const void* data, std::size_t size) const
+bool UserAccount::WriteRecordBytes(const std::wstring& key, const void* data, std::size_t size,
+                                   const char* lost) const
 {
     if (IsInMemory())
         return false;
     const std::string path = ToUtf8(GetRecordPath(key));
-    if (Platform::WriteFileAtomically(path, data, size))
+    std::error_code error;
+    if (Platform::WriteFileAtomically(path, data, size, error))
         return true;
-    BRANTLE_LOG("UserAccount: could not save record \"%s\"\n", path.c_str());
+    BRANTLE_LOG("UserAccount: could not save record \"%s\" (%s): %s\n", path.c_str(), error.message().c_str(),
+                lost);
     return false;
 }
 
@@ -225,11 +237,17 @@ bool UserAccount::DeleteFolder()
         return true;
     const std::string folder = ToUtf8(m_folder);
     const std::string trash = folder + ".deleted";
-    Platform::RemoveFolderTree(trash);
-    const std::string& doomed = std::rename(folder.c_str(), trash.c_str()) == 0 ? trash : folder;
-    if (Platform::RemoveFolderTree(doomed))
+    std::error_code error;
+    Platform::RemoveFolderTree(trash, error);
+    const bool renamed = std::rename(folder.c_str(), trash.c_str()) == 0;
+    const std::string& doomed = renamed ? trash : folder;
+    if (Platform::RemoveFolderTree(doomed, error))
         return true;
-    BRANTLE_LOG("UserAccount: could not remove the profile folder \"%s\"\n", doomed.c_str());
+    // Out of the profile pattern, what is left is removed at the next start.
+    BRANTLE_LOG("UserAccount: could not remove the profile folder \"%s\" (%s): %s\n", doomed.c_str(),
+                error.message().c_str(),
+                renamed ? "what is left of it is removed at the next start"
+                        : "what is left of the profile stays");
     return false;
 }
 } // namespace Brantle

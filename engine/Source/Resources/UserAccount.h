@@ -7,7 +7,8 @@
 // LoadRecordFile). Every write replaces the file atomically, so a crash leaves
 // the old or the new record, never a cut one. Nothing here throws for a missing,
 // damaged or unwritable record: reads fall back to zero bytes (the record's
-// defaults), failed writes are logged. A record that is not a regular file (a
+// defaults), failed writes and removals are logged with the file, the
+// system's reason and what the caller says is not kept. A record that is not a regular file (a
 // pipe or device planted under its name) is never opened for reading in a way
 // that could block: it is logged and reads as missing.
 //
@@ -78,8 +79,10 @@ public:
     FileSpec GetRecordFileSpec(const std::wstring& key) const;
 
     bool HasRecord(const std::wstring& key) const;
-    // Nothing for a held record (below).
-    void DeleteRecord(const std::wstring& key);
+    // Removes the record; nothing for a held record (below). True when no
+    // record is left. A record that could not be removed is logged with why
+    // and lost, what follows from it ("the run may be offered again").
+    bool DeleteRecord(const std::wstring& key, const char* lost);
 
     // A record its reader found damaged and could not set aside holds the
     // only copy of its bytes: the reader holds it (by the profile folder and
@@ -99,16 +102,18 @@ public:
         static_assert(std::is_trivially_copyable_v<T>, "records are raw bytes");
         ReadRecordBytes(key, value, sizeof(T));
     }
-    // Replaces the record key with the sizeof(T) bytes of *value. False (and
-    // logged) when it could not be written; the old record then stays.
-    template <class T> bool WriteRecord(const std::wstring& key, const T* value) const
+    // Replaces the record key with the sizeof(T) bytes of *value. False when
+    // it could not be written, logged with why and lost, what the record
+    // holds ("the sound settings are not saved"); the old record then stays.
+    template <class T> bool WriteRecord(const std::wstring& key, const T* value, const char* lost) const
     {
         static_assert(std::is_trivially_copyable_v<T>, "records are raw bytes");
-        return WriteRecordBytes(key, value, sizeof(T));
+        return WriteRecordBytes(key, value, sizeof(T), lost);
     }
     // The untyped forms: true when exactly size bytes were read / written.
     bool ReadRecordBytes(const std::wstring& key, void* data, std::size_t size) const;
-    bool WriteRecordBytes(const std::wstring& key, const void* data, std::size_t size) const;
+    bool WriteRecordBytes(const std::wstring& key, const void* data, std::size_t size,
+                          const char* lost) const;
 
     // XML records. The game's XML layer supplies, for each record type T, two
     // functions found by argument-dependent lookup in T's namespace:

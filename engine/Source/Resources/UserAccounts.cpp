@@ -115,16 +115,24 @@ void InitUserAccounts(const std::wstring& userDataFolder)
             if (!entry.isFolder)
                 continue;
             const std::string path = folder + "/" + entry.name;
+            std::error_code error;
             if (IsProfileFolderName(entry.name) && !HoldsRecords(path))
             {
-                BRANTLE_LOG("UserAccounts: \"%s\" holds no records (a profile made only in part); removed\n",
-                            path.c_str());
-                Platform::RemoveFolderTree(path);
+                if (Platform::RemoveFolderTree(path, error))
+                    BRANTLE_LOG(
+                        "UserAccounts: \"%s\" holds no records (a profile made only in part); removed\n",
+                        path.c_str());
+                else
+                    BRANTLE_LOG(
+                        "UserAccounts: \"%s\" holds no records (a profile made only in part); could not "
+                        "remove it (%s)\n",
+                        path.c_str(), error.message().c_str());
             }
             else if (IsProfileFolderName(entry.name))
                 state.accounts.push_back(std::make_unique<UserAccount>(FromUtf8(path)));
+            // Tried again at every start.
             else if (IsLeftoverOfDeletedProfile(entry.name))
-                Platform::RemoveFolderTree(path);
+                Platform::RemoveFolderTree(path, error);
         }
     }
 

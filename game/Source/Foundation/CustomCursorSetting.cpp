@@ -97,7 +97,7 @@ void CustomCursorSetting::Write(const std::wstring& path, const std::wstring& ex
     writer.WriteAttribute<bool>("useCustomCursor", m_useCustomCursor);
     writer.EndElement();
     writer.EndDocument();
-    writer.Save();
+    writer.Save("the pointer setting is not saved");
 }
 
 void SaveStatus(const std::wstring& folder, const std::wstring& key, CustomCursorSetting& setting)

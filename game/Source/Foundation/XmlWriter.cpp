@@ -11,6 +11,7 @@
 #include <libxml/xmlwriter.h>
 
 #include <stdexcept>
+#include <system_error>
 
 namespace Quillbeck
 {
@@ -170,7 +171,7 @@ std::string XmlWriter::GetContent()
     return std::string(reinterpret_cast<const char*>(content), static_cast<std::size_t>(length));
 }
 
-bool XmlWriter::Save()
+bool XmlWriter::Save(const char* lost)
 {
     const std::string content = GetContent();
     if (m_path.empty())
@@ -186,9 +187,10 @@ bool XmlWriter::Save()
             bytes += '\r';
         bytes += c;
     }
-    if (Brantle::Platform::WriteFileAtomically(m_path, bytes.data(), bytes.size()))
+    std::error_code error;
+    if (Brantle::Platform::WriteFileAtomically(m_path, bytes.data(), bytes.size(), error))
         return true;
-    BRANTLE_LOG("XmlWriter: could not save \"%s\"\n", m_path.c_str());
+    BRANTLE_LOG("XmlWriter: could not save \"%s\" (%s): %s\n", m_path.c_str(), error.message().c_str(), lost);
     return false;
 }
 } // namespace Quillbeck

@@ -48,9 +48,10 @@ public:
 
     // Saves the document to the path atomically (see Platform/AtomicFile.h),
     // line feeds written as CR LF; an existing file is replaced. Returns false
-    // and logs when the file cannot be written (then the old file stays) or
-    // when there is no path; never throws for that.
-    bool Save();
+    // and logs when there is no path, or when the file cannot be written (then
+    // the old file stays): the file, the system's reason and lost, what the
+    // document holds ("the endless run is not saved"). Never throws for that.
+    bool Save(const char* lost);
 
     // The document so far, as in memory (LF line ends).
     std::string GetContent();

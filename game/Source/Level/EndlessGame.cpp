@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <system_error>
 
 namespace Quillbeck
 {
@@ -87,7 +88,7 @@ bool EndlessGame::Save(const std::wstring& path, const std::wstring& extension) 
     }
     writer.EndElement();
     writer.EndDocument();
-    return writer.Save();
+    return writer.Save("the endless run is not saved");
 }
 
 bool EndlessGame::Load(const Brantle::FileSpec& spec)
@@ -187,15 +188,16 @@ void LoadStatus(const std::wstring& folder, const std::wstring& key, EndlessGame
     // Its bytes are kept for a look; the fresh run is saved only when the game saves it.
     const std::string path =
         Brantle::ToUtf8(GetXmlRecordBasePath(folder, key) + Brantle::UserAccount::RecordExtension);
-    if (const std::optional<std::string> setAside = Brantle::Platform::SetAsideDamagedFile(path))
+    std::error_code error;
+    if (const std::optional<std::string> setAside = Brantle::Platform::SetAsideDamagedFile(path, error))
         BRANTLE_LOG("EndlessGame: the record was set aside as \"%s\"\n", setAside->c_str());
     else
     {
         // Its bytes have no other copy: neither the shift's start nor a save may remove them.
         Brantle::UserAccount::HoldRecord(folder, key);
-        BRANTLE_LOG("EndlessGame: the record \"%s\" could not be set aside and is left as it is: the run "
-                    "is not saved this session\n",
-                    path.c_str());
+        BRANTLE_LOG("EndlessGame: the record \"%s\" could not be set aside (%s) and is left as it is: the "
+                    "run is not saved this session\n",
+                    path.c_str(), error.message().c_str());
     }
 }
 } // namespace Quillbeck

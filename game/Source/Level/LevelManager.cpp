@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <system_error>
 
 namespace Quillbeck
 {
@@ -646,7 +647,9 @@ void LevelManager::ReadStatus(const std::wstring& folder, const std::wstring& na
         // for a look, then start the profile's progress over.
         const std::string path =
             Brantle::ToUtf8(GetXmlRecordBasePath(folder, name) + Brantle::UserAccount::RecordExtension);
-        const std::optional<std::string> setAside = Brantle::Platform::SetAsideDamagedFile(path);
+        std::error_code setAsideError;
+        const std::optional<std::string> setAside =
+            Brantle::Platform::SetAsideDamagedFile(path, setAsideError);
         ResetProgress();
         if (setAside)
             BRANTLE_LOG("LevelManager: %s; progress starts over, the record set aside as \"%s\"\n",
@@ -656,9 +659,9 @@ void LevelManager::ReadStatus(const std::wstring& folder, const std::wstring& na
             // Its bytes have no other copy: nothing may write over them.
             Brantle::UserAccount::HoldRecord(folder, name);
             BRANTLE_LOG(
-                "LevelManager: %s; progress starts over, the record \"%s\" could not be set aside and "
-                "is left as it is: progress is not saved this session\n",
-                error.what(), path.c_str());
+                "LevelManager: %s; progress starts over, the record \"%s\" could not be set aside (%s) "
+                "and is left as it is: progress is not saved this session\n",
+                error.what(), path.c_str(), setAsideError.message().c_str());
         }
         if (Brantle::UserAccount::IsRecordHeld(folder, name))
             return;
@@ -706,7 +709,7 @@ void LevelManager::WriteStatus(const std::wstring& folder, const std::wstring& n
     }
     writer.EndElement();
     writer.EndDocument();
-    writer.Save();
+    writer.Save("level progress is not saved");
 }
 
 void SaveStatus(const std::wstring& folder, const std::wstring& key, LevelManager& manager)

@@ -211,9 +211,13 @@ void QuillbeckLevel::LoadNormalLevel(const std::string& levelName)
 void QuillbeckLevel::LoadEndlessLevel(const std::string& levelName)
 {
     ResetForLoad(true);
-    // A saved run lives only while a shift is interrupted.
+    // A saved run lives only while a shift is interrupted. One the disk keeps
+    // is still played (it is what the player chose; the disk that refuses the
+    // removal refuses this session's saves of the profile too), and logged.
     if (Brantle::UserAccount* account = Brantle::GetCurrentUserAccount())
-        account->DeleteRecord(EndlessSaveRecordName);
+        account->DeleteRecord(
+            EndlessSaveRecordName,
+            "the saved endless run is not taken up, so it may be offered and continued again");
     if (!ReadGlobalSettings())
         return;
 

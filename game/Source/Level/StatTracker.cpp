@@ -5,6 +5,8 @@
 #include "Base/Log.h"
 #include "Platform/AtomicFile.h"
 
+#include <system_error>
+
 namespace Quillbeck
 {
 namespace
@@ -44,7 +46,7 @@ bool StatTracker::WriteXml(const std::string& path) const
         writer.EndElement();
     }
     writer.EndDocument();
-    return writer.Save();
+    return writer.Save("the statistics are not written");
 }
 
 bool StatTracker::WriteText(const std::string& path) const
@@ -67,9 +69,11 @@ bool StatTracker::WriteText(const std::string& path) const
         }
         text += "\n";
     }
-    if (Brantle::Platform::WriteFileAtomically(path, text.data(), text.size()))
+    std::error_code error;
+    if (Brantle::Platform::WriteFileAtomically(path, text.data(), text.size(), error))
         return true;
-    BRANTLE_LOG("StatTracker: could not write \"%s\"\n", path.c_str());
+    BRANTLE_LOG("StatTracker: could not write \"%s\" (%s): the statistics are not written\n", path.c_str(),
+                error.message().c_str());
     return false;
 }
 } // namespace Quillbeck

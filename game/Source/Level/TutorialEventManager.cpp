@@ -275,7 +275,7 @@ void TutorialEventManager::WriteStatus(const std::wstring& folder, const std::ws
     }
     writer.EndElement();
     writer.EndDocument();
-    writer.Save();
+    writer.Save("tutorial progress is not saved");
 }
 
 void SaveStatus(const std::wstring& folder, const std::wstring& key, TutorialEventManager& manager)

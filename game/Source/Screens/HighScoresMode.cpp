@@ -22,6 +22,7 @@
 #include "Resources/ResourcePtr.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace Quillbeck
 {
@@ -37,12 +38,16 @@ void TopUp(Brantle::HighScoreTable& table)
     while (filled < Brantle::HighScoreTable::MaxEntries && !table.GetField(filled + 1, L"Score").empty())
         ++filled;
     const int time = static_cast<int>(Brantle::Platform::GetCalendarSeconds());
+    std::vector<Brantle::HighScoreEntry> defaults;
     for (int k = 0; k < Brantle::HighScoreTable::MaxEntries - filled; ++k)
     {
         const std::wstring name =
             GameTextManager::Instance()->GetText(HighScoresMode::DefaultNameKeyPrefix + std::to_string(k));
-        table.Submit(Brantle::HighScoreEntry(HighScoresMode::DefaultScores[k], name, time));
+        defaults.emplace_back(HighScoresMode::DefaultScores[k], name, time);
     }
+    // Saved once: a table the disk refuses is logged once, not once an entry.
+    if (!defaults.empty())
+        table.SubmitAll(defaults);
 }
 } // namespace
 

@@ -353,7 +353,9 @@ TEST_F(HighScoreTableTest, FailedSaveKeepsTheOldFileAndTheResult)
         Log::Capture log;
         EXPECT_EQ(table.Submit(HighScoreEntry(20, L"unsaved", 2)), 1);
         Platform::SetAtomicWriteFault(Platform::AtomicWriteFault::None);
-        EXPECT_TRUE(log.Contains("HighScoreTable: could not save \"")) << log.Text();
+        EXPECT_TRUE(log.Contains("HighScoreTable: could not save \"" + TableFile("Toys").string() +
+                                 "\" (Input/output error): the Toys high scores are not saved\n"))
+            << log.Text();
         EXPECT_EQ(ReadBytes(TableFile("Toys")), before);
         table.Clear();
         table.Load();
@@ -414,6 +416,12 @@ TEST_F(HighScoreTableTest, ADamagedFileIsNeverSavedOverInPlace)
                     << log.Text();
                 EXPECT_EQ(ReadBytes(file), test.bytes);
                 EXPECT_FALSE(fs::exists(file + ".bad"));
+                // The disk takes writes again, but the file put back is the
+                // only copy of its bytes: a later result is not saved over it.
+                fs::remove(file + ".tmp");
+                refused.Submit(HighScoreEntry(2000, L"later", 3));
+                EXPECT_EQ(ReadBytes(file), test.bytes);
+                EXPECT_FALSE(fs::exists(file + ".bad"));
             }
         }
         fs::remove(file + ".tmp");
@@ -436,7 +444,8 @@ TEST_F(HighScoreTableTest, ADamagedFileIsNeverSavedOverInPlace)
         {
             Log::Capture log;
             HighScoreTable stuck(L"Toys", Folder());
-            EXPECT_TRUE(log.Contains("the file could not be set aside, so it is not saved over"))
+            EXPECT_TRUE(
+                log.Contains("the file could not be set aside (Is a directory), so it is not saved over"))
                 << log.Text();
             EXPECT_EQ(ReadBytes(file), test.bytes);
             EXPECT_EQ(Names(stuck), test.kept);
@@ -468,8 +477,11 @@ TEST_F(HighScoreTableTest, AFileThatCannotBeReadIsNeverOverwritten)
     HighScoreTable table(L"Toys", Folder());
     EXPECT_TRUE(log.Contains("HighScoreTable: cannot read \"")) << log.Text();
     EXPECT_TRUE(table.GetEntries().empty());
-    // The result is kept and placed, but the ten stored ones are not replaced by it.
+    // The result is kept and placed, but the ten stored ones are not replaced
+    // by it; the read that failed again is all the log says of it.
     EXPECT_EQ(table.Submit(HighScoreEntry(95, L"meanwhile", 2)), 1);
+    const std::string lines = log.Text();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 2) << lines;
     EXPECT_FALSE(table.Save());
     EXPECT_EQ(HighScoreTables(Folder()).Submit(L"Toys", HighScoreEntry(1000, L"other", 2)), 1);
     EXPECT_EQ(ReadBytes(TableFile("Toys")), stored);

@@ -63,14 +63,16 @@ TEST_F(ProfileDisplayModeStoreTest, TheWindowKeepsItsModeInEachProfile)
     UserAccount* second = CreateUserAccount(L"Second");
     ASSERT_NE(second, nullptr);
     const std::int32_t windowed = DisplayModeWindowed;
-    ASSERT_TRUE(second->WriteRecord(ProfileDisplayModeStore::RecordKey, &windowed));
+    ASSERT_TRUE(
+        second->WriteRecord(ProfileDisplayModeStore::RecordKey, &windowed, "the display is not saved"));
     journal.lines.clear();
     SetCurrentUserAccount(L"Second");
     EXPECT_EQ(window->GetDisplayMode(), DisplayModeWindowed);
     EXPECT_TRUE(journal.Has("display.InitWindowed 800x600 3D"));
 
     // A record of the wrong size counts as none.
-    ASSERT_TRUE(second->WriteRecordBytes(ProfileDisplayModeStore::RecordKey, "\0\0\0", 3));
+    ASSERT_TRUE(second->WriteRecordBytes(ProfileDisplayModeStore::RecordKey, "\0\0\0", 3,
+                                         "the display is not saved"));
     SetCurrentUserAccount(L"Player");
     SetCurrentUserAccount(L"Second");
     EXPECT_EQ(window->GetDisplayMode(), defaultMode);

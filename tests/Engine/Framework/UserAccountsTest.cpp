@@ -418,7 +418,7 @@ TEST_F(UserAccountsTest, WithoutAWritableFolderAnUnsavedPlayerIsCurrent)
         EXPECT_EQ(ProfileFolders(), std::vector<fs::path>{Path("file")});
 
         int value = 7;
-        EXPECT_FALSE(current->WriteRecord(L"Brantle_Window", &value));
+        EXPECT_FALSE(current->WriteRecord(L"Brantle_Window", &value, "the display is not saved"));
         current->ReadRecord(L"Brantle_Window", &value);
         EXPECT_EQ(value, 0);
         EXPECT_FALSE(current->HasRecord(L"Brantle_Window"));

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 using namespace Brantle::Platform;
@@ -37,7 +38,9 @@ TEST(DamagedFileTest, CopiesTakeTheNextFreeNameUpToTheCap)
     const auto damage = [&](const std::string& bytes)
     {
         folder.Write("LevelData.uad", bytes);
-        const std::optional<std::string> used = SetAsideDamagedFile(record);
+        std::error_code error;
+        const std::optional<std::string> used = SetAsideDamagedFile(record, error);
+        EXPECT_FALSE(error);
         EXPECT_FALSE(fs::exists(record));
         return used ? fs::path(*used).filename().string() : std::string("(failed)");
     };
@@ -59,7 +62,7 @@ TEST(DamagedFileTest, CopiesTakeTheNextFreeNameUpToTheCap)
 }
 
 // A name held by anything (a folder, a broken link) is not free; when the
-// rename cannot be done the file stays where it was.
+// rename cannot be done the file stays where it was, and the error says why.
 TEST(DamagedFileTest, OccupiedNamesAndFailures)
 {
     TempFolder folder;
@@ -67,19 +70,24 @@ TEST(DamagedFileTest, OccupiedNamesAndFailures)
     fs::create_directory(record + ".bad");
     fs::create_symlink(folder.Path() / "nowhere", record + ".bad.2");
     folder.Write("Toys.uhst", "damaged");
-    EXPECT_EQ(SetAsideDamagedFile(record), record + ".bad.3");
+    std::error_code error;
+    EXPECT_EQ(SetAsideDamagedFile(record, error), record + ".bad.3");
+    EXPECT_FALSE(error);
     EXPECT_TRUE(fs::is_directory(record + ".bad"));
     EXPECT_TRUE(fs::is_symlink(record + ".bad.2"));
 
     // Nothing to set aside.
-    EXPECT_EQ(SetAsideDamagedFile(record), std::nullopt);
+    EXPECT_EQ(SetAsideDamagedFile(record, error), std::nullopt);
+    EXPECT_EQ(error, std::errc::no_such_file_or_directory);
     EXPECT_FALSE(fs::exists(record + ".bad.4"));
 
     // Every name taken and the last one a folder with something in it.
     folder.Write("Toys.uhst.bad.4");
     folder.Write("Toys.uhst.bad.5/inside");
     folder.Write("Toys.uhst", "damaged again");
-    EXPECT_EQ(SetAsideDamagedFile(record), std::nullopt);
+    EXPECT_EQ(SetAsideDamagedFile(record, error), std::nullopt);
+    EXPECT_EQ(error, std::errc::is_a_directory);
+    EXPECT_EQ(error.message(), "Is a directory");
     EXPECT_EQ(TempFolder::ReadAll(record), "damaged again");
     EXPECT_TRUE(fs::exists(record + ".bad.5/inside"));
 }
@@ -90,17 +98,21 @@ TEST(DamagedFileTest, PutBackOnlyToAFreeName)
     TempFolder folder;
     const std::string record = (folder.Path() / "Toys.uhst").string();
     folder.Write("Toys.uhst", "damaged");
-    const std::optional<std::string> copy = SetAsideDamagedFile(record);
+    std::error_code error;
+    const std::optional<std::string> copy = SetAsideDamagedFile(record, error);
     ASSERT_TRUE(copy);
 
     folder.Write("Toys.uhst", "newer");
-    EXPECT_FALSE(PutBackSetAsideFile(*copy, record));
+    EXPECT_FALSE(PutBackSetAsideFile(*copy, record, error));
+    EXPECT_EQ(error, std::errc::file_exists);
     EXPECT_EQ(TempFolder::ReadAll(record), "newer");
     EXPECT_EQ(TempFolder::ReadAll(*copy), "damaged");
 
     fs::remove(record);
-    EXPECT_TRUE(PutBackSetAsideFile(*copy, record));
+    EXPECT_TRUE(PutBackSetAsideFile(*copy, record, error));
+    EXPECT_FALSE(error);
     EXPECT_EQ(TempFolder::ReadAll(record), "damaged");
     EXPECT_FALSE(fs::exists(*copy));
-    EXPECT_FALSE(PutBackSetAsideFile(*copy, record));
+    EXPECT_FALSE(PutBackSetAsideFile(*copy, record, error));
+    EXPECT_EQ(error, std::errc::file_exists);
 }

@@ -10,6 +10,8 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <unistd.h>
 
 using namespace Brantle;
 namespace fs = std::filesystem;
@@ -40,7 +42,7 @@ TEST_F(UserAccountTest, RawRecordsRoundTrip)
 {
     const Settings saved{{1, -2, 3, 400000, 5}};
     EXPECT_FALSE(m_account->HasRecord(L"BASSSoundManager"));
-    EXPECT_TRUE(m_account->WriteRecord(L"BASSSoundManager", &saved));
+    EXPECT_TRUE(m_account->WriteRecord(L"BASSSoundManager", &saved, "the sound settings are not saved"));
     EXPECT_TRUE(m_account->HasRecord(L"BASSSoundManager"));
     EXPECT_EQ(fs::file_size(RecordFile("BASSSoundManager")), sizeof(Settings));
     EXPECT_FALSE(fs::exists(RecordFile("BASSSoundManager").string() + ".tmp"));
@@ -49,11 +51,74 @@ TEST_F(UserAccountTest, RawRecordsRoundTrip)
     m_account->ReadRecord(L"BASSSoundManager", &loaded);
     EXPECT_EQ(std::memcmp(&loaded, &saved, sizeof saved), 0);
 
-    m_account->DeleteRecord(L"BASSSoundManager");
+    EXPECT_TRUE(m_account->DeleteRecord(L"BASSSoundManager", "the sound settings stay"));
     EXPECT_FALSE(m_account->HasRecord(L"BASSSoundManager"));
     m_account->ReadRecord(L"BASSSoundManager", &loaded);
     const Settings zero{};
     EXPECT_EQ(std::memcmp(&loaded, &zero, sizeof loaded), 0);
+}
+
+// A save or removal the disk refuses is logged with the record's file, the
+// system's reason and what the caller says is lost; once the disk takes
+// writes again, the next start reads what was saved then.
+TEST_F(UserAccountTest, RefusedSavesAndRemovalsSayWhyAndWhatIsLost)
+{
+    const fs::path folder = Path("USR1.TMP");
+    const std::string record = RecordFile("Brantle_Window").string();
+    struct Case
+    {
+        const char* name;
+        // chmod does not refuse root, so the case is left out under root.
+        bool refusedOnlyToUsers;
+        std::function<void()> refuse, undo;
+        const char* reason;
+        bool removalRefused;
+    };
+    const Case cases[] = {
+        {"a folder at the temporary name", false, [&] { fs::create_directory(record + ".tmp"); },
+         [&] { fs::remove(record + ".tmp"); }, "Is a directory", false},
+        {"a folder at the record's name", false,
+         [&]
+         {
+             fs::remove(record);
+             fs::create_directories(record + "/inside");
+         },
+         [&] { fs::remove_all(record); }, "Is a directory", true},
+        {"a read-only profile folder", true,
+         [&] { fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec); },
+         [&] { fs::permissions(folder, fs::perms::owner_all); }, "Permission denied", true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        if (c.refusedOnlyToUsers && geteuid() == 0)
+            continue;
+        const std::int32_t kept = 1;
+        ASSERT_TRUE(m_account->WriteRecord(L"Brantle_Window", &kept, "the display is not saved"));
+        c.refuse();
+        {
+            Log::Capture log;
+            const std::int32_t lost = 2;
+            EXPECT_FALSE(m_account->WriteRecord(L"Brantle_Window", &lost, "the display is not saved"));
+            EXPECT_TRUE(log.Contains("UserAccount: could not save record \"" + record + "\" (" + c.reason +
+                                     "): the display is not saved\n"))
+                << log.Text();
+            EXPECT_EQ(m_account->DeleteRecord(L"Brantle_Window", "the display stays"), !c.removalRefused);
+            EXPECT_EQ(log.Contains("UserAccount: could not remove record \"" + record + "\" (" + c.reason +
+                                   "): the display stays\n"),
+                      c.removalRefused)
+                << log.Text();
+        }
+        c.undo();
+
+        // The next start reads what the disk kept.
+        const std::int32_t later = 3;
+        EXPECT_TRUE(m_account->WriteRecord(L"Brantle_Window", &later, "the display is not saved"));
+        UserAccount restarted(folder.wstring());
+        std::int32_t loaded = 0;
+        restarted.ReadRecord(L"Brantle_Window", &loaded);
+        EXPECT_EQ(loaded, later);
+    }
 }
 
 TEST_F(UserAccountTest, RecordOfTheWrongSizeReadsAsMissing)
@@ -82,7 +147,7 @@ TEST_F(UserAccountTest, RecordOfTheWrongSizeReadsAsMissing)
 TEST_F(UserAccountTest, InterruptedSaveKeepsThePreviousRecord)
 {
     const std::int32_t before = 1;
-    ASSERT_TRUE(m_account->WriteRecord(L"Brantle_Window", &before));
+    ASSERT_TRUE(m_account->WriteRecord(L"Brantle_Window", &before, "the display is not saved"));
     const std::string accountBefore = ReadBytes(RecordFile("AccountInformation"));
 
     for (auto fault : {Platform::AtomicWriteFault::HalfWritten, Platform::AtomicWriteFault::BeforeRename})
@@ -91,7 +156,7 @@ TEST_F(UserAccountTest, InterruptedSaveKeepsThePreviousRecord)
         Platform::SetAtomicWriteFault(fault);
         const std::int32_t after = 0x12345678;
         Log::Capture log;
-        EXPECT_FALSE(m_account->WriteRecord(L"Brantle_Window", &after));
+        EXPECT_FALSE(m_account->WriteRecord(L"Brantle_Window", &after, "the display is not saved"));
         m_account->SetName(L"Somebody else");
         m_account->SetCurrent(true);
         EXPECT_FALSE(m_account->SaveAccountInformation());
@@ -113,7 +178,7 @@ TEST_F(UserAccountTest, InterruptedSaveKeepsThePreviousRecord)
 
     // The next save goes through over the leftover temporary file.
     const std::int32_t last = 3;
-    EXPECT_TRUE(m_account->WriteRecord(L"Brantle_Window", &last));
+    EXPECT_TRUE(m_account->WriteRecord(L"Brantle_Window", &last, "the display is not saved"));
     std::int32_t loaded = 0;
     m_account->ReadRecord(L"Brantle_Window", &loaded);
     EXPECT_EQ(loaded, last);
@@ -170,7 +235,8 @@ struct Progress
 void SaveStatus(const std::wstring& folder, const std::wstring& key, Progress& progress)
 {
     progress.savedTo = folder + L"|" + key;
-    Brantle::Platform::WriteFileAtomically(Brantle::ToUtf8(folder + L"/" + key + L".uad"), "<x/>", 4);
+    std::error_code error;
+    Brantle::Platform::WriteFileAtomically(Brantle::ToUtf8(folder + L"/" + key + L".uad"), "<x/>", 4, error);
 }
 void LoadStatus(const std::wstring& folder, const std::wstring& key, Progress& progress)
 {

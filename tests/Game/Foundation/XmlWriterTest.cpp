@@ -35,7 +35,7 @@ TEST(XmlWriterTest, SavesIndentedDocumentWithCrLf)
     writer.EndElement();
     writer.EndElement();
     writer.EndDocument();
-    EXPECT_TRUE(writer.Save());
+    EXPECT_TRUE(writer.Save("the test document is not saved"));
 
     EXPECT_EQ(TempFolder::ReadAll(path), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
                                          "<TutorialEventStatus enabled=\"1\">\r\n"
@@ -80,7 +80,7 @@ TEST(XmlWriterTest, FailedSaveIsLoggedAndKeepsTheOldFile)
         writer.StartElement("CursorData");
         writer.EndElement();
         writer.EndDocument();
-        EXPECT_FALSE(writer.Save());
+        EXPECT_FALSE(writer.Save("the test document is not saved"));
     }
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "missing"));
     EXPECT_TRUE(log.Contains("XmlWriter: could not save \"" + (folder.Path() / "missing").string()));
@@ -93,7 +93,7 @@ TEST(XmlWriterTest, FailedSaveIsLoggedAndKeepsTheOldFile)
     writer.StartElement("r");
     writer.EndElement();
     writer.EndDocument();
-    EXPECT_FALSE(writer.Save());
+    EXPECT_FALSE(writer.Save("the test document is not saved"));
     EXPECT_TRUE(std::filesystem::is_directory(blocked));
 
     // Destroyed without Save: nothing is written.

@@ -590,7 +590,7 @@ TEST_F(CareerProgressTest, ADamagedRecordThatCannotBeSetAsideIsLeftAsItIs)
     };
     const Case cases[] = {
         {"level progress", LevelManager::RecordName, LevelRecord(2, -5),
-         "could not be set aside and is left as it is: progress is not saved this session",
+         "could not be set aside (Is a directory) and is left as it is: progress is not saved this session",
          [] { Manager()->ReloadForCurrentProfile(); },
          [first]
          {
@@ -612,13 +612,13 @@ TEST_F(CareerProgressTest, ADamagedRecordThatCannotBeSetAsideIsLeftAsItIs)
              Manager()->SetLevelScore(0, 1, 20, false);
          }},
         {"endless run", EndlessSaveRecordName, EndlessRecord("deptIndex=\"1\" shiftNumber=\"oops\""),
-         "could not be set aside and is left as it is: the run is not saved this session",
+         "could not be set aside (Is a directory) and is left as it is: the run is not saved this session",
          [] { LoadEndlessSave(); },
          []
          {
              EXPECT_EQ(EndlessGame::Instance()->GetShiftNumber(), 0);
              // A shift's start removes the saved run; leaving the run saves it.
-             Brantle::GetCurrentUserAccount()->DeleteRecord(EndlessSaveRecordName);
+             Brantle::GetCurrentUserAccount()->DeleteRecord(EndlessSaveRecordName, "the run stays");
              EndlessGame::Instance()->SetShiftNumber(4);
              SaveEndlessSave();
          }},
@@ -652,6 +652,60 @@ TEST_F(CareerProgressTest, ADamagedRecordThatCannotBeSetAsideIsLeftAsItIs)
         EXPECT_NE(ReadFile(record), c.damaged);
         std::filesystem::remove(record);
     }
+}
+
+// A record save the disk refuses (a folder at the temporary name) is logged
+// with the file, why and what is not kept; the next read finds what was saved
+// before.
+TEST_F(CareerProgressTest, RefusedRecordSavesSayWhyAndWhatIsNotKept)
+{
+    struct Case
+    {
+        const char* name;
+        const wchar_t* key;
+        std::function<void(int)> save; // saves the record with a value
+        std::function<int()> reload;   // that value, read back from the record
+        const char* lost;
+    };
+    const Case cases[] = {
+        {"level progress", LevelManager::RecordName,
+         [](int score) { Manager()->SetLevelScore(0, 0, score, false); },
+         []
+         {
+             Manager()->ReloadForCurrentProfile();
+             return Manager()->GetLevel(0, 0).highScore;
+         },
+         "level progress is not saved"},
+        {"endless run", EndlessSaveRecordName,
+         [](int shift)
+         {
+             EndlessGame::Instance()->SetShiftNumber(shift);
+             SaveEndlessSave();
+         },
+         []
+         {
+             LoadEndlessSave();
+             return EndlessGame::Instance()->GetShiftNumber();
+         },
+         "the endless run is not saved"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const std::string record = RecordPath(c.key).string();
+        c.save(10);
+        std::filesystem::create_directory(record + ".tmp");
+        {
+            Brantle::Log::Capture log;
+            c.save(20);
+            EXPECT_TRUE(log.Contains("XmlWriter: could not save \"" + record +
+                                     "\" (Is a directory): " + c.lost + "\n"))
+                << log.Text();
+        }
+        std::filesystem::remove(record + ".tmp");
+        EXPECT_EQ(c.reload(), 10);
+    }
+    ResetEndlessGame();
 }
 
 TEST(EndlessPowerupSlotTest, HelpersFollowThePurchases)

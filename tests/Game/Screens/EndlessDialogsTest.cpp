@@ -14,6 +14,7 @@
 #include "Screens/LoadSavedGameMode.h"
 
 #include "Base/TextConversion.h"
+#include "Engine/Platform/TempFolder.h"
 
 #include <cwctype>
 #include <filesystem>
@@ -21,6 +22,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <unistd.h>
 
 using namespace Quillbeck;
 using EndlessTest::Last;
@@ -219,17 +221,135 @@ TEST(EndlessDamagedSaveTest, ASaveThatCannotBeSetAsideOutlivesTheRun)
         ASSERT_EQ(harness.Stack().back(), "GameMode");
         c.end(harness);
         if (!harness.IsClosed())
+        {
             EXPECT_TRUE(harness.Close());
+        }
 
         EXPECT_EQ(ReadFile(save), damaged);
         for (const char* suffix : {".bad", ".bad.2", ".bad.3", ".bad.4"})
             EXPECT_EQ(ReadFile(save + suffix), suffix);
         EXPECT_TRUE(std::filesystem::is_directory(save + ".bad.5/inside"));
         EXPECT_NE(harness.Log().find("\"" + save +
-                                     "\" could not be set aside and is left as it is: the run is "
-                                     "not saved this session"),
+                                     "\" could not be set aside (Is a directory) and is left as it "
+                                     "is: the run is not saved this session"),
                   std::string::npos)
             << harness.Log();
+        ResetEndlessGame();
+    }
+}
+
+// A shift continued from a saved run whose save the disk refuses at SIGTERM,
+// or which the shift cannot take up: the log names the file, the system's
+// reason and what is not kept, and the next start finds what the disk kept
+// (a run not taken up is offered again, as the log says).
+TEST(EndlessRefusedSaveTest, RefusalsAreLoggedWithWhyAndWhatIsLost)
+{
+    using Refusal = std::function<void(const std::filesystem::path& folder, const std::string& save)>;
+    struct Case
+    {
+        const char* name;
+        // chmod does not refuse root, so the case is left out under root.
+        bool refusedOnlyToUsers;
+        Refusal beforeYes, beforeTakeUp, beforeQuit, undo;
+        std::vector<std::string> logged; // "@" stands for the record's path
+        bool offeredAgain;
+    };
+    const Refusal nothing = [](const std::filesystem::path&, const std::string&) {};
+    const std::string notSaved = "XmlWriter: could not save \"@\" (%s): the endless run is not saved";
+    const std::string notTakenUp =
+        "UserAccount: could not remove record \"@\" (%s): the saved endless run is not "
+        "taken up, so it may be offered and continued again";
+    const auto with = [](std::string line, const char* reason)
+    { return line.replace(line.find("%s"), 2, reason); };
+    const Case cases[] = {
+        {"a folder at the temporary name",
+         false,
+         nothing,
+         nothing,
+         [](const std::filesystem::path&, const std::string& save)
+         { std::filesystem::create_directory(save + ".tmp"); },
+         [](const std::filesystem::path&, const std::string& save)
+         { std::filesystem::remove(save + ".tmp"); },
+         {with(notSaved, "Is a directory")},
+         false},
+        {"a read-only profile folder",
+         true,
+         [](const std::filesystem::path& folder, const std::string&)
+         {
+             std::filesystem::permissions(folder, std::filesystem::perms::owner_read |
+                                                      std::filesystem::perms::owner_exec);
+         },
+         nothing,
+         nothing,
+         [](const std::filesystem::path& folder, const std::string&)
+         { std::filesystem::permissions(folder, std::filesystem::perms::owner_all); },
+         {with(notTakenUp, "Permission denied"), with(notSaved, "Permission denied")},
+         true},
+        {"a folder in the record's place when the shift takes it up",
+         false,
+         nothing,
+         [](const std::filesystem::path&, const std::string& save)
+         {
+             std::filesystem::remove(save);
+             std::filesystem::create_directories(save + "/inside");
+         },
+         nothing,
+         [](const std::filesystem::path&, const std::string& save) { std::filesystem::remove_all(save); },
+         {with(notTakenUp, "Is a directory"), with(notSaved, "Is a directory")},
+         false},
+    };
+    const std::string run =
+        "<EndlessGame deptIndex=\"0\" shiftNumber=\"2\" totalDollars=\"900\" upgradeCash=\"70\"/>";
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        if (c.refusedOnlyToUsers && geteuid() == 0)
+            continue;
+        TempFolder home;
+        GameTest::PlayHarnessOptions options;
+        options.userDataHome = home.Path();
+        std::string save;
+        {
+            GameTest::PlayHarness harness(options);
+            EndlessTest::SelectProfileAgain();
+            LevelManager::Instance()->StartEndless();
+            ResetEndlessGame();
+            const std::filesystem::path folder = harness.ProfileFolder();
+            save = (folder / "EndlessSave.uad").string();
+            std::ofstream(save, std::ios::binary) << run;
+
+            c.beforeYes(folder, save);
+            harness.Push(new LoadSavedGameMode);
+            harness.StepSeconds(0.7f);
+            harness.Click("Yes");
+            EXPECT_EQ(EndlessGame::Instance()->GetShiftNumber(), 2);
+            c.beforeTakeUp(folder, save);
+            for (int i = 0; i < 100 && harness.Stack().back() != "EndlessLevelIntroMode"; ++i)
+                harness.Step();
+            ASSERT_EQ(harness.Stack().back(), "EndlessLevelIntroMode") << harness.Log();
+            EXPECT_EQ(harness.TopAs<EndlessLevelIntroMode>()->GetShiftNumber(), 3);
+            harness.Push(nullptr, Brantle::ModeChangePop);
+            harness.Step(5);
+            ASSERT_EQ(harness.Stack().back(), "GameMode");
+            c.beforeQuit(folder, save);
+            EXPECT_TRUE(harness.Quit());
+            for (std::string line : c.logged)
+            {
+                line.replace(line.find('@'), 1, save);
+                EXPECT_EQ(harness.CountLogLines(line), 1) << line << "\n" << harness.Log();
+            }
+            c.undo(folder, save);
+        }
+
+        // The next start finds the run the disk kept, or none.
+        ResetEndlessGame();
+        GameTest::PlayHarness harness(options);
+        EndlessTest::SelectProfileAgain();
+        EXPECT_EQ(EndlessSaveExists(), c.offeredAgain);
+        if (c.offeredAgain)
+        {
+            EXPECT_EQ(ReadFile(save), run);
+        }
         ResetEndlessGame();
     }
 }

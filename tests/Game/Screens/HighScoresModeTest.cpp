@@ -4,12 +4,17 @@
 #include "Foundation/GameTextManager.h"
 #include "Game/GameDataFixture.h"
 
+#include "Base/Log.h"
 #include "Base/TextConversion.h"
 #include "Engine/Platform/TempFolder.h"
 #include "Framework/HighScoreTable.h"
 #include "Platform/Clock.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <unistd.h>
 
 using namespace Quillbeck;
 
@@ -177,4 +182,69 @@ TEST_F(HighScoresModeTest, DamagedTablesThatCannotBeReplacedStayAsTheyAre)
     EXPECT_EQ(TempFolder::ReadAll(file("Toys.uhst.bad")), cutAfterFive);
     EXPECT_EQ(TempFolder::ReadAll(file("Garden.uhst")), "garbage");
     EXPECT_EQ(TempFolder::ReadAll(file("Garden.uhst.bad")), ".bad");
+}
+
+// A short table the disk refuses is logged once at the top-up, however many
+// defaults it lacked: the file, why and what is not kept; the file stays, and
+// the next start with a working disk tops it up.
+TEST_F(HighScoresModeTest, ATableTheDiskRefusesIsLoggedOnceAtTheTopUp)
+{
+    struct Case
+    {
+        const char* name;
+        // chmod does not refuse root, so the case is left out under root.
+        bool refusedOnlyToUsers;
+        std::function<void(const std::filesystem::path&)> refuse, undo;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a folder at the temporary name", false,
+         [](const std::filesystem::path& folder)
+         { std::filesystem::create_directory(folder / "Toys.uhst.tmp"); },
+         [](const std::filesystem::path& folder) { std::filesystem::remove(folder / "Toys.uhst.tmp"); },
+         "Is a directory"},
+        {"a read-only folder", true,
+         [](const std::filesystem::path& folder)
+         {
+             std::filesystem::permissions(folder, std::filesystem::perms::owner_read |
+                                                      std::filesystem::perms::owner_exec);
+         },
+         [](const std::filesystem::path& folder)
+         { std::filesystem::permissions(folder, std::filesystem::perms::owner_all); },
+         "Permission denied"},
+    };
+    std::vector<Brantle::HighScoreEntry> four;
+    for (int k = 0; k < 4; ++k)
+        four.emplace_back(1000 - k, L"Real" + std::to_wstring(k), 5);
+    const std::string stored = Brantle::HighScoreTable::Format(four);
+    int index = 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        if (c.refusedOnlyToUsers && geteuid() == 0)
+            continue;
+        const std::filesystem::path folder = m_folder.Path() / std::to_string(index++);
+        const std::string file = (folder / "Toys.uhst").string();
+        m_folder.Write(folder.filename().string() + "/Toys.uhst", stored);
+        c.refuse(folder);
+        std::vector<std::string> lines;
+        {
+            Brantle::Log::Capture log;
+            HighScoresMode::CreateDefaultScores(folder.wstring());
+            std::istringstream text(log.Text());
+            for (std::string line; std::getline(text, line);)
+                if (line.find(file) != std::string::npos)
+                    lines.push_back(line);
+        }
+        c.undo(folder);
+        EXPECT_EQ(lines, std::vector<std::string>{"HighScoreTable: could not save \"" + file + "\" (" +
+                                                  c.reason + "): the Toys high scores are not saved"});
+        EXPECT_EQ(TempFolder::ReadAll(file), stored);
+
+        HighScoresMode::CreateDefaultScores(folder.wstring());
+        const auto entries = Brantle::HighScoreTable(L"Toys", folder.wstring()).GetEntries();
+        ASSERT_EQ(entries.size(), 10u);
+        EXPECT_EQ(entries[3].GetName(), L"Real3");
+        EXPECT_EQ(entries[4].GetName(), L"P0");
+    }
 }
