@@ -710,7 +710,7 @@ FEATURE_TEXTS = {
     "Advertisements": ("Adverts", "Hang an advert and customers ask for more things. Every wish you fill pays extra."),
     "WrappingPaper": ("Wrapping Paper", "Drop wrapping paper on goods to make them Wild: they match every colour."),
     "BiggerStorage": ("Bigger Storage", "Buy more shelf space and keep more goods at hand."),
-    "SuperSweets": ("Super Sweets", "A super sweet keeps a customer happy for much longer."),
+    "SuperSweets": ("Super Sweets", "Give one customer a super sweet and every customer at the checkouts stays happy for much longer."),
     "TripleGifts": ("Triple Gifts", "Three free gifts at once from the triple gift box!"),
     "BigAds": ("Banner Ads", "A banner ad makes customers ask for even more."),
     "SuperWrapper": ("Cart Wrapper", "Drop the cart wrapper on a cart to make all its goods one colour."),

@@ -158,20 +158,32 @@ def text_size(ctx, string, size, bold=True):
     return extents
 
 
-def text(ctx, string, x, y, size, color=TEXT, bold=True, align="center", outline=None, outline_width=3.0):
+def text(ctx, string, x, y, size, color=TEXT, bold=True, align="center", outline=None, outline_width=3.0,
+         width_scale=1.0):
     """Text whose baseline starts at y; x is the left edge, the centre or the
-    right edge by align. An outline colour draws a rim behind the letters."""
+    right edge by align. An outline colour draws a rim behind the letters.
+    A width_scale below 1 narrows the letters (not the outline) to fit a long
+    text at full height."""
     ctx.save()
     ctx.select_font_face(FACE, cairo.FONT_SLANT_NORMAL,
                          cairo.FONT_WEIGHT_BOLD if bold else cairo.FONT_WEIGHT_NORMAL)
     ctx.set_font_size(size)
     extents = ctx.text_extents(string)
+    width = extents.x_advance * width_scale
     if align == "center":
-        x -= extents.x_advance / 2.0
+        x -= width / 2.0
     elif align == "right":
-        x -= extents.x_advance
-    ctx.move_to(x, y)
-    ctx.text_path(string)
+        x -= width
+    if width_scale == 1.0:
+        ctx.move_to(x, y)
+        ctx.text_path(string)
+    else:
+        ctx.save()
+        ctx.translate(x, y)
+        ctx.scale(width_scale, 1.0)
+        ctx.move_to(0, 0)
+        ctx.text_path(string)
+        ctx.restore()
     if outline is not None:
         _source(ctx, outline)
         ctx.set_line_width(outline_width)

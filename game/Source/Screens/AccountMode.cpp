@@ -45,7 +45,7 @@ void AccountMode::Enter()
     Brantle::ResourcePtr<Brantle::Graphics::Font> font(NameFont);
     for (int row = 0; row < RowCount; ++row)
         AddObject(new Brantle::TextSpriteObject(Brantle::InternedName(RowName(row)), 4.0f,
-                                                Brantle::Vector2<float>(NameX, 150.0f + RowHeight * row),
+                                                Brantle::Vector2<float>(NameX, NameY + RowHeight * row),
                                                 std::wstring(), font.Get(), Brantle::ColorF(1, 1, 1, 1),
                                                 0.0f));
 

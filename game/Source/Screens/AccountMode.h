@@ -20,8 +20,10 @@ public:
     static constexpr float ListY = 148.0f;
     static constexpr float ListWidth = 242.0f;
     static constexpr float ListHeight = RowCount * RowHeight;
-    // Where each row's name starts, and its font.
+    // Where each row's name starts, and its font. The first row's name top:
+    // an accented capital and a descender both stay inside the highlight's rim.
     static constexpr float NameX = 253.0f;
+    static constexpr float NameY = 151.0f;
     static constexpr const char* NameFont = "Komika15";
 
     // A row's name ends within the list.

@@ -96,7 +96,8 @@ void HighScoresMode::ShowPage(int table)
     Brantle::ResourcePtr<Brantle::Graphics::Font> font(RowFont);
     for (int rank = 1; rank <= RowCount; ++rank)
     {
-        const float baseline = 174.0f + 28.0f * static_cast<float>(rank - 1);
+        // The line's bottom: an accented capital and a descender both stay inside the highlight's rim.
+        const float baseline = 171.0f + 28.0f * static_cast<float>(rank - 1);
         const struct
         {
             std::string name;

@@ -3,12 +3,16 @@
 // ending, and the frame sizes the floor code places things by.
 #include "Game/PlayHarness.h"
 
+#include "Foundation/GameDefinitions.h"
 #include "Foundation/SpriteAnimation.h"
 #include "Foundation/SpriteType.h"
 #include "Graphics/ImageList.h"
 #include "Resources/ResourcePtr.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
 
 using namespace Quillbeck;
 
@@ -74,5 +78,48 @@ TEST(GoodieDataTest, EverySpriteTypeHasItsAnimationsAndSizes)
             EXPECT_EQ(images->GetHeight(frame), c.height) << frame;
         }
     }
+    EXPECT_EQ(harness.CountLogLines("not found"), 0) << harness.Log();
+}
+
+// Every goodie box's name plate (the boxes of the floor and the advert boards)
+// is lettered at least as tall as the smallest size a caption that fits is
+// set in: a longer caption is set narrower, not smaller, so that it stays
+// readable at the plate's size.
+TEST(GoodieDataTest, EveryNamePlateHasLettersOfReadableHeight)
+{
+    // Rows of white: a capital at that size, less its rim.
+    constexpr int LetterRows = 5;
+    GameTest::PlayHarness harness;
+    int plates = 0;
+    for (const char* goodie : PowerupTypeNames)
+    {
+        const std::string name = goodie;
+        // The station signs and the belt stopper's box carry no plate.
+        if (name == "CustomerStation" || name == "StorageStation" || name == "BeltStopper")
+            continue;
+        SCOPED_TRACE(name);
+        SpriteType* type = Brantle::ResourcePtr<SpriteType>(name + "LabelSpriteType").Get();
+        ASSERT_NE(type, nullptr);
+        Brantle::Graphics::ImageList* images = type->GetImageList();
+        ASSERT_NE(images, nullptr);
+        ASSERT_GE(images->GetCount(), 1);
+        int top = images->GetHeight(0);
+        int bottom = -1;
+        for (int y = 0; y < images->GetHeight(0); ++y)
+            for (int x = 0; x < images->GetWidth(0); ++x)
+            {
+                const std::uint32_t pixel = images->GetPixel(0, x, y);
+                const std::uint32_t darkest =
+                    std::min({(pixel >> 16) & 0xFFu, (pixel >> 8) & 0xFFu, pixel & 0xFFu});
+                if (images->GetAlpha(0, x, y) > 0x80 && darkest >= 0xD0u)
+                {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        EXPECT_GE(bottom - top + 1, LetterRows) << "white from row " << top << " to row " << bottom;
+        ++plates;
+    }
+    EXPECT_EQ(plates, 11);
     EXPECT_EQ(harness.CountLogLines("not found"), 0) << harness.Log();
 }

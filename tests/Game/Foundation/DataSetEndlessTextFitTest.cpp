@@ -573,6 +573,64 @@ TEST_F(DataSetEndlessTextFitTest, LoseScreenHoldsTheLongestRun)
         }
 }
 
+// The lose screen's header names one of the career's levels at random: every
+// level's name, beside every department's name, stays clear of it by a gap
+// that reads as two texts; beside the widest department's name the whole
+// screen stays readable with each of them.
+TEST_F(DataSetEndlessTextFitTest, LoseScreenHeaderHoldsEveryLevelBesideEveryDepartment)
+{
+    constexpr float HeaderGap = 16.0f;
+    LevelManager* manager = LevelManager::Instance();
+    const int levels = manager->GetTotalLevelCount();
+    ASSERT_GE(levels, 10) << "too few career levels in LevelProgression";
+    const auto inkOf = [](const Brantle::TextSpriteObject& text)
+    {
+        return InkBounds(TextFit::TextGlyphs(*text.GetFont(), text.GetText(), text.GetLocation(),
+                                             text.GetHAlign(), text.GetVAlign(), text.GetWrapWidth()));
+    };
+    // Each level's name in turn on the department's lose screen; check(what, name, department).
+    const auto eachLevel = [&](int department, const auto& check)
+    {
+        manager->SelectEndlessDepartment(department);
+        harness.Push(new EndlessLevelLoseMode(false, 1000, 900, 2, -1));
+        harness.StepSeconds(5.0f);
+        auto* nameplate = harness.FindAs<Brantle::TextSpriteObject>("NameplateText");
+        auto* departmentName = harness.FindAs<Brantle::TextSpriteObject>("DepartmentText");
+        ASSERT_NE(nameplate, nullptr);
+        ASSERT_NE(departmentName, nullptr);
+        for (int level = 1; level <= levels; ++level)
+        {
+            nameplate->SetText(
+                GameTextManager::Instance()->GetText("nameplate.level" + std::to_string(level)));
+            check(std::string(DepartmentNames[department]) + " EndlessLevelLose, level " +
+                      std::to_string(level) + " \"" + Brantle::ToUtf8(nameplate->GetText()) + "\"",
+                  *nameplate, *departmentName);
+        }
+        PopTop();
+    };
+
+    int widest = 0;
+    float widestLeft = FitScene.Right();
+    for (int department = 0; department < DepartmentType::Count; ++department)
+        eachLevel(department,
+                  [&](const std::string& what, const Brantle::TextSpriteObject& name,
+                      const Brantle::TextSpriteObject& departmentName)
+                  {
+                      const Rect<float> nameInk = inkOf(name);
+                      const Rect<float> departmentInk = inkOf(departmentName);
+                      EXPECT_LE(nameInk.Right() + HeaderGap, departmentInk.x)
+                          << what << " " << Describe(nameInk) << " beside \""
+                          << Brantle::ToUtf8(departmentName.GetText()) << "\" " << Describe(departmentInk);
+                      if (departmentInk.x < widestLeft)
+                      {
+                          widestLeft = departmentInk.x;
+                          widest = department;
+                      }
+                  });
+    eachLevel(widest, [&](const std::string& what, const Brantle::TextSpriteObject&,
+                          const Brantle::TextSpriteObject&) { ExpectReadable(what); });
+}
+
 TEST_F(DataSetEndlessTextFitTest, HighScoresHoldTheLargestScores)
 {
     const RunCeilings top = GameTest::FindEndlessLargest();

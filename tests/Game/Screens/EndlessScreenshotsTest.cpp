@@ -6,6 +6,7 @@
 #include "Game/Screens/EndlessScreensFixture.h"
 
 #include "Framework/ControlObject.h"
+#include "Graphics/Font.h"
 #include "Level/GameMode.h"
 #include "Screens/EndlessLevelBreakMode.h"
 #include "Screens/EndlessLevelLoseMode.h"
@@ -98,7 +99,8 @@ TEST_F(EndlessScreenshotsTest, AllSevenScreens)
 // EndlessBreakAllBought.png, EndlessLoseFirstPlace.png and
 // EndlessLoseLowerPlace.png: every number at the largest value of
 // GameTest::FindEndlessLargest; the lose screens after too many mistakes, so
-// that their X's show. Its own test, so that each screenshot run stays short.
+// that their X's show; EndlessLoseWidestLevelName.png: the widest career
+// level's name in the header. Its own test, so that each screenshot run stays short.
 class EndlessLargestScreenshotsTest : public EndlessScreenshotsTest
 {
 };
@@ -170,6 +172,24 @@ TEST_F(EndlessLargestScreenshotsTest, SummaryBreakAndLoseScreens)
         PopTop();
         harness.Step();
     }
+
+    // The screen names a career level at random: the widest of them beside the department.
+    harness.Push(new EndlessLevelLoseMode(false, largest.lastQuota, largest.shiftTake, shift, -1));
+    harness.StepSeconds(4.5f);
+    auto* nameplate = harness.FindAs<Brantle::TextSpriteObject>("NameplateText");
+    ASSERT_NE(nameplate, nullptr);
+    std::wstring widest;
+    for (int level = 1; level <= manager->GetTotalLevelCount(); ++level)
+    {
+        const std::wstring name =
+            GameTextManager::Instance()->GetText("nameplate.level" + std::to_string(level));
+        if (nameplate->GetFont()->GetTextWidth(name.c_str()) >
+            nameplate->GetFont()->GetTextWidth(widest.c_str()))
+            widest = name;
+    }
+    nameplate->SetText(widest);
+    harness.Step();
+    harness.Screenshot("EndlessLoseWidestLevelName");
     EXPECT_EQ(harness.CountLogLines("Message box"), 0) << harness.Log();
 }
 } // namespace

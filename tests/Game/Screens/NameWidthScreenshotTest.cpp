@@ -1,6 +1,8 @@
 // Pictures of the widest name the new-profile box takes, where it has the
 // least room: build-test/artifacts/NameWidthMainMenu.png and
-// NameWidthHighScores.png (real renderer under Xvfb, see
+// NameWidthHighScores.png; and of a name of accented capitals and
+// descenders in the highlighted rows: AccentedNameProfiles.png and
+// AccentedNameHighScores.png (real renderer under Xvfb, see
 // tests/System/NameWidthScreenshots.sh; without a display the harness only
 // logs that it skipped them).
 #include "Game/Screens/MenuScreenTestHelpers.h"
@@ -90,6 +92,33 @@ TEST(NameWidthScreenshotTest, WidestNameOnMainMenuAndHighScores)
     EXPECT_LE(RightEdge(*row), score->GetLocation().x - static_cast<float>(score->GetFont()->GetTextWidth(
                                                             score->GetText().c_str())));
     harness.Screenshot("NameWidthHighScores");
+    EXPECT_EQ(harness.CountLogLines("not found"), 0) << harness.Log();
+}
+
+TEST(AccentedNameScreenshotTest, AccentedNameInTheHighlightedRows)
+{
+    const std::wstring name = L"\u00C4\u00C9\u00D1 \u00C5gjy";
+    GameTest::PlayHarnessOptions options;
+    options.profileName = Brantle::ToUtf8(name);
+    PlayHarness harness(options);
+    harness.Push(new MainMenuMode());
+    harness.Push(new AccountMode());
+    harness.StepSeconds(1.0f);
+    EXPECT_EQ(harness.FindAs<Brantle::TextSpriteObject>("Name0")->GetText(), name);
+    // The first picture switches to the real renderer; the second shows the settled frame.
+    harness.Screenshot("AccentedNameProfiles");
+    harness.Step(5);
+    harness.Screenshot("AccentedNameProfiles");
+    harness.Key(Brantle::VK_ESCAPE);
+    harness.StepSeconds(1.0f);
+
+    const int rank = Brantle::HighScoreTable(Brantle::FromUtf8(DepartmentNames[0]))
+                         .Submit(Brantle::HighScoreEntry(HighScoresMode::WidestScore, name, 0));
+    ASSERT_EQ(rank, 1);
+    harness.Push(new HighScoresMode(0, rank));
+    harness.StepSeconds(1.2f);
+    EXPECT_EQ(harness.FindAs<Brantle::TextSpriteObject>("HighScoreName1")->GetText(), name);
+    harness.Screenshot("AccentedNameHighScores");
     EXPECT_EQ(harness.CountLogLines("not found"), 0) << harness.Log();
 }
 } // namespace

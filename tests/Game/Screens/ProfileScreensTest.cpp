@@ -1,5 +1,6 @@
 // The profile list and its two dialogs in the real game, driven by clicks and
 // keys through the window.
+#include "Game/Foundation/TextFit.h"
 #include "Game/Screens/MenuScreenTestHelpers.h"
 
 #include "Base/EngineError.h"
@@ -22,6 +23,7 @@
 #include "Screens/NewAccountMode.h"
 #include "Screens/PlayerNameRoom.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 
@@ -380,6 +382,84 @@ TEST(NewAccountModeTest, NameShowsWholeOnEveryScreen)
 
         // The box stopped at the first letter that does not fit somewhere.
         EXPECT_EQ(tight, !c.whole);
+    }
+}
+
+// Where the row's name shows ink, its glyphs placed as the row draws them.
+Brantle::Rect<float> RowNameInk(const Brantle::TextSpriteObject& text)
+{
+    int left = std::numeric_limits<int>::max();
+    int top = std::numeric_limits<int>::max();
+    int right = std::numeric_limits<int>::min();
+    int bottom = std::numeric_limits<int>::min();
+    TextFit::ForEachInkPixel(TextFit::TextGlyphs(*text.GetFont(), text.GetText(), text.GetLocation(),
+                                                 text.GetHAlign(), text.GetVAlign(), text.GetWrapWidth()),
+                             [&](int x, int y)
+                             {
+                                 left = std::min(left, x);
+                                 top = std::min(top, y);
+                                 right = std::max(right, x + 1);
+                                 bottom = std::max(bottom, y + 1);
+                             });
+    if (right <= left)
+        return Brantle::Rect<float>();
+    return Brantle::Rect<float>(static_cast<float>(left), static_cast<float>(top),
+                                static_cast<float>(right - left), static_cast<float>(bottom - top));
+}
+
+Brantle::Rect<float> HighlightBox(const Brantle::ImageSpriteObject& sprite)
+{
+    return Brantle::Rect<float>(sprite.GetLocation().x, sprite.GetLocation().y,
+                                static_cast<float>(sprite.GetImage()->GetWidth()),
+                                static_cast<float>(sprite.GetImage()->GetHeight()));
+}
+
+// A highlighted row holds its name whole: accents on capitals and the
+// descenders lie inside the highlight, clear of its rim, on the profile list
+// and in the high scores, at the first and the last row.
+TEST(AccountModeTest, HighlightedRowsHoldAccentsAndDescenders)
+{
+    const std::wstring name = L"\u00C4\u00C9\u00D1 gjy";
+    GameTest::PlayHarnessOptions options;
+    options.profileName = Brantle::ToUtf8(name);
+    PlayHarness harness(options);
+    const auto check = [&](const std::string& screen, const char* row)
+    {
+        SCOPED_TRACE(screen);
+        auto* text = harness.FindAs<Brantle::TextSpriteObject>(row);
+        auto* highlight = harness.FindAs<Brantle::ImageSpriteObject>("SlotHilite");
+        ASSERT_NE(text, nullptr);
+        ASSERT_NE(highlight, nullptr);
+        ASSERT_TRUE(highlight->IsVisible());
+        ASSERT_EQ(text->GetText(), name);
+        const Brantle::Rect<float> ink = RowNameInk(*text);
+        ASSERT_GT(ink.height, 0.0f);
+        EXPECT_EQ(TextFit::Overflow(ink, HighlightBox(*highlight)), "");
+    };
+
+    harness.Push(new MainMenuMode());
+    PushList(harness);
+    ASSERT_EQ(HighlightedRow(harness), 0);
+    check("AccountMode", "Name0");
+    harness.Key(Brantle::VK_ESCAPE);
+    harness.StepSeconds(1.0f);
+    ASSERT_EQ(harness.Stack().back(), "MainMenuMode");
+
+    for (int rank : {1, Brantle::HighScoreTable::MaxEntries})
+    {
+        {
+            Brantle::HighScoreTable table(Brantle::FromUtf8(DepartmentNames[rank == 1 ? 0 : 1]));
+            ASSERT_EQ(
+                table.Submit(Brantle::HighScoreEntry(rank == 1 ? HighScoresMode::WidestScore : 6, name, 0)),
+                rank);
+        }
+        harness.Push(new HighScoresMode(rank == 1 ? 0 : 1, rank));
+        harness.Step();
+        check("HighScoresMode rank " + std::to_string(rank),
+              ("HighScoreName" + std::to_string(rank)).c_str());
+        harness.Key(Brantle::VK_RETURN);
+        harness.StepSeconds(1.0f);
+        ASSERT_EQ(harness.Stack().back(), "MainMenuMode");
     }
 }
 
