@@ -12,8 +12,9 @@
 //   200 ms passed without a frame while updates ran.
 // - The loop never blocks while the window is active.
 // - The loop ends on the quit event: after the window closed, or from outside
-//   (SIGTERM, SIGINT) while it stands; then every screen is sent the close
-//   request first (Window::OnQuit), as also when the display is lost.
+//   (SIGTERM, SIGINT, SIGHUP, SIGQUIT) while it stands; then every screen is
+//   sent the close request first (Window::OnQuit), as also when the display
+//   is lost.
 #pragma once
 
 #include <cstdint>

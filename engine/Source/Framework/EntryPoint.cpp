@@ -6,6 +6,7 @@
 #include "Framework/Application.h"
 #include "Framework/ScreenSaver.h"
 #include "Platform/MessageBox.h"
+#include "Platform/ProcessSignals.h"
 
 #include <exception>
 
@@ -91,6 +92,9 @@ int EngineMain(int argc, char** argv)
     {
         ~HeldLogRelease() { Log::ReleaseHeld(); }
     } heldLogRelease;
+    // Once the terminal is gone, what the log writes to stderr may go into a
+    // pipe nobody reads: the game ends through its loop, never by that write.
+    Platform::IgnoreBrokenPipes();
     Application* application = nullptr;
     bool shutDown = false;
     try

@@ -13,8 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
+#include <signal.h>
 #include <stdexcept>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using namespace Brantle;
@@ -133,4 +137,43 @@ TEST(EntryPointTest, AnErrorIsReportedThenTheProgramShutsDownAndFails)
             EXPECT_NE(shown.find("Unhandled Exception"), std::string::npos) << shown;
         }
     }
+}
+
+// From its start the program ignores SIGPIPE: once the terminal is gone, a
+// write to a pipe nobody reads (the log on stderr) fails and the game goes
+// on to end through its loop. A default action still in place is reported,
+// never tried, as it would end the test program.
+TEST(EntryPointTest, ABrokenPipeFailsAWriteInsteadOfEndingTheProgram)
+{
+    struct sigaction previous = {};
+    struct sigaction fallback = {};
+    fallback.sa_handler = SIG_DFL;
+    sigemptyset(&fallback.sa_mask);
+    ASSERT_EQ(sigaction(SIGPIPE, &fallback, &previous), 0);
+    struct Restore
+    {
+        const struct sigaction& previous;
+        ~Restore() { sigaction(SIGPIPE, &previous, nullptr); }
+    } restore{previous};
+
+    Log::Capture log;
+    FailingApplication application(Stage::None, log);
+    char program[] = "quillbeck";
+    char* argv[] = {program, nullptr};
+    Log::SetFile(nullptr);
+    Log::Hold();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(EngineMain(1, argv), 0);
+    testing::internal::GetCapturedStderr();
+
+    struct sigaction now = {};
+    ASSERT_EQ(sigaction(SIGPIPE, nullptr, &now), 0);
+    ASSERT_EQ(now.sa_handler, SIG_IGN) << "a write to a broken pipe would end the program";
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    close(ends[0]);
+    errno = 0;
+    EXPECT_EQ(write(ends[1], "x", 1), -1);
+    EXPECT_EQ(errno, EPIPE);
+    close(ends[1]);
 }
