@@ -55,6 +55,9 @@ public:
     // standard error stream, which then says why this copy ends: another
     // copy's log is never touched. Until then the log holds its messages.
     virtual bool CanStart();
+    // After CanStart answered false: true when the copy holding the lock took
+    // this copy's request and comes forward, false when it did not answer.
+    bool BroughtRunningCopyForward() const { return m_broughtRunningCopyForward; }
     // Initialises the engine; commandLine is the arguments joined by spaces.
     // Throws what the steps throw (window creation: engine_error).
     virtual void Init(const std::wstring& commandLine);
@@ -176,6 +179,7 @@ private:
 
     bool m_no3D = false;
     std::unique_ptr<Platform::InstanceLock> m_instanceLock;
+    bool m_broughtRunningCopyForward = false;
     std::wstring m_commandLine;
     int m_state = StateConstructed;
     std::wstring m_version = L"0.0";
