@@ -229,7 +229,8 @@ bool Application::IsAnotherInstanceRunning()
         folder = GetUserDataFolder() / "Instance";
     m_broughtRunningCopyForward = false;
     m_instanceLock = std::make_unique<Platform::InstanceLock>(folder, ToUtf8(m_title + m_version));
-    // No lock to be had (no private folder for it): the copy starts without one.
+    // This copy holds the lock now, or no lock is to be had (no private folder
+    // for it) and the copy starts without one.
     if (!m_instanceLock->IsHeldByAnother())
         return false;
     switch (m_instanceLock->AskHolderToComeForward(*m_clock, HolderAnswerWaitMs))
