@@ -127,9 +127,9 @@ public:
     // the game ended; afterwards only the log, the folders and Stack() (empty)
     // are left.
     bool Close();
-    // The program is made to end from outside (SIGTERM, SIGINT): the quit
-    // event reaches the loop while the window stands, and the game ends as
-    // the program's loop ends it. True when the game ended.
+    // The program is made to end from outside (SIGTERM, SIGINT, SIGHUP,
+    // SIGQUIT): the quit event reaches the loop while the window stands, and
+    // the game ends as the program's loop ends it. True when the game ended.
     bool Quit();
     bool IsClosed() const;
 

@@ -5,9 +5,10 @@
 # copy writes its messages to stderr and leaves LOG.TXT alone, also when it
 # is started in the first copy's folder: the first copy's log stays whole.
 # A copy never runs beside a holder of the lock: one that does not answer
-# (the lock file held with no socket) makes it end after 5 s saying so; when
-# the holder ends without answering (a SIGTERM as the copy starts, here made
-# certain by stopping the holder) the copy takes the lock and starts.
+# (the lock file held with no socket) makes it end after 5 s saying so, with
+# exit code 3 (it did not start); when the holder ends without answering (a
+# SIGTERM as the copy starts, here made certain by stopping the holder) the
+# copy takes the lock and starts.
 source "$(dirname "$0")/lib/common.sh"
 require_tools flock
 lock=$XDG_RUNTIME_DIR/Quillbeck1.1.0.lock
@@ -68,7 +69,8 @@ exec 9>>"$lock"
 flock -n 9 || fail "could not hold the lock file"
 status=0
 output=$(cd "$work/silent" && exec timeout 30 "$game" 9>&- 2>&1) || status=$?
-[ "$status" -eq 0 ] || fail "silent holder: the copy ended with $status"
+# It did not start and no copy came forward: a launcher must not take that for success.
+[ "$status" -eq 3 ] || fail "silent holder: the copy ended with $status, not 3"
 grep -q "^Application: another copy holds $lock but did not answer within 5 s; this copy does not start$" \
     <<<"$output" || fail "silent holder: the copy's messages: '$output'"
 grep -q "^Application - " <<<"$output" && fail "silent holder: the copy initialised"

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# A desktop that logs out sends SIGTERM; Ctrl+C in a terminal SIGINT. On a
-# profile with a saved endless run, the game continued into its shift ends on
-# SIGTERM with exit code 0 after its shutdown ran, and the run is saved
-# again, whole. A second start continues that save (the game reads it back)
-# and ends on SIGINT the same way. Runs under its own Xvfb; skips (exit 77)
+# A desktop that logs out sends SIGTERM; Ctrl+C in a terminal SIGINT, Ctrl+\
+# SIGQUIT, and closing the terminal SIGHUP. On a profile with a saved endless
+# run, the game continued into its shift ends on SIGTERM with exit code 0
+# after its shutdown ran, and the run is saved again, whole. Each next start
+# continues that save (the game reads it back) and ends on SIGINT, SIGHUP and
+# SIGQUIT the same way. Runs under its own Xvfb; skips (exit 77)
 # when xvfb-run, xdotool or python3 is missing.
 source "$(dirname "$0")/lib/common.sh"
 if [ -z "${QUILLBECK_IN_XVFB:-}" ]; then
@@ -16,7 +17,7 @@ source "$(dirname "$0")/lib/endless-shift.sh"
 
 make_profile_with_saved_run
 on_x_display
-for signal in TERM INT; do
+for signal in TERM INT HUP QUIT; do
     folder=$work/shift-$signal
     continue_saved_run "$folder"
     stop_game "$game_pid" "$signal"

@@ -227,14 +227,17 @@ bool Application::IsAnotherInstanceRunning()
     std::filesystem::path folder = Platform::GetRuntimeFolder();
     if (folder.empty())
         folder = GetUserDataFolder() / "Instance";
+    m_broughtRunningCopyForward = false;
     m_instanceLock = std::make_unique<Platform::InstanceLock>(folder, ToUtf8(m_title + m_version));
-    // No lock to be had (no private folder for it): the copy starts without one.
+    // This copy holds the lock now, or no lock is to be had (no private folder
+    // for it) and the copy starts without one.
     if (!m_instanceLock->IsHeldByAnother())
         return false;
     switch (m_instanceLock->AskHolderToComeForward(*m_clock, HolderAnswerWaitMs))
     {
     case Platform::InstanceLock::HolderAnswer::CameForward:
         BRANTLE_LOG("Application: another copy is running; it was asked to come forward\n");
+        m_broughtRunningCopyForward = true;
         return true;
     case Platform::InstanceLock::HolderAnswer::Ended:
         BRANTLE_LOG("Application: the copy that ran ended without answering; this copy starts\n");

@@ -12,8 +12,9 @@
 //   200 ms passed without a frame while updates ran.
 // - The loop never blocks while the window is active.
 // - The loop ends on the quit event: after the window closed, or from outside
-//   (SIGTERM, SIGINT) while it stands; then every screen is sent the close
-//   request first (Window::OnQuit), as also when the display is lost.
+//   (SIGTERM, SIGINT, SIGHUP, SIGQUIT) while it stands; then every screen is
+//   sent the close request first (Window::OnQuit), as also when the display
+//   is lost.
 #pragma once
 
 #include <cstdint>
@@ -54,6 +55,9 @@ public:
     // standard error stream, which then says why this copy ends: another
     // copy's log is never touched. Until then the log holds its messages.
     virtual bool CanStart();
+    // After CanStart answered false: true when the copy holding the lock took
+    // this copy's request and comes forward, false when it did not answer.
+    bool BroughtRunningCopyForward() const { return m_broughtRunningCopyForward; }
     // Initialises the engine; commandLine is the arguments joined by spaces.
     // Throws what the steps throw (window creation: engine_error).
     virtual void Init(const std::wstring& commandLine);
@@ -175,6 +179,7 @@ private:
 
     bool m_no3D = false;
     std::unique_ptr<Platform::InstanceLock> m_instanceLock;
+    bool m_broughtRunningCopyForward = false;
     std::wstring m_commandLine;
     int m_state = StateConstructed;
     std::wstring m_version = L"0.0";

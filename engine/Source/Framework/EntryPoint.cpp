@@ -6,6 +6,7 @@
 #include "Framework/Application.h"
 #include "Framework/ScreenSaver.h"
 #include "Platform/MessageBox.h"
+#include "Platform/ProcessSignals.h"
 
 #include <exception>
 
@@ -91,6 +92,9 @@ int EngineMain(int argc, char** argv)
     {
         ~HeldLogRelease() { Log::ReleaseHeld(); }
     } heldLogRelease;
+    // Once the terminal is gone, what the log writes to stderr may go into a
+    // pipe nobody reads: the game ends through its loop, never by that write.
+    Platform::IgnoreBrokenPipes();
     Application* application = nullptr;
     bool shutDown = false;
     try
@@ -105,25 +109,30 @@ int EngineMain(int argc, char** argv)
         case ScreenSaverConfigure:
             Application::OpenLogFile(false);
             ShowScreenSaverMessage(*application, L"does not have any options.");
-            return 0;
+            return ExitSuccess;
         case ScreenSaverChangePassword:
             Application::OpenLogFile(false);
             ShowScreenSaverMessage(*application, L"does not support passwords.");
-            return 0;
+            return ExitSuccess;
         case ScreenSaverPreview:
-            return 0;
+            return ExitSuccess;
         default:
             break;
         }
+        int status = ExitSuccess;
         if (application->CanStart())
         {
             application->Init(JoinArguments(arguments));
             if (application->CheckScreen())
                 application->Run();
+            else
+                status = ExitFailure;
         }
+        else if (!application->BroughtRunningCopyForward())
+            status = ExitNotStarted;
         shutDown = true;
         application->Shutdown();
-        return 0;
+        return status;
     }
     catch (const engine_error& error)
     {
@@ -135,6 +144,6 @@ int EngineMain(int argc, char** argv)
     }
     if (application)
         ShutDownAfterError(*application, shutDown);
-    return 1;
+    return ExitFailure;
 }
 } // namespace Brantle

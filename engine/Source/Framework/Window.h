@@ -137,9 +137,10 @@ public:
     // and may cancel; then the application's CanClose() decides. Closing
     // leaves full screen and destroys the platform window; the loop then ends.
     virtual void OnClose();
-    // The program ends without asking (SIGTERM, SIGINT, a lost display):
-    // every screen, top first, still gets "ConfirmCloseMessage", so each
-    // saves what it keeps as on a close, and a cancel keeps nothing alive.
+    // The program ends without asking (SIGTERM, SIGINT, SIGHUP, SIGQUIT, a
+    // lost display): every screen, top first, still gets "ConfirmCloseMessage",
+    // so each saves what it keeps as on a close, and a cancel keeps nothing
+    // alive.
     // Touches neither the display nor the platform window, which may be
     // gone. Nothing once the window was closed: its close told the screens.
     void OnQuit();

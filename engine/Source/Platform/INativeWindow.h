@@ -2,7 +2,8 @@
 // engine's Window sits on top of one of these; only this folder knows SDL.
 //
 // Events are taken one at a time by the application's loop. A quit event
-// ends the loop: it follows Destroy() and arrives on SIGINT and SIGTERM.
+// ends the loop: it follows Destroy() and arrives on SIGINT, SIGTERM, SIGHUP
+// and SIGQUIT.
 //
 // Keys arrive as Windows virtual-key codes (VK_RETURN 0x0D, 'A' 0x41, VK_F3
 // 0x72 ...). A key pressed or released while Alt is held (and Ctrl is not),

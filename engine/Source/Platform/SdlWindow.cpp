@@ -4,6 +4,7 @@
 #include "Base/Log.h"
 #include "Base/TextConversion.h"
 #include "Platform/DisplayConnection.h"
+#include "Platform/ProcessSignals.h"
 #include "Platform/SdlDisplaySystem.h"
 #include "Platform/SdlKeyTranslation.h"
 #include "Platform/VirtualKeys.h"
@@ -31,6 +32,9 @@ SdlWindow::SdlWindow(const std::wstring& title, int width, int height) : m_width
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw engine_error(__FILE__, __LINE__,
                            std::string("Creating the main window failed.\n") + SDL_GetError());
+    // SDL has taken SIGINT and SIGTERM for quit events (unless told not to);
+    // the terminal's hang-up and Ctrl+\ end the game the same way.
+    TreatHangUpAndQuitAsTerminate();
     // SDL falls back to its invisible drivers when no display answers; unless
     // one of them was asked for, a game nobody can see must not start.
     const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);

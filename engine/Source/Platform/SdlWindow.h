@@ -1,6 +1,7 @@
 // The SDL backend of INativeWindow. SIGINT and SIGTERM reach the event queue
-// as quit events (SDL's signal handlers); closing the window quits only
-// through Destroy(), never by itself. Full screen is SDL's desktop full
+// as quit events (SDL's signal handlers), and so do SIGHUP and SIGQUIT, sent
+// on as SIGTERM (ProcessSignals.h); closing the window quits only through
+// Destroy(), never by itself. Full screen is SDL's desktop full
 // screen under a window manager; without one the window covers the screen by
 // itself. After every switch SDL's size is made the real window's, and the
 // display letterboxes the scene in that size.

@@ -7,7 +7,9 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <cstring>
+#include <signal.h>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -256,4 +258,34 @@ TEST_F(SdlWindowTest, CloseRequestsComeBackAsCloseAndDestroyQuits)
     EXPECT_TRUE(quit);
     EXPECT_THROW(window.CreateDisplaySystem(), engine_error);
     EXPECT_FALSE(window.IsMinimized());
+}
+
+// The quit signals reach the queue as quit events while the window stands:
+// SIGTERM (a log-out) and SIGINT (Ctrl+C) through SDL's handlers, SIGHUP (the
+// terminal closed) and SIGQUIT (Ctrl+\) alike. A signal whose action is
+// still the default is not raised: it would end the test program.
+TEST_F(SdlWindowTest, QuitSignalsComeAsQuitEvents)
+{
+    const std::pair<const char*, int> signals[] = {
+        {"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}, {"SIGQUIT", SIGQUIT}};
+    for (const auto& [name, number] : signals)
+    {
+        SCOPED_TRACE(name);
+        struct sigaction action = {};
+        ASSERT_EQ(sigaction(number, nullptr, &action), 0);
+        if (!(action.sa_flags & SA_SIGINFO) && action.sa_handler == SIG_DFL)
+        {
+            ADD_FAILURE() << "the default action would end the program";
+            continue;
+        }
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        WindowEvent event;
+        EXPECT_FALSE(window.PollEvent(event) && event.type == Type::Quit);
+        ASSERT_EQ(raise(number), 0);
+        bool quit = false;
+        for (int round = 0; round < 3 && !quit; ++round)
+            while (window.PollEvent(event))
+                quit = quit || event.type == Type::Quit;
+        EXPECT_TRUE(quit);
+    }
 }

@@ -156,10 +156,10 @@ TEST_F(GameModeTest, LeavingOrClosingWritesTheTutorialStatus)
     EXPECT_TRUE(std::filesystem::exists(record));
 }
 
-// A quit from outside (SIGTERM, SIGINT, as a desktop's log-out sends) ends
-// the game as a close does: the tutorial status is written, and an endless
-// shift's run is saved, so that the next start continues it; a career level
-// leaves no run behind.
+// A quit from outside (SIGTERM as a desktop's log-out sends, SIGINT, SIGHUP as
+// a closed terminal sends, SIGQUIT) ends the game as a close does: the
+// tutorial status is written, and an endless shift's run is saved, so that
+// the next start continues it; a career level leaves no run behind.
 TEST(GameModeQuitTest, AQuitFromOutsideSavesWhatACloseSaves)
 {
     for (const bool endless : {false, true})
