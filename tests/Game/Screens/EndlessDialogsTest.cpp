@@ -219,7 +219,9 @@ TEST(EndlessDamagedSaveTest, ASaveThatCannotBeSetAsideOutlivesTheRun)
         ASSERT_EQ(harness.Stack().back(), "GameMode");
         c.end(harness);
         if (!harness.IsClosed())
+        {
             EXPECT_TRUE(harness.Close());
+        }
 
         EXPECT_EQ(ReadFile(save), damaged);
         for (const char* suffix : {".bad", ".bad.2", ".bad.3", ".bad.4"})
