@@ -597,12 +597,10 @@ void PlayHarness::Type(const std::string& text)
             Text(std::wstring(1, c));
             continue;
         }
-        Brantle::Platform::KeyModifiers modifiers;
-        modifiers.shift = c >= L'A' && c <= L'Z';
         const int virtualKey = std::toupper(static_cast<int>(c));
-        KeyDown(virtualKey, modifiers);
-        Text(std::wstring(1, c), modifiers);
-        KeyUp(virtualKey, modifiers);
+        KeyDown(virtualKey);
+        Text(std::wstring(1, c));
+        KeyUp(virtualKey);
     }
 }
 

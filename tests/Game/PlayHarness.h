@@ -112,8 +112,8 @@ public:
     void KeyDown(int virtualKey, const Brantle::Platform::KeyModifiers& modifiers = {});
     void KeyUp(int virtualKey, const Brantle::Platform::KeyModifiers& modifiers = {});
     // UTF-8 text typed as a player would, each character as SDL hands it on:
-    // a letter, digit or space as its key down (Shift with capitals), the
-    // character as text, its key up; any other character as text alone, as
+    // a letter, digit or space as its key down, the character as text, its
+    // key up; any other character as text alone, as
     // the layout's key, compose or AltGr sequence ends.
     void Type(const std::string& text);
     // One text event, carrying the modifiers of the key that typed it.

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# A name typed on a German keyboard layout is the name kept and shown: on a
-# fresh profile the first screen's name box gets "Jörg Straße" typed through
-# the X server's German keymap (ö and ß on their own keys), Enter takes it,
-# the profile record holds exactly that name (UTF-16LE) and the main menu
-# shows it; its screenshot is kept as artifacts/TypedNameOnGermanLayout.png
-# beside the game's bin folder. Runs under its own Xvfb; skips (exit 77) when
-# xvfb-run, xdotool, the XKB tools or ImageMagick's import are missing.
+# A name typed on a German keyboard layout is the name kept: on a fresh
+# profile the first screen's name box gets "Jörg Straße" typed through the X
+# server's German keymap (ö and ß on their own keys), Enter takes it, and the
+# profile record holds exactly that name (UTF-16LE). The main menu that then
+# shows the name is not checked here (NewAccountModeTest checks what the
+# screens draw); its screenshot is kept for a person to look at, as
+# artifacts/TypedNameOnGermanLayout.png beside the game's bin folder. Runs
+# under its own Xvfb; skips (exit 77) when xvfb-run, xdotool, the XKB tools or
+# ImageMagick's import are missing.
 source "$(dirname "$0")/lib/common.sh"
 if [ -z "${QUILLBECK_IN_XVFB:-}" ]; then
     require_tools xvfb-run xdotool setxkbmap xkbcomp import
@@ -33,7 +35,7 @@ xdotool type --delay 50 "$name"
 xdotool key Return
 
 wait_for_named_profile "$user_data" "$folder" "$pid"
-# The name box slides out; the menu then shows the name.
+# The name box slides out; the menu then shows the name (looked at, not checked).
 sleep 3
 import -window root "$screenshot" || fail "no screenshot"
 stop_game "$pid" TERM

@@ -23,10 +23,10 @@ xkbcomp -xkb "$DISPLAY" - 2>/dev/null | tr -d ' \n' | grep -qE 'key<AD04>\{[^}]*
 
 user_data=$XDG_DATA_HOME/Zorb/Quillbeck
 # Names narrow enough for every screen that shows them (the box refuses wider),
-# and the milliseconds between their keys. At a key a millisecond SDL can miss
-# a release of Shift, and the key after a capital then comes shifted: the fast
-# name keeps its one capital last.
-names=("RoBiN HoO" "jIll rItTi" "QuIlL bEcK" "kim lanE")
+# and the milliseconds between their keys. The characters come as the X
+# server's text, so capitals between small letters hold also at a key a
+# millisecond.
+names=("RoBiN HoO" "jIll rItTi" "QuIlL bEcK" "kIm LaNe")
 delays=(50 50 50 1)
 for run in "${!names[@]}"; do
     name=${names[$run]}

@@ -8,8 +8,8 @@
 // Keys arrive as Windows virtual-key codes (VK_RETURN 0x0D, 'A' 0x41, VK_F3
 // 0x72 ...). A key pressed or released while Alt is held (and Ctrl is not),
 // Alt itself and F10 are system keys, as Alt+Enter is. Each key event carries
-// the modifier and lock state it came with, which may differ from the state
-// when it is handled. Characters arrive apart from the keys, as the desktop's
+// the Ctrl and Alt it came with, which may differ from the state when it is
+// handled. Characters arrive apart from the keys, as the desktop's
 // keyboard layout (dead keys, compose, AltGr) makes them: a Text event follows
 // the key down that typed it and carries that key's modifiers, Alt cleared
 // when it served as AltGr. Keys that type nothing (Enter, Tab, Escape,
@@ -56,8 +56,7 @@ struct WindowEvent
     int virtualKey = 0;
     // A key held down: the platform repeats its KeyDown.
     bool repeat = false;
-    // Key events: Shift, Ctrl, Alt, Caps Lock and Num Lock as they were when
-    // the key went down or up.
+    // Key events: Ctrl and Alt as they were when the key went down or up.
     KeyModifiers modifiers{};
     int x = 0;
     int y = 0;

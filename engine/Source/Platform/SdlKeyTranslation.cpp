@@ -127,11 +127,8 @@ int VirtualKeyFromSdlKey(std::int32_t keycode, int scancode)
 KeyModifiers KeyModifiersFromSdl(std::uint16_t mod)
 {
     KeyModifiers modifiers;
-    modifiers.shift = (mod & KMOD_SHIFT) != 0;
     modifiers.control = (mod & KMOD_CTRL) != 0;
     modifiers.alt = (mod & KMOD_ALT) != 0;
-    modifiers.capsLock = (mod & KMOD_CAPS) != 0;
-    modifiers.numLock = (mod & KMOD_NUM) != 0;
     return modifiers;
 }
 

@@ -16,8 +16,8 @@ namespace Brantle::Platform
 // only names the key; the characters a key types come as text events.
 int VirtualKeyFromSdlKey(std::int32_t keycode, int scancode);
 
-// Shift, Ctrl and Alt (either side), Caps Lock and Num Lock of SDL's modifier
-// bits (SDL_Keymod, as a key event's keysym.mod carries them).
+// Ctrl and Alt (either side) of SDL's modifier bits (SDL_Keymod, as a key
+// event's keysym.mod carries them).
 KeyModifiers KeyModifiersFromSdl(std::uint16_t mod);
 
 // The modifiers of a text event: those of the key down that typed it (its

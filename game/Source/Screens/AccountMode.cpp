@@ -74,8 +74,8 @@ void AccountMode::Enter()
 
 PlayerNameRoom AccountMode::GetPlayerNameRoom()
 {
-    return {Brantle::ResourcePtr<Brantle::Graphics::Font>(NameFont).Get(),
-            static_cast<int>(ListX + ListWidth - NameX) - PlayerNameRoom::Gap};
+    return PlayerNameRoom::InFont("AccountMode", NameFont,
+                                  static_cast<int>(ListX + ListWidth - NameX) - PlayerNameRoom::Gap);
 }
 
 void AccountMode::Activate()

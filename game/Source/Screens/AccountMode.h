@@ -26,7 +26,8 @@ public:
     static constexpr float NameY = 151.0f;
     static constexpr const char* NameFont = "Komika15";
 
-    // A row's name ends within the list.
+    // A row's name ends within the list. Throws engine_error naming NameFont
+    // when it is not loaded.
     static PlayerNameRoom GetPlayerNameRoom();
 
     AccountMode();

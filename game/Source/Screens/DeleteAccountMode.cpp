@@ -48,13 +48,13 @@ PlayerNameRoom DeleteAccountMode::GetPlayerNameRoom()
 {
     LoadScreenGroup(L"DeleteAccount");
     const std::optional<Brantle::LayoutEntry> name = FindLayoutEntry(DeleteAccountLayout, "ProfileNameText");
-    const std::optional<Brantle::LayoutEntry> panel = FindLayoutEntry(DeleteAccountLayout, "Panel");
-    const Brantle::Graphics::Image* picture = panel ? panel->FindImage(L"src") : nullptr;
-    if (!name || !picture)
+    // A question without the name: any name fits.
+    if (!name)
         return {};
-    const float left = panel->GetLocation().x + PlayerNameRoom::Gap;
-    const float right =
-        panel->GetLocation().x + static_cast<float>(picture->GetWidth()) - PlayerNameRoom::Gap;
+    const Brantle::LayoutEntry panel = RequireLayoutEntry(DeleteAccountLayout, "Panel");
+    const Brantle::Graphics::Image* picture = panel.RequireImage(L"src");
+    const float left = panel.GetLocation().x + PlayerNameRoom::Gap;
+    const float right = panel.GetLocation().x + static_cast<float>(picture->GetWidth()) - PlayerNameRoom::Gap;
     const float x = name->GetLocation().x;
     float width = right - x;
     switch (Brantle::LayoutEntry::ParseHAlign(name->GetString(L"halign")))
@@ -68,7 +68,7 @@ PlayerNameRoom DeleteAccountMode::GetPlayerNameRoom()
     default:
         break;
     }
-    return {name->FindFont(L"font"), std::max(0, static_cast<int>(width))};
+    return {name->RequireFont(L"font"), std::max(0, static_cast<int>(width))};
 }
 
 void DeleteAccountMode::HandleMessage(const Brantle::Message& message)

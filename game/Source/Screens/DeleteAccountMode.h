@@ -15,7 +15,8 @@ public:
 
     // The name ("ProfileNameText", aligned as the layout says) stays within
     // the panel's picture ("Panel"). Loads the group; no limit when the layout
-    // has no name text or no panel picture.
+    // has no name text. Throws engine_error naming the layout when the name
+    // text has no font or the panel or its picture is missing.
     static PlayerNameRoom GetPlayerNameRoom();
 
     const std::wstring& GetProfileName() const { return m_profileName; }

@@ -146,9 +146,7 @@ void HighScoresMode::ShowPage(int table)
 
 PlayerNameRoom HighScoresMode::GetPlayerNameRoom()
 {
-    Brantle::ResourcePtr<Brantle::Graphics::Font> font(RowFont);
-    if (!font)
-        return {};
+    Brantle::Graphics::Font* font = PlayerNameRoom::InFont("HighScoresMode", RowFont, 0).font;
     // WidestScore as the table formats it, every digit as wide as the widest one.
     wchar_t widestDigit = L'0';
     for (wchar_t digit = L'1'; digit <= L'9'; ++digit)
@@ -159,7 +157,7 @@ PlayerNameRoom HighScoresMode::GetPlayerNameRoom()
         if (c >= L'0' && c <= L'9')
             c = widestDigit;
     const int widestScore = font->GetTextWidth(ScoreText(score).c_str());
-    return {font.Get(), static_cast<int>(ScoreRight - NameX) - widestScore - PlayerNameRoom::Gap};
+    return {font, static_cast<int>(ScoreRight - NameX) - widestScore - PlayerNameRoom::Gap};
 }
 
 std::wstring HighScoresMode::ScoreText(const std::wstring& score)

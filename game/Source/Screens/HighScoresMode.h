@@ -30,7 +30,8 @@ public:
     // the endless levels allow (each shift's quota outgrows its best take).
     static constexpr int WidestScore = 999999;
 
-    // A row's name ends clear of a score up to WidestScore.
+    // A row's name ends clear of a score up to WidestScore. Throws
+    // engine_error naming RowFont when it is not loaded.
     static PlayerNameRoom GetPlayerNameRoom();
     // The score as a row shows it: "$" and the table's text of it.
     static std::wstring ScoreText(const std::wstring& score);

@@ -124,7 +124,7 @@ PlayerNameRoom MainMenuMode::GetPlayerNameRoom()
     LoadScreenGroup(L"MainMenu");
     const Brantle::LayoutEntry name = RequireLayoutEntry(AccountLayout, "PlayerName");
     const Brantle::LayoutEntry button = RequireLayoutEntry(AccountLayout, "AccountMode");
-    return {name.FindFont(L"font"),
+    return {name.RequireFont(L"font"),
             static_cast<int>(button.GetLocation().x - name.GetLocation().x) - PlayerNameRoom::Gap};
 }
 

@@ -50,7 +50,8 @@ public:
                                                           const Brantle::Vector2<float>& centre);
     // The profile name's room: from "PlayerName" to the profile button
     // ("AccountMode") of the layout, in the name's font. Loads the group;
-    // throws its load errors and engine_error when the layout lacks either.
+    // throws its load errors and engine_error when the layout lacks either
+    // or the name's font.
     static PlayerNameRoom GetPlayerNameRoom();
     // n for an object named "LogoButton n" (n plain decimal digits that fit
     // an int); -1 for any other name.

@@ -50,7 +50,7 @@ struct StackedRig : WindowRig
     RecordingMode* top;
 };
 
-// A screen whose key handling fails; it notes whether Shift was in force then.
+// A screen whose key handling fails; it notes whether Ctrl was in force then.
 class KeyFailingScreen : public ApplicationMode
 {
 public:
@@ -58,12 +58,12 @@ public:
     MessageResult KeyDown(int) override { Fail(); }
     MessageResult KeyUp(int) override { Fail(); }
 
-    static inline bool shiftInHandler = false;
+    static inline bool controlInHandler = false;
 
 private:
     [[noreturn]] static void Fail()
     {
-        shiftInHandler = Platform::GetKeyEventModifiers().shift;
+        controlInHandler = Platform::GetKeyEventModifiers().control;
         throw engine_error(__FILE__, __LINE__, "the key handler failed");
     }
 };
@@ -249,12 +249,12 @@ TEST(WindowInputTest, AThrowingKeyHandlerLeavesNoKeyModifiersBehind)
     for (const auto& c : cases)
     {
         Platform::WindowEvent event = Key(c.type, 'R');
-        event.modifiers.shift = true;
+        event.modifiers.control = true;
         event.modifiers.alt = c.alt;
-        KeyFailingScreen::shiftInHandler = false;
+        KeyFailingScreen::controlInHandler = false;
         EXPECT_THROW(rig.window->WndProc(event), engine_error) << c.what;
-        EXPECT_TRUE(KeyFailingScreen::shiftInHandler) << c.what;
-        EXPECT_FALSE(Platform::GetKeyEventModifiers().shift) << c.what;
+        EXPECT_TRUE(KeyFailingScreen::controlInHandler) << c.what;
+        EXPECT_FALSE(Platform::GetKeyEventModifiers().control) << c.what;
         EXPECT_FALSE(Platform::GetKeyEventModifiers().alt) << c.what;
         // Whatever this test finds, the next one starts clean.
         Platform::SetKeyEventModifiers(nullptr);

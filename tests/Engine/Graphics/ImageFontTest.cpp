@@ -190,18 +190,20 @@ TEST(ImageFontTest, AFontWhoseSheetDidNotLoadMeasuresButDrawsNothing)
 // for its own code.
 TEST(ImageFontTest, Latin1CharactersOfTheMetricsFileHaveGlyphs)
 {
-    const std::string metrics = "0 12 1 1 4 4\n"
+    const std::string metrics = "0 12 1 1 4 5\n"
                                 "A 0 10\n"
-                                "\xC3\xB6 10 10\n" // o umlaut in UTF-8
-                                "\xC2\xA0 20 10\n" // the no-break space
-                                "\xDF 30 10\n";    // a sharp s byte
-    auto font = BuildFont(metrics, MakeStrip(4, 10, 0, 12));
+                                "\xC3\xB6 10 10\n"  // o umlaut in UTF-8
+                                "\xC2\xA0 20 10\n"  // the no-break space
+                                "\xDF 30 10\n"      // a sharp s byte
+                                "\xC3\xBF 40 10\n"; // y diaeresis, the last of Latin-1
+    auto font = BuildFont(metrics, MakeStrip(5, 10, 0, 12));
     ASSERT_NE(font, nullptr);
     const struct
     {
         wchar_t c;
         int glyph; // in the strip; -1: none
-    } cases[] = {{L'A', 0}, {0xF6, 1}, {0xA0, 2}, {0xDF, 3}, {0xC3, -1}, {0xB6, -1}, {L'B', -1}, {0x416, -1}};
+    } cases[] = {{L'A', 0},  {0xF6, 1},  {0xA0, 2},  {0xDF, 3},   {0xFF, 4},  {0xC3, -1},
+                 {0xB6, -1}, {0xBF, -1}, {L'B', -1}, {0x100, -1}, {0x416, -1}};
     for (const auto& c : cases)
     {
         EXPECT_EQ(font->HasGlyph(c.c), c.glyph >= 0) << int(c.c);
@@ -259,6 +261,8 @@ TEST(ImageFontTest, BadMetricsFilesGiveNoFontAndALogLine)
          "record 2 lies outside the strip of width 100"},
         {"rows beyond the strip", "10 12 1 1 5 1 A 0 10", "outside the strip of height 15"},
         {"no sheet holds it", many, "do not fit on a sheet of 4096 x 4096"},
+        {"A macron, the first past Latin-1", "0 12 1 1 5 1 \xC4\x80 0 10",
+         "glyph record 1 lists U+0100, beyond U+00FF"},
     };
     for (const Case& c : cases)
     {

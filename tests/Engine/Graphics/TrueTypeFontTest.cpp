@@ -229,6 +229,27 @@ TEST(TrueTypeFontTest, CharactersAboveTwoFiftyFiveHaveGlyphs)
     EXPECT_EQ(font->GetTextWidth(L"\u20AC\u20AC"), 2 * font->GetAdvance(L'\u20AC', 0));
 }
 
+// Whether the face holds a character, by its character map: one the face
+// lacks is drawn as the face's box, which is no glyph of it.
+TEST(TrueTypeFontTest, HasGlyphAnswersWhatTheFaceHolds)
+{
+    DejaVuFiles files;
+    auto font = MakeSans(16);
+    const struct
+    {
+        const char* what;
+        wchar_t c;
+        bool has;
+    } cases[] = {
+        {"a letter", L'A', true},         {"space", L' ', true},
+        {"y diaeresis", L'\u00FF', true}, {"A macron", L'\u0100', true},
+        {"euro sign", L'\u20AC', true},   {"a Chinese ideograph", L'\u4E2D', false},
+        {"Hiragana a", L'\u3042', false}, {"the first private-use character", L'\uE000', false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(font->HasGlyph(c.c), c.has) << c.what;
+}
+
 TEST(TrueTypeFontTest, StylesChangeTheGlyphs)
 {
     DejaVuFiles files;

@@ -97,20 +97,18 @@ TEST_F(SdlWindowTest, KeyEventsCarryTheirOwnModifiers)
     {
         const char* what;
         Uint16 mod;
-        KeyModifiers expected; // shift, control, alt, caps lock, num lock
+        bool control;
+        bool alt;
     };
     const Case cases[] = {
-        {"none", KMOD_NONE, {}},
-        {"left Shift", KMOD_LSHIFT, {true, false, false, false, false}},
-        {"right Shift", KMOD_RSHIFT, {true, false, false, false, false}},
-        {"right Ctrl", KMOD_RCTRL, {false, true, false, false, false}},
-        {"left Alt", KMOD_LALT, {false, false, true, false, false}},
-        {"Caps Lock", KMOD_CAPS, {false, false, false, true, false}},
-        {"Num Lock", KMOD_NUM, {false, false, false, false, true}},
-        {"Shift with Caps Lock and Num Lock",
-         KMOD_LSHIFT | KMOD_CAPS | KMOD_NUM,
-         {true, false, false, true, true}},
-        {"Windows key only", KMOD_LGUI, {}},
+        {"none", KMOD_NONE, false, false},
+        {"left Ctrl", KMOD_LCTRL, true, false},
+        {"right Ctrl", KMOD_RCTRL, true, false},
+        {"left Alt", KMOD_LALT, false, true},
+        {"right Alt", KMOD_RALT, false, true},
+        {"Ctrl and Alt", KMOD_LCTRL | KMOD_LALT, true, true},
+        {"Shift, Caps Lock and Num Lock", KMOD_LSHIFT | KMOD_CAPS | KMOD_NUM, false, false},
+        {"Windows key only", KMOD_LGUI, false, false},
     };
     SDL_SetModState(KMOD_NONE);
     for (const Case& c : cases)
@@ -118,15 +116,13 @@ TEST_F(SdlWindowTest, KeyEventsCarryTheirOwnModifiers)
         {
             const KeyModifiers got =
                 window.Translate(KeyEvent(type, SDLK_r, SDL_SCANCODE_R, c.mod)).modifiers;
-            EXPECT_EQ(got.shift, c.expected.shift) << c.what;
-            EXPECT_EQ(got.control, c.expected.control) << c.what;
-            EXPECT_EQ(got.alt, c.expected.alt) << c.what;
-            EXPECT_EQ(got.capsLock, c.expected.capsLock) << c.what;
-            EXPECT_EQ(got.numLock, c.expected.numLock) << c.what;
+            EXPECT_EQ(got.control, c.control) << c.what;
+            EXPECT_EQ(got.alt, c.alt) << c.what;
         }
-    // Shift held now does not reach a key pressed without it.
-    SDL_SetModState(KMOD_LSHIFT);
-    EXPECT_FALSE(window.Translate(KeyEvent(SDL_KEYDOWN, SDLK_r, SDL_SCANCODE_R, KMOD_NONE)).modifiers.shift);
+    // Ctrl held now does not reach a key pressed without it.
+    SDL_SetModState(KMOD_LCTRL);
+    EXPECT_FALSE(
+        window.Translate(KeyEvent(SDL_KEYDOWN, SDLK_r, SDL_SCANCODE_R, KMOD_NONE)).modifiers.control);
     SDL_SetModState(KMOD_NONE);
 }
 
@@ -142,24 +138,38 @@ TEST_F(SdlWindowTest, TextEventsCarryTheModifiersOfTheirKey)
         Uint16 mod;
         const char* text; // UTF-8, as SDL hands it on
         const wchar_t* expected;
-        bool shift;
         bool control;
         bool alt;
     };
     const Case cases[] = {
-        {"o umlaut of a German layout", 0xF6, KMOD_NONE, "\xC3\xB6", L"\u00F6", false, false, false},
-        {"sharp s", 0xDF, KMOD_NONE, "\xC3\x9F", L"\u00DF", false, false, false},
-        {"capital through Shift", SDLK_s, KMOD_LSHIFT, "S", L"S", true, false, false},
-        {"a dead key's e", SDLK_e, KMOD_NONE, "\xC3\xA9", L"\u00E9", false, false, false},
-        {"AltGr+Q of a German layout", SDLK_q, KMOD_RALT, "@", L"@", false, false, false},
-        {"AltGr with Shift", SDLK_q, KMOD_RALT | KMOD_LSHIFT, "\xCE\xA9", L"\u03A9", true, false, false},
-        {"right Alt giving the key's own letter", SDLK_a, KMOD_RALT, "a", L"a", false, false, true},
-        {"right Alt and Shift giving its capital", SDLK_a, KMOD_RALT | KMOD_RSHIFT, "A", L"A", true, false,
+        {"o umlaut of a German layout", 0xF6, KMOD_NONE, "\xC3\xB6", L"\u00F6", false, false},
+        {"sharp s", 0xDF, KMOD_NONE, "\xC3\x9F", L"\u00DF", false, false},
+        {"capital through Shift", SDLK_s, KMOD_LSHIFT, "S", L"S", false, false},
+        {"a dead key's e", SDLK_e, KMOD_NONE, "\xC3\xA9", L"\u00E9", false, false},
+        {"AltGr+Q of a German layout", SDLK_q, KMOD_RALT, "@", L"@", false, false},
+        {"AltGr with Shift", SDLK_q, KMOD_RALT | KMOD_LSHIFT, "\xCE\xA9", L"\u03A9", false, false},
+        {"right Alt giving the key's own letter", SDLK_a, KMOD_RALT, "a", L"a", false, true},
+        {"right Alt and Shift giving its capital", SDLK_a, KMOD_RALT | KMOD_RSHIFT, "A", L"A", false, true},
+        // The ends of the Latin-1 capitals: a key of its own for each of the
+        // small letters (a layout's a grave and thorn keys).
+        {"right Alt giving a grave, the first small letter", 0xE0, KMOD_RALT, "\xC3\xA0", L"\u00E0", false,
          true},
-        {"left Alt", SDLK_a, KMOD_LALT, "a", L"a", false, false, true},
-        {"both Alts", SDLK_q, KMOD_LALT | KMOD_RALT, "@", L"@", false, false, true},
-        {"Ctrl", SDLK_a, KMOD_LCTRL, "a", L"a", false, true, false},
-        {"several characters", SDLK_g, KMOD_NONE, "J\xC3\xB6rg", L"J\u00F6rg", false, false, false},
+        {"right Alt and Shift giving A grave, the first capital", 0xE0, KMOD_RALT | KMOD_RSHIFT, "\xC3\x80",
+         L"\u00C0", false, true},
+        {"right Alt and Shift giving thorn, the last capital", 0xFE, KMOD_RALT | KMOD_RSHIFT, "\xC3\x9E",
+         L"\u00DE", false, true},
+        {"right Alt giving thorn, the last small letter", 0xFE, KMOD_RALT, "\xC3\xBE", L"\u00FE", false,
+         true},
+        {"AltGr giving an inverted question mark on the sharp s key", 0xDF, KMOD_RALT, "\xC2\xBF", L"\u00BF",
+         false, false},
+        {"right Alt giving sharp s on its own key, no capital", 0xDF, KMOD_RALT, "\xC3\x9F", L"\u00DF", false,
+         true},
+        {"AltGr giving the times sign on the division key", 0xF7, KMOD_RALT, "\xC3\x97", L"\u00D7", false,
+         false},
+        {"left Alt", SDLK_a, KMOD_LALT, "a", L"a", false, true},
+        {"both Alts", SDLK_q, KMOD_LALT | KMOD_RALT, "@", L"@", false, true},
+        {"Ctrl", SDLK_a, KMOD_LCTRL, "a", L"a", true, false},
+        {"several characters", SDLK_g, KMOD_NONE, "J\xC3\xB6rg", L"J\u00F6rg", false, false},
     };
     for (const Case& c : cases)
     {
@@ -170,7 +180,6 @@ TEST_F(SdlWindowTest, TextEventsCarryTheModifiersOfTheirKey)
         const WindowEvent event = window.Translate(text);
         EXPECT_EQ(event.type, Type::Text) << c.what;
         EXPECT_EQ(event.text, c.expected) << c.what;
-        EXPECT_EQ(event.modifiers.shift, c.shift) << c.what;
         EXPECT_EQ(event.modifiers.control, c.control) << c.what;
         EXPECT_EQ(event.modifiers.alt, c.alt) << c.what;
     }

@@ -1,6 +1,7 @@
 // The profile list and its two dialogs in the real game, driven by clicks and
 // keys through the window.
 #include "Game/Foundation/TextFit.h"
+#include "Game/Screens/DataMirror.h"
 #include "Game/Screens/MenuScreenTestHelpers.h"
 
 #include "Base/EngineError.h"
@@ -24,6 +25,7 @@
 #include "Screens/PlayerNameRoom.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 
@@ -299,45 +301,95 @@ bool FitsWithGap(const NamePlace& place, const std::wstring& text)
     return left >= place.start + PlayerNameRoom::Gap && right <= place.end - PlayerNameRoom::Gap;
 }
 
+// A name of at most twelve of the letters e, t and i that is width pixels
+// wide in font; empty when there is none.
+std::wstring NameOfWidthInFont(Brantle::Graphics::Font& font, int width)
+{
+    for (int es = 12; es >= 0; --es)
+        for (int ts = 0; es + ts <= 12; ++ts)
+            for (int is = 0; es + ts + is <= 12; ++is)
+            {
+                const std::wstring name =
+                    std::wstring(es, L'e') + std::wstring(ts, L't') + std::wstring(is, L'i');
+                if (font.GetTextWidth(name.c_str()) == width)
+                    return name;
+            }
+    return {};
+}
+
 // The name box takes a name only as wide as every screen that shows it draws
 // whole: wide letters stop where the narrowest screen's room ends, narrow
 // ones keep all twelve. Each screen is then looked at as the player sees it,
 // in its own font: the main menu beside the profile button, the profile
 // list, a high-score row beside the largest score and the delete question.
+// A name that ends exactly where the main menu's room ends is taken whole;
+// one a pixel wider loses its last letter there.
 TEST(NewAccountModeTest, NameShowsWholeOnEveryScreen)
 {
+    // The main menu's room, measured as the checks below measure it, in the
+    // letters e, t and i, which DejaVu Sans Bold draws as wide at the menu's
+    // size as at the other screens' (the names at the edge fit them all).
+    std::wstring atMenuEdge;
+    std::wstring pastMenuEdge;
+    {
+        PlayHarness harness;
+        harness.Push(new MainMenuMode());
+        harness.Step();
+        auto* shown = harness.FindAs<Brantle::TextSpriteObject>("PlayerName");
+        ASSERT_NE(shown, nullptr);
+        const float end = harness.FindAs<Brantle::ButtonObject>("AccountMode")->GetBounds().x;
+        const int room = static_cast<int>(end - PlayerNameRoom::Gap - TextSpan(*shown, L"").first);
+        atMenuEdge = NameOfWidthInFont(*shown->GetFont(), room);
+        pastMenuEdge = NameOfWidthInFont(*shown->GetFont(), room + 1);
+        ASSERT_FALSE(atMenuEdge.empty()) << room;
+        ASSERT_FALSE(pastMenuEdge.empty()) << room + 1;
+    }
+
     struct Case
     {
-        const char* typed;
-        bool whole;
+        std::wstring typed;
+        // What the box keeps; empty: a shorter start of typed.
+        std::wstring kept;
+        // The one screen without room for the first letter the box refused
+        // (every other screen has room for it); null: whole, or any screen.
+        const char* cutBy;
     };
-    for (const Case& c : {Case{"WWWWWWWWWWWW", false}, Case{"MMMMMMMMMMMM", false},
-                          Case{"iiiiiiiiiiii", true}, Case{"Jill Li Till", true}})
+    const Case cases[] = {
+        {L"WWWWWWWWWWWW", L"", nullptr},
+        {L"MMMMMMMMMMMM", L"", nullptr},
+        {L"iiiiiiiiiiii", L"iiiiiiiiiiii", nullptr},
+        {L"Jill Li Till", L"Jill Li Till", nullptr},
+        // Fits the menu, not a row beside the largest score.
+        {L"Russ Jessups", L"Russ Jessup", "HighScoresMode"},
+        {atMenuEdge, atMenuEdge, nullptr},
+        {pastMenuEdge, pastMenuEdge.substr(0, pastMenuEdge.size() - 1), "MainMenuMode"},
+    };
+    for (const Case& c : cases)
     {
-        SCOPED_TRACE(c.typed);
-        const std::wstring typed = Brantle::FromUtf8(c.typed);
+        SCOPED_TRACE(Brantle::ToUtf8(c.typed));
+        const bool whole = c.kept == c.typed;
         PlayHarness harness;
         harness.Push(new MainMenuMode());
         PushList(harness);
         harness.Click("New");
         harness.StepSeconds(MenuTest::SlideSeconds);
-        harness.Type(c.typed);
+        harness.Type(Brantle::ToUtf8(c.typed));
         harness.Step();
         const std::wstring kept = harness.FindAs<Brantle::TextEditObject>("AccountNameField")->GetText();
-        if (c.whole)
-            EXPECT_EQ(kept, typed);
+        if (!c.kept.empty())
+            EXPECT_EQ(kept, c.kept);
         else
         {
-            EXPECT_LT(kept.size(), typed.size());
+            EXPECT_LT(kept.size(), c.typed.size());
             EXPECT_FALSE(kept.empty());
-            EXPECT_EQ(kept, typed.substr(0, kept.size()));
+            EXPECT_EQ(kept, c.typed.substr(0, kept.size()));
         }
         harness.Key(Brantle::VK_RETURN);
         harness.StepSeconds(MenuTest::SlideSeconds);
         ASSERT_EQ(harness.Stack().back(), "AccountMode");
 
         // Each screen is measured while it is up.
-        bool tight = false;
+        std::vector<std::string> noRoomForNext;
         const auto check = [&](const NamePlace& place)
         {
             SCOPED_TRACE(place.screen);
@@ -347,8 +399,8 @@ TEST(NewAccountModeTest, NameShowsWholeOnEveryScreen)
             EXPECT_GE(left, place.start);
             EXPECT_LE(right, place.end);
             EXPECT_TRUE(FitsWithGap(place, kept));
-            if (!c.whole)
-                tight |= !FitsWithGap(place, kept + typed[kept.size()]);
+            if (kept.size() < c.typed.size() && !FitsWithGap(place, kept + c.typed[kept.size()]))
+                noRoomForNext.push_back(place.screen);
         };
         const int row = HighlightedRow(harness);
         ASSERT_GE(row, 0);
@@ -381,7 +433,77 @@ TEST(NewAccountModeTest, NameShowsWholeOnEveryScreen)
                -std::numeric_limits<float>::infinity(), TextSpan(*score, score->GetText()).first});
 
         // The box stopped at the first letter that does not fit somewhere.
-        EXPECT_EQ(tight, !c.whole);
+        if (c.cutBy)
+            EXPECT_EQ(noRoomForNext, std::vector<std::string>{c.cutBy});
+        else
+            EXPECT_EQ(noRoomForNext.empty(), whole);
+    }
+}
+
+// A screen that draws the name but whose room cannot be measured (the
+// name's font or a layout entry is missing) stops the name box with the
+// engine's error naming what is missing, rather than taking any name; a
+// delete question without the name leaves the name free there.
+TEST(NewAccountModeTest, ARoomThatCannotBeMeasuredIsAnError)
+{
+    struct Case
+    {
+        const char* what;
+        const char* file; // of data/, with from replaced by to
+        const char* from;
+        const char* to;
+        const char* named; // in the error; null: none
+    } cases[] = {
+        {"the menu's name without a font", "MainMenu.xml",
+         R"("PlayerName" x="54" y="67" layer="12" font="MainMenuNameFont")",
+         R"("PlayerName" x="54" y="67" layer="12")",
+         R"(Layout "MainMenuAccountLayout": textsprite "PlayerName" needs the font named by "font", which is missing.)"},
+        {"the menu's name font not loaded", "MainMenu.xml", R"(<truetype name="MainMenuNameFont")",
+         R"(<truetype name="MainMenuOtherFont")", R"(no font "MainMenuNameFont" is loaded)"},
+        {"the list's and rows' font not loaded", "resources-generic.xml", R"(<truetype name="Komika15")",
+         R"(<truetype name="Komika15Gone")",
+         R"(AccountMode: the font "Komika15" that player names are drawn in is not loaded.)"},
+        {"the question's name without a font", "DeleteAccount.xml",
+         R"("ProfileNameText" x="400" y="300" layer="5" font="Komika15")",
+         R"("ProfileNameText" x="400" y="300" layer="5")", R"(textsprite "ProfileNameText" needs the font)"},
+        {"the question without its panel", "DeleteAccount.xml", R"(<imagesprite name="Panel")",
+         R"(<imagesprite name="Board")", R"(Layout "DeleteAccount" has no object "Panel".)"},
+        {"the panel without its picture", "DeleteAccount.xml", R"(layer="1" src="DeleteAccountPanel")",
+         R"(layer="1" src="NoSuchPanel")",
+         R"(imagesprite "Panel" needs the image named by "src", but no image "NoSuchPanel" is loaded.)"},
+        {"the question without the name", "DeleteAccount.xml", R"(<textsprite name="ProfileNameText")",
+         R"(<textsprite name="ProfileName")", nullptr},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        std::string content = GameTest::DataMirror::ReadDataFile(c.file);
+        const std::size_t at = content.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        content.replace(at, std::strlen(c.from), c.to);
+        GameTest::DataMirror data({{c.file, content}});
+        GameTest::PlayHarnessOptions options;
+        options.dataFolder = data.GetFolder();
+        options.profileName = "Player";
+        PlayHarness harness(options);
+        std::string error;
+        try
+        {
+            harness.Push(new NewAccountMode(nullptr));
+            harness.StepSeconds(MenuTest::SlideSeconds);
+        }
+        catch (const Brantle::engine_error& thrown)
+        {
+            error = thrown.what();
+        }
+        if (c.named)
+        {
+            EXPECT_NE(error.find(c.named), std::string::npos) << error;
+            continue;
+        }
+        EXPECT_EQ(error, "");
+        harness.Type("Kim");
+        EXPECT_EQ(harness.FindAs<Brantle::TextEditObject>("AccountNameField")->GetText(), L"Kim");
     }
 }
 

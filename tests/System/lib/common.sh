@@ -177,7 +177,7 @@ run_screenshot_test() {
 
 # wait_for_named_profile USER_DATA FOLDER PID: waits (30 s) until the one
 # profile record there holds a typed name in place of the automatic "Player";
-# fails when the game in FOLDER ends first.
+# fails when the game in FOLDER ends first or no such record comes in time.
 wait_for_named_profile() {
     local record
     for _ in $(seq 300); do
@@ -189,6 +189,8 @@ wait_for_named_profile() {
         kill -0 "$3" 2>/dev/null || fail "the game ended at the name box: $(cat "$2/LOG.TXT")"
         sleep 0.1
     done
+    fail "no profile with a typed name after 30 s ($(find "$1" -name AccountInformation.uad 2>/dev/null |
+        wc -l) profile records in $1): $(tail -n 20 "$2/LOG.TXT")"
 }
 
 # expect_profile_name USER_DATA NAME: the only profile record there holds

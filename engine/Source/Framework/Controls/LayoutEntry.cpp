@@ -101,6 +101,14 @@ Graphics::ImageList* LayoutEntry::RequireImageList(const wchar_t* attribute) con
     return list;
 }
 
+Graphics::Image* LayoutEntry::RequireImage(const wchar_t* attribute) const
+{
+    Graphics::Image* image = FindImage(attribute);
+    if (!image)
+        ThrowMissing("image", attribute);
+    return image;
+}
+
 Graphics::Font* LayoutEntry::RequireFont(const wchar_t* attribute) const
 {
     Graphics::Font* font = FindFont(attribute);

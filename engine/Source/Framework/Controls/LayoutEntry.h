@@ -64,6 +64,7 @@ public:
     // As the Find forms, but throw engine_error naming the layout, the element,
     // the object's name, the attribute and the resource when there is none.
     Graphics::ImageList* RequireImageList(const wchar_t* attribute) const;
+    Graphics::Image* RequireImage(const wchar_t* attribute) const;
     Graphics::Font* RequireFont(const wchar_t* attribute) const;
 
     // Empty text: -1 (no key). "VK_ESCAPE": 27, "VK_RETURN": 13. Anything else:

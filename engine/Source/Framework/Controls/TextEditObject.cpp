@@ -20,8 +20,6 @@ namespace Brantle
 {
 namespace
 {
-// Virtual-key codes of the editing keys.
-
 constexpr float CaretFramesPerSecond = 2.0f;
 
 float ItemWidth(const Graphics::IImageList* images, int i)

@@ -15,10 +15,11 @@
 // U+00A0 to U+00FF: what every font of the engine can hold) and the field's
 // font draws it; others are refused, never replaced. An edit that would make
 // the text longer than the character limit, wider than the width limit or
-// unacceptable to the text check is refused. Every handled key, also a pure
-// caret move, and every text that inserted something sends "TextEditChange"
-// (sender: the field's handle); refused ones answer NotHandled and change
-// nothing.
+// unacceptable to the text check is refused. Every editing key it handles,
+// also a pure caret move, and every text that inserted something sends
+// "TextEditChange" (sender: the field's handle); a key that types is taken
+// silently (its text comes after it), and refused keys and text answer
+// NotHandled and change nothing.
 //
 // A click inside takes the focus; a click elsewhere does not take it away
 // (screens call SetFocus / ClearFocus). The field images, caret image and

@@ -133,14 +133,14 @@ protected:
             case Input::Key:
             case Input::ShiftKey:
             {
-                Platform::KeyModifiers modifiers;
-                modifiers.shift = input.kind == Input::ShiftKey;
+                const Platform::KeyModifiers modifiers;
                 Platform::SetKeyModifiersOverride(&modifiers);
                 m_screen.KeyDown(input.x);
                 // A letter key's character follows it as text, as the layout typed it.
+                const bool shifted = input.kind == Input::ShiftKey;
                 if (input.x >= 'A' && input.x <= 'Z')
-                    m_screen.TextInput(std::wstring(
-                        1, static_cast<wchar_t>(modifiers.shift ? input.x : input.x - 'A' + 'a')));
+                    m_screen.TextInput(
+                        std::wstring(1, static_cast<wchar_t>(shifted ? input.x : input.x - 'A' + 'a')));
                 m_screen.KeyUp(input.x);
                 break;
             }

@@ -23,11 +23,8 @@ KeyModifiers Modifiers(const char* held)
     KeyModifiers modifiers;
     for (const char* c = held; *c; ++c)
     {
-        modifiers.shift |= *c == 'S';
         modifiers.control |= *c == 'C';
         modifiers.alt |= *c == 'A';
-        modifiers.capsLock |= *c == 'L';
-        modifiers.numLock |= *c == 'N';
     }
     return modifiers;
 }
@@ -91,7 +88,7 @@ TEST_F(TextEditObjectTest, KeyTable)
     struct Case
     {
         const char* what;
-        const char* held; // S shift, C ctrl, A alt, N num lock
+        const char* held; // C ctrl, A alt
         int key;
         int caret; // in "ab" before the key
         Answer answer;
@@ -99,13 +96,12 @@ TEST_F(TextEditObjectTest, KeyTable)
         int caretAfter;
     } cases[] = {
         {"letter", "", 'Q', 1, Taken, L"ab", 1},
-        {"shifted letter", "S", 'Q', 1, Taken, L"ab", 1},
         {"digit", "", '7', 1, Taken, L"ab", 1},
         {"space", "", 0x20, 1, Taken, L"ab", 1},
         {"period", "", 0xBE, 1, Taken, L"ab", 1},
         {"semicolon, the o umlaut of a German layout", "", 0xBA, 1, Taken, L"ab", 1},
         {"the key left of Z", "", 0xE2, 1, Taken, L"ab", 1},
-        {"keypad 1", "N", 0x61, 1, Taken, L"ab", 1},
+        {"keypad 1", "", 0x61, 1, Taken, L"ab", 1},
         {"keypad *", "", 0x6A, 1, Taken, L"ab", 1},
         {"Ctrl with a letter", "C", 'A', 1, Refused, L"ab", 1},
         {"Alt with a digit", "A", '1', 1, Refused, L"ab", 1},
@@ -154,7 +150,7 @@ TEST_F(TextEditObjectTest, TextTable)
     struct Case
     {
         const char* what;
-        const char* held; // S shift, C ctrl, A alt
+        const char* held; // C ctrl, A alt
         const wchar_t* typed;
         const wchar_t* text; // null: refused
         int caretAfter;
@@ -163,7 +159,7 @@ TEST_F(TextEditObjectTest, TextTable)
         {"sharp s", "", L"\u00DF", L"a\u00DFb", 2},
         {"e acute", "", L"\u00E9", L"a\u00E9b", 2},
         {"at sign", "", L"@", L"a@b", 2},
-        {"capital", "S", L"\u00C4", L"a\u00C4b", 2},
+        {"capital", "", L"\u00C4", L"a\u00C4b", 2},
         {"space", "", L" ", L"a b", 2},
         {"tilde", "", L"~", L"a~b", 2},
         {"y diaeresis, the last of Latin-1", "", L"\u00FF", L"a\u00FFb", 2},
@@ -173,6 +169,8 @@ TEST_F(TextEditObjectTest, TextTable)
         {"Chinese", "", L"\u4E2D", nullptr, 1},
         {"euro sign", "", L"\u20AC", nullptr, 1},
         {"a control character of Latin-1", "", L"\u0085", nullptr, 1},
+        {"the last control character of Latin-1", "", L"\u009F", nullptr, 1},
+        {"A macron, the first past Latin-1", "", L"\u0100", nullptr, 1},
         {"tab", "", L"\t", nullptr, 1},
         {"delete", "", L"\u007F", nullptr, 1},
         {"a character the font lacks", "", L"\u00FE", nullptr, 1},
@@ -441,7 +439,7 @@ TEST_F(TextEditThroughWindowTest, TheTextEventsModifiersDecide)
         Type type;
         int key;
         const wchar_t* text; // the text event after the key down; null: none
-        const char* inEvent; // S shift, C ctrl, A alt, L caps lock, N num lock
+        const char* inEvent; // C ctrl, A alt
         const char* heldNow;
         const wchar_t* typed; // empty: nothing typed
     } cases[] = {
@@ -470,14 +468,12 @@ TEST_F(TextEditThroughWindowTest, ANameOfAGermanLayoutComesOutAsTyped)
     {
         int key;
         const wchar_t* text;
-        const char* held;
     } keys[] = {
-        {'J', L"J", "S"}, {0xBA, L"\u00F6", ""}, {'R', L"r", ""}, {'G', L"g", ""},
-        {' ', L" ", ""},  {'S', L"S", "S"},      {'T', L"t", ""}, {'R', L"r", ""},
-        {'A', L"a", ""},  {0xBD, L"\u00DF", ""}, {'E', L"e", ""},
+        {'J', L"J"}, {0xBA, L"\u00F6"}, {'R', L"r"}, {'G', L"g"},       {' ', L" "}, {'S', L"S"},
+        {'T', L"t"}, {'R', L"r"},       {'A', L"a"}, {0xBD, L"\u00DF"}, {'E', L"e"},
     };
     for (const auto& key : keys)
-        Press(Platform::WindowEvent::Type::KeyDown, key.key, key.text, key.held, "");
+        Press(Platform::WindowEvent::Type::KeyDown, key.key, key.text, "", "");
     EXPECT_EQ(field->GetText(), L"J\u00F6rg Stra\u00DFe");
     Press(Platform::WindowEvent::Type::KeyDown, VK_BACK, nullptr, "", "");
     EXPECT_EQ(field->GetText(), L"J\u00F6rg Stra\u00DF");
