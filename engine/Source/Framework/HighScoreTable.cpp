@@ -143,22 +143,16 @@ void HighScoreTable::SubmitAll(const std::vector<HighScoreEntry>& entries)
     // Ten stored results must never be replaced by the ones given since.
     if (m_unread)
         Load();
-    AddEntries(entries);
+    // One stable sort keeps equal results in the order given, as adding them
+    // one at a time would.
+    m_entries.insert(m_entries.end(), entries.begin(), entries.end());
+    std::stable_sort(m_entries.begin(), m_entries.end(),
+                     [](const HighScoreEntry& a, const HighScoreEntry& b) { return b < a; });
+    if (m_entries.size() > static_cast<std::size_t>(MaxEntries))
+        m_entries.erase(m_entries.begin() + MaxEntries, m_entries.end());
     // A table still unread is not saved, as Load has just logged.
     if (!m_unread)
         Save();
-}
-
-void HighScoreTable::AddEntries(const std::vector<HighScoreEntry>& entries)
-{
-    for (const HighScoreEntry& entry : entries)
-    {
-        m_entries.push_back(entry);
-        std::stable_sort(m_entries.begin(), m_entries.end(),
-                         [](const HighScoreEntry& a, const HighScoreEntry& b) { return b < a; });
-        if (m_entries.size() > static_cast<std::size_t>(MaxEntries))
-            m_entries.erase(m_entries.begin() + MaxEntries, m_entries.end());
-    }
 }
 
 std::wstring HighScoreTable::GetField(int rank, const std::wstring& field) const

@@ -104,8 +104,6 @@ public:
                                    std::vector<HighScoreEntry>& entries);
 
 private:
-    // Adds each entry in turn as Submit does, without saving.
-    void AddEntries(const std::vector<HighScoreEntry>& entries);
     // Sets the file aside and logs why; saves the entries kept, if any, once
     // the file was moved, and moves it back when they could not be saved.
     void SetAside(const std::string& reason);
